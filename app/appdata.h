@@ -1,0 +1,31 @@
+#pragma once
+
+#include "appstyle.h"
+#include "apptranslations.h"
+#include "property.h"
+
+// The global application object and the pages' only gateway ("app"): owns the services.
+//
+// core/ reaches it through header-only members (instance() and the inline getters below) and
+// connects to its services' signals by name, so that a tool or test linking velko_core alone
+// links without this library and runs with instance() null.
+class AppData : public QObject
+{
+    Q_OBJECT
+    VK_CONSTANT_PROPERTY(AppTranslations *, translations)
+    VK_CONSTANT_PROPERTY(AppStyle *, style)
+
+public:
+    explicit AppData(QObject *parent = nullptr);
+    ~AppData() override;
+
+    // Valid from the end of the services' construction until the destructor starts.
+    static AppData *instance() { return s_instance; }
+
+Q_SIGNALS:
+    // Another start of the program asked this instance to show its window.
+    void raise();
+
+private:
+    inline static AppData *s_instance = nullptr;
+};

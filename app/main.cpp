@@ -1,0 +1,62 @@
+#include "appdata.h"
+#include "appresources.h"
+#include "qmlregistration.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlFileSelector>
+#include <QQuickStyle>
+#include <QScreen>
+#include <QStandardPaths>
+
+int main(int argc, char *argv[])
+{
+    // Scene-graph rendering on the GUI thread.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QCoreApplication::setAttribute(Qt::AA_UseOpenGLES, true);
+    QCoreApplication::setOrganizationDomain(QStringLiteral("velko.example"));
+    QCoreApplication::setOrganizationName(QStringLiteral("VELKO Electronics"));
+    QCoreApplication::setApplicationName(QStringLiteral("Velko Tarno"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("19.03.9"));
+
+    const QString dataPath = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (!QDir(dataPath).exists())
+        QDir().mkpath(dataPath);
+
+    QApplication application(argc, argv);
+    initVelkoResources();
+
+    const auto screens = QGuiApplication::screens();
+    for (QScreen *screen : screens) {
+        screen->setOrientationUpdateMask(Qt::PortraitOrientation | Qt::LandscapeOrientation |
+                                         Qt::InvertedPortraitOrientation |
+                                         Qt::InvertedLandscapeOrientation);
+    }
+
+    registerQmlTypes();
+    QQuickStyle::setStyle(QStringLiteral("qrc:/qml/style"));
+
+    int exitCode = -1;
+    {
+        AppData appData;
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty(QStringLiteral("app"), &appData);
+        engine.rootContext()->setContextProperty(QStringLiteral("qApp"), &application);
+        QObject::connect(&engine, &QQmlEngine::quit, &application, &QCoreApplication::quit);
+        new QQmlFileSelector(&engine, &engine);
+
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/main.qml")),
+                                QQmlComponent::PreferSynchronous);
+        if (component.isReady()) {
+            QObject *root = component.create(engine.rootContext());
+            exitCode = QCoreApplication::exec();
+            delete root;
+        } else {
+            qWarning().noquote() << component.errorString();
+        }
+    }
+    return exitCode;
+}

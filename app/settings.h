@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// The per-user settings store. Each call opens a fresh settings object, so values written by one
+// part of the program are seen at once by every other part.
+class Settings
+{
+public:
+    // The default when the key is absent or its value does not convert.
+    static int intValue(const QString &key, int defaultValue);
+    static QString stringValue(const QString &key, const QString &defaultValue);
+    static bool contains(const QString &key);
+    static QVariant value(const QString &key, const QVariant &defaultValue = {});
+    static void setValue(const QString &key, const QVariant &value);
+    static void remove(const QString &key);
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QTextStream>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+// Runs `work` `runs` times and returns the median wall time in nanoseconds.
+inline double medianNs(int runs, const std::function<void()> &work)
+{
+    std::vector<qint64> times;
+    times.reserve(size_t(runs));
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(timer.nsecsElapsed());
+    }
+    std::sort(times.begin(), times.end());
+    return double(times[times.size() / 2]);
+}
+
+inline void printFigure(const QString &what, double value, const QString &unit)
+{
+    QTextStream(stdout) << what << ": " << QString::number(value, 'f', 3) << ' ' << unit
+                        << Qt::endl;
+}

@@ -1,0 +1,158 @@
+#pragma once
+
+// The one property convention of the tree. Each macro declares a Qt property together with its
+// member, getter, change signal and (where writable) a `set_x` slot that compares with `equal<T>`
+// and notifies only on a real change. Every macro ends in `private:`, so a class states its
+// access again after a block of properties.
+//
+//   VK_PROPERTY(T, x, default...)          read, set_x, reset_x (back to the default), xChanged(T)
+//   VK_READONLY_PROPERTY(T, x, default...) read and xChanged(T) for QML; set_x for C++ only
+//   VK_CONSTANT_PROPERTY(T, x, default...) read, constant; the owner fills m_x in its constructor
+//   VK_OBJECT_PROPERTY(T, x)               guarded T*, set_x, xPreChanged(old), xChanged(new),
+//                                          and the xDestroyed() slot that clears it
+//   VK_READONLY_OBJECT_PROPERTY(T, x)      the same, set_x for C++ only
+//   VK_ENUM_PROPERTY(E, x, default)        read, set_x (ignores numbers that are no key), reset_x,
+//                                          xJustChanged(new, previous) then xChanged(new), and the
+//                                          read-only companion xName holding the current key
+//
+// Types with commas need a typedef first (moc and the preprocessor split on them).
+
+#include "equal.h"
+
+#include <QMetaEnum>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#define VK_PROPERTY(type, name, ...)                                                               \
+    Q_PROPERTY(type name READ name WRITE set_##name RESET reset_##name NOTIFY name##Changed)       \
+public:                                                                                            \
+    type name() const                                                                              \
+    {                                                                                              \
+        return m_##name;                                                                           \
+    }                                                                                              \
+public Q_SLOTS:                                                                                    \
+    bool set_##name(const type &value)                                                             \
+    {                                                                                              \
+        if (equal<type>(m_##name, value))                                                          \
+            return false;                                                                          \
+        m_##name = value;                                                                          \
+        emit name##Changed(m_##name);                                                              \
+        return true;                                                                               \
+    }                                                                                              \
+    void reset_##name()                                                                            \
+    {                                                                                              \
+        set_##name(type(__VA_ARGS__));                                                             \
+    }                                                                                              \
+Q_SIGNALS:                                                                                         \
+    void name##Changed(type name);                                                                 \
+                                                                                                   \
+private:                                                                                           \
+    type m_##name = type(__VA_ARGS__);
+
+#define VK_READONLY_PROPERTY(type, name, ...)                                                      \
+    Q_PROPERTY(type name READ name NOTIFY name##Changed)                                           \
+public:                                                                                            \
+    type name() const                                                                              \
+    {                                                                                              \
+        return m_##name;                                                                           \
+    }                                                                                              \
+    bool set_##name(const type &value)                                                             \
+    {                                                                                              \
+        if (equal<type>(m_##name, value))                                                          \
+            return false;                                                                          \
+        m_##name = value;                                                                          \
+        emit name##Changed(m_##name);                                                              \
+        return true;                                                                               \
+    }                                                                                              \
+Q_SIGNALS:                                                                                         \
+    void name##Changed(type name);                                                                 \
+                                                                                                   \
+private:                                                                                           \
+    type m_##name = type(__VA_ARGS__);
+
+#define VK_CONSTANT_PROPERTY(type, name, ...)                                                      \
+    Q_PROPERTY(type name READ name CONSTANT)                                                       \
+public:                                                                                            \
+    type name() const                                                                              \
+    {                                                                                              \
+        return m_##name;                                                                           \
+    }                                                                                              \
+                                                                                                   \
+private:                                                                                           \
+    type m_##name{__VA_ARGS__};
+
+#define VK_OBJECT_PROPERTY_IMPL_(type, name)                                                       \
+public:                                                                                            \
+    type *name() const                                                                             \
+    {                                                                                              \
+        return m_##name.data();                                                                    \
+    }                                                                                              \
+    bool set_##name(type *value)                                                                   \
+    {                                                                                              \
+        if (m_##name == value)                                                                     \
+            return false;                                                                          \
+        type *old = m_##name.data();                                                               \
+        if (old)                                                                                   \
+            QObject::disconnect(old, nullptr, this, nullptr);                                      \
+        emit name##PreChanged(old);                                                                \
+        m_##name = value;                                                                          \
+        if (value)                                                                                 \
+            QObject::connect(value, &QObject::destroyed, this, [this] { name##Destroyed(); });     \
+        emit name##Changed(value);                                                                 \
+        return true;                                                                               \
+    }                                                                                              \
+protected Q_SLOTS:                                                                                 \
+    void name##Destroyed()                                                                         \
+    {                                                                                              \
+        m_##name = nullptr;                                                                        \
+        emit name##Changed(nullptr);                                                               \
+    }                                                                                              \
+Q_SIGNALS:                                                                                         \
+    void name##PreChanged(type *name);                                                             \
+    void name##Changed(type *name);                                                                \
+                                                                                                   \
+private:                                                                                           \
+    QPointer<type> m_##name;
+
+#define VK_OBJECT_PROPERTY(type, name)                                                             \
+    Q_PROPERTY(type *name READ name WRITE set_##name NOTIFY name##Changed)                         \
+    VK_OBJECT_PROPERTY_IMPL_(type, name)
+
+#define VK_READONLY_OBJECT_PROPERTY(type, name)                                                    \
+    Q_PROPERTY(type *name READ name NOTIFY name##Changed)                                          \
+    VK_OBJECT_PROPERTY_IMPL_(type, name)
+
+#define VK_ENUM_PROPERTY(type, name, defaultValue)                                                 \
+    Q_PROPERTY(type name READ name WRITE set_##name RESET reset_##name NOTIFY name##Changed)       \
+    Q_PROPERTY(QString name##Name READ name##Name NOTIFY name##Changed)                            \
+public:                                                                                            \
+    type name() const                                                                              \
+    {                                                                                              \
+        return m_##name;                                                                           \
+    }                                                                                              \
+    QString name##Name() const                                                                     \
+    {                                                                                              \
+        return QString::fromLatin1(QMetaEnum::fromType<type>().valueToKey(int(m_##name)));         \
+    }                                                                                              \
+public Q_SLOTS:                                                                                    \
+    bool set_##name(type value)                                                                    \
+    {                                                                                              \
+        if (m_##name == value || !QMetaEnum::fromType<type>().valueToKey(int(value)))              \
+            return false;                                                                          \
+        const type previous = m_##name;                                                            \
+        m_##name = value;                                                                          \
+        emit name##JustChanged(value, previous);                                                   \
+        emit name##Changed(value);                                                                 \
+        return true;                                                                               \
+    }                                                                                              \
+    void reset_##name()                                                                            \
+    {                                                                                              \
+        set_##name(defaultValue);                                                                  \
+    }                                                                                              \
+Q_SIGNALS:                                                                                         \
+    void name##JustChanged(type name, type previousValue);                                         \
+    void name##Changed(type name);                                                                 \
+                                                                                                   \
+private:                                                                                           \
+    type m_##name = defaultValue;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QByteArray>
+#include <QObject>
+#include <QVariantList>
+
+// The untyped face of every object list: what other classes' properties expose and what the
+// pages see as ObjectListModelBase. QQmlObjectListModel<T> implements it.
+class QQmlObjectListModelBase : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    explicit QQmlObjectListModelBase(QObject *parent = nullptr)
+        : QAbstractListModel(parent)
+    {}
+
+    // First user role of the item-model framework: "qtObject"; property i of T gets 257 + i.
+    static constexpr int baseRole = Qt::UserRole;
+
+public Q_SLOTS:
+    virtual int size() const = 0;
+    virtual int count() const = 0;
+    virtual bool isEmpty() const = 0;
+    virtual bool contains(QObject *item) const = 0;
+    virtual int indexOf(QObject *item) const = 0;
+    virtual int roleForName(const QByteArray &name) const = 0;
+    virtual void clear() = 0;
+    virtual void append(QObject *item) = 0;
+    virtual void prepend(QObject *item) = 0;
+    virtual void insert(int idx, QObject *item) = 0;
+    virtual void move(int idx, int pos) = 0;
+    virtual void remove(QObject *item) = 0;
+    virtual void remove(int idx) = 0;
+    virtual QObject *get(int idx) const = 0;
+    virtual QObject *get(const QString &uid) const = 0;
+    virtual QObject *getFirst() const = 0;
+    virtual QObject *getLast() const = 0;
+    virtual QVariantList toVarArray() const = 0;
+
+protected Q_SLOTS:
+    virtual void onItemPropertyChanged() = 0;
+
+Q_SIGNALS:
+    void countChanged();
+};

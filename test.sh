@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds a debug build with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs every test. Tests labelled "gui" draw in a window and run
+# on the X server of xvfb-run; the rest run on the offscreen platform (set per test by CMake).
+set -euo pipefail
+cd "$(dirname "$0")"
+. tools/packages.sh
+ensure_packages test
+
+build=build/test
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELKO_SANITIZE=ON >/dev/null
+cmake --build "$build"
+
+export LC_ALL=C.UTF-8 TZ=UTC
+export ASAN_OPTIONS="detect_leaks=1"
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+jobs=$(nproc 2>/dev/null || echo 2)
+cd "$build"
+exec xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -j "$jobs" "$@"

@@ -1,0 +1,226 @@
+#include "appdata.h"
+#include "appresources.h"
+#include "appstyle.h"
+#include "apptranslations.h"
+#include "settings.h"
+#include "stylecolors.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLocale>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTranslator>
+
+class TestAppShell : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("VELKO Electronics"));
+        QCoreApplication::setApplicationName(QStringLiteral("Velko Tarno"));
+        initVelkoResources();
+    }
+    void init() { QSettings().clear(); }
+
+    void colorsStartAtDefaultsAndWriteNothing()
+    {
+        StyleColors colors;
+        QCOMPARE(colors.trace(), QColor("#00ff00"));
+        QCOMPARE(colors.traceBeforeShot(), QColor("#ffff00"));
+        QCOMPARE(colors.traceAfterShot(), QColor("#ff0000"));
+        QCOMPARE(colors.windowBackground(), QColor(214, 210, 208));
+        QVERIFY(QSettings().allKeys().isEmpty());
+    }
+
+    void colorKeyHoldsOnlyChanges()
+    {
+        StyleColors colors;
+        QSignalSpy spy(&colors, &StyleColors::breachChanged);
+        QVERIFY(colors.set_breach(Qt::red));
+        QCOMPARE(QSettings().value("colors/breach").toString(), QString("#ff0000"));
+        QVERIFY(colors.set_breach(Qt::white));
+        QVERIFY(!QSettings().contains("colors/breach"));
+        QVERIFY(!colors.set_breach(Qt::white));
+        QCOMPARE(spy.count(), 2);
+    }
+
+    void colorStoredTextIsParsed_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("short hex") << "#f00" << QColor("#ff0000");
+        QTest::newRow("long hex") << "#123456" << QColor("#123456");
+        QTest::newRow("not a colour") << "no colour" << QColor();
+    }
+    void colorStoredTextIsParsed()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QColor, expected);
+        QSettings().setValue("colors/trace", stored);
+        StyleColors colors;
+        QCOMPARE(colors.trace(), expected);
+    }
+
+    void alphaIsNotStored()
+    {
+        {
+            StyleColors colors;
+            colors.set_trace(QColor(10, 20, 30, 128));
+            QCOMPARE(colors.trace().alpha(), 128);
+        }
+        StyleColors colors;
+        QCOMPARE(colors.trace(), QColor(10, 20, 30));
+    }
+
+    void resetToDefaultsSignalsOnlyChanges()
+    {
+        StyleColors colors;
+        QSignalSpy trace(&colors, &StyleColors::traceChanged);
+        QSignalSpy breach(&colors, &StyleColors::breachChanged);
+        QSignalSpy black(&colors, &StyleColors::targetBlackChanged);
+        colors.resetToDefaults();
+        QCOMPARE(trace.count() + breach.count() + black.count(), 0);
+
+        colors.set_trace(Qt::blue);
+        colors.set_breach(Qt::blue);
+        colors.set_targetBlack(Qt::blue);
+        trace.clear();
+        breach.clear();
+        black.clear();
+        QCOMPARE(QSettings().allKeys().size(), 3);
+        colors.resetToDefaults();
+        QCOMPARE(trace.count() + breach.count() + black.count(), 3);
+        QVERIFY(QSettings().allKeys().isEmpty());
+    }
+
+    void metricsFollowTheFont()
+    {
+        AppStyle style;
+        QFont font = style.font();
+        font.setPixelSize(40);
+        QSignalSpy grid(&style, &AppStyle::gridUnitChanged);
+        style.set_font(font);
+        const int h = QFontMetrics(font).boundingRect(QStringLiteral("M")).height();
+        const int unit = h % 2 ? h + 1 : h;
+        QCOMPARE(grid.count(), 1);
+        QCOMPARE(style.gridUnit(), unit);
+        QCOMPARE(style.lineWidth(), std::max(1, unit / 8));
+        QCOMPARE(style.smallSpacing(), std::max(2, unit / 4));
+        QCOMPARE(style.largeSpacing(), unit);
+        QCOMPARE(style.iconSize() % 2, 0);
+        QCOMPARE(QSettings().value("appearance/font").toString(), font.toString());
+
+        style.set_font(font);
+        QCOMPARE(grid.count(), 1);
+    }
+
+    void secondaryFontsDerive()
+    {
+        AppStyle style;
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(10);
+        style.set_font(font);
+        QCOMPARE(style.tinyFont().pointSizeF(), 7.0);
+        QCOMPARE(style.smallFont().pointSizeF(), 8.5);
+        QVERIFY(qAbs(style.hugeFont().pointSizeF() - 10 / 0.85 / 0.85) < 1e-9);
+        QCOMPARE(style.boldFont().pointSizeF(), 10.0);
+        QCOMPARE(style.boldFont().weight(), 75);
+        QCOMPARE(style.tinyBoldFont().pointSizeF(), style.tinyFont().pointSizeF());
+    }
+
+    void displaySettingsRead_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("grid 2 reads false")
+            << "appearance/targetListAsGrid" << QVariant(2) << QVariant(false);
+        QTest::newRow("grid text reads true")
+            << "appearance/targetListAsGrid" << QVariant("x") << QVariant(true);
+        QTest::newRow("timeout text")
+            << "appearance/tooltipTimeout" << QVariant("abc") << QVariant(10000);
+        QTest::newRow("cell width")
+            << "appearance/targetGridCellWidth" << QVariant(7) << QVariant(7);
+    }
+    void displaySettingsRead()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, stored);
+        QFETCH(QVariant, expected);
+        QSettings().setValue(key, stored);
+        AppStyle style;
+        const QByteArray property = key.section('/', 1).toLatin1();
+        QCOMPARE(style.property(property.constData()), expected);
+    }
+
+    void translationsChooseByStoredCode_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("exact") << "fr"
+                               << "fr";
+        QTest::newRow("country falls back to language") << "de_AT"
+                                                        << "de";
+        QTest::newRow("full code only") << "nb_NO"
+                                        << "nb_NO";
+        QTest::newRow("no Chinese by language") << "zh_HK"
+                                                << "";
+        QTest::newRow("unknown") << "pt_BR"
+                                 << "";
+    }
+    void translationsChooseByStoredCode()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, chosen);
+        QSettings().setValue("locale", stored);
+        AppTranslations translations(nullptr, QStringLiteral(":/translations"));
+        QCOMPARE(translations.locales().size(), 13);
+        if (chosen.isEmpty()) {
+            QCOMPARE(translations.currentIndex(), -1);
+            QCOMPARE(QSettings().value("locale").toString(), stored);
+        } else {
+            QCOMPARE(translations.locales().value(translations.currentIndex()), chosen);
+            QCOMPARE(QSettings().value("locale").toString(), chosen);
+            QCOMPARE(QLocale().name().left(2), chosen.left(2));
+        }
+    }
+
+    void translationSwitchInstallsBeforeNotifying()
+    {
+        QSettings().setValue("locale", "en");
+        AppTranslations translations(nullptr, QStringLiteral(":/translations"));
+        const int fr = translations.locales().indexOf("fr");
+        QString seenLocale;
+        connect(&translations, &AppTranslations::currentIndexChanged, this,
+                [&] { seenLocale = QLocale().name(); });
+        translations.set_currentIndex(fr);
+        QCOMPARE(seenLocale, QString("fr_FR"));
+        QCOMPARE(QSettings().value("locale").toString(), QString("fr"));
+
+        QSignalSpy just(&translations, &AppTranslations::currentIndexJustChanged);
+        translations.set_currentIndex(13);
+        QCOMPARE(just.count(), 1);
+        QCOMPARE(QSettings().value("locale").toString(), QString("fr"));
+        translations.set_currentIndex(13);
+        QCOMPARE(just.count(), 1);
+    }
+
+    void englishCatalogueHasPlurals()
+    {
+        QSettings().setValue("locale", "en");
+        AppTranslations translations(nullptr, QStringLiteral(":/translations"));
+        QCOMPARE(QCoreApplication::translate("Storage", "Unable to import %n file(s).", nullptr, 1),
+                 QString("Unable to import 1 file."));
+        QCOMPARE(QCoreApplication::translate("Storage", "Unable to import %n file(s).", nullptr, 3),
+                 QString("Unable to import 3 files."));
+    }
+};
+
+QTEST_MAIN(TestAppShell)
+#include "tst_appshell.moc"

@@ -1,0 +1,37 @@
+# Debian 12 packages of the project, in one place for run.sh and test.sh.
+# Sourced, not run: defines ensure_packages <build|test>.
+
+VELKO_BUILD_PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev qttools5-dev qttools5-dev-tools
+    libqt5svg5-dev qtmultimedia5-dev libqt5sql5-sqlite
+    qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-layouts
+    qml-module-qtquick-controls2 qml-module-qtquick-templates2 qml-module-qtquick-dialogs
+    qml-module-qt-labs-platform qml-module-qtmultimedia
+    fonts-liberation2
+)
+
+VELKO_TEST_PACKAGES=(
+    qml-module-qttest qtdeclarative5-dev-tools
+    xvfb xauth libgl1-mesa-dri
+)
+
+ensure_packages() {
+    local wanted=("${VELKO_BUILD_PACKAGES[@]}")
+    [ "${1:-build}" = test ] && wanted+=("${VELKO_TEST_PACKAGES[@]}")
+
+    local missing=() pkg
+    for pkg in "${wanted[@]}"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    echo "Installing missing Debian packages: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; return 1; }
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" apt-get update -qq || return 1
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
