@@ -1,6 +1,7 @@
 #include "qmlregistration.h"
 
 #include "appdata.h"
+#include "targets/realvalue.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractListModel>
@@ -13,6 +14,7 @@ void registerQmlTypes()
     const QString noReason;
     qmlRegisterUncreatableType<QAbstractItemModel>(uri, 1, 0, "AbstractItemModel", noReason);
     qmlRegisterUncreatableType<QAbstractListModel>(uri, 1, 0, "AbstractListModel", noReason);
+    qmlRegisterUncreatableMetaObject(RealValue::staticMetaObject, uri, 1, 0, "RealValue", noReason);
     qmlRegisterUncreatableType<AppStyle>(uri, 1, 0, "Style", noReason);
     qmlRegisterUncreatableType<StyleColors>(uri, 1, 0, "StyleColors", noReason);
     qmlRegisterUncreatableType<AppData>(uri, 1, 0, "App", noReason);

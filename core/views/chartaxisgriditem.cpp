@@ -1,0 +1,5 @@
+#include "chartaxisgriditem.h"
+
+ChartAxisGridItem::ChartAxisGridItem(QObject *parent)
+    : QObject(parent)
+{}

@@ -1,0 +1,5 @@
+#include "chartcurve.h"
+
+ChartCurve::ChartCurve(QObject *parent)
+    : QObject(parent)
+{}
