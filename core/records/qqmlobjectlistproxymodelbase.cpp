@@ -1,0 +1,5 @@
+#include "qqmlobjectlistproxymodelbase.h"
+
+QQmlObjectListProxyModelBase::QQmlObjectListProxyModelBase(QObject *parent)
+    : QSortFilterProxyModel(parent)
+{}
