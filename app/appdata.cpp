@@ -8,6 +8,7 @@ AppData::AppData(QObject *parent)
     : QObject(parent)
 {
     m_translations = new AppTranslations(this, QStringLiteral(":/translations"));
+    m_log = new EventLog(this);
     m_style = new AppStyle(this);
     s_instance = this;
 }

@@ -2,6 +2,7 @@
 
 #include "appstyle.h"
 #include "apptranslations.h"
+#include "eventlog.h"
 #include "property.h"
 
 // The global application object and the pages' only gateway ("app"): owns the services.
@@ -14,6 +15,7 @@ class AppData : public QObject
     Q_OBJECT
     VK_CONSTANT_PROPERTY(AppTranslations *, translations)
     VK_CONSTANT_PROPERTY(AppStyle *, style)
+    VK_CONSTANT_PROPERTY(EventLog *, log)
 
 public:
     explicit AppData(QObject *parent = nullptr);

@@ -18,12 +18,22 @@ const QString targetGridCellWidthKey = QStringLiteral("appearance/targetGridCell
 const QString tooltipTimeoutKey = QStringLiteral("appearance/tooltipTimeout");
 constexpr int boldWeight = 75;
 
-QFont derivedFont(const QFont &base, qreal pointSize, int weight)
+// `size` is in points, or in pixels for a main font that was given in pixels (its point size
+// then reads -1, which would make every secondary font invalid).
+QFont derivedFont(const QFont &base, qreal size, int weight)
 {
     QFont font(base.family());
-    font.setPointSizeF(pointSize);
+    if (base.pointSizeF() > 0)
+        font.setPointSizeF(size);
+    else
+        font.setPixelSize(std::max(1, int(std::lround(size))));
     font.setWeight(weight);
     return font;
+}
+
+qreal fontSize(const QFont &font)
+{
+    return font.pointSizeF() > 0 ? font.pointSizeF() : qreal(font.pixelSize());
 }
 } // namespace
 
@@ -174,17 +184,17 @@ void AppStyle::updateDisplayMetrics()
 
 void AppStyle::resolveSecondaryFonts()
 {
-    const qreal size = m_font.pointSizeF();
+    const qreal size = fontSize(m_font);
     const int weight = m_font.weight();
     set_boldFont(derivedFont(m_font, size, boldWeight));
     set_tinyFont(derivedFont(m_font, size * 0.7, weight));
-    set_tinyBoldFont(derivedFont(m_font, m_tinyFont.pointSizeF(), boldWeight));
+    set_tinyBoldFont(derivedFont(m_font, fontSize(m_tinyFont), boldWeight));
     set_smallFont(derivedFont(m_font, size * 0.85, weight));
-    set_smallBoldFont(derivedFont(m_font, m_smallFont.pointSizeF(), boldWeight));
+    set_smallBoldFont(derivedFont(m_font, fontSize(m_smallFont), boldWeight));
     set_largeFont(derivedFont(m_font, size / 0.85, weight));
-    set_largeBoldFont(derivedFont(m_font, m_largeFont.pointSizeF(), boldWeight));
-    set_hugeFont(derivedFont(m_font, m_largeFont.pointSizeF() / 0.85, weight));
-    set_hugeBoldFont(derivedFont(m_font, m_hugeFont.pointSizeF(), boldWeight));
+    set_largeBoldFont(derivedFont(m_font, fontSize(m_largeFont), boldWeight));
+    set_hugeFont(derivedFont(m_font, fontSize(m_largeFont) / 0.85, weight));
+    set_hugeBoldFont(derivedFont(m_font, fontSize(m_hugeFont), boldWeight));
 }
 
 void AppStyle::resetFonts()

@@ -7,15 +7,22 @@
 //
 //   VK_PROPERTY(T, x, default...)          read, set_x, reset_x (back to the default), xChanged(T)
 //   VK_READONLY_PROPERTY(T, x, default...) read and xChanged(T) for QML; set_x for C++ only
+//   VK_READONLY_PROPERTY_NOSET(T, x, default...)  VK_READONLY_PROPERTY whose set_x the class
+//                                          writes itself (to check or refuse a value)
 //   VK_CONSTANT_PROPERTY(T, x, default...) read, constant; the owner fills m_x in its constructor
 //   VK_OBJECT_PROPERTY(T, x)               guarded T*, set_x, xPreChanged(old), xChanged(new),
 //                                          and the xDestroyed() slot that clears it
 //   VK_READONLY_OBJECT_PROPERTY(T, x)      the same, set_x for C++ only
+//   VK_OBJECT_PROPERTY_DECL(T, x)          VK_OBJECT_PROPERTY for an incomplete T; the source
+//                                          file adds VK_OBJECT_PROPERTY_DEFINE(Owner, T, x)
 //   VK_ENUM_PROPERTY(E, x, default)        read, set_x (ignores numbers that are no key), reset_x,
 //                                          xJustChanged(new, previous) then xChanged(new), and the
 //                                          read-only companion xName holding the current key
 //
-// Types with commas need a typedef first (moc and the preprocessor split on them).
+// Types with commas need a typedef first (moc and the preprocessor split on them). Enum types are
+// named with their class (`Owner::Enum`) so that queued connections and spies can resolve them,
+// and declared with `: int`, so that a number that is no key can reach set_x without undefined
+// behaviour in the generated property code.
 
 #include "equal.h"
 
@@ -71,6 +78,19 @@ Q_SIGNALS:                                                                      
 private:                                                                                           \
     type m_##name = type(__VA_ARGS__);
 
+#define VK_READONLY_PROPERTY_NOSET(type, name, ...)                                                \
+    Q_PROPERTY(type name READ name NOTIFY name##Changed)                                           \
+public:                                                                                            \
+    type name() const                                                                              \
+    {                                                                                              \
+        return m_##name;                                                                           \
+    }                                                                                              \
+Q_SIGNALS:                                                                                         \
+    void name##Changed(type name);                                                                 \
+                                                                                                   \
+private:                                                                                           \
+    type m_##name = type(__VA_ARGS__);
+
 #define VK_CONSTANT_PROPERTY(type, name, ...)                                                      \
     Q_PROPERTY(type name READ name CONSTANT)                                                       \
 public:                                                                                            \
@@ -92,10 +112,10 @@ public:                                                                         
     {                                                                                              \
         if (m_##name == value)                                                                     \
             return false;                                                                          \
-        type *old = m_##name.data();                                                               \
-        if (old)                                                                                   \
+        if (type *old = m_##name.data()) {                                                         \
             QObject::disconnect(old, nullptr, this, nullptr);                                      \
-        emit name##PreChanged(old);                                                                \
+            emit name##PreChanged(old);                                                            \
+        }                                                                                          \
         m_##name = value;                                                                          \
         if (value)                                                                                 \
             QObject::connect(value, &QObject::destroyed, this, [this] { name##Destroyed(); });     \
@@ -122,6 +142,49 @@ private:                                                                        
 #define VK_READONLY_OBJECT_PROPERTY(type, name)                                                    \
     Q_PROPERTY(type *name READ name NOTIFY name##Changed)                                          \
     VK_OBJECT_PROPERTY_IMPL_(type, name)
+
+// Two classes that point at each other cannot both define these members inline, since each needs
+// the other complete. VK_OBJECT_PROPERTY_DECL declares what VK_OBJECT_PROPERTY declares (the
+// pointed-to class may be incomplete); the source file, where it is complete, defines the
+// members with VK_OBJECT_PROPERTY_DEFINE(Owner, type, name).
+#define VK_OBJECT_PROPERTY_DECL(type, name)                                                        \
+    Q_PROPERTY(type *name READ name WRITE set_##name NOTIFY name##Changed)                         \
+public:                                                                                            \
+    type *name() const;                                                                            \
+    bool set_##name(type *value);                                                                  \
+protected Q_SLOTS:                                                                                 \
+    void name##Destroyed();                                                                        \
+Q_SIGNALS:                                                                                         \
+    void name##PreChanged(type *name);                                                             \
+    void name##Changed(type *name);                                                                \
+                                                                                                   \
+private:                                                                                           \
+    QPointer<type> m_##name;
+
+#define VK_OBJECT_PROPERTY_DEFINE(owner, type, name)                                               \
+    type *owner::name() const                                                                      \
+    {                                                                                              \
+        return m_##name.data();                                                                    \
+    }                                                                                              \
+    bool owner::set_##name(type *value)                                                            \
+    {                                                                                              \
+        if (m_##name == value)                                                                     \
+            return false;                                                                          \
+        if (type *old = m_##name.data()) {                                                         \
+            QObject::disconnect(old, nullptr, this, nullptr);                                      \
+            emit name##PreChanged(old);                                                            \
+        }                                                                                          \
+        m_##name = value;                                                                          \
+        if (value)                                                                                 \
+            QObject::connect(value, &QObject::destroyed, this, [this] { name##Destroyed(); });     \
+        emit name##Changed(value);                                                                 \
+        return true;                                                                               \
+    }                                                                                              \
+    void owner::name##Destroyed()                                                                  \
+    {                                                                                              \
+        m_##name = nullptr;                                                                        \
+        emit name##Changed(nullptr);                                                               \
+    }
 
 #define VK_ENUM_PROPERTY(type, name, defaultValue)                                                 \
     Q_PROPERTY(type name READ name WRITE set_##name RESET reset_##name NOTIFY name##Changed)       \

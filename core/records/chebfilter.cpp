@@ -229,3 +229,5 @@ void ChebFilter::computeCoefficients()
     m_x.fill(0.0);
     m_y.fill(0.0);
 }
+
+#include "moc_chebfilter.cpp"

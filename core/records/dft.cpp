@@ -110,3 +110,5 @@ bool Dft::proceed(const QVector<quint16> &samples, QVector<double> &re, QVector<
 {
     return proceedAll(samples, re, im);
 }
+
+#include "moc_dft.cpp"

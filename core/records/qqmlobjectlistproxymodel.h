@@ -13,7 +13,8 @@ public:
         : QQmlObjectListProxyModelBase(parent)
     {
         // Every change of the proxy's rows, a re-filter included, comes through one of these; a
-        // sort only re-orders them and keeps the count.
+        // sort only re-orders them and keeps the count. invalidate() reports a layout change
+        // that may also change the count.
         connect(this, &QAbstractProxyModel::sourceModelChanged, this,
                 &QQmlObjectListProxyModel::updateCounter);
         connect(this, &QAbstractItemModel::rowsInserted, this,
@@ -21,6 +22,8 @@ public:
         connect(this, &QAbstractItemModel::rowsRemoved, this,
                 &QQmlObjectListProxyModel::updateCounter);
         connect(this, &QAbstractItemModel::modelReset, this,
+                &QQmlObjectListProxyModel::updateCounter);
+        connect(this, &QAbstractItemModel::layoutChanged, this,
                 &QQmlObjectListProxyModel::updateCounter);
     }
 

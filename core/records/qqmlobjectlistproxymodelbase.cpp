@@ -3,3 +3,5 @@
 QQmlObjectListProxyModelBase::QQmlObjectListProxyModelBase(QObject *parent)
     : QSortFilterProxyModel(parent)
 {}
+
+#include "moc_qqmlobjectlistproxymodelbase.cpp"

@@ -170,3 +170,5 @@ void QQmlVariantListModel::updateCounter()
         emit countChanged(m_count);
     }
 }
+
+#include "moc_qqmlvariantlistmodel.cpp"

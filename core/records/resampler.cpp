@@ -64,3 +64,5 @@ QVector<double> Resampler::feed(double x)
     ++m_n;
     return out;
 }
+
+#include "moc_resampler.cpp"

@@ -50,3 +50,5 @@ QVector<double> Resampler2::feed(double x)
     ++m_n;
     return out;
 }
+
+#include "moc_resampler2.cpp"

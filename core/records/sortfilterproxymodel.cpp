@@ -14,3 +14,5 @@ int SortFilterProxyModel::count() const
 {
     return rowCount();
 }
+
+#include "moc_sortfilterproxymodel.cpp"

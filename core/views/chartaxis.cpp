@@ -10,3 +10,5 @@ QQmlObjectListModel<ChartAxisGridItem> *ChartAxis::gridItems() const
 {
     return static_cast<QQmlObjectListModel<ChartAxisGridItem> *>(m_grid);
 }
+
+#include "moc_chartaxis.cpp"

@@ -3,3 +3,5 @@
 ChartAxisGridItem::ChartAxisGridItem(QObject *parent)
     : QObject(parent)
 {}
+
+#include "moc_chartaxisgriditem.cpp"

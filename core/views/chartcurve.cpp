@@ -3,3 +3,5 @@
 ChartCurve::ChartCurve(QObject *parent)
     : QObject(parent)
 {}
+
+#include "moc_chartcurve.cpp"

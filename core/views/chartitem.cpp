@@ -248,3 +248,5 @@ void ChartItem::paint(QPainter *painter)
 
     painter->restore();
 }
+
+#include "moc_chartitem.cpp"

@@ -10,3 +10,5 @@ QQmlObjectListModel<ChartCurve> *ChartState::curveItems() const
 {
     return static_cast<QQmlObjectListModel<ChartCurve> *>(m_curves);
 }
+
+#include "moc_chartstate.cpp"

@@ -2,6 +2,8 @@
 #include "appresources.h"
 #include "appstyle.h"
 #include "apptranslations.h"
+#include "eventlog.h"
+#include "records/qqmlvariantlistmodel.h"
 #include "settings.h"
 #include "stylecolors.h"
 
@@ -115,6 +117,9 @@ private Q_SLOTS:
         QCOMPARE(style.largeSpacing(), unit);
         QCOMPARE(style.iconSize() % 2, 0);
         QCOMPARE(QSettings().value("appearance/font").toString(), font.toString());
+        // A font given in pixels derives its secondary fonts in pixels too.
+        QCOMPARE(style.smallFont().pixelSize(), 34);
+        QCOMPARE(style.boldFont().pixelSize(), 40);
 
         style.set_font(font);
         QCOMPARE(grid.count(), 1);
@@ -209,6 +214,35 @@ private Q_SLOTS:
         QCOMPARE(QSettings().value("locale").toString(), QString("fr"));
         translations.set_currentIndex(13);
         QCOMPARE(just.count(), 1);
+    }
+
+    void eventLogAddsDatedEntries()
+    {
+        EventLog log;
+        QCOMPARE(log.items()->count(), 1);
+        auto *first = log.itemList()->at(0);
+        QCOMPARE(first->message(), QStringLiteral("Application started"));
+        QCOMPARE(first->levelName(), QStringLiteral("Info"));
+
+        QSignalSpy attention(&log, &EventLog::attentionRequested);
+        log.info("a");
+        log.warning("b");
+        log.error("c");
+        QCOMPARE(attention.count(), 2);
+        QCOMPARE(log.items()->count(), 4);
+        QStringList order;
+        for (int i = 1; i < 4; ++i)
+            order << log.itemList()->at(i)->message() + log.itemList()->at(i)->levelName();
+        QCOMPARE(order, QStringList({"aInfo", "bWarning", "cError"}));
+        QCOMPARE(log.itemList()->at(3)->date(), log.itemList()->at(3)->dateTime().date());
+        QCOMPARE(log.itemList()->at(3)->dateTime().timeSpec(), Qt::UTC);
+
+        auto *item = log.itemList()->at(1);
+        qRegisterMetaType<EventLogItem::EventLevel>();
+        QSignalSpy level(item, &EventLogItem::levelChanged);
+        QVERIFY(!item->setProperty("level", 7) || item->level() == EventLogItem::Info);
+        QCOMPARE(level.count(), 0);
+        QCOMPARE(EventLogItem::enumEventLogItemEventLevel()->count(), 3);
     }
 
     void englishCatalogueHasPlurals()
