@@ -1,0 +1,41 @@
+#include "appdata.h"
+#include "appresources.h"
+#include "qmlregistration.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QStandardPaths>
+#include <QtQuickTest>
+
+// Runs every tests/qml/tst_*.qml with the real application object as "app", the way the entry
+// point hands it to the pages.
+class QmlTestSetup : public QObject
+{
+    Q_OBJECT
+
+public Q_SLOTS:
+    void applicationAvailable()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("VELKO Electronics"));
+        QCoreApplication::setApplicationName(QStringLiteral("Velko Tarno"));
+        initVelkoResources();
+        registerQmlTypes();
+        m_app.reset(new AppData);
+    }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->rootContext()->setContextProperty(QStringLiteral("app"), m_app.data());
+        engine->rootContext()->setContextProperty(QStringLiteral("qApp"),
+                                                  QCoreApplication::instance());
+    }
+
+    void cleanupTestCase() { m_app.reset(); }
+
+private:
+    QScopedPointer<AppData> m_app;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(qml, QmlTestSetup)
+#include "tst_qml.moc"
