@@ -10,7 +10,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELKO_BUILD_TESTS=O
 cmake --build "$build"
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} LC_ALL=C.UTF-8 TZ=UTC
 for b in "$build"/bench/bench_*; do
-    [ -x "$b" ] || continue
+    [ -f "$b" ] && [ -x "$b" ] || continue
     [ -n "${1:-}" ] && [[ "$(basename "$b")" != *"$1"* ]] && continue
     echo "== $(basename "$b")"
     "$b"

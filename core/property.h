@@ -102,13 +102,8 @@ public:                                                                         
 private:                                                                                           \
     type m_##name{__VA_ARGS__};
 
-#define VK_OBJECT_PROPERTY_IMPL_(type, name)                                                       \
-public:                                                                                            \
-    type *name() const                                                                             \
-    {                                                                                              \
-        return m_##name.data();                                                                    \
-    }                                                                                              \
-    bool set_##name(type *value)                                                                   \
+// The guarded setter: cut the old object's connections to us, announce it, watch the new one.
+#define VK_OBJECT_SETTER_BODY_(type, name)                                                         \
     {                                                                                              \
         if (m_##name == value)                                                                     \
             return false;                                                                          \
@@ -121,13 +116,24 @@ public:                                                                         
             QObject::connect(value, &QObject::destroyed, this, [this] { name##Destroyed(); });     \
         emit name##Changed(value);                                                                 \
         return true;                                                                               \
-    }                                                                                              \
-protected Q_SLOTS:                                                                                 \
-    void name##Destroyed()                                                                         \
+    }
+
+#define VK_OBJECT_DESTROYED_BODY_(name)                                                            \
     {                                                                                              \
         m_##name = nullptr;                                                                        \
         emit name##Changed(nullptr);                                                               \
+    }
+
+#define VK_OBJECT_PROPERTY_IMPL_(type, name, setterAccess)                                         \
+public:                                                                                            \
+    type *name() const                                                                             \
+    {                                                                                              \
+        return m_##name.data();                                                                    \
     }                                                                                              \
+setterAccess:                                                                                      \
+    bool set_##name(type *value) VK_OBJECT_SETTER_BODY_(type, name)                                \
+protected Q_SLOTS:                                                                                 \
+    void name##Destroyed() VK_OBJECT_DESTROYED_BODY_(name)                                         \
 Q_SIGNALS:                                                                                         \
     void name##PreChanged(type *name);                                                             \
     void name##Changed(type *name);                                                                \
@@ -137,11 +143,11 @@ private:                                                                        
 
 #define VK_OBJECT_PROPERTY(type, name)                                                             \
     Q_PROPERTY(type *name READ name WRITE set_##name NOTIFY name##Changed)                         \
-    VK_OBJECT_PROPERTY_IMPL_(type, name)
+    VK_OBJECT_PROPERTY_IMPL_(type, name, public Q_SLOTS)
 
 #define VK_READONLY_OBJECT_PROPERTY(type, name)                                                    \
     Q_PROPERTY(type *name READ name NOTIFY name##Changed)                                          \
-    VK_OBJECT_PROPERTY_IMPL_(type, name)
+    VK_OBJECT_PROPERTY_IMPL_(type, name, public)
 
 // Two classes that point at each other cannot both define these members inline, since each needs
 // the other complete. VK_OBJECT_PROPERTY_DECL declares what VK_OBJECT_PROPERTY declares (the
@@ -151,6 +157,7 @@ private:                                                                        
     Q_PROPERTY(type *name READ name WRITE set_##name NOTIFY name##Changed)                         \
 public:                                                                                            \
     type *name() const;                                                                            \
+public Q_SLOTS:                                                                                    \
     bool set_##name(type *value);                                                                  \
 protected Q_SLOTS:                                                                                 \
     void name##Destroyed();                                                                        \
@@ -166,25 +173,8 @@ private:                                                                        
     {                                                                                              \
         return m_##name.data();                                                                    \
     }                                                                                              \
-    bool owner::set_##name(type *value)                                                            \
-    {                                                                                              \
-        if (m_##name == value)                                                                     \
-            return false;                                                                          \
-        if (type *old = m_##name.data()) {                                                         \
-            QObject::disconnect(old, nullptr, this, nullptr);                                      \
-            emit name##PreChanged(old);                                                            \
-        }                                                                                          \
-        m_##name = value;                                                                          \
-        if (value)                                                                                 \
-            QObject::connect(value, &QObject::destroyed, this, [this] { name##Destroyed(); });     \
-        emit name##Changed(value);                                                                 \
-        return true;                                                                               \
-    }                                                                                              \
-    void owner::name##Destroyed()                                                                  \
-    {                                                                                              \
-        m_##name = nullptr;                                                                        \
-        emit name##Changed(nullptr);                                                               \
-    }
+    bool owner::set_##name(type *value) VK_OBJECT_SETTER_BODY_(type, name)                         \
+    void owner::name##Destroyed() VK_OBJECT_DESTROYED_BODY_(name)
 
 #define VK_ENUM_PROPERTY(type, name, defaultValue)                                                 \
     Q_PROPERTY(type name READ name WRITE set_##name RESET reset_##name NOTIFY name##Changed)       \
