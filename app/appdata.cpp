@@ -9,7 +9,17 @@ AppData::AppData(QObject *parent)
 {
     m_translations = new AppTranslations(this, QStringLiteral(":/translations"));
     m_log = new EventLog(this);
+    m_targetManager = new TargetManager(this);
     m_style = new AppStyle(this);
+
+    // Every target drawing follows the user's white and black.
+    StyleColors *colors = m_style->colors();
+    TargetElementColor *white = m_targetManager->getColor(TargetElementColor::White);
+    TargetElementColor *black = m_targetManager->getColor(TargetElementColor::Black);
+    white->setColor(colors->targetWhite());
+    black->setColor(colors->targetBlack());
+    connect(colors, &StyleColors::targetWhiteChanged, white, &TargetElementColor::setColor);
+    connect(colors, &StyleColors::targetBlackChanged, black, &TargetElementColor::setColor);
     s_instance = this;
 }
 

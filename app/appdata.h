@@ -4,6 +4,7 @@
 #include "apptranslations.h"
 #include "eventlog.h"
 #include "property.h"
+#include "targets/targetmanager.h"
 
 // The global application object and the pages' only gateway ("app"): owns the services.
 //
@@ -16,6 +17,7 @@ class AppData : public QObject
     VK_CONSTANT_PROPERTY(AppTranslations *, translations)
     VK_CONSTANT_PROPERTY(AppStyle *, style)
     VK_CONSTANT_PROPERTY(EventLog *, log)
+    VK_CONSTANT_PROPERTY(TargetManager *, targetManager)
 
 public:
     explicit AppData(QObject *parent = nullptr);

@@ -4,6 +4,15 @@
 #include "records/qqmlobjectlistmodelbase.h"
 #include "records/sortfilterproxymodel.h"
 #include "targets/realvalue.h"
+#include "targets/targetdescriptor.h"
+#include "targets/targetelement.h"
+#include "targets/targetelementcolor.h"
+#include "targets/targetmanager.h"
+#include "targets/targetprintout.h"
+#include "views/chartitem.h"
+#include "views/previewimageitem.h"
+#include "views/targetbackgrounditem.h"
+#include "views/targetitem.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractListModel>
@@ -19,10 +28,19 @@ void registerQmlTypes()
     qmlRegisterUncreatableType<QQmlObjectListModelBase>(uri, 1, 0, "ObjectListModelBase", noReason);
     qmlRegisterType<SortFilterProxyModel>(uri, 1, 0, "SortFilterProxy");
     qmlRegisterUncreatableMetaObject(RealValue::staticMetaObject, uri, 1, 0, "RealValue", noReason);
+    qmlRegisterUncreatableType<TargetElementColor>(uri, 1, 0, "TargetElementColor", noReason);
+    qmlRegisterUncreatableType<TargetElement>(uri, 1, 0, "TargetElement", noReason);
+    qmlRegisterUncreatableType<TargetDescriptor>(uri, 1, 0, "TargetDescriptor", noReason);
+    qmlRegisterAnonymousType<TargetManager>(uri, 1);
+    qmlRegisterType<TargetItem>(uri, 1, 0, "Target");
+    qmlRegisterUncreatableType<TargetBackgroundItem>(uri, 1, 0, "TargetBackground", noReason);
+    qmlRegisterType<TargetPrintout>(uri, 1, 0, "TargetPrintout");
+    qmlRegisterType<PreviewImageItem>(uri, 1, 0, "PreviewImage");
     qmlRegisterUncreatableType<AppStyle>(uri, 1, 0, "Style", noReason);
     qmlRegisterUncreatableType<StyleColors>(uri, 1, 0, "StyleColors", noReason);
     qmlRegisterUncreatableType<AppData>(uri, 1, 0, "App", noReason);
     qmlRegisterUncreatableType<EventLogItem>(uri, 1, 0, "EventLogItem", noReason);
+    qmlRegisterType<ChartItem>(uri, 1, 0, "Chart");
     qmlRegisterRevision<QQuickItem, 7>(uri, 1, 0);
     qmlProtectModule(uri, 1);
 }

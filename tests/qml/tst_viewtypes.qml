@@ -1,0 +1,22 @@
+import QtQuick 2.9
+import QtTest 1.2
+import Velko 1.0
+
+// The scene items of the module can be created from a page.
+TestCase {
+    name: "ViewTypes"
+
+    Component { id: target; Target { width: 200; height: 100 } }
+    Component { id: chart; Chart { width: 100; height: 100 } }
+    Component { id: printout; TargetPrintout {} }
+    Component { id: preview; PreviewImage {} }
+
+    function test_create_data() {
+        return [ { tag: "Target", c: target }, { tag: "Chart", c: chart },
+                 { tag: "TargetPrintout", c: printout }, { tag: "PreviewImage", c: preview } ]
+    }
+    function test_create(data) {
+        var item = createTemporaryObject(data.c, this)
+        verify(item !== null)
+    }
+}
