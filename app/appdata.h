@@ -4,7 +4,9 @@
 #include "apptranslations.h"
 #include "eventlog.h"
 #include "property.h"
+#include "records/storage.h"
 #include "targets/targetmanager.h"
+#include "targets/targetsproxymodel.h"
 
 // The global application object and the pages' only gateway ("app"): owns the services.
 //
@@ -17,7 +19,11 @@ class AppData : public QObject
     VK_CONSTANT_PROPERTY(AppTranslations *, translations)
     VK_CONSTANT_PROPERTY(AppStyle *, style)
     VK_CONSTANT_PROPERTY(EventLog *, log)
+    VK_READONLY_OBJECT_PROPERTY(Storage, storage)
     VK_CONSTANT_PROPERTY(TargetManager *, targetManager)
+    VK_CONSTANT_PROPERTY(TargetsProxyModel *, filteredTargets)
+    VK_READONLY_PROPERTY(QString, message)
+    VK_READONLY_PROPERTY(bool, showMessageAndQuit, false)
 
 public:
     explicit AppData(QObject *parent = nullptr);
@@ -25,6 +31,12 @@ public:
 
     // Valid from the end of the services' construction until the destructor starts.
     static AppData *instance() { return s_instance; }
+
+private Q_SLOTS:
+    // Runs once the target catalogue exists: opens the training store.
+    void openTrainingStore();
+    // On quit, before the engine and the pages go: the store closes while they still exist.
+    void _cleanup();
 
 Q_SIGNALS:
     // Another start of the program asked this instance to show its window.

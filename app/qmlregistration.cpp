@@ -2,7 +2,16 @@
 
 #include "appdata.h"
 #include "records/qqmlobjectlistmodelbase.h"
+#include "records/serie.h"
+#include "records/serielistitem.h"
+#include "records/session.h"
+#include "records/shooter.h"
+#include "records/shot.h"
+#include "records/shotlistmodel.h"
 #include "records/sortfilterproxymodel.h"
+#include "records/statshots.h"
+#include "records/storage.h"
+#include "records/trace.h"
 #include "targets/realvalue.h"
 #include "targets/targetdescriptor.h"
 #include "targets/targetelement.h"
@@ -32,8 +41,17 @@ void registerQmlTypes()
     qmlRegisterUncreatableType<TargetElement>(uri, 1, 0, "TargetElement", noReason);
     qmlRegisterUncreatableType<TargetDescriptor>(uri, 1, 0, "TargetDescriptor", noReason);
     qmlRegisterAnonymousType<TargetManager>(uri, 1);
+    qmlRegisterAnonymousType<Shooter>(uri, 1);
+    qmlRegisterAnonymousType<Storage>(uri, 1);
+    qmlRegisterAnonymousType<Shot>(uri, 1);
+    qmlRegisterAnonymousType<Serie>(uri, 1);
+    qmlRegisterAnonymousType<Trace>(uri, 1);
+    qmlRegisterAnonymousType<Session>(uri, 1);
+    qmlRegisterAnonymousType<StatShots>(uri, 1);
     qmlRegisterType<TargetItem>(uri, 1, 0, "Target");
     qmlRegisterUncreatableType<TargetBackgroundItem>(uri, 1, 0, "TargetBackground", noReason);
+    qmlRegisterUncreatableType<SerieListItem>(uri, 1, 0, "SerieListItem", noReason);
+    qmlRegisterType<ShotListModel>(uri, 1, 0, "ShotListModel");
     qmlRegisterType<TargetPrintout>(uri, 1, 0, "TargetPrintout");
     qmlRegisterType<PreviewImageItem>(uri, 1, 0, "PreviewImage");
     qmlRegisterUncreatableType<AppStyle>(uri, 1, 0, "Style", noReason);

@@ -9,6 +9,8 @@
 //   VK_READONLY_PROPERTY(T, x, default...) read and xChanged(T) for QML; set_x for C++ only
 //   VK_READONLY_PROPERTY_NOSET(T, x, default...)  VK_READONLY_PROPERTY whose set_x the class
 //                                          writes itself (to check or refuse a value)
+//   VK_PROPERTY_NOSET(T, x, default...)    read, write and xChanged(T) whose set_x slot the class
+//                                          writes itself (to clamp, refuse or act on a value)
 //   VK_CONSTANT_PROPERTY(T, x, default...) read, constant; the owner fills m_x in its constructor
 //   VK_OBJECT_PROPERTY(T, x)               guarded T*, set_x, xPreChanged(old), xChanged(new),
 //                                          and the xDestroyed() slot that clears it
@@ -80,6 +82,19 @@ private:                                                                        
 
 #define VK_READONLY_PROPERTY_NOSET(type, name, ...)                                                \
     Q_PROPERTY(type name READ name NOTIFY name##Changed)                                           \
+public:                                                                                            \
+    type name() const                                                                              \
+    {                                                                                              \
+        return m_##name;                                                                           \
+    }                                                                                              \
+Q_SIGNALS:                                                                                         \
+    void name##Changed(type name);                                                                 \
+                                                                                                   \
+private:                                                                                           \
+    type m_##name = type(__VA_ARGS__);
+
+#define VK_PROPERTY_NOSET(type, name, ...)                                                         \
+    Q_PROPERTY(type name READ name WRITE set_##name NOTIFY name##Changed)                          \
 public:                                                                                            \
     type name() const                                                                              \
     {                                                                                              \

@@ -99,6 +99,7 @@ public:
                 item->deleteLater();
         }
         m_items.clear();
+        m_rowHint.clear();
         updateCounter();
         endRemoveRows();
     }
@@ -175,7 +176,7 @@ protected:
     void onItemPropertyChanged() override
     {
         T *item = qobject_cast<T *>(sender());
-        const int row = indexOfItem(item);
+        const int row = rowOfChanged(item);
         const int role = m_signalIdxToRole.value(senderSignalIndex(), -1);
         if (row >= 0 && role >= 0) {
             const QModelIndex idx = index(row, 0);
@@ -202,6 +203,20 @@ private:
                 return i;
         }
         return -1;
+    }
+
+    // Rows of changing items are remembered: a live item (the trace being recorded, the newest
+    // shot) reports changes many times a second, and a scan of a long list for each would make
+    // the cost grow with the list. A stale hint is checked and replaced by a scan.
+    int rowOfChanged(T *item)
+    {
+        const int hint = m_rowHint.value(item, -1);
+        if (item && hint >= 0 && hint < m_items.size() && m_items.at(hint).data() == item)
+            return hint;
+        const int row = indexOfItem(item);
+        if (item && row >= 0)
+            m_rowHint.insert(item, row);
+        return row;
     }
 
     void updateCounter()
@@ -258,6 +273,7 @@ private:
         QObject::disconnect(this, nullptr, item, nullptr);
         QObject::disconnect(item, nullptr, this, nullptr);
         dropUid(item);
+        m_rowHint.remove(item);
         if (item->parent() == this)
             item->deleteLater();
     }
@@ -266,20 +282,28 @@ private:
     {
         dropUid(item);
         const QString uid = item->property(m_uidRoleName.constData()).toString();
-        if (!uid.isEmpty())
-            m_indexByUid.insert(uid, item);
+        if (uid.isEmpty())
+            return;
+        // The item that held this uid before loses it: its index entry now points here.
+        if (T *previous = m_indexByUid.value(uid).data())
+            m_uidOfItem.remove(previous);
+        m_indexByUid.insert(uid, item);
+        m_uidOfItem.insert(item, uid);
     }
 
+    // The reverse map keeps this at constant cost: lists of thousands of sessions are filled and
+    // emptied item by item.
     void dropUid(T *item)
     {
         if (m_uidRoleName.isEmpty())
             return;
-        for (auto it = m_indexByUid.begin(); it != m_indexByUid.end(); ++it) {
-            if (it.value().data() == item) {
-                m_indexByUid.erase(it);
-                return;
-            }
-        }
+        const auto it = m_uidOfItem.constFind(item);
+        if (it == m_uidOfItem.cend())
+            return;
+        const auto entry = m_indexByUid.constFind(it.value());
+        if (entry != m_indexByUid.cend() && entry.value().data() == item)
+            m_indexByUid.erase(entry);
+        m_uidOfItem.erase(it);
     }
 
     int m_count = 0;
@@ -291,5 +315,7 @@ private:
     QHash<int, int> m_signalIdxToRole;
     QList<QPointer<T>> m_items;
     QHash<QString, QPointer<T>> m_indexByUid;
+    QHash<const QObject *, int> m_rowHint;
+    QHash<const QObject *, QString> m_uidOfItem;
     int m_dispPropIndex = -1;
 };

@@ -8,10 +8,14 @@
 #include "stylecolors.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLocale>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTranslator>
@@ -243,6 +247,50 @@ private Q_SLOTS:
         QVERIFY(!item->setProperty("level", 7) || item->level() == EventLogItem::Info);
         QCOMPARE(level.count(), 0);
         QCOMPARE(EventLogItem::enumEventLogItemEventLevel()->count(), 3);
+    }
+
+    void applicationOpensTheStoreOnceTheCatalogueExists()
+    {
+        const QString folder =
+            QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        QDir(folder).removeRecursively();
+        QSettings().setValue("targets/tags1", QStringList({"issf", "no such tag"}));
+        AppData app;
+        QCOMPARE(app.storage()->state(), Storage::closed);
+        QTRY_VERIFY(app.targetManager()->initialized());
+        QCOMPARE(app.storage()->state(), Storage::opened);
+        QVERIFY(QFile::exists(QDir(folder).filePath("storage.dat")));
+        QVERIFY(!app.showMessageAndQuit());
+        QCOMPARE(app.filteredTargets()->tags1(), QStringList({"issf"}));
+        QVERIFY(app.filteredTargets()->count() > 0);
+        app.filteredTargets()->set_tags1({"nra"});
+        QCOMPARE(QSettings().value("targets/tags1").toStringList(), QStringList({"nra"}));
+
+        const int entries = app.log()->items()->count();
+        emit app.storage()->error(QStringLiteral("broken"));
+        QCOMPARE(app.log()->items()->count(), entries + 1);
+        QCOMPARE(app.log()->itemList()->at(entries)->level(), EventLogItem::Error);
+    }
+
+    void newerStoreShowsTheMessage()
+    {
+        const QString folder =
+            QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "newer");
+            db.setDatabaseName(QDir(folder).filePath("storage.dat"));
+            QVERIFY(db.open());
+            QSqlQuery(db).exec("PRAGMA user_version = 5");
+        }
+        QSqlDatabase::removeDatabase("newer");
+        AppData app;
+        QTRY_VERIFY(app.targetManager()->initialized());
+        QCOMPARE(app.storage()->state(), Storage::errorUnsupportedFormatVersion);
+        QVERIFY(app.showMessageAndQuit());
+        QCOMPARE(app.message(), QStringLiteral("Existing training files are in newer format. "
+                                               "Please reinstall the latest software."));
     }
 
     void englishCatalogueHasPlurals()

@@ -10,11 +10,18 @@ TestCase {
     Component { id: chart; Chart { width: 100; height: 100 } }
     Component { id: printout; TargetPrintout {} }
     Component { id: preview; PreviewImage {} }
+    Component { id: shotList; ShotListModel {} }
 
     function test_create_data() {
         return [ { tag: "Target", c: target }, { tag: "Chart", c: chart },
-                 { tag: "TargetPrintout", c: printout }, { tag: "PreviewImage", c: preview } ]
+                 { tag: "TargetPrintout", c: printout }, { tag: "PreviewImage", c: preview },
+                 { tag: "ShotListModel", c: shotList } ]
     }
+    function test_storageReachable() {
+        tryCompare(app.storage, "state", 1)
+        verify(app.storage.sessions !== undefined)
+    }
+
     function test_create(data) {
         var item = createTemporaryObject(data.c, this)
         verify(item !== null)

@@ -1,0 +1,88 @@
+#include "records/serie.h"
+
+#include "records/session.h"
+#include "records/shot.h"
+#include "records/storage.h"
+#include "records/trace.h"
+#include "targets/geometry.h"
+
+Serie::Serie(Session *session, int indexInSession)
+    : QObject(session)
+{
+    m_shotList = new QQmlObjectListModel<Shot>(this);
+    m_shots = m_shotList;
+    m_indexInSession = indexInSession;
+    set_session(session);
+    set_stat(new StatShots(this, session, m_shotList));
+}
+
+Serie::~Serie()
+{
+    _cleanup();
+}
+
+VK_OBJECT_PROPERTY_DEFINE(Serie, Session, session)
+
+// Computed on every call: the serie and the session's traces grow while a session is recorded.
+QList<Trace *> Serie::traces() const
+{
+    QList<Trace *> result;
+    const Session *s = session();
+    if (!s || m_shotList->isEmpty())
+        return result;
+    const Shot *first = m_shotList->at(0);
+    const Shot *last = m_shotList->at(m_shotList->count() - 1);
+    if (!first || !last)
+        return result;
+    const qint64 from = first->timer() - 5000;
+    const qint64 to = last->timer() + 1000;
+    for (Trace *trace : s->segmentList()->items()) {
+        if (!trace || !intersects(from, to, trace->timerStart(), trace->timerEnd()))
+            continue;
+        const QQmlObjectListModel<Shot> *traceShots = trace->shotList();
+        const Shot *lastOnTrace =
+            traceShots->isEmpty() ? nullptr : traceShots->at(traceShots->count() - 1);
+        if (traceShots->isEmpty() ||
+            (lastOnTrace && lastOnTrace->serie() && lastOnTrace->serieIndex() == m_indexInSession))
+            result.append(trace);
+    }
+    return result;
+}
+
+qint64 Serie::aimingTime() const
+{
+    if (m_shotList->isEmpty())
+        return 0;
+    const QList<Trace *> list = traces();
+    const Shot *last = m_shotList->at(m_shotList->count() - 1);
+    if (list.isEmpty() || !last)
+        return 0;
+    return last->timer() - list.first()->timerStart();
+}
+
+Serie *Serie::previous() const
+{
+    const Session *s = session();
+    return s && m_indexInSession > 0 ? s->serieList()->at(m_indexInSession - 1) : nullptr;
+}
+
+Serie *Serie::next() const
+{
+    const Session *s = session();
+    return s ? s->serieList()->at(m_indexInSession + 1) : nullptr;
+}
+
+int Serie::findPulseByTimer(qint64 timer) const
+{
+    const Session *s = session();
+    return s ? s->findPulseByTimer(timer) : 0;
+}
+
+void Serie::_cleanup()
+{
+    if (StatShots *statistics = stat())
+        statistics->_cleanup();
+    m_shotList->clear();
+}
+
+#include "moc_serie.cpp"

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "property.h"
+#include "records/qqmlobjectlistmodel.h"
+#include "records/serie.h"
+#include "records/shooter.h"
+#include "records/shot.h"
+#include "records/statshots.h"
+#include "records/trace.h"
+#include "targets/realvalue.h"
+#include "targets/targetdescriptor.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QRectF>
+#include <QUuid>
+#include <QVariant>
+#include <QVector>
+
+class Storage;
+
+// One practice session of one shooter on one target face: its settings, its traces, series and
+// shots with statistics over all shots, a summary for the catalogue, whether it is complete
+// enough to be stored (isValid) and whether the database lags behind it (dirty).
+class Session : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Position {
+        PositionUndefined = 0,
+        PositionProne = 1,
+        PositionKneeling = 2,
+        PositionStanding = 3
+    };
+    Q_ENUM(Position)
+
+private:
+    VK_OBJECT_PROPERTY_DECL(Storage, storage)
+    VK_PROPERTY(bool, checked, false)
+    VK_READONLY_PROPERTY(bool, live, false)
+    // Replaced once at most, by loading (set_uuid).
+    VK_READONLY_PROPERTY_NOSET(QString, uuid, QUuid::createUuid().toString().toUpper())
+    VK_OBJECT_PROPERTY(TargetDescriptor, targetDescriptor)
+    Q_PROPERTY(QString targetUuid READ targetUuid NOTIFY targetDescriptorChanged)
+    VK_OBJECT_PROPERTY(Shooter, shooter)
+    VK_READONLY_PROPERTY(bool, isValid, false)
+    VK_READONLY_PROPERTY(bool, isEmpty, true)
+    VK_READONLY_PROPERTY(bool, dirty, false)
+    VK_PROPERTY(RealValue, caliber)
+    VK_PROPERTY(RealValue, distance)
+    VK_ENUM_PROPERTY(Position, position, PositionUndefined)
+    VK_READONLY_PROPERTY(qint64, timer, -1)
+    Q_PROPERTY(QDateTime dateTime READ dateTime NOTIFY timerChanged)
+    VK_PROPERTY(QString, comments)
+    // Refused once the session holds traces (set_sampleRate).
+    VK_READONLY_PROPERTY_NOSET(ushort, sampleRate, 0)
+    VK_READONLY_PROPERTY(ushort, resampleRate, 200)
+    VK_READONLY_PROPERTY(double, filterCutoff, 0.15)
+    VK_PROPERTY(double, controlInterval1Sec, 1.0)
+    VK_PROPERTY(int, controlInterval2Sec, 1)
+    VK_READONLY_PROPERTY(bool, triggerDataAvailable, false)
+    VK_READONLY_PROPERTY(bool, pulseDataAvailable, false)
+    VK_CONSTANT_PROPERTY(QQmlObjectListModelBase *, segments, nullptr)
+    VK_CONSTANT_PROPERTY(QQmlObjectListModelBase *, series, nullptr)
+    VK_CONSTANT_PROPERTY(QQmlObjectListModelBase *, shots, nullptr)
+    VK_OBJECT_PROPERTY(StatShots, stat)
+    VK_READONLY_PROPERTY(bool, requiresFetchMore, false)
+    VK_READONLY_PROPERTY(int, summaryShotCount, 0)
+    // Computed when read after a change of the shots; the signal follows once per pass of the
+    // event loop.
+    Q_PROPERTY(QRectF summaryShotsRect READ summaryShotsRect NOTIFY summaryShotsRectChanged)
+
+public:
+    explicit Session(Storage *storage, QObject *parent = nullptr);
+    ~Session() override;
+
+    // Typed access to the three lists.
+    QQmlObjectListModel<Trace> *segmentList() const { return m_segmentList; }
+    QQmlObjectListModel<Serie> *serieList() const { return m_serieList; }
+    QQmlObjectListModel<Shot> *shotList() const { return m_shotList; }
+
+    QString targetUuid() const;
+    QDateTime dateTime() const;
+    // A square centred on the target centre that frames all shots, in target millimetres.
+    QRectF summaryShotsRect() const;
+
+    // Written by the range controller and by loading. A change of the sample rate once the
+    // session holds traces is refused (false) and logged: their times and shots depend on it.
+    bool set_sampleRate(ushort sampleRate);
+    // Replaces the uuid once, with a valid uuid text.
+    bool set_uuid(const QString &uuid);
+    // The target of that uuid in the target catalogue (none when the catalogue has none).
+    void set_targetUuid(const QString &uuid);
+
+    void unload();
+    void _cleanup();
+
+    // Opens a new trace; null when neither the session nor the argument has a time.
+    Trace *appendSegment(qint64 timer);
+
+    // Where the shot at offset on the trace hit: the display point at the shot, else the raw
+    // sample; NaN when the trace has no sample there. settled (optional) tells whether the
+    // answer is final while samples are only appended.
+    QPointF calcBreach(Trace *trace, ushort offset, double phase, bool *settled = nullptr) const;
+    // NaN without a target.
+    double calcBreachScore(const QPointF &breach) const;
+
+    const QHash<QString, QVariant> &values() const { return m_values; }
+    Q_INVOKABLE void setValue(const QString &key, const QVariant &value);
+    // Loading fills the values without marking the session dirty, then calls this.
+    void _loadValues(const QHash<QString, QVariant> &values) { m_values = values; }
+    void _updateCachedValues();
+
+    void _checkValid();
+    void _updateShotsSummary();
+    // Sets dirty (with its signal) when it was clear.
+    void _markDirty() { set_dirty(true); }
+
+    bool appendPulseSample(qint64 timer);
+    int findPulseByTimer(qint64 timer) const;
+    void _updatePulseValues() const;
+    const QVector<qint64> &pulseTimes() const { return m_pulseTimes; }
+    Trace *_findSegment(qint64 timer) const;
+
+    // Row id in the training database (0: never stored) and the one assigned during a write.
+    qint64 storageId = 0;
+    qint64 pendingStorageId = 0;
+
+public Q_SLOTS:
+    bool write();
+
+Q_SIGNALS:
+    void summaryShotsRectChanged(QRectF summaryShotsRect);
+
+private:
+    void targetChangedHandler();
+    void storageCountsChanged();
+    void markDirtyAndCheck();
+    void sampleRateChangedHandler();
+    void resampleRateChangedHandler();
+    void filterCutoffChangedHandler();
+    void requiresFetchMoreChangedHandler();
+    void refreshSummaryRect() const;
+    void announceSummaryRect();
+
+    QQmlObjectListModel<Trace> *m_segmentList = nullptr;
+    QQmlObjectListModel<Serie> *m_serieList = nullptr;
+    QQmlObjectListModel<Shot> *m_shotList = nullptr;
+
+    mutable QRectF m_summaryShotsRect{0.0, 0.0, 0.0, 0.0};
+    mutable bool m_summaryRectStale = false;
+    QRectF m_summaryShotsRectTold{0.0, 0.0, 0.0, 0.0};
+    bool m_summaryAnnouncePending = false;
+
+    bool m_uuidSettable = true;
+    QHash<QString, QVariant> m_values;
+    QVector<qint64> m_pulseTimes;
+    mutable QVector<ushort> m_pulseValues;
+};

@@ -1,0 +1,38 @@
+#include "records/sessionsproxymodel.h"
+
+#include "records/qqmlobjectlistmodelbase.h"
+
+SessionsProxyModel::SessionsProxyModel(QObject *parent)
+    : QQmlObjectListProxyModel<Session>(parent)
+{
+    connect(this, &SessionsProxyModel::filterShooterChanged, this,
+            &SessionsProxyModel::invalidateFilter);
+}
+
+Session *SessionsProxyModel::sessionAt(const QModelIndex &index) const
+{
+    const QVariant item = sourceModel()->data(index, QQmlObjectListModelBase::baseRole);
+    return qobject_cast<Session *>(item.value<QObject *>());
+}
+
+bool SessionsProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
+{
+    if (!sourceModel())
+        return false;
+    const Session *session = sessionAt(sourceModel()->index(sourceRow, 0, sourceParent));
+    if (!session || session->summaryShotCount() == 0)
+        return false;
+    const Shooter *shooter = filterShooter();
+    return !shooter || session->shooter() == shooter;
+}
+
+bool SessionsProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
+{
+    const Session *a = sessionAt(left);
+    const Session *b = sessionAt(right);
+    if (!a || !b)
+        return false;
+    return a->timer() < b->timer();
+}
+
+#include "moc_sessionsproxymodel.cpp"

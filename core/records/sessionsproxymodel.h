@@ -1,0 +1,24 @@
+#pragma once
+
+#include "property.h"
+#include "records/qqmlobjectlistproxymodel.h"
+#include "records/session.h"
+#include "records/shooter.h"
+
+// The catalogue's list of stored sessions: sessions without shots are hidden, the list can be
+// narrowed to one shooter, and it orders by session time.
+class SessionsProxyModel : public QQmlObjectListProxyModel<Session>
+{
+    Q_OBJECT
+    VK_OBJECT_PROPERTY(Shooter, filterShooter)
+
+public:
+    explicit SessionsProxyModel(QObject *parent = nullptr);
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
+
+private:
+    Session *sessionAt(const QModelIndex &index) const;
+};

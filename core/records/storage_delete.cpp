@@ -1,0 +1,173 @@
+// Storage: deleting sessions, shooters and everything, and releasing the records when the storage
+// goes. Every deletion is one transaction; a record leaves its list only once its rows are gone.
+
+#include "records/storage.h"
+
+#include "records/session.h"
+#include "records/shooter.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+namespace {
+
+const QString findSession = QStringLiteral("SELECT session_id FROM sessions WHERE uuid=?;");
+const QString sessionsOfShooter =
+    QStringLiteral("SELECT session_id FROM sessions WHERE person_id=?;");
+const QString tracesOfSession = QStringLiteral("SELECT trace_id FROM traces WHERE session_id=?;");
+const QString deleteShots = QStringLiteral("DELETE FROM shots WHERE trace_id=?;");
+const QString deleteTraces = QStringLiteral("DELETE FROM traces WHERE session_id=?;");
+const QString deleteSessionRow = QStringLiteral("DELETE FROM sessions WHERE session_id=?;");
+const QString deletePerson = QStringLiteral("DELETE FROM persons WHERE person_id=?;");
+
+} // namespace
+
+// The shots, traces and row of one session, inside the caller's transaction.
+bool Storage::purgeSession(QSqlDatabase &db, qint64 sessionId)
+{
+    QSqlQuery traces(db);
+    traces.setForwardOnly(true);
+    if (!run(traces, tracesOfSession, {QVariant(quint32(sessionId))}))
+        return false;
+    QList<quint32> traceIds;
+    while (traces.next())
+        traceIds.append(traces.value(0).toUInt());
+    traces.finish();
+
+    QSqlQuery query(db);
+    for (const quint32 traceId : qAsConst(traceIds)) {
+        if (!run(query, deleteShots, {QVariant(traceId)}))
+            return false;
+    }
+    return run(query, deleteTraces, {QVariant(quint32(sessionId))}) &&
+           run(query, deleteSessionRow, {QVariant(quint32(sessionId))});
+}
+
+bool Storage::deleteSession(const QString &uuid)
+{
+    QSqlDatabase db = database();
+    if (!db.isOpen() || !db.transaction())
+        return false;
+    bool ok = false;
+    {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        quint32 sessionId = 0;
+        if (run(query, findSession, {QVariant(uuid)})) {
+            while (query.next())
+                sessionId = query.value(0).toUInt();
+            query.finish();
+            ok = sessionId != 0 && purgeSession(db, sessionId);
+        }
+    }
+    if (ok && db.commit())
+        return true;
+    db.rollback();
+    return false;
+}
+
+bool Storage::deleteSession(Session *session)
+{
+    if (!session)
+        return false;
+    const QString uuid = session->uuid();
+    // A session that was never written has no rows.
+    if (session->storageId != 0 && !deleteSession(uuid))
+        return false;
+    m_sessionList->remove(session);
+    return true;
+}
+
+bool Storage::deleteShooter(Shooter *shooter)
+{
+    if (!shooter || !m_shooterList->contains(shooter) || shooter->storageId() == 0)
+        return false;
+    QSqlDatabase db = database();
+    if (!db.isOpen() || !db.transaction())
+        return false;
+    bool ok = false;
+    {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (run(query, sessionsOfShooter, {QVariant(qint64(shooter->storageId()))})) {
+            QList<quint32> sessionIds;
+            while (query.next())
+                sessionIds.append(query.value(0).toUInt());
+            query.finish();
+            ok = true;
+            for (const quint32 sessionId : qAsConst(sessionIds)) {
+                if (!purgeSession(db, sessionId)) {
+                    ok = false;
+                    break;
+                }
+            }
+            ok = ok && run(query, deletePerson, {QVariant(qint64(shooter->storageId()))});
+        }
+    }
+    if (!ok || !db.commit()) {
+        db.rollback();
+        return false;
+    }
+
+    // Sessions of this shooter recorded in memory but never written: the reload keeps unsaved
+    // records, so these go by hand.
+    QList<Session *> unsaved;
+    for (Session *session : m_sessionList->items()) {
+        if (session && session->shooter() == shooter && session->storageId == 0 &&
+            session->summaryShotCount() != 0)
+            unsaved.append(session);
+    }
+    reloadLists();
+    for (Session *session : qAsConst(unsaved))
+        m_sessionList->remove(session);
+    return true;
+}
+
+void Storage::deleteAll()
+{
+    QSqlDatabase db = database();
+    if (!db.isOpen() || !db.transaction())
+        return;
+    bool ok = true;
+    {
+        QSqlQuery query(db);
+        for (const QString &statement :
+             {QStringLiteral("DELETE FROM traces;"), QStringLiteral("DELETE FROM shots;"),
+              QStringLiteral("DELETE FROM sessions;"), QStringLiteral("DELETE FROM persons;")}) {
+            if (!runPlain(query, statement)) {
+                ok = false;
+                break;
+            }
+        }
+    }
+    if (!ok || !db.commit()) {
+        db.rollback();
+        return;
+    }
+    reloadLists();
+}
+
+void Storage::reloadLists()
+{
+    if (initShooters())
+        initSessions();
+}
+
+void Storage::_cleanup()
+{
+    const QList<QPointer<Session>> sessions = m_sessionList->items();
+    for (Session *session : sessions) {
+        if (session && session->isValid() && !session->requiresFetchMore() && session->dirty())
+            session->unload();
+    }
+    for (Session *session : sessions) {
+        if (session)
+            session->_cleanup();
+    }
+    m_sessionList->clear();
+    for (Shooter *shooter : m_shooterList->items()) {
+        if (shooter)
+            shooter->_cleanup();
+    }
+    m_shooterList->clear();
+}

@@ -1,0 +1,293 @@
+// Storage: loading the shooters, the sessions' headers and, on demand, a session's traces and
+// shots. Values read from the file are checked before they reach the records: a damaged row fails
+// its session, never the program.
+
+#include "records/storage.h"
+
+#include "records/session.h"
+#include "records/shooter.h"
+#include "records/shot.h"
+#include "records/storagecodecs.h"
+#include "records/trace.h"
+#include "targets/realvalue.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+const QString selectPersons = QStringLiteral("SELECT person_id, name FROM persons;");
+const QString selectSessions = QStringLiteral(
+    "SELECT    session_id,    uuid,    person_id,    target_uuid,    distanceUnits,    distance,  "
+    "  caliberUnits,    caliber,    timer,    shot_count,    sample_rate,    position,    "
+    "comments,    properties,    F  FROM sessions;");
+const QString selectTraces =
+    QStringLiteral("SELECT  trace_id,  timer,  timer_enter,  data,  properties FROM traces WHERE "
+                   "session_id=? ORDER BY timer ASC;");
+const QString selectShots = QStringLiteral(
+    "SELECT  shot_id,  timer,  trace_offset,  phase,  serie_index,  missed,  properties FROM shots "
+    "WHERE trace_id=? ORDER BY timer ASC;");
+
+// Row ids are handled as unsigned 32-bit numbers; 0 means "never stored".
+bool readRowId(const QVariant &value, qint64 &id)
+{
+    bool ok = false;
+    id = value.toLongLong(&ok);
+    return ok && id > 0 && id <= qint64(0xFFFFFFFFu);
+}
+
+bool readInteger(const QVariant &value, qint64 &number)
+{
+    bool ok = false;
+    number = value.toLongLong(&ok);
+    return ok;
+}
+
+bool isStoredTimer(qint64 timer)
+{
+    return timer > 0 && timer <= Storage::maxStoredTimer;
+}
+
+// Display settings for the rates whose samples need no smoothing.
+bool isUnfilteredRate(int sampleRate)
+{
+    return sampleRate == 50 || sampleRate == 128 || sampleRate == 200 || sampleRate == 256;
+}
+
+} // namespace
+
+bool Storage::initShooters()
+{
+    QSqlDatabase db = database();
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!db.isOpen() || !runPlain(query, selectPersons)) {
+        set_state(errorDatabaseFailure);
+        return false;
+    }
+
+    QHash<qint64, Shooter *> known;
+    for (Shooter *shooter : m_shooterList->items()) {
+        if (shooter && shooter->storageId() != 0)
+            known.insert(shooter->storageId(), shooter);
+    }
+    QList<Shooter *> added;
+    while (query.next()) {
+        qint64 id = 0;
+        // A row that no 32-bit id can name cannot be written back either.
+        if (!readRowId(query.value(0), id))
+            continue;
+        if (known.remove(id) > 0)
+            continue;
+        auto *shooter = new Shooter(this, nullptr);
+        shooter->set_storageId(id);
+        shooter->set_name(escapedNameString(query.value(1).toString()));
+        shooter->set_storageDirty(false);
+        added.append(shooter);
+    }
+    if (query.lastError().isValid()) {
+        qDeleteAll(added);
+        set_state(errorDatabaseFailure);
+        return false;
+    }
+    for (Shooter *stale : qAsConst(known))
+        m_shooterList->remove(stale);
+    m_shooterList->append(added);
+    return true;
+}
+
+bool Storage::initSessions()
+{
+    QSqlDatabase db = database();
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!db.isOpen() || !runPlain(query, selectSessions)) {
+        set_state(errorDatabaseFailure);
+        return false;
+    }
+
+    QHash<qint64, Session *> known;
+    for (Session *session : m_sessionList->items()) {
+        if (session && session->storageId != 0)
+            known.insert(session->storageId, session);
+    }
+    QHash<qint64, Shooter *> shooterByPerson;
+    for (Shooter *shooter : m_shooterList->items()) {
+        if (shooter && shooter->storageId() != 0 && !shooterByPerson.contains(shooter->storageId()))
+            shooterByPerson.insert(shooter->storageId(), shooter);
+    }
+
+    QList<Session *> added;
+    while (query.next()) {
+        qint64 id = 0;
+        if (!readRowId(query.value(0), id))
+            continue;
+        if (known.remove(id) > 0)
+            continue;
+
+        const qint64 personId = query.value(2).toLongLong();
+        Shooter *shooter = shooterByPerson.value(personId);
+        if (!shooter) {
+            shooter = getShooter(QStringLiteral("unknown_shooter_%1").arg(personId), true);
+            if (shooter)
+                shooterByPerson.insert(personId, shooter);
+        }
+
+        int caliberUnits = query.value(6).toInt();
+        if (caliberUnits == RealValue::MMS)
+            caliberUnits = RealValue::CALIBER_MMS;
+        // A timer or rate out of range is left unset: the session is listed (and can be
+        // deleted) but cannot be fetched or written.
+        const qint64 timer = query.value(8).toLongLong();
+        const qint64 sampleRate = query.value(10).toLongLong();
+        const int position = query.value(11).toInt();
+        bool valuesOk = false;
+        QHash<QString, QVariant> values =
+            deserializeValues(query.value(13).toByteArray(), valuesOk);
+        if (!valuesOk)
+            values.clear();
+
+        auto *session = new Session(this, nullptr);
+        session->set_requiresFetchMore(true);
+        session->storageId = id;
+        session->set_uuid(query.value(1).toString());
+        session->set_shooter(shooter);
+        session->set_targetUuid(query.value(3).toString());
+        session->set_distance(RealValue(query.value(5).toDouble(), query.value(4).toInt()));
+        session->set_caliber(RealValue(query.value(7).toDouble(), caliberUnits));
+        if (isStoredTimer(timer))
+            session->set_timer(timer);
+        session->set_summaryShotCount(int(query.value(9).toLongLong() & 0xFFFF));
+        if (sampleRate > 0 && sampleRate <= 0xFFFF)
+            session->set_sampleRate(ushort(sampleRate));
+        session->set_position(position >= Session::PositionProne &&
+                                      position <= Session::PositionStanding
+                                  ? Session::Position(position)
+                                  : Session::PositionUndefined);
+        session->set_comments(query.value(12).toString());
+        session->_loadValues(values);
+        session->_updateCachedValues();
+        if (isUnfilteredRate(session->sampleRate())) {
+            session->set_filterCutoff(0.5);
+            session->set_resampleRate(session->sampleRate());
+        }
+        added.append(session);
+    }
+    if (query.lastError().isValid()) {
+        qDeleteAll(added);
+        set_state(errorDatabaseFailure);
+        return false;
+    }
+    for (Session *stale : qAsConst(known))
+        m_sessionList->remove(stale);
+    m_sessionList->append(added);
+    return true;
+}
+
+bool Storage::sessionFetchMore(Session *session)
+{
+    if (!session)
+        return false;
+    if (!session->requiresFetchMore())
+        return true;
+    // Whatever an earlier try left is dropped, so that a retry never duplicates traces.
+    if (!session->segmentList()->isEmpty() || !session->shotList()->isEmpty())
+        session->_cleanup();
+    if (!fetchSessionContent(session)) {
+        session->_cleanup();
+        emit error(tr("Unable to load session %1 of %2.")
+                       .arg(session->uuid(), session->dateTime().toString()));
+        return false;
+    }
+    session->set_dirty(false);
+    session->set_requiresFetchMore(false);
+    return true;
+}
+
+bool Storage::fetchSessionContent(Session *session)
+{
+    QSqlDatabase db = database();
+    if (!db.isOpen())
+        return false;
+    const int sampleRate = session->sampleRate();
+    if (sampleRate == 0 || !isStoredTimer(session->timer()))
+        return false;
+
+    QSqlQuery traces(db);
+    traces.setForwardOnly(true);
+    if (!run(traces, selectTraces, {QVariant(qint64(session->storageId))}))
+        return false;
+    QSqlQuery shots(db);
+    shots.setForwardOnly(true);
+
+    while (traces.next()) {
+        qint64 traceId = 0;
+        qint64 timer = 0;
+        qint64 timerEnter = 0;
+        if (!readRowId(traces.value(0), traceId) || !readInteger(traces.value(1), timer) ||
+            !isStoredTimer(timer) || !readInteger(traces.value(2), timerEnter))
+            return false;
+        const QVariant data = traces.value(3);
+        if (!data.canConvert<QByteArray>())
+            return false;
+        bool ok = false;
+        const QVector<Trace::Sample> samples = deserializeSamples(data.toByteArray(), ok);
+        if (!ok || samples.isEmpty() || samples.size() > Trace::maxSamples)
+            return false;
+        const QHash<QString, QVariant> traceValues =
+            deserializeValues(traces.value(4).toByteArray(), ok);
+        if (!ok)
+            return false;
+
+        Trace *trace = session->appendSegment(timer);
+        if (!trace)
+            return false;
+        trace->storageId = traceId;
+        if (!session->triggerDataAvailable()) {
+            for (const Trace::Sample &sample : samples) {
+                if (sample.trigger() >= 0) {
+                    session->set_triggerDataAvailable(true);
+                    break;
+                }
+            }
+        }
+        if (!trace->_loadSamples(samples))
+            return false;
+        trace->set_timerEnter(timerEnter);
+        trace->_loadValues(traceValues);
+
+        if (!run(shots, selectShots, {QVariant(traceId)}))
+            return false;
+        while (shots.next()) {
+            qint64 shotId = 0;
+            qint64 offset = 0;
+            qint64 serieIndex = 0;
+            qint64 missed = 0;
+            if (!readRowId(shots.value(0), shotId) || !readInteger(shots.value(2), offset) ||
+                !readInteger(shots.value(4), serieIndex) || !readInteger(shots.value(5), missed))
+                return false;
+            // The shot names one of the trace's samples; a series index may open at most as
+            // many series as there are shots before it (a series is opened by its first shot).
+            if (offset < 0 || offset >= samples.size() || serieIndex < 0 || serieIndex > 0xFFFF ||
+                serieIndex > session->shotList()->count())
+                return false;
+            const QHash<QString, QVariant> shotValues =
+                deserializeValues(shots.value(6).toByteArray(), ok);
+            if (!ok)
+                return false;
+            Shot *shot = trace->appendShot(ushort(serieIndex), int(offset), missed != 0,
+                                           shots.value(3).toDouble());
+            if (!shot)
+                return false;
+            shot->storageId = shotId;
+            shot->_loadValues(shotValues);
+        }
+        if (shots.lastError().isValid())
+            return false;
+        trace->_clearDirty();
+        if (!trace->readOnly())
+            trace->set_readOnly(true);
+    }
+    return !traces.lastError().isValid();
+}

@@ -1,0 +1,230 @@
+// Storage: the database schema, its creation and the upgrades from older versions.
+
+#include "records/storage.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace {
+
+const QString readVersion = QStringLiteral("PRAGMA user_version;");
+
+const QString createPersons =
+    QStringLiteral("CREATE TABLE persons ("
+                   " person_id INTEGER PRIMARY KEY,"
+                   " name TEXT NOT NULL CHECK(TYPEOF(name)='text'),"
+                   " name_uppercase TEXT NOT NULL CHECK(TYPEOF(name_uppercase)='text'),"
+                   " UNIQUE (name_uppercase)"
+                   ");");
+
+// Version 3 lacks the column F; everything else is the current form.
+QString createSessions(bool withF)
+{
+    return QStringLiteral(
+               "CREATE TABLE sessions ("
+               " session_id INTEGER PRIMARY KEY,"
+               " uuid VARCHAR(38) NOT NULL CHECK(TYPEOF(uuid)='text' AND LENGTH(uuid)=38),"
+               " person_id INTEGER NOT NULL,"
+               " target_uuid VARCHAR(38) NOT NULL"
+               " CHECK(TYPEOF(target_uuid)='text' AND LENGTH(target_uuid)=38),"
+               " distanceUnits INTEGER NOT NULL DEFAULT 2,"
+               " distance REAL NOT NULL CHECK(TYPEOF(distance)='real'),"
+               " caliberUnits INTEGER NOT NULL DEFAULT 1,"
+               " caliber REAL NOT NULL CHECK(TYPEOF(caliber)='real'),"
+               " timer INTEGER NOT NULL CHECK(TYPEOF(timer)='integer' AND timer>0),"
+               " shot_count INTEGER NOT NULL"
+               " CHECK(TYPEOF(shot_count)='integer' AND shot_count>=0),"
+               " sample_rate INTEGER NOT NULL"
+               " CHECK(TYPEOF(sample_rate)='integer' AND sample_rate>=50),"
+               " position INTEGER NOT NULL"
+               " CHECK(TYPEOF(position)='integer' AND position in (0,1,2,3)),"
+               " comments TEXT,"
+               " properties BLOB NOT NULL,"
+               " result INTEGER CHECK(TYPEOF(result)='integer'),") +
+           (withF ? QStringLiteral(" F INTEGER NOT NULL DEFAULT 0 CHECK(TYPEOF(F)='integer'),")
+                  : QString()) +
+           QStringLiteral(" UNIQUE(uuid),"
+                          " FOREIGN KEY(person_id) REFERENCES persons (person_id)"
+                          ");");
+}
+
+const QString createTraces =
+    QStringLiteral("CREATE TABLE traces ("
+                   " trace_id INTEGER PRIMARY KEY,"
+                   " session_id INTEGER NOT NULL,"
+                   " timer INTEGER NOT NULL CHECK(TYPEOF(timer)='integer' AND timer>0),"
+                   " timer_enter INTEGER NOT NULL DEFAULT -1 CHECK(TYPEOF(timer_enter)='integer'),"
+                   " data BLOB NOT NULL,"
+                   " properties BLOB NOT NULL,"
+                   " FOREIGN KEY(session_id) REFERENCES sessions (session_id)"
+                   ");");
+
+const QString createShots = QStringLiteral(
+    "CREATE TABLE shots ("
+    " shot_id INTEGER PRIMARY KEY,"
+    " trace_id INTEGER NOT NULL,"
+    " timer INTEGER NOT NULL CHECK(TYPEOF(timer)='integer' AND timer>0),"
+    " trace_offset INTEGER NOT NULL CHECK(TYPEOF(trace_offset)='integer' AND trace_offset>=0),"
+    " phase REAL CHECK(phase ISNULL OR (TYPEOF(phase)='real' and phase >= 0 and phase <= 1)),"
+    " serie_index INTEGER NOT NULL CHECK(TYPEOF(serie_index)='integer' AND serie_index>=0),"
+    " missed INTEGER NOT NULL CHECK(TYPEOF(missed)='integer'),"
+    " properties BLOB NOT NULL,"
+    " FOREIGN KEY(trace_id) REFERENCES traces (trace_id)"
+    ");");
+
+const QString personsNameIndex =
+    QStringLiteral("CREATE UNIQUE INDEX persons_name_ix     ON persons (name_uppercase);");
+const QString sessionsUuidIndex =
+    QStringLiteral("CREATE UNIQUE INDEX sessions_uuid_ix ON sessions (uuid);");
+const QString sessionsPersonIndex =
+    QStringLiteral("CREATE INDEX sessions_person_id_ix ON sessions (person_id);");
+const QString sessionsTimerIndex =
+    QStringLiteral("CREATE INDEX sessions_timer_ix ON sessions (timer ASC);");
+const QString tracesTimerIndex =
+    QStringLiteral("CREATE INDEX traces_timer_ix ON traces (timer ASC);");
+const QString tracesSessionIndex =
+    QStringLiteral("CREATE INDEX traces_session_id_ix ON traces (session_id);");
+const QString shotsTimerIndex = QStringLiteral("CREATE INDEX shots_timer_ix ON shots (timer ASC);");
+const QString shotsTraceIndex =
+    QStringLiteral("CREATE INDEX shots_trace_id_ix ON shots (trace_id);");
+
+QStringList creationStatements()
+{
+    return {QStringLiteral("PRAGMA legacy_file_format = OFF;"),
+            createPersons,
+            personsNameIndex,
+            createSessions(true),
+            sessionsUuidIndex,
+            sessionsPersonIndex,
+            sessionsTimerIndex,
+            createTraces,
+            tracesTimerIndex,
+            tracesSessionIndex,
+            createShots,
+            shotsTimerIndex,
+            shotsTraceIndex};
+}
+
+// traces gains timer_enter; every trace keeps its id, so every shot keeps its trace.
+QStringList upgrade1to2Statements()
+{
+    return {QStringLiteral("CREATE TEMPORARY TABLE traces_old AS SELECT * FROM traces;"),
+            QStringLiteral("DROP TABLE traces;"),
+            createTraces,
+            tracesTimerIndex,
+            tracesSessionIndex,
+            QStringLiteral("INSERT INTO traces (trace_id, session_id, timer, data, properties)"
+                           " SELECT trace_id, session_id, timer, data, properties"
+                           " FROM traces_old;"),
+            QStringLiteral("DROP TABLE traces_old;")};
+}
+
+// sessions gains distanceUnits and caliberUnits (old rows: metres and millimetres).
+QStringList upgrade2to3Statements()
+{
+    return {QStringLiteral("CREATE TEMPORARY TABLE sessions_old AS SELECT * FROM sessions;"),
+            QStringLiteral("DROP TABLE sessions;"),
+            createSessions(false),
+            sessionsUuidIndex,
+            sessionsPersonIndex,
+            sessionsTimerIndex,
+            QStringLiteral(
+                "INSERT INTO sessions   (session_id, uuid, person_id, target_uuid, distance, "
+                "caliber, timer, shot_count, sample_rate, position, comments, properties, "
+                "result)   SELECT session_id, uuid, person_id, target_uuid, distance, caliber, "
+                "timer, shot_count, sample_rate, position, comments, properties, result   FROM "
+                "sessions_old;"),
+            QStringLiteral("DROP TABLE sessions_old;")};
+}
+
+// sessions gains F (0).
+QStringList upgrade3to4Statements()
+{
+    return {QStringLiteral("CREATE TEMPORARY TABLE sessions_old AS SELECT * FROM sessions;"),
+            QStringLiteral("DROP TABLE sessions;"),
+            createSessions(true),
+            sessionsUuidIndex,
+            sessionsPersonIndex,
+            sessionsTimerIndex,
+            QStringLiteral(
+                "INSERT INTO sessions   (session_id, uuid, person_id, target_uuid, distanceUnits, "
+                "distance, caliberUnits, caliber, timer, shot_count, sample_rate, position, "
+                "comments, properties, result)   SELECT session_id, uuid, person_id, "
+                "target_uuid, distanceUnits, distance, caliberUnits, caliber, timer, shot_count, "
+                "sample_rate, position, comments, properties, result   FROM sessions_old;"),
+            QStringLiteral("DROP TABLE sessions_old;")};
+}
+
+} // namespace
+
+bool Storage::readSchemaVersion(int &version)
+{
+    QSqlDatabase db = database();
+    if (!db.isOpen())
+        return false;
+    QSqlQuery query(db);
+    if (!runPlain(query, readVersion) || !query.next())
+        return false;
+    bool ok = false;
+    version = query.value(0).toInt(&ok);
+    return ok;
+}
+
+// One committed step: the statements in order, the new version last, then the commit. Any
+// failure is rolled back, so the file stays at the version it had before the step.
+bool Storage::runSchemaTransaction(const QStringList &statements, int newVersion)
+{
+    QSqlDatabase db = database();
+    if (!db.isOpen() || !db.transaction())
+        return false;
+    bool ok = true;
+    {
+        QSqlQuery query(db);
+        for (const QString &statement : statements) {
+            if (!runPlain(query, statement)) {
+                ok = false;
+                break;
+            }
+        }
+        // The one statement formatted rather than bound: PRAGMA takes no parameters.
+        ok = ok && runPlain(query, QStringLiteral("PRAGMA user_version=%1;").arg(newVersion));
+    }
+    if (ok && db.commit())
+        return true;
+    db.rollback();
+    return false;
+}
+
+bool Storage::initSchema()
+{
+    int version = 0;
+    if (!readSchemaVersion(version)) {
+        set_state(errorDatabaseFailure);
+        return false;
+    }
+    // A newer program's file: nothing is written.
+    if (version > schemaVersion) {
+        set_state(errorUnsupportedFormatVersion);
+        return false;
+    }
+
+    bool ok = true;
+    if (version == 0) {
+        ok = runSchemaTransaction(creationStatements(), schemaVersion);
+    } else if (version > 0) {
+        if (ok && version < 2)
+            ok = runSchemaTransaction(upgrade1to2Statements(), 2);
+        if (ok && version < 3)
+            ok = runSchemaTransaction(upgrade2to3Statements(), 3);
+        if (ok && version < 4)
+            ok = runSchemaTransaction(upgrade3to4Statements(), 4);
+    }
+
+    int finalVersion = 0;
+    if (!ok || !readSchemaVersion(finalVersion) || finalVersion != schemaVersion) {
+        set_state(errorDatabaseFailure);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,278 @@
+// Storage: writing sessions (with their traces and shots) and shooters, the two text cleaners and
+// VACUUM.
+
+#include "records/storage.h"
+
+#include "records/serie.h"
+#include "records/session.h"
+#include "records/shooter.h"
+#include "records/shot.h"
+#include "records/statshots.h"
+#include "records/storagecodecs.h"
+#include "records/trace.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <cmath>
+
+namespace {
+
+const QString insertSession = QStringLiteral(
+    "INSERT INTO sessions (  uuid,  person_id,  target_uuid,  distanceUnits,  distance,  "
+    "caliberUnits,  caliber,  timer,  sample_rate,  position,  comments,  shot_count,  "
+    "properties,  result,  F ) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);");
+const QString updateSession = QStringLiteral(
+    "UPDATE sessions SET  uuid=?,  person_id=?,  target_uuid=?,  distanceUnits=?,  distance=?,  "
+    "caliberUnits=?,  caliber=?,  timer=?,  sample_rate=?,  position=?,  comments=?,  "
+    "shot_count=?,  properties=?,  result=?,  F=? WHERE session_id=?;");
+const QString insertTrace =
+    QStringLiteral("INSERT INTO traces (  session_id,  timer,  timer_enter,  data,  properties ) "
+                   "VALUES (?, ?, ?, ?, ?);");
+const QString updateTrace =
+    QStringLiteral("UPDATE traces SET  session_id=?,  timer=?,  "
+                   "timer_enter=?,  data=?,  properties=? WHERE trace_id=?");
+const QString insertShot = QStringLiteral(
+    "INSERT INTO shots (  trace_id,  timer,  trace_offset,  phase,  serie_index,  missed,  "
+    "properties ) VALUES (?, ?, ?, ?, ?, ?, ?);");
+const QString updateShot = QStringLiteral(
+    "UPDATE shots SET  trace_id=?,  timer=?,  trace_offset=?,  phase=?,  serie_index=?,  "
+    "missed=?,  properties=? WHERE shot_id=?;");
+const QString insertPerson =
+    QStringLiteral("INSERT INTO persons (name, name_uppercase) VALUES (?, ?);");
+const QString updatePerson =
+    QStringLiteral("UPDATE persons SET name=?, name_uppercase=? WHERE person_id=?;");
+
+// The row id SQLite gave the last insert, as an unsigned 32-bit storage id.
+bool insertedId(const QSqlQuery &query, qint64 &id)
+{
+    bool ok = false;
+    id = query.lastInsertId().toLongLong(&ok);
+    return ok && id > 0 && id <= qint64(0xFFFFFFFFu);
+}
+
+// Null stands for "no blob"; an encoder gives an empty array when it refuses its input.
+QVariant blob(const QByteArray &bytes)
+{
+    return bytes.isEmpty() ? QVariant() : QVariant(bytes);
+}
+
+} // namespace
+
+bool Storage::writeSession(Session &session)
+{
+    if (!session.isValid())
+        return false;
+    // Its traces and shots are not in memory: writing would store an empty session over the
+    // stored one.
+    if (session.requiresFetchMore())
+        return false;
+    const bool own = m_sessionList->contains(&session);
+    const bool foreign = !own && session.storage() != this;
+    if (!own && !foreign)
+        return false;
+    QSqlDatabase db = database();
+    if (!db.isOpen())
+        return false;
+
+    qint64 personId = 0;
+    if (own) {
+        Shooter *shooter = session.shooter();
+        if (!shooter || !writeShooter(shooter))
+            return false;
+        personId = shooter->storageId();
+    } else {
+        Shooter *theirs = session.shooter();
+        Shooter *mine = theirs ? getShooter(theirs->name(), true) : nullptr;
+        if (!mine)
+            return false;
+        personId = mine->storageId();
+    }
+
+    if (!db.transaction())
+        return false;
+
+    const QString comments = escapedCommentsString(session.comments());
+    if (comments != session.comments())
+        session.set_comments(comments);
+
+    const QList<QPointer<Trace>> traces = session.segmentList()->items();
+    bool ok = true;
+    {
+        QSqlQuery sessionQuery(db);
+        session.pendingStorageId = session.storageId;
+        if (session.storageId == 0 || foreign || session.dirty()) {
+            const StatShots *stat = session.stat();
+            QVariantList values = {QVariant(session.uuid()),
+                                   QVariant(personId),
+                                   QVariant(session.targetUuid()),
+                                   QVariant(int(session.distance().units())),
+                                   QVariant(session.distance().value()),
+                                   QVariant(int(session.caliber().units())),
+                                   QVariant(session.caliber().value()),
+                                   QVariant(qint64(session.timer())),
+                                   QVariant(int(session.sampleRate())),
+                                   QVariant(int(session.position())),
+                                   QVariant(session.comments()),
+                                   QVariant(session.shotList()->count()),
+                                   blob(serializeValues(session.values())),
+                                   QVariant(stat ? stat->resultInt() : 0),
+                                   QVariant(0)};
+            if (session.storageId == 0 || foreign) {
+                ok = run(sessionQuery, insertSession, values) &&
+                     insertedId(sessionQuery, session.pendingStorageId);
+            } else {
+                values.append(QVariant(qint64(session.storageId)));
+                ok = run(sessionQuery, updateSession, values);
+            }
+        }
+
+        QSqlQuery traceInsert(db);
+        QSqlQuery traceUpdate(db);
+        QSqlQuery shotInsert(db);
+        QSqlQuery shotUpdate(db);
+        for (int t = 0; ok && t < traces.size(); ++t) {
+            Trace *trace = traces.at(t);
+            if (!trace) {
+                ok = false;
+                break;
+            }
+            trace->pendingStorageId = trace->storageId;
+            // A trace without samples holds no shot, and a stored one could not be read back.
+            if (trace->count() == 0)
+                continue;
+            const bool insert = trace->storageId == 0 || foreign;
+            if (insert || trace->isDirty()) {
+                const QVariant data = blob(serializeSamples(trace->samples()));
+                const QVariant properties = blob(serializeValues(trace->values()));
+                if (insert) {
+                    ok = run(traceInsert, insertTrace,
+                             {QVariant(qint64(session.pendingStorageId)),
+                              QVariant(qint64(trace->timerStart())),
+                              QVariant(qint64(trace->timerEnter())), data, properties}) &&
+                         insertedId(traceInsert, trace->pendingStorageId);
+                } else {
+                    ok = run(traceUpdate, updateTrace,
+                             {QVariant(qint64(session.pendingStorageId)),
+                              QVariant(qint64(trace->timerStart())),
+                              QVariant(qint64(trace->timerEnter())), data, properties,
+                              QVariant(qint64(trace->storageId))});
+                }
+            }
+
+            const QList<QPointer<Shot>> shots = trace->shotList()->items();
+            for (int s = 0; ok && s < shots.size(); ++s) {
+                Shot *shot = shots.at(s);
+                const Serie *serie = shot ? shot->serie() : nullptr;
+                if (!serie) {
+                    ok = false;
+                    break;
+                }
+                shot->pendingStorageId = shot->storageId;
+                const bool insertShotRow = shot->storageId == 0 || foreign;
+                if (!insertShotRow && !shot->isDirty())
+                    continue;
+                const double phase = std::isnan(shot->phase()) ? 1.0 : shot->phase();
+                const QVariant traceId(qint64(trace->pendingStorageId));
+                const QVariant timer(qint64(shot->timer()));
+                const QVariant offset(int(shot->offset()));
+                const QVariant serieIndex(serie->indexInSession());
+                const QVariant missed(shot->isMissed() ? 1 : 0);
+                const QVariant properties = blob(serializeValues(shot->values()));
+                if (insertShotRow) {
+                    ok = run(shotInsert, insertShot,
+                             {traceId, timer, offset, QVariant(phase), serieIndex, missed,
+                              properties}) &&
+                         insertedId(shotInsert, shot->pendingStorageId);
+                } else {
+                    ok = run(shotUpdate, updateShot,
+                             {traceId, timer, offset, QVariant(phase), serieIndex, missed,
+                              properties, QVariant(qint64(shot->storageId))});
+                }
+            }
+        }
+    }
+
+    if (!ok || !db.commit()) {
+        db.rollback();
+        return false;
+    }
+
+    // Storage ids change only now: after any failure every record keeps what it had, and the
+    // next write repeats all of it. A foreign session keeps its own ids.
+    if (own) {
+        for (Trace *trace : traces) {
+            if (!trace)
+                continue;
+            trace->storageId = trace->pendingStorageId;
+            trace->_clearDirty();
+            for (Shot *shot : trace->shotList()->items()) {
+                if (!shot)
+                    continue;
+                shot->storageId = shot->pendingStorageId;
+                shot->_clearDirty();
+            }
+        }
+        session.storageId = session.pendingStorageId;
+        if (session.dirty())
+            session.set_dirty(false);
+    }
+    return true;
+}
+
+bool Storage::writeShooter(Shooter *shooter)
+{
+    if (!shooter)
+        return false;
+    QSqlDatabase db = database();
+    if (!db.isOpen())
+        return false;
+    QSqlQuery query(db);
+    const QString name = shooter->name();
+    if (shooter->storageId() != 0) {
+        if (!shooter->storageDirty())
+            return true;
+        if (!run(
+                query, updatePerson,
+                {QVariant(name), QVariant(name.toUpper()), QVariant(qint64(shooter->storageId()))}))
+            return false;
+        shooter->set_storageDirty(false);
+        return true;
+    }
+    qint64 id = 0;
+    if (!run(query, insertPerson, {QVariant(name), QVariant(name.toUpper())}) ||
+        !insertedId(query, id))
+        return false;
+    shooter->set_storageId(id);
+    shooter->set_storageDirty(false);
+    return true;
+}
+
+QString Storage::escapedNameString(QString str)
+{
+    static const QString forbidden = QStringLiteral("\\/:;*?\"'<>|");
+    for (const QChar c : forbidden)
+        str.remove(c);
+    return str.simplified();
+}
+
+QString Storage::escapedCommentsString(QString str)
+{
+    QString s = str.trimmed();
+    const QString twoFeeds = QStringLiteral("\n\n");
+    while (s.contains(twoFeeds))
+        s.replace(twoFeeds, QStringLiteral("\n"));
+    const QString twoSpaces = QStringLiteral("  ");
+    while (s.contains(twoSpaces))
+        s.replace(twoSpaces, QStringLiteral(" "));
+    return s;
+}
+
+bool Storage::vacuum()
+{
+    QSqlDatabase db = database();
+    if (!db.isOpen())
+        return false;
+    QSqlQuery query(db);
+    return runPlain(query, QStringLiteral("VACUUM;"));
+}

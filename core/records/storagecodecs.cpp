@@ -1,0 +1,442 @@
+#include "records/storagecodecs.h"
+
+#include <QDataStream>
+#include <QMetaType>
+#include <QRandomGenerator>
+#include <QtEndian>
+
+#include <zlib.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr qint32 magicNumber = 0x0A0B0C0D;
+constexpr qint32 valuesFormat = 15;
+constexpr qint32 samplesTag = 0x10000010;
+constexpr qint32 samplesVersion = 1;
+constexpr qint32 legacySamplesFormat = 15;
+constexpr quint8 samplesFormatByte = 0x01;
+constexpr quint8 flagAngle = 0x01;
+constexpr quint8 flagTrigger = 0x02;
+
+constexpr int samplesHeaderSize = 15; // magic, tag, version, count, flags
+constexpr int legacyHeaderSize = 12;  // magic, format, count
+constexpr int legacyRecordSize = 14;  // x, y, angle, trigger
+constexpr int maxSamplesPayload = samplesHeaderSize + Trace::maxSamples * 14;
+constexpr int maxLegacyPayload = legacyHeaderSize + Trace::maxSamples * legacyRecordSize;
+// Far beyond any record's values (a session's pulse list of two hours is about 100 kB).
+constexpr int maxValuesPayload = 16 * 1024 * 1024;
+// Lists and maps inside a value; the program itself stores one level.
+constexpr int maxValueNesting = 32;
+
+// The stored formats were written by Qt 5.6 to 5.10 with their default stream version 17.
+void prepareStream(QDataStream &stream)
+{
+    stream.setVersion(QDataStream::Qt_5_6);
+    stream.setByteOrder(QDataStream::BigEndian);
+    stream.setFloatingPointPrecision(QDataStream::SinglePrecision);
+}
+
+// Walks a values payload the way QDataStream would read it, building nothing, so that Qt's own
+// reader only ever sees well-formed bytes: every count is bounded by the bytes left (Qt reserves
+// room for a list's count before reading it), nesting is bounded, and only plain value types are
+// accepted (Qt would otherwise decode images, dates with time zones or user types from a
+// blob, and log what it cannot decode).
+class ValuesWalker
+{
+public:
+    explicit ValuesWalker(const QByteArray &bytes)
+        : m_data(reinterpret_cast<const uchar *>(bytes.constData()))
+        , m_size(bytes.size())
+    {}
+
+    bool payload()
+    {
+        quint32 magic = 0;
+        quint32 format = 0;
+        quint32 n = 0;
+        if (!word(magic) || !word(format) || qint32(magic) != magicNumber ||
+            qint32(format) != valuesFormat || !count(n, 4 + 5))
+            return false;
+        for (quint32 i = 0; i < n; ++i) {
+            if (!string() || !variant(0))
+                return false;
+        }
+        return m_pos == m_size;
+    }
+
+private:
+    int remaining() const { return m_size - m_pos; }
+
+    bool skip(qint64 n)
+    {
+        if (n < 0 || n > remaining())
+            return false;
+        m_pos += int(n);
+        return true;
+    }
+
+    bool word(quint32 &value)
+    {
+        if (remaining() < 4)
+            return false;
+        value = qFromBigEndian<quint32>(m_data + m_pos);
+        m_pos += 4;
+        return true;
+    }
+
+    // A count of entries of at least minEntrySize bytes each.
+    bool count(quint32 &n, int minEntrySize)
+    {
+        return word(n) && qint64(n) * minEntrySize <= remaining();
+    }
+
+    // Byte length (0xFFFFFFFF for a null string), then UTF-16 code units.
+    bool string()
+    {
+        quint32 length = 0;
+        if (!word(length))
+            return false;
+        if (length == 0xFFFFFFFFu)
+            return true;
+        return (length & 1u) == 0 && skip(length);
+    }
+
+    bool byteArray()
+    {
+        quint32 length = 0;
+        if (!word(length))
+            return false;
+        return length == 0xFFFFFFFFu || skip(length);
+    }
+
+    // Type id, null flag, then the value. With single precision a double takes 4 bytes.
+    bool variant(int depth)
+    {
+        quint32 type = 0;
+        if (depth > maxValueNesting || !word(type) || !skip(1))
+            return false;
+        quint32 n = 0;
+        switch (type) {
+        case QMetaType::UnknownType:
+            return true;
+        case QMetaType::Bool:
+        case QMetaType::Char:
+        case QMetaType::UChar:
+        case QMetaType::SChar:
+            return skip(1);
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::QChar:
+            return skip(2);
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Float:
+        case QMetaType::Double:
+            return skip(4);
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::QPoint:
+        case QMetaType::QPointF:
+        case QMetaType::QSize:
+        case QMetaType::QSizeF:
+            return skip(8);
+        case QMetaType::QRect:
+        case QMetaType::QRectF:
+        case QMetaType::QUuid:
+            return skip(16);
+        case QMetaType::QString:
+            return string();
+        case QMetaType::QByteArray:
+            return byteArray();
+        case QMetaType::QStringList:
+            if (!count(n, 4))
+                return false;
+            for (quint32 i = 0; i < n; ++i) {
+                if (!string())
+                    return false;
+            }
+            return true;
+        case QMetaType::QVariantList:
+            if (!count(n, 5))
+                return false;
+            for (quint32 i = 0; i < n; ++i) {
+                if (!variant(depth + 1))
+                    return false;
+            }
+            return true;
+        case QMetaType::QVariantMap:
+        case QMetaType::QVariantHash:
+            if (!count(n, 4 + 5))
+                return false;
+            for (quint32 i = 0; i < n; ++i) {
+                if (!string() || !variant(depth + 1))
+                    return false;
+            }
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    const uchar *m_data;
+    int m_size;
+    int m_pos = 0;
+};
+
+bool valuesPayloadWellFormed(const QByteArray &payload)
+{
+    return payload.size() <= maxValuesPayload && ValuesWalker(payload).payload();
+}
+
+// out[i] = body[i] ^ K[i mod L] ^ out[i-1]: every byte depends on the one before, so the random
+// first byte changes the whole scrambled body from one write to the next.
+void scramble(QByteArray &body)
+{
+    const QByteArray key = _encKey();
+    const int keyLength = key.size();
+    char *bytes = body.data();
+    char previous = 0;
+    for (int i = 0; i < body.size(); ++i) {
+        bytes[i] = char(bytes[i] ^ key.at(i % keyLength) ^ previous);
+        previous = bytes[i];
+    }
+}
+
+void unscramble(QByteArray &body)
+{
+    const QByteArray key = _encKey();
+    const int keyLength = key.size();
+    char *bytes = body.data();
+    char previous = 0;
+    for (int i = 0; i < body.size(); ++i) {
+        const char scrambled = bytes[i];
+        bytes[i] = char(scrambled ^ key.at(i % keyLength) ^ previous);
+        previous = scrambled;
+    }
+}
+
+quint16 checksum(const QByteArray &bytes)
+{
+    return qChecksum(bytes.constData(), uint(bytes.size()), Qt::ChecksumIso3309);
+}
+
+int sampleRecordSize(quint8 flags)
+{
+    return 8 + ((flags & flagAngle) ? 4 : 0) + ((flags & flagTrigger) ? 2 : 0);
+}
+
+} // namespace
+
+QByteArray _encKey()
+{
+    // The scrambling key of every sample blob this program writes or reads. Changing it makes
+    // every stored trace unreadable.
+    static const QByteArray key = [] {
+        QByteArray bytes;
+        for (const quint8 byte : {0x3C, 0xA5, 0x7E, 0x19, 0xD2, 0x4B, 0x86, 0xF0, 0x2D, 0x61})
+            bytes.append(char(byte));
+        return bytes;
+    }();
+    return key;
+}
+
+QByteArray boundedUncompress(const QByteArray &compressed, int maxSize)
+{
+    if (compressed.size() < 4 || maxSize <= 0)
+        return {};
+    const auto *bytes = reinterpret_cast<const uchar *>(compressed.constData());
+    const quint32 declared = qFromBigEndian<quint32>(bytes);
+    if (declared == 0 || declared > quint32(maxSize))
+        return {};
+
+    QByteArray out(int(declared), Qt::Uninitialized);
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return {};
+    stream.next_in = const_cast<Bytef *>(bytes + 4);
+    stream.avail_in = uInt(compressed.size() - 4);
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = uInt(declared);
+    const int result = inflate(&stream, Z_FINISH);
+    const bool complete = result == Z_STREAM_END && stream.avail_out == 0 && stream.avail_in == 0;
+    inflateEnd(&stream);
+    return complete ? out : QByteArray();
+}
+
+QByteArray serializeValues(const QHash<QString, QVariant> &values)
+{
+    QByteArray payload;
+    {
+        QDataStream stream(&payload, QIODevice::WriteOnly);
+        prepareStream(stream);
+        stream << magicNumber << valuesFormat << values;
+    }
+    if (!valuesPayloadWellFormed(payload))
+        return {};
+    return qCompress(payload, 1);
+}
+
+QHash<QString, QVariant> deserializeValues(const QByteArray &blob, bool &ok)
+{
+    ok = false;
+    const QByteArray payload = boundedUncompress(blob, maxValuesPayload);
+    if (payload.isEmpty() || !valuesPayloadWellFormed(payload))
+        return {};
+
+    QDataStream stream(payload);
+    prepareStream(stream);
+    qint32 magic = 0;
+    qint32 format = 0;
+    QHash<QString, QVariant> values;
+    stream >> magic >> format >> values;
+    if (stream.status() != QDataStream::Ok || !stream.atEnd())
+        return {};
+    ok = true;
+    return values;
+}
+
+QByteArray serializeSamples(const QVector<Trace::Sample> &samples)
+{
+    if (samples.size() > Trace::maxSamples)
+        return {};
+
+    quint8 flags = 0;
+    for (const Trace::Sample &sample : samples) {
+        if (!std::isnan(sample.angle()))
+            flags |= flagAngle;
+        if (sample.trigger() != -1)
+            flags |= flagTrigger;
+        if (flags == (flagAngle | flagTrigger))
+            break;
+    }
+
+    QByteArray payload;
+    payload.reserve(samplesHeaderSize + samples.size() * sampleRecordSize(flags));
+    {
+        QDataStream stream(&payload, QIODevice::WriteOnly);
+        prepareStream(stream);
+        stream << magicNumber << samplesTag << samplesVersion << quint16(samples.size()) << flags;
+        for (const Trace::Sample &sample : samples) {
+            stream << sample.x() << sample.y();
+            if (flags & flagAngle)
+                stream << sample.angle();
+            if (flags & flagTrigger)
+                stream << qint16(sample.trigger());
+        }
+    }
+
+    const QByteArray compressed = qCompress(payload, 1);
+    const quint16 sum = checksum(compressed);
+    QByteArray body;
+    body.reserve(3 + compressed.size());
+    body.append(char(QRandomGenerator::global()->generate() & 0xFF));
+    body.append(char(sum >> 8));
+    body.append(char(sum & 0xFF));
+    body.append(compressed);
+    scramble(body);
+    body.prepend(char(samplesFormatByte));
+    return body;
+}
+
+QVector<Trace::Sample> deserializeSamples2(const QByteArray &blob, bool &ok)
+{
+    ok = false;
+    if (blob.isEmpty() || quint8(blob.at(0)) != samplesFormatByte)
+        return {};
+    QByteArray body = blob.mid(1);
+    unscramble(body);
+    // The random byte and the checksum.
+    if (body.size() < 3)
+        return {};
+    const quint16 stored = quint16((quint8(body.at(1)) << 8) | quint8(body.at(2)));
+    const QByteArray compressed = body.mid(3);
+    if (checksum(compressed) != stored)
+        return {};
+    const QByteArray payload = boundedUncompress(compressed, maxSamplesPayload);
+    if (payload.size() < samplesHeaderSize)
+        return {};
+
+    QDataStream stream(payload);
+    prepareStream(stream);
+    qint32 magic = 0;
+    qint32 tag = 0;
+    qint32 version = 0;
+    quint16 count = 0;
+    quint8 flags = 0;
+    stream >> magic >> tag >> version >> count >> flags;
+    if (magic != magicNumber || tag != samplesTag || version != samplesVersion ||
+        (flags & ~(flagAngle | flagTrigger)) != 0)
+        return {};
+    // Exactly the records the count announces: no short data, no trailing bytes.
+    if (payload.size() != samplesHeaderSize + int(count) * sampleRecordSize(flags))
+        return {};
+
+    QVector<Trace::Sample> samples;
+    samples.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        float x = 0.0f;
+        float y = 0.0f;
+        float angle = std::numeric_limits<float>::quiet_NaN();
+        qint16 trigger = -1;
+        stream >> x >> y;
+        if (flags & flagAngle)
+            stream >> angle;
+        if (flags & flagTrigger)
+            stream >> trigger;
+        if (stream.status() != QDataStream::Ok)
+            return {};
+        samples.append(Trace::Sample(x, y, angle, trigger));
+    }
+    if (!stream.atEnd())
+        return {};
+    ok = true;
+    return samples;
+}
+
+QVector<Trace::Sample> deserializeSamples1(const QByteArray &blob, bool &ok)
+{
+    ok = false;
+    const QByteArray payload = boundedUncompress(blob, maxLegacyPayload);
+    if (payload.size() < legacyHeaderSize)
+        return {};
+
+    QDataStream stream(payload);
+    prepareStream(stream);
+    qint32 magic = 0;
+    qint32 format = 0;
+    qint32 count = 0;
+    stream >> magic >> format >> count;
+    if (magic != magicNumber || format != legacySamplesFormat || count < 0 ||
+        qint64(payload.size()) != legacyHeaderSize + qint64(count) * legacyRecordSize)
+        return {};
+
+    QVector<Trace::Sample> samples;
+    samples.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        float x = 0.0f;
+        float y = 0.0f;
+        float angle = 0.0f;
+        qint16 trigger = 0;
+        stream >> x >> y >> angle >> trigger;
+        if (stream.status() != QDataStream::Ok)
+            return {};
+        samples.append(Trace::Sample(x, y, angle, trigger));
+    }
+    if (!stream.atEnd())
+        return {};
+    ok = true;
+    return samples;
+}
+
+QVector<Trace::Sample> deserializeSamples(const QByteArray &blob, bool &ok)
+{
+    QVector<Trace::Sample> samples = deserializeSamples2(blob, ok);
+    if (ok)
+        return samples;
+    return deserializeSamples1(blob, ok);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+// The encoded values stored in the training database's blob columns: a record's free values hash
+// (the `properties` columns) and a trace's aiming samples (`traces.data`). Only Storage calls
+// them. Decoders trust nothing in a blob: any damage gives an empty result and ok = false, never
+// a crash, a log line or an unbounded allocation.
+
+#include "records/trace.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+// The values blob: magic, format 15 and the hash, compressed. Empty when the hash holds a value
+// that deserializeValues would refuse (see storagecodecs.cpp), so that nothing unreadable is
+// ever stored.
+QByteArray serializeValues(const QHash<QString, QVariant> &values);
+QHash<QString, QVariant> deserializeValues(const QByteArray &blob, bool &ok);
+
+// The trace-sample blob in its current form: format byte 0x01, then the scrambled body of a
+// random byte, a CRC-16 of the compressed samples and the compressed samples. Empty for more
+// samples than the 16-bit count can hold.
+QByteArray serializeSamples(const QVector<Trace::Sample> &samples);
+// The current form.
+QVector<Trace::Sample> deserializeSamples2(const QByteArray &blob, bool &ok);
+// The legacy form (read only): the compressed samples alone, every field present.
+QVector<Trace::Sample> deserializeSamples1(const QByteArray &blob, bool &ok);
+// The current form, else the legacy form.
+QVector<Trace::Sample> deserializeSamples(const QByteArray &blob, bool &ok);
+
+// A copy of the 10-byte scrambling key of the sample blobs.
+QByteArray _encKey();
+
+// The compressed form of qCompress (4-byte big-endian size, then a zlib stream) read back with
+// every size checked: the declared size must be 1..maxSize and match the inflated data exactly,
+// and nothing may follow the zlib stream. Empty on any failure.
+QByteArray boundedUncompress(const QByteArray &compressed, int maxSize);
