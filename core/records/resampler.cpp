@@ -19,7 +19,7 @@ bool Resampler::init(double outputStep, double inputStep)
 void Resampler::restart()
 {
     m_n = 0;
-    m_held = 0;
+    m_window.clear();
     m_t = 0.0;
 }
 
@@ -36,25 +36,15 @@ QVector<double> Resampler::feed(double x)
     if (!isValid())
         return out;
 
-    if (m_held == 3) {
-        m_y[0] = m_y[1];
-        m_y[1] = m_y[2];
-        m_y[2] = x;
-    } else {
-        m_y[m_held++] = x;
-        if (m_held < 3)
-            return out;
-    }
+    if (!m_window.push(x))
+        return out;
 
     const double h = m_inputStep;
     const double t0 = m_n * h;
     const double t2 = (m_n + 2) * h;
-    // The parabola through (0, y0), (1, y1), (2, y2).
-    const double c1 = -1.5 * m_y[0] + 2.0 * m_y[1] - 0.5 * m_y[2];
-    const double c2 = 0.5 * m_y[0] - m_y[1] + 0.5 * m_y[2];
     while (m_t <= t2) {
         const double e = (m_t - t0) / h;
-        out.append(m_y[0] + e * c1 + e * e * c2);
+        out.append(m_window.at(e));
         const double next = m_t + m_outputStep;
         // A step too small to move the time any further would never leave the window.
         if (next <= m_t)

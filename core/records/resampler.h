@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/parabolawindow.h"
+
 #include <QObject>
 #include <QVector>
 
@@ -27,7 +29,6 @@ private:
     double m_outputStep = 0.0;
     double m_inputStep = 0.0;
     int m_n = 0;
-    double m_y[3] = {0.0, 0.0, 0.0};
-    int m_held = 0;
+    ParabolaWindow m_window;
     double m_t = 0.0;
 };

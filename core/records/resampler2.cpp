@@ -17,7 +17,7 @@ void Resampler2::reset()
 {
     m_k = 0;
     m_n = 0;
-    m_held = 0;
+    m_window.clear();
 }
 
 QVector<double> Resampler2::feed(double x)
@@ -30,21 +30,12 @@ QVector<double> Resampler2::feed(double x)
         return out;
     }
 
-    if (m_held == 3) {
-        m_y[0] = m_y[1];
-        m_y[1] = m_y[2];
-        m_y[2] = x;
-    } else {
-        m_y[m_held++] = x;
-        if (m_held < 3)
-            return out;
-    }
+    if (!m_window.push(x))
+        return out;
 
-    const double c1 = -1.5 * m_y[0] + 2.0 * m_y[1] - 0.5 * m_y[2];
-    const double c2 = 0.5 * m_y[0] - m_y[1] + 0.5 * m_y[2];
     while (m_factor * (m_n + 2) >= m_k) {
         const double e = double(m_k) / m_factor - double(m_n);
-        out.append(m_y[0] + e * c1 + e * e * c2);
+        out.append(m_window.at(e));
         ++m_k;
     }
     ++m_n;

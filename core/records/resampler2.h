@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/parabolawindow.h"
+
 #include <QObject>
 #include <QVector>
 
@@ -25,6 +27,5 @@ private:
     int m_factor = 1;
     qint64 m_k = 0;
     qint64 m_n = 0;
-    double m_y[3] = {0.0, 0.0, 0.0};
-    int m_held = 0;
+    ParabolaWindow m_window;
 };

@@ -1,5 +1,7 @@
 #include "records/session.h"
 
+#include "records/recordvalues.h"
+
 #include "records/storage.h"
 #include "targets/targetmanager.h"
 
@@ -231,16 +233,8 @@ double Session::calcBreachScore(const QPointF &breach) const
 
 void Session::setValue(const QString &key, const QVariant &value)
 {
-    if (value.isNull()) {
-        if (!m_values.contains(key))
-            return;
-        m_values.remove(key);
-    } else {
-        auto it = m_values.constFind(key);
-        if (it != m_values.constEnd() && it.value() == value)
-            return;
-        m_values.insert(key, value);
-    }
+    if (!setRecordValue(m_values, key, value))
+        return;
     _markDirty();
 }
 

@@ -1,5 +1,7 @@
 #include "records/shot.h"
 
+#include "records/recordvalues.h"
+
 #include "equal.h"
 #include "records/serie.h"
 #include "records/session.h"
@@ -344,16 +346,8 @@ int Shot::pulse() const
 
 void Shot::setValue(const QString &key, const QVariant &value)
 {
-    if (value.isNull()) {
-        if (!m_values.contains(key))
-            return;
-        m_values.remove(key);
-    } else {
-        auto it = m_values.constFind(key);
-        if (it != m_values.constEnd() && it.value() == value)
-            return;
-        m_values.insert(key, value);
-    }
+    if (!setRecordValue(m_values, key, value))
+        return;
     m_isDirty = true;
 }
 

@@ -1,5 +1,7 @@
 #include "records/trace.h"
 
+#include "records/recordvalues.h"
+
 #include "records/chebfilter.h"
 #include "records/resampler.h"
 #include "records/serie.h"
@@ -229,16 +231,8 @@ void Trace::updateResampleRate()
 
 void Trace::setValue(const QString &key, const QVariant &value)
 {
-    if (value.isNull()) {
-        if (!m_values.contains(key))
-            return;
-        m_values.remove(key);
-    } else {
-        auto it = m_values.constFind(key);
-        if (it != m_values.constEnd() && it.value() == value)
-            return;
-        m_values.insert(key, value);
-    }
+    if (!setRecordValue(m_values, key, value))
+        return;
     if (!m_isDirty)
         set_isDirty(true);
 }
