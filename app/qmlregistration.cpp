@@ -22,6 +22,10 @@
 #include "views/previewimageitem.h"
 #include "views/targetbackgrounditem.h"
 #include "views/targetitem.h"
+#include "views/traceitem.h"
+#include "views/traceselection.h"
+#include "views/traceselectionitem.h"
+#include "views/traceselectionshotitem.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractListModel>
@@ -50,6 +54,10 @@ void registerQmlTypes()
     qmlRegisterAnonymousType<StatShots>(uri, 1);
     qmlRegisterType<TargetItem>(uri, 1, 0, "Target");
     qmlRegisterUncreatableType<TargetBackgroundItem>(uri, 1, 0, "TargetBackground", noReason);
+    qmlRegisterType<TraceItem>(uri, 1, 0, "Trace");
+    qmlRegisterType<TraceSelection>(uri, 1, 0, "TraceSelection");
+    qmlRegisterAnonymousType<TraceSelectionItem>(uri, 1);
+    qmlRegisterAnonymousType<TraceSelectionShotItem>(uri, 1);
     qmlRegisterUncreatableType<SerieListItem>(uri, 1, 0, "SerieListItem", noReason);
     qmlRegisterType<ShotListModel>(uri, 1, 0, "ShotListModel");
     qmlRegisterType<TargetPrintout>(uri, 1, 0, "TargetPrintout");

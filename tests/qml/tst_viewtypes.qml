@@ -11,11 +11,14 @@ TestCase {
     Component { id: printout; TargetPrintout {} }
     Component { id: preview; PreviewImage {} }
     Component { id: shotList; ShotListModel {} }
+    Component { id: trace; Trace {} }
+    Component { id: selection; TraceSelection {} }
 
     function test_create_data() {
         return [ { tag: "Target", c: target }, { tag: "Chart", c: chart },
                  { tag: "TargetPrintout", c: printout }, { tag: "PreviewImage", c: preview },
-                 { tag: "ShotListModel", c: shotList } ]
+                 { tag: "ShotListModel", c: shotList }, { tag: "Trace", c: trace },
+                 { tag: "TraceSelection", c: selection } ]
     }
     function test_storageReachable() {
         tryCompare(app.storage, "state", 1)
