@@ -9,6 +9,7 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 
@@ -28,7 +29,13 @@ Storage::Storage(QObject *parent)
          QByteArrayLiteral("summaryShotCount"), QByteArrayLiteral("targetDescriptor")});
     m_sessions = m_sessionList;
 
-    // The job members (export, import, multi-record deletion) are set up here.
+    m_jobSessionList = new QQmlObjectListModel<Session>(
+        this, QByteArrayLiteral("uuid"), QByteArrayLiteral("uuid"),
+        {QByteArrayLiteral("shooter"), QByteArrayLiteral("dateTime"), QByteArrayLiteral("timer"),
+         QByteArrayLiteral("summaryShotCount"), QByteArrayLiteral("targetDescriptor")});
+    m_jobSessions = m_jobSessionList;
+    m_jobShooterList = new QQmlObjectListModel<Shooter>(this);
+    m_jobShooters = m_jobShooterList;
 
     m_sortedShooterList->setSourceModel(m_shooterList);
     m_sortedShooterList->setSortCaseSensitivity(Qt::CaseInsensitive);
@@ -36,10 +43,22 @@ Storage::Storage(QObject *parent)
 
     connect(m_sessionList, &QQmlObjectListModelBase::countChanged, this, &Storage::_updateCounts);
     connect(m_shooterList, &QQmlObjectListModelBase::countChanged, this, &Storage::_updateCounts);
+
+    m_jobTimer.setInterval(10);
+    m_jobTimer.setSingleShot(true);
+    connect(&m_jobTimer, &QTimer::timeout, this, &Storage::_jobTimer);
+    connect(this, &Storage::jobDoneChanged, this, &Storage::_jobUpdateProgress);
+    connect(this, &Storage::jobTotalChanged, this, &Storage::_jobUpdateProgress);
 }
 
 Storage::~Storage()
 {
+    // A job cut short by the end of the program: its document and temporary file go first,
+    // while this storage's connection is still there.
+    m_jobTimer.stop();
+    m_jobSessionList->clear();
+    m_jobShooterList->clear();
+    deleteJobStorageAndTempFile();
     _cleanup();
     closeConnection();
 }
@@ -63,6 +82,16 @@ bool Storage::openMainStore()
 
 bool Storage::createConnection(const QString &fileName, const QString &connectionName)
 {
+    return openConnection(fileName, connectionName, false);
+}
+
+bool Storage::openDocument(const QString &fileName, const QString &connectionName)
+{
+    return openConnection(fileName, connectionName, true);
+}
+
+bool Storage::openConnection(const QString &fileName, const QString &connectionName, bool untrusted)
+{
     _closeConnection();
     m_connectionName = connectionName;
     bool isOpen = false;
@@ -74,6 +103,11 @@ bool Storage::createConnection(const QString &fileName, const QString &connectio
     if (!isOpen) {
         _closeConnection();
         set_state(errorFileNotFound);
+        return false;
+    }
+    if (untrusted && !schemaIsOwn()) {
+        _closeConnection();
+        set_state(errorDatabaseFailure);
         return false;
     }
     if (initSchema() && initShooters() && initSessions()) {
@@ -101,6 +135,62 @@ void Storage::closeConnection()
 {
     _closeConnection();
     set_state(closed);
+}
+
+// A file from outside may hold views, triggers or tables of its own whose code would run when
+// the loader or the upgrades touch it. Switched off first, then refused: only this program's
+// tables and indexes may be there. A file of a newer version passes on to initSchema, which
+// reports it as such without touching it.
+bool Storage::schemaIsOwn()
+{
+    static const QHash<QString, QString> ownIndexes{
+        {QStringLiteral("persons_name_ix"), QStringLiteral("persons")},
+        {QStringLiteral("sessions_uuid_ix"), QStringLiteral("sessions")},
+        {QStringLiteral("sessions_person_id_ix"), QStringLiteral("sessions")},
+        {QStringLiteral("sessions_timer_ix"), QStringLiteral("sessions")},
+        {QStringLiteral("traces_timer_ix"), QStringLiteral("traces")},
+        {QStringLiteral("traces_session_id_ix"), QStringLiteral("traces")},
+        {QStringLiteral("shots_timer_ix"), QStringLiteral("shots")},
+        {QStringLiteral("shots_trace_id_ix"), QStringLiteral("shots")}};
+    static const QStringList ownTables{QStringLiteral("persons"), QStringLiteral("sessions"),
+                                       QStringLiteral("traces"), QStringLiteral("shots")};
+
+    QSqlDatabase db = database();
+    {
+        QSqlQuery pragma(db);
+        if (!runPlain(pragma, QStringLiteral("PRAGMA trusted_schema=OFF;")))
+            return false;
+    }
+    int version = 0;
+    if (!readSchemaVersion(version))
+        return false;
+    if (version > schemaVersion)
+        return true;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!runPlain(query, QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master;")))
+        return false;
+    while (query.next()) {
+        const QString type = query.value(0).toString();
+        const QString name = query.value(1).toString();
+        const QString table = query.value(2).toString();
+        if (type == QLatin1String("table")) {
+            // A virtual table runs the code of its module.
+            if (!ownTables.contains(name) || table != name ||
+                !query.value(3).toString().startsWith(QLatin1String("CREATE TABLE")))
+                return false;
+        } else if (type == QLatin1String("index")) {
+            // The UNIQUE constraints of persons and sessions bring indexes of SQLite's own.
+            const bool automatic =
+                ownTables.contains(table) &&
+                name.startsWith(QLatin1String("sqlite_autoindex_") + table + QLatin1Char('_'));
+            if (!automatic && ownIndexes.value(name) != table)
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return !query.lastError().isValid();
 }
 
 // Never the default connection: without a name of its own the storage has no database.

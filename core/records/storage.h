@@ -7,6 +7,9 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <QUrl>
 #include <QVariant>
 
 class QQmlVariantListModel;
@@ -18,8 +21,10 @@ class Shooter;
 // The training store: one SQLite connection to a training database and the in-memory lists of
 // the shooters and sessions stored in it. Opening loads every shooter and the header of every
 // session; a session's traces and shots are loaded when somebody needs them (sessionFetchMore).
-// Writing, check marks and deletion follow in storage_write.cpp, storage_checks.cpp and
-// storage_delete.cpp. Everything runs on the GUI thread.
+// Writing, check marks, deletion and the timer-driven jobs (deleting the ticked records,
+// exporting sessions to a session document, importing documents) follow in storage_write.cpp,
+// storage_checks.cpp, storage_delete.cpp and storage_jobs.cpp. Everything runs on the GUI
+// thread.
 class Storage : public QObject
 {
     Q_OBJECT
@@ -34,12 +39,47 @@ public:
     };
     Q_ENUM(State)
 
+    // Where an export or import stands; the deletion job stays at JobStart.
+    enum JobStage : int {
+        JobStart = 0,
+        JobImportDequeue = 1,
+        JobImportUpdateUi = 2,
+        JobImportCopyToTemp = 3,
+        JobImportOpenSecondaryStorage = 4,
+        JobImportCopySession = 5,
+        JobImportCleanup = 6,
+        JobExportUpdateUi = 7,
+        JobExportCreateTemp = 8,
+        JobExportCopySession = 9,
+        JobExportCopyFromTemp = 10,
+        JobExportCleanup = 11
+    };
+    Q_ENUM(JobStage)
+
 private:
     VK_ENUM_PROPERTY(Storage::State, state, closed)
     VK_CONSTANT_PROPERTY(QQmlObjectListModelBase *, shooters, nullptr)
     VK_CONSTANT_PROPERTY(QQmlObjectListProxyModelBase *, sortedShooters, nullptr)
     VK_CONSTANT_PROPERTY(QQmlObjectListModelBase *, sessions, nullptr)
     Q_PROPERTY(QQmlVariantListModel *enumStorageState READ enumStorageState CONSTANT)
+    // The job: one kind at a time, one step per tick of a 10 ms single-shot timer.
+    VK_CONSTANT_PROPERTY(QString, exportFileExtension, QStringLiteral("velko-tarno"))
+    VK_READONLY_PROPERTY(bool, jobInProgress, false)
+    VK_READONLY_PROPERTY(bool, jobDeletionInProgress, false)
+    VK_READONLY_PROPERTY(bool, jobImportInProgress, false)
+    VK_READONLY_PROPERTY(bool, jobExportInProgress, false)
+    VK_READONLY_PROPERTY(int, jobErrors, 0)
+    VK_READONLY_PROPERTY(bool, jobErrorsUnsupportedFormatVersion, false)
+    VK_READONLY_PROPERTY(QString, jobPath)
+    VK_READONLY_PROPERTY(QUrl, jobUrl)
+    VK_READONLY_PROPERTY(double, jobProgress, 0.0)
+    VK_OBJECT_PROPERTY(QTemporaryFile, jobTempFile)
+    VK_OBJECT_PROPERTY(Storage, jobStorage)
+    VK_CONSTANT_PROPERTY(QQmlObjectListModelBase *, jobSessions, nullptr)
+    VK_CONSTANT_PROPERTY(QQmlObjectListModelBase *, jobShooters, nullptr)
+    VK_READONLY_PROPERTY(int, jobTotal, 0)
+    VK_READONLY_PROPERTY(int, jobDone, 0)
+    VK_ENUM_PROPERTY(Storage::JobStage, jobStage, JobStart)
     // Recounted when read after a change; countsChanged follows once per pass of the event loop.
     Q_PROPERTY(int checkableSessionCount READ checkableSessionCount NOTIFY countsChanged)
     Q_PROPERTY(int checkedSessionCount READ checkedSessionCount NOTIFY countsChanged)
@@ -70,6 +110,10 @@ public:
     // Opens (or creates) the file, brings its schema to the current version and loads the
     // shooters and sessions; true when the state is `opened`.
     bool createConnection(const QString &fileName, const QString &connectionName);
+    // createConnection for a file from outside (a session document to import): nothing stored in
+    // it may run, and a file whose schema holds anything but this program's own tables and
+    // indexes is refused (state errorDatabaseFailure).
+    bool openDocument(const QString &fileName, const QString &connectionName);
     void closeConnection();
     // Closes and forgets the connection; the state stays.
     void _closeConnection();
@@ -79,6 +123,9 @@ public:
     // Merge the database's rows into the lists; false on a failed query.
     bool initShooters();
     bool initSessions();
+    // Lists the session stored under that row id, as initSessions would list a new row; false
+    // on a failed query or when there is no such row.
+    bool initSession(qint64 sessionId);
     // Loads the traces and shots of a stored session; false on any failure, which leaves the
     // session as it was before (still to be fetched, no traces).
     bool sessionFetchMore(Session *session);
@@ -111,6 +158,17 @@ public:
     void _updateCounts();
     void _checkRecalcCounts() const;
 
+    // Starting a job; false (and nothing started) while another kind of job runs.
+    bool deleteSessions(QList<Session *> sessions, QList<Shooter *> shooters);
+    bool exportSessions(QList<Session *> sessions, const QUrl &url);
+    // One tick of the job timer. Public so that a benchmark can run the steps back to back.
+    void _jobTimer();
+    // Runs the current export or import stage once; true when the job goes on.
+    bool _jobDoStage();
+    void _jobUpdateProgress();
+    QQmlObjectListModel<Session> *jobSessionList() const { return m_jobSessionList; }
+    QQmlObjectListModel<Shooter> *jobShooterList() const { return m_jobShooterList; }
+
     // Statements executed on this storage's connection, by their first keyword ("INSERT",
     // "PRAGMA", ...), or all of them for an empty keyword. For tests and benchmarks.
     int statementCount(const QString &keyword = QString()) const;
@@ -132,12 +190,19 @@ public Q_SLOTS:
 
     bool vacuum();
 
+    // Queues one session document for import.
+    bool importFile(QUrl url);
+    // The end of every job, normal or cancelled: the summary, then everything back to rest.
+    void jobCancel();
+
 Q_SIGNALS:
     void countsChanged();
     // Reports for the event log.
     void info(QString message);
     void warning(QString message);
     void error(QString message);
+    // The summary of a job that had errors, for a popup.
+    void confirm(QString message);
 
 private:
     QSqlDatabase database() const;
@@ -150,10 +215,31 @@ private:
     bool runSchemaTransaction(const QStringList &statements, int newVersion);
     bool readSchemaVersion(int &version);
 
+    bool openConnection(const QString &fileName, const QString &connectionName, bool untrusted);
+    bool schemaIsOwn();
+    Session *sessionFromRow(const QSqlQuery &query, qint64 id,
+                            QHash<qint64, Shooter *> &shooterByPerson);
+    QHash<qint64, Shooter *> shootersByPersonId() const;
+
     bool fetchSessionContent(Session *session);
     bool purgeSession(QSqlDatabase &db, qint64 sessionId);
     bool deleteSessionRows(const QString &uuid);
     void reloadLists();
+
+    void jobDeletionStep();
+    void jobImportStep();
+    bool jobMakeTempFile(const QString &folder);
+    bool jobImportCopyToTemp();
+    bool jobImportOpen();
+    bool jobImportCheckSession();
+    bool jobImportCopySession();
+    void jobImportFailed();
+    bool jobExportCreateTemp();
+    bool jobExportCopySession();
+    bool jobExportCopyFromTemp();
+    bool isListed(const Session *session) const;
+    bool isImportable(Session *session);
+    void deleteJobStorageAndTempFile();
 
     void _updateCountsDelayed();
     void _recalcCounts() const;
@@ -163,7 +249,18 @@ private:
     QQmlObjectListProxyModel<Shooter> *m_sortedShooterList = nullptr;
     QQmlObjectListModel<Session> *m_sessionList = nullptr;
 
-    // The export, import and multi-record deletion jobs keep their members here.
+    QQmlObjectListModel<Session> *m_jobSessionList = nullptr;
+    QQmlObjectListModel<Shooter> *m_jobShooterList = nullptr;
+    QList<QUrl> m_jobImportQueue;
+    QTimer m_jobTimer;
+    // Import of one document: whether its copy is open, the sessions of jobSessions checked so
+    // far, the jobDone that its sessions lead to, and what was written from it (taken back when
+    // a later session of it fails).
+    bool m_jobDocumentOpen = false;
+    int m_jobChecked = 0;
+    int m_jobDocumentDone = 0;
+    QStringList m_jobImportedUuids;
+    QList<QPointer<Shooter>> m_jobImportedShooters;
 
     QString m_connectionName;
 
@@ -176,3 +273,7 @@ private:
 
     QHash<QString, int> m_statementCounts;
 };
+
+// Copies the file at sourcePath into the open target in blocks of 4096 bytes and flushes it;
+// true when every byte of the source arrived.
+bool _copy(const QString &sourcePath, QFile &target);

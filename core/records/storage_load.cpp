@@ -22,6 +22,10 @@ const QString selectSessions = QStringLiteral(
     "SELECT    session_id,    uuid,    person_id,    target_uuid,    distanceUnits,    distance,  "
     "  caliberUnits,    caliber,    timer,    shot_count,    sample_rate,    position,    "
     "comments,    properties,    F  FROM sessions;");
+const QString selectSession = QStringLiteral(
+    "SELECT    session_id,    uuid,    person_id,    target_uuid,    distanceUnits,    distance,  "
+    "  caliberUnits,    caliber,    timer,    shot_count,    sample_rate,    position,    "
+    "comments,    properties,    F  FROM sessions WHERE session_id=?;");
 const QString selectTraces =
     QStringLiteral("SELECT  trace_id,  timer,  timer_enter,  data,  properties FROM traces WHERE "
                    "session_id=? ORDER BY timer ASC;");
@@ -97,6 +101,68 @@ bool Storage::initShooters()
     return true;
 }
 
+QHash<qint64, Shooter *> Storage::shootersByPersonId() const
+{
+    QHash<qint64, Shooter *> shooterByPerson;
+    for (Shooter *shooter : m_shooterList->items()) {
+        if (shooter && shooter->storageId() != 0 && !shooterByPerson.contains(shooter->storageId()))
+            shooterByPerson.insert(shooter->storageId(), shooter);
+    }
+    return shooterByPerson;
+}
+
+// A new session object for a row of selectSessions (or selectSession) whose id is `id`.
+Session *Storage::sessionFromRow(const QSqlQuery &query, qint64 id,
+                                 QHash<qint64, Shooter *> &shooterByPerson)
+{
+    const qint64 personId = query.value(2).toLongLong();
+    Shooter *shooter = shooterByPerson.value(personId);
+    if (!shooter) {
+        shooter = getShooter(QStringLiteral("unknown_shooter_%1").arg(personId), true);
+        if (shooter)
+            shooterByPerson.insert(personId, shooter);
+    }
+
+    int caliberUnits = query.value(6).toInt();
+    if (caliberUnits == RealValue::MMS)
+        caliberUnits = RealValue::CALIBER_MMS;
+    // A timer or rate out of range is left unset: the session is listed (and can be
+    // deleted) but cannot be fetched or written.
+    const qint64 timer = query.value(8).toLongLong();
+    const qint64 sampleRate = query.value(10).toLongLong();
+    const int position = query.value(11).toInt();
+    bool valuesOk = false;
+    QHash<QString, QVariant> values = deserializeValues(query.value(13).toByteArray(), valuesOk);
+    if (!valuesOk)
+        values.clear();
+
+    auto *session = new Session(this, nullptr);
+    session->set_requiresFetchMore(true);
+    session->storageId = id;
+    session->set_uuid(query.value(1).toString());
+    session->set_shooter(shooter);
+    session->set_targetUuid(query.value(3).toString());
+    session->set_distance(RealValue(query.value(5).toDouble(), query.value(4).toInt()));
+    session->set_caliber(RealValue(query.value(7).toDouble(), caliberUnits));
+    if (isStoredTimer(timer))
+        session->set_timer(timer);
+    session->set_summaryShotCount(int(query.value(9).toLongLong() & 0xFFFF));
+    if (sampleRate > 0 && sampleRate <= 0xFFFF)
+        session->set_sampleRate(ushort(sampleRate));
+    session->set_position(position >= Session::PositionProne &&
+                                  position <= Session::PositionStanding
+                              ? Session::Position(position)
+                              : Session::PositionUndefined);
+    session->set_comments(query.value(12).toString());
+    session->_loadValues(values);
+    session->_updateCachedValues();
+    if (isUnfilteredRate(session->sampleRate())) {
+        session->set_filterCutoff(0.5);
+        session->set_resampleRate(session->sampleRate());
+    }
+    return session;
+}
+
 bool Storage::initSessions()
 {
     QSqlDatabase db = database();
@@ -112,11 +178,7 @@ bool Storage::initSessions()
         if (session && session->storageId != 0)
             known.insert(session->storageId, session);
     }
-    QHash<qint64, Shooter *> shooterByPerson;
-    for (Shooter *shooter : m_shooterList->items()) {
-        if (shooter && shooter->storageId() != 0 && !shooterByPerson.contains(shooter->storageId()))
-            shooterByPerson.insert(shooter->storageId(), shooter);
-    }
+    QHash<qint64, Shooter *> shooterByPerson = shootersByPersonId();
 
     QList<Session *> added;
     while (query.next()) {
@@ -125,54 +187,7 @@ bool Storage::initSessions()
             continue;
         if (known.remove(id) > 0)
             continue;
-
-        const qint64 personId = query.value(2).toLongLong();
-        Shooter *shooter = shooterByPerson.value(personId);
-        if (!shooter) {
-            shooter = getShooter(QStringLiteral("unknown_shooter_%1").arg(personId), true);
-            if (shooter)
-                shooterByPerson.insert(personId, shooter);
-        }
-
-        int caliberUnits = query.value(6).toInt();
-        if (caliberUnits == RealValue::MMS)
-            caliberUnits = RealValue::CALIBER_MMS;
-        // A timer or rate out of range is left unset: the session is listed (and can be
-        // deleted) but cannot be fetched or written.
-        const qint64 timer = query.value(8).toLongLong();
-        const qint64 sampleRate = query.value(10).toLongLong();
-        const int position = query.value(11).toInt();
-        bool valuesOk = false;
-        QHash<QString, QVariant> values =
-            deserializeValues(query.value(13).toByteArray(), valuesOk);
-        if (!valuesOk)
-            values.clear();
-
-        auto *session = new Session(this, nullptr);
-        session->set_requiresFetchMore(true);
-        session->storageId = id;
-        session->set_uuid(query.value(1).toString());
-        session->set_shooter(shooter);
-        session->set_targetUuid(query.value(3).toString());
-        session->set_distance(RealValue(query.value(5).toDouble(), query.value(4).toInt()));
-        session->set_caliber(RealValue(query.value(7).toDouble(), caliberUnits));
-        if (isStoredTimer(timer))
-            session->set_timer(timer);
-        session->set_summaryShotCount(int(query.value(9).toLongLong() & 0xFFFF));
-        if (sampleRate > 0 && sampleRate <= 0xFFFF)
-            session->set_sampleRate(ushort(sampleRate));
-        session->set_position(position >= Session::PositionProne &&
-                                      position <= Session::PositionStanding
-                                  ? Session::Position(position)
-                                  : Session::PositionUndefined);
-        session->set_comments(query.value(12).toString());
-        session->_loadValues(values);
-        session->_updateCachedValues();
-        if (isUnfilteredRate(session->sampleRate())) {
-            session->set_filterCutoff(0.5);
-            session->set_resampleRate(session->sampleRate());
-        }
-        added.append(session);
+        added.append(sessionFromRow(query, id, shooterByPerson));
     }
     if (query.lastError().isValid()) {
         qDeleteAll(added);
@@ -182,6 +197,28 @@ bool Storage::initSessions()
     for (Session *stale : qAsConst(known))
         m_sessionList->remove(stale);
     m_sessionList->append(added);
+    return true;
+}
+
+// The one new row of an import: what initSessions would add for it, without reading every other
+// row again (a reload per imported session would make an import grow with the square of the
+// store's size).
+bool Storage::initSession(qint64 sessionId)
+{
+    QSqlDatabase db = database();
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!db.isOpen() || !run(query, selectSession, {QVariant(sessionId)}))
+        return false;
+    qint64 id = 0;
+    if (!query.next() || !readRowId(query.value(0), id) || id != sessionId)
+        return false;
+    for (Session *session : m_sessionList->items()) {
+        if (session && session->storageId == id)
+            return true;
+    }
+    QHash<qint64, Shooter *> shooterByPerson = shootersByPersonId();
+    m_sessionList->append(sessionFromRow(query, id, shooterByPerson));
     return true;
 }
 

@@ -76,6 +76,9 @@ bool Storage::writeSession(Session &session)
         return false;
 
     qint64 personId = 0;
+    // A foreign session's shooter that this storage does not know yet is stored in the same
+    // transaction as the session, so that a refused copy (a damaged document) leaves no row.
+    QString newShooterName;
     if (own) {
         Shooter *shooter = session.shooter();
         if (!shooter || !writeShooter(shooter))
@@ -83,10 +86,15 @@ bool Storage::writeSession(Session &session)
         personId = shooter->storageId();
     } else {
         Shooter *theirs = session.shooter();
-        Shooter *mine = theirs ? getShooter(theirs->name(), true) : nullptr;
-        if (!mine)
+        if (!theirs)
             return false;
-        personId = mine->storageId();
+        if (Shooter *mine = getShooter(theirs->name(), false)) {
+            personId = mine->storageId();
+        } else {
+            newShooterName = escapedNameString(theirs->name());
+            if (newShooterName.isEmpty())
+                return false;
+        }
     }
 
     if (!db.transaction())
@@ -99,9 +107,15 @@ bool Storage::writeSession(Session &session)
     const QList<QPointer<Trace>> traces = session.segmentList()->items();
     bool ok = true;
     {
+        if (!newShooterName.isEmpty()) {
+            QSqlQuery personQuery(db);
+            ok = run(personQuery, insertPerson,
+                     {QVariant(newShooterName), QVariant(newShooterName.toUpper())}) &&
+                 insertedId(personQuery, personId);
+        }
         QSqlQuery sessionQuery(db);
         session.pendingStorageId = session.storageId;
-        if (session.storageId == 0 || foreign || session.dirty()) {
+        if (ok && (session.storageId == 0 || foreign || session.dirty())) {
             const StatShots *stat = session.stat();
             QVariantList values = {QVariant(session.uuid()),
                                    QVariant(personId),
@@ -196,6 +210,14 @@ bool Storage::writeSession(Session &session)
     if (!ok || !db.commit()) {
         db.rollback();
         return false;
+    }
+
+    if (!newShooterName.isEmpty()) {
+        auto *shooter = new Shooter(this, nullptr);
+        shooter->set_name(newShooterName);
+        shooter->set_storageId(personId);
+        shooter->set_storageDirty(false);
+        m_shooterList->append(shooter);
     }
 
     // Storage ids change only now: after any failure every record keeps what it had, and the

@@ -30,5 +30,12 @@
             <numerusform>Unable to import %n files.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Unable to delete %n record(s).</source>
+        <translation>
+            <numerusform>Unable to delete %n record.</numerusform>
+            <numerusform>Unable to delete %n records.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

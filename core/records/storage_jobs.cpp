@@ -1,0 +1,612 @@
+// Storage: the jobs that touch many records, one step per tick of a 10 ms single-shot timer so
+// that the event loop (the progress popup and its cancel button) runs between two steps:
+// deleting the ticked sessions or shooters, exporting sessions to a session document, and
+// importing documents. A document is a training database of its own, handled through a
+// secondary storage on a temporary file.
+
+#include "records/storage.h"
+
+#include "records/session.h"
+#include "records/shooter.h"
+#include "records/shot.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// The training database refuses lower rates (a CHECK of sessions.sample_rate).
+constexpr int minStoredSampleRate = 50;
+// Room for the "-XXXXXX" of the temporary file and the "-journal" of SQLite within a file name.
+constexpr int maxTempNameLength = 64;
+
+const QString selectUuid = QStringLiteral("SELECT uuid FROM sessions WHERE session_id=?;");
+
+bool hasExtension(const QUrl &url, const QString &extension)
+{
+    return url.fileName(QUrl::FullyDecoded).endsWith(QLatin1Char('.') + extension);
+}
+
+// The template of a temporary file named after the user's file in `folder`. The name comes from
+// a URL, so it may hold anything: separators and control characters become '_' and the length is
+// bounded, so that the file lands in `folder` whatever the name is. Empty when it would not.
+QString tempTemplate(const QString &folder, const QString &fileName)
+{
+    QString name = fileName;
+    for (QChar &c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
+    }
+    if (name.size() > maxTempNameLength) {
+        name.truncate(maxTempNameLength);
+        if (name.at(name.size() - 1).isHighSurrogate())
+            name.chop(1);
+    }
+    const QString path = QDir(folder).absoluteFilePath(name + QStringLiteral("-XXXXXX"));
+    if (QFileInfo(path).absolutePath() != QDir(folder).absolutePath())
+        return QString();
+    return path;
+}
+
+// Puts the file `from` in the place of `to` in one step, so that the old file stays whole until
+// the new one is complete.
+bool replaceFile(const QString &from, const QString &to)
+{
+#ifdef Q_OS_UNIX
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+#else
+    // No replacing rename here: the old file steps aside until the new one is in.
+    if (!QFileInfo::exists(to))
+        return QFile::rename(from, to);
+    if (!QFileInfo(to).isFile())
+        return false;
+    QString aside;
+    {
+        QTemporaryFile name(to + QStringLiteral("-XXXXXX"));
+        if (!name.open())
+            return false;
+        aside = name.fileName();
+    }
+    if (!QFile::rename(to, aside))
+        return false;
+    if (QFile::rename(from, to)) {
+        QFile::remove(aside);
+        return true;
+    }
+    QFile::rename(aside, to);
+    return false;
+#endif
+}
+
+} // namespace
+
+bool _copy(const QString &sourcePath, QFile &target)
+{
+    if (sourcePath.isEmpty() || !target.isOpen())
+        return false;
+    // A pipe or a device would block the program or never end.
+    if (!QFileInfo(sourcePath).isFile())
+        return false;
+    QFile source(sourcePath);
+    if (!source.open(QIODevice::ReadOnly) || source.isSequential())
+        return false;
+    qint64 total = 0;
+    char block[4096];
+    while (!source.atEnd()) {
+        const qint64 read = source.read(block, sizeof block);
+        if (read <= 0)
+            break;
+        total += read;
+        // A short write leaves a hole in the copy, whatever the total says.
+        if (target.write(block, read) < read)
+            return false;
+    }
+    return target.flush() && total == source.size();
+}
+
+bool Storage::deleteSessions(QList<Session *> sessions, QList<Shooter *> shooters)
+{
+    if (sessions.isEmpty() && shooters.isEmpty())
+        return true;
+    if (jobInProgress())
+        return false;
+    m_jobSessionList->clear();
+    m_jobSessionList->append(sessions);
+    m_jobShooterList->clear();
+    m_jobShooterList->append(shooters);
+    set_jobTotal(sessions.size() + shooters.size());
+    set_jobDone(0);
+    set_jobInProgress(true);
+    set_jobDeletionInProgress(true);
+    m_jobTimer.start();
+    return true;
+}
+
+bool Storage::exportSessions(QList<Session *> sessions, const QUrl &url)
+{
+    if (jobInProgress() || sessions.isEmpty())
+        return false;
+    // Only a local file can be written; anything else would land in the working folder.
+    if (!url.isLocalFile())
+        return false;
+    QUrl target = url;
+    if (!hasExtension(target, exportFileExtension()))
+        target =
+            QUrl::fromLocalFile(target.toLocalFile() + QLatin1Char('.') + exportFileExtension());
+    set_jobUrl(target);
+    set_jobPath(target.toLocalFile());
+    m_jobSessionList->clear();
+    m_jobSessionList->append(sessions);
+    set_jobTotal(sessions.size());
+    set_jobInProgress(true);
+    set_jobExportInProgress(true);
+    m_jobTimer.start();
+    return true;
+}
+
+bool Storage::importFile(QUrl url)
+{
+    if (jobInProgress() && !jobImportInProgress())
+        return false;
+    if (!hasExtension(url, exportFileExtension()))
+        return false;
+    m_jobImportQueue.append(url);
+    set_jobTotal(jobTotal() + 1);
+    set_jobInProgress(true);
+    set_jobImportInProgress(true);
+    m_jobTimer.start();
+    return true;
+}
+
+void Storage::_jobTimer()
+{
+    if (!jobInProgress())
+        return;
+    if (jobDeletionInProgress()) {
+        jobDeletionStep();
+    } else if (jobImportInProgress()) {
+        jobImportStep();
+    } else if (jobExportInProgress()) {
+        if (jobStage() == JobStart)
+            set_jobStage(JobExportUpdateUi);
+        if (_jobDoStage())
+            m_jobTimer.start();
+        else
+            jobCancel();
+    } else {
+        jobCancel();
+    }
+}
+
+void Storage::jobDeletionStep()
+{
+    if (!m_jobSessionList->isEmpty()) {
+        const QPointer<Session> session = m_jobSessionList->at(0);
+        m_jobSessionList->remove(int(0));
+        // A record that is gone already needs no deletion; one that stays is a failure.
+        if (session) {
+            const QString uuid = session->uuid();
+            const QString dateTime = session->dateTime().toString();
+            if (!deleteSession(session.data())) {
+                set_jobErrors(jobErrors() + 1);
+                emit error(tr("Unable to delete session %1 of %2.").arg(uuid, dateTime));
+            }
+        }
+        set_jobDone(jobDone() + 1);
+    } else if (!m_jobShooterList->isEmpty()) {
+        const QPointer<Shooter> shooter = m_jobShooterList->at(0);
+        m_jobShooterList->remove(int(0));
+        if (shooter) {
+            const QString name = shooter->name();
+            if (!deleteShooter(shooter.data())) {
+                set_jobErrors(jobErrors() + 1);
+                emit error(tr("Unable to delete shooter %1.").arg(name));
+            }
+        }
+        set_jobDone(jobDone() + 1);
+    }
+    if (m_jobSessionList->isEmpty() && m_jobShooterList->isEmpty())
+        jobCancel();
+    else
+        m_jobTimer.start();
+}
+
+void Storage::jobImportStep()
+{
+    if (jobStage() == JobStart)
+        set_jobStage(JobImportDequeue);
+    if (jobStage() == JobImportDequeue) {
+        if (m_jobImportQueue.isEmpty()) {
+            jobCancel();
+            return;
+        }
+        const QUrl url = m_jobImportQueue.takeFirst();
+        set_jobPath(url.toLocalFile());
+        set_jobUrl(url);
+        if (!hasExtension(url, exportFileExtension())) {
+            jobCancel();
+            return;
+        }
+        set_jobStage(JobImportUpdateUi);
+    }
+    if (_jobDoStage() || !m_jobImportQueue.isEmpty())
+        m_jobTimer.start();
+    else
+        jobCancel();
+}
+
+bool Storage::_jobDoStage()
+{
+    switch (jobStage()) {
+    case JobStart:
+    case JobImportDequeue:
+        return false;
+    case JobImportUpdateUi:
+        set_jobStage(JobImportCopyToTemp);
+        return true;
+    case JobImportCopyToTemp:
+        return jobImportCopyToTemp();
+    case JobImportOpenSecondaryStorage:
+        return m_jobDocumentOpen ? jobImportCheckSession() : jobImportOpen();
+    case JobImportCopySession:
+        return jobImportCopySession();
+    case JobImportCleanup:
+        m_jobSessionList->clear();
+        deleteJobStorageAndTempFile();
+        m_jobDocumentOpen = false;
+        m_jobImportedUuids.clear();
+        m_jobImportedShooters.clear();
+        set_jobStage(JobImportDequeue);
+        set_jobDone(qMax(jobDone(), m_jobDocumentDone) + 1);
+        return false;
+    case JobExportUpdateUi:
+        set_jobStage(JobExportCreateTemp);
+        return true;
+    case JobExportCreateTemp:
+        return jobExportCreateTemp();
+    case JobExportCopySession:
+        return jobExportCopySession();
+    case JobExportCopyFromTemp:
+        return jobExportCopyFromTemp();
+    case JobExportCleanup:
+        m_jobSessionList->clear();
+        deleteJobStorageAndTempFile();
+        set_jobStage(JobStart);
+        return false;
+    }
+    return false;
+}
+
+bool Storage::jobMakeTempFile(const QString &folder)
+{
+    delete jobTempFile();
+    const QString fileTemplate = tempTemplate(folder, jobUrl().fileName(QUrl::FullyDecoded));
+    if (fileTemplate.isEmpty())
+        return false;
+    auto *file = new QTemporaryFile(fileTemplate, this);
+    set_jobTempFile(file);
+    if (!file->open()) {
+        delete file;
+        return false;
+    }
+    return true;
+}
+
+void Storage::deleteJobStorageAndTempFile()
+{
+    delete jobStorage();
+    delete jobTempFile();
+}
+
+bool Storage::jobImportCopyToTemp()
+{
+    m_jobDocumentOpen = false;
+    m_jobDocumentDone = jobDone();
+    bool ok = jobMakeTempFile(QDir::tempPath());
+    if (ok) {
+        QTemporaryFile *file = jobTempFile();
+        ok = _copy(jobPath(), *file);
+        file->close();
+    }
+    if (!ok) {
+        set_jobStage(JobImportCleanup);
+        set_jobErrors(jobErrors() + 1);
+        emit error(tr("Error reading from %1.").arg(jobPath()));
+        return true;
+    }
+    set_jobStage(JobImportOpenSecondaryStorage);
+    return true;
+}
+
+// Opens the copy. Its sessions are then checked one per tick (jobImportCheckSession) before the
+// first of them is written, so that a damaged document brings nothing in.
+bool Storage::jobImportOpen()
+{
+    auto *document = new Storage(this);
+    set_jobStorage(document);
+    const QString fileName = jobTempFile() ? jobTempFile()->fileName() : QString();
+    const bool opened =
+        !fileName.isEmpty() &&
+        document->openDocument(fileName, QStringLiteral("velko-import-") + fileName);
+    if (!opened || document->sessionList()->isEmpty()) {
+        QString message = tr("File %1 is not a valid VELKO document.").arg(jobPath());
+        if (document->state() == errorUnsupportedFormatVersion) {
+            set_jobErrorsUnsupportedFormatVersion(true);
+            message += QLatin1Char(' ') + tr("Please reinstall the latest software for access to "
+                                             "saved sessions in a newer format.");
+        }
+        set_jobStage(JobImportCleanup);
+        set_jobErrors(jobErrors() + 1);
+        emit error(message);
+        return true;
+    }
+
+    QList<Session *> sessions;
+    int toCheck = 0;
+    for (Session *session : document->sessionList()->items()) {
+        if (!session)
+            continue;
+        sessions.append(session);
+        if (!isListed(session))
+            ++toCheck;
+    }
+    m_jobSessionList->append(sessions);
+    m_jobDocumentOpen = true;
+    m_jobChecked = 0;
+    m_jobImportedUuids.clear();
+    m_jobImportedShooters.clear();
+    // Every session counts once when it is copied or skipped; a new one also when it is checked.
+    m_jobDocumentDone = jobDone() + sessions.size() + toCheck;
+    set_jobTotal(jobTotal() + sessions.size() + toCheck);
+    set_jobStage(toCheck > 0 ? JobImportOpenSecondaryStorage : JobImportCopySession);
+    return true;
+}
+
+bool Storage::jobImportCheckSession()
+{
+    const QList<QPointer<Session>> &sessions = m_jobSessionList->items();
+    auto skipListed = [&] {
+        while (m_jobChecked < sessions.size() &&
+               (!sessions.at(m_jobChecked) || isListed(sessions.at(m_jobChecked))))
+            ++m_jobChecked;
+    };
+    skipListed();
+    if (m_jobChecked < sessions.size()) {
+        if (!isImportable(sessions.at(m_jobChecked))) {
+            jobImportFailed();
+            return true;
+        }
+        ++m_jobChecked;
+        set_jobDone(jobDone() + 1);
+        skipListed();
+    }
+    if (m_jobChecked >= sessions.size())
+        set_jobStage(JobImportCopySession);
+    return true;
+}
+
+// Known through the list's uid index, and still in the list.
+bool Storage::isListed(const Session *session) const
+{
+    QObject *known = m_sessionList->get(session->uuid());
+    return known && m_sessionList->contains(known);
+}
+
+// A session of the document that this storage can take in full: its row passes the loader's
+// checks, and nothing in it would be refused by the training database's own constraints
+// halfway through an import.
+bool Storage::isImportable(Session *session)
+{
+    Storage *document = jobStorage();
+    if (!document || !session || !session->isValid() || session->sampleRate() < minStoredSampleRate)
+        return false;
+    Shooter *shooter = session->shooter();
+    if (!shooter || escapedNameString(shooter->name()).isEmpty())
+        return false;
+    // A row whose uuid the loader refused has been given a new one.
+    {
+        QSqlQuery query(document->database());
+        query.setForwardOnly(true);
+        if (!document->run(query, selectUuid, {QVariant(qint64(session->storageId))}) ||
+            !query.next() || query.value(0).toString() != session->uuid() ||
+            session->uuid().size() != 38)
+            return false;
+    }
+    if (!document->sessionFetchMore(session))
+        return false;
+    bool ok = true;
+    for (Shot *shot : session->shotList()->items()) {
+        const double phase = shot ? shot->phase() : 0.0;
+        if (!shot || (!std::isnan(phase) && (phase < 0.0 || phase > 1.0))) {
+            ok = false;
+            break;
+        }
+    }
+    // The copy loads it again: a document may hold more than memory would take at once.
+    session->_cleanup();
+    session->set_requiresFetchMore(true);
+    return ok;
+}
+
+bool Storage::jobImportCopySession()
+{
+    while (!m_jobSessionList->isEmpty()) {
+        const QPointer<Session> session = m_jobSessionList->at(0);
+        m_jobSessionList->remove(int(0));
+        if (!session || isListed(session)) {
+            set_jobDone(jobDone() + 1);
+            continue;
+        }
+        Storage *document = jobStorage();
+        const int shootersBefore = m_shooterList->count();
+        const bool written =
+            document && document->sessionFetchMore(session) && writeSession(*session);
+        if (!written) {
+            jobImportFailed();
+            return true;
+        }
+        const qint64 newId = session->pendingStorageId;
+        m_jobImportedUuids.append(session->uuid());
+        for (int i = shootersBefore; i < m_shooterList->count(); ++i)
+            m_jobImportedShooters.append(m_shooterList->at(i));
+        session->unload();
+        if (!initSession(newId))
+            initSessions();
+        set_jobDone(jobDone() + 1);
+        if (m_jobSessionList->isEmpty())
+            set_jobStage(JobImportCleanup);
+        return true;
+    }
+    set_jobStage(JobImportCleanup);
+    return true;
+}
+
+// The document fails as a whole: what was written from it before is taken back, and the rest of
+// it counts as done.
+void Storage::jobImportFailed()
+{
+    for (const QString &uuid : qAsConst(m_jobImportedUuids)) {
+        if (auto *session = qobject_cast<Session *>(m_sessionList->get(uuid)))
+            deleteSession(session);
+    }
+    for (const QPointer<Shooter> &shooter : qAsConst(m_jobImportedShooters)) {
+        if (shooter)
+            deleteShooter(shooter.data());
+    }
+    m_jobImportedUuids.clear();
+    m_jobImportedShooters.clear();
+    m_jobSessionList->clear();
+    if (jobDone() < m_jobDocumentDone)
+        set_jobDone(m_jobDocumentDone);
+    set_jobStage(JobImportCleanup);
+    set_jobErrors(jobErrors() + 1);
+    emit error(tr("File %1 is not a valid VELKO document.").arg(jobPath()));
+}
+
+// The document is written beside the destination and put in its place only once complete: the
+// user's old file stays whole through a failure or a cancel.
+bool Storage::jobExportCreateTemp()
+{
+    const QFileInfo destination(jobPath());
+    bool ok = !jobPath().isEmpty() && !destination.fileName().isEmpty() &&
+              jobMakeTempFile(destination.absolutePath());
+    if (ok) {
+        QTemporaryFile *file = jobTempFile();
+        file->close();
+        auto *document = new Storage(this);
+        set_jobStorage(document);
+        const QString fileName = file->fileName();
+        ok = document->createConnection(fileName, QStringLiteral("velko-export-") + fileName);
+        if (!ok) {
+            delete document;
+            delete file;
+        }
+    }
+    if (!ok) {
+        set_jobErrors(jobErrors() + 1);
+        set_jobStage(JobStart);
+        return false;
+    }
+    set_jobStage(JobExportCopySession);
+    return true;
+}
+
+bool Storage::jobExportCopySession()
+{
+    if (m_jobSessionList->isEmpty()) {
+        set_jobStage(JobExportCopyFromTemp);
+        return true;
+    }
+    const QPointer<Session> session = m_jobSessionList->at(0);
+    m_jobSessionList->remove(int(0));
+    // A session deleted while the export ran would be missing from the document.
+    if (!session) {
+        set_jobErrors(jobErrors() + 1);
+        set_jobStage(JobExportCleanup);
+        return false;
+    }
+    const bool wasUnloaded = session->requiresFetchMore();
+    if (wasUnloaded && !sessionFetchMore(session)) {
+        set_jobErrors(jobErrors() + 1);
+        set_jobStage(JobExportCleanup);
+        return false;
+    }
+    Storage *document = jobStorage();
+    const bool written = document && document->writeSession(*session);
+    if (wasUnloaded)
+        session->unload();
+    if (!written) {
+        set_jobErrors(jobErrors() + 1);
+        set_jobStage(JobExportCleanup);
+        return false;
+    }
+    set_jobDone(jobDone() + 1);
+    if (m_jobSessionList->isEmpty())
+        set_jobStage(JobExportCopyFromTemp);
+    return true;
+}
+
+bool Storage::jobExportCopyFromTemp()
+{
+    delete jobStorage();
+    QTemporaryFile *file = jobTempFile();
+    if (!file || !replaceFile(file->fileName(), jobPath())) {
+        set_jobErrors(jobErrors() + 1);
+        set_jobStage(JobExportCleanup);
+        return false;
+    }
+    file->setAutoRemove(false);
+    set_jobStage(JobExportCleanup);
+    return true;
+}
+
+void Storage::jobCancel()
+{
+    m_jobImportQueue.clear();
+    if (jobErrors() != 0) {
+        if (jobImportInProgress()) {
+            QString message = tr("Unable to import %n file(s).", nullptr, jobErrors());
+            if (jobErrorsUnsupportedFormatVersion())
+                message += QLatin1Char(' ') + tr("Please reinstall the latest software for access "
+                                                 "to saved sessions in a newer format.");
+            emit confirm(message);
+        } else if (jobExportInProgress()) {
+            emit confirm(tr("Unable to export to file %1.").arg(jobPath()));
+        } else if (jobDeletionInProgress()) {
+            emit confirm(tr("Unable to delete %n record(s).", nullptr, jobErrors()));
+        }
+    }
+    set_jobInProgress(false);
+    set_jobDeletionInProgress(false);
+    set_jobImportInProgress(false);
+    set_jobExportInProgress(false);
+    set_jobErrors(0);
+    set_jobErrorsUnsupportedFormatVersion(false);
+    set_jobPath(QString());
+    set_jobUrl(QUrl());
+    set_jobProgress(0.0);
+    m_jobSessionList->clear();
+    m_jobShooterList->clear();
+    deleteJobStorageAndTempFile();
+    m_jobDocumentOpen = false;
+    m_jobImportedUuids.clear();
+    m_jobImportedShooters.clear();
+    set_jobTotal(0);
+    set_jobDone(0);
+    set_jobStage(JobStart);
+    m_jobTimer.stop();
+}
+
+void Storage::_jobUpdateProgress()
+{
+    if (jobTotal() <= 0) {
+        set_jobProgress(0.0);
+        return;
+    }
+    set_jobProgress(double(jobDone()) / double(jobTotal()));
+}

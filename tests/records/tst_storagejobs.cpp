@@ -1,0 +1,891 @@
+// The storage's jobs: deleting the ticked records, exporting sessions to a session document and
+// importing documents, one step per timer tick, with their stages, progress, messages, cancel,
+// and what a damaged or crafted document may not do to the training database.
+
+#include "storagefixture.h"
+
+#include "records/statshots.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTranslator>
+#include <QtEndian>
+
+#include <sys/stat.h>
+
+using namespace storagefixture;
+
+namespace {
+
+const qint64 start = Q_INT64_C(1546300800000);
+
+// A practice of two traces with shots in two series, a missed shot, comments and values.
+Session *storedPractice(Storage &storage, const QString &shooter, qint64 timer)
+{
+    Session *session = newSession(storage, shooter, timer);
+    session->set_comments(QStringLiteral("gusty"));
+    session->setValue(QStringLiteral("coach"), QStringLiteral("Ivo"));
+    Trace *first = addTrace(session, timer, 240, {40, 120, 239});
+    first->set_timerEnter(timer + 800);
+    first->setValue(QStringLiteral("wind"), 1.5);
+    Trace *second = addTrace(session, timer + 30000, 160, {60}, 1);
+    second->appendShot(1, 150, true, 0.25);
+    session->shotList()->at(1)->setValue(QStringLiteral("note"), QStringLiteral("flinch"));
+    return session->write() ? session : nullptr;
+}
+
+// NaN equals nothing, not even in a QVariant.
+QVariant number(double value)
+{
+    return std::isnan(value) ? QVariant(QStringLiteral("nan")) : QVariant(value);
+}
+
+// Everything of a loaded session that a copy must keep.
+QVariantMap snapshot(Session *session)
+{
+    QVariantList traces;
+    for (Trace *trace : session->segmentList()->items()) {
+        QVariantList samples;
+        for (const Trace::Sample &s : trace->samples())
+            samples.append(
+                QVariantList{number(s.x()), number(s.y()), number(s.angle()), s.trigger()});
+        QVariantList shots;
+        for (Shot *shot : trace->shotList()->items()) {
+            shots.append(QVariantMap{{"offset", shot->offset()},
+                                     {"phase", number(shot->phase())},
+                                     {"serie", shot->serieIndex()},
+                                     {"missed", shot->isMissed()},
+                                     {"timer", shot->timer()},
+                                     {"result", number(shot->result())},
+                                     {"values", QVariant(QVariantHash(shot->values()))}});
+        }
+        traces.append(QVariantMap{{"start", trace->timerStart()},
+                                  {"enter", trace->timerEnter()},
+                                  {"samples", samples},
+                                  {"values", QVariant(QVariantHash(trace->values()))},
+                                  {"shots", shots}});
+    }
+    return {{"uuid", session->uuid()},
+            {"shooter", session->shooter() ? session->shooter()->name() : QString()},
+            {"target", session->targetUuid()},
+            {"timer", session->timer()},
+            {"distance", number(session->distance().value())},
+            {"distanceUnits", int(session->distance().units())},
+            {"caliber", number(session->caliber().value())},
+            {"caliberUnits", int(session->caliber().units())},
+            {"sampleRate", int(session->sampleRate())},
+            {"position", int(session->position())},
+            {"comments", session->comments()},
+            {"values", QVariant(QVariantHash(session->values()))},
+            {"shotCount", session->summaryShotCount()},
+            {"series", session->serieList()->count()},
+            {"result", session->stat()->resultInt()},
+            {"traces", traces}};
+}
+
+QList<QVariantMap> snapshots(Storage &storage)
+{
+    QList<QVariantMap> all;
+    for (Session *session : storage.sessionList()->items()) {
+        if (!storage.sessionFetchMore(session))
+            return {};
+        all.append(snapshot(session));
+    }
+    std::sort(all.begin(), all.end(), [](const QVariantMap &a, const QVariantMap &b) {
+        return a.value("uuid").toString() < b.value("uuid").toString();
+    });
+    return all;
+}
+
+QVariantList rowCounts(const QString &file)
+{
+    Sql sql(file);
+    QVariantList counts;
+    for (const char *table : {"persons", "sessions", "traces", "shots"})
+        counts.append(sql.value(QStringLiteral("SELECT COUNT(*) FROM %1;").arg(table)));
+    return counts;
+}
+
+// Runs the job with its own 10 ms timer until it ends.
+bool finish(Storage &storage)
+{
+    return QTest::qWaitFor([&] { return !storage.jobInProgress(); }, 60000);
+}
+
+// Runs ticks back to back until the job reaches the stage (or ends).
+void stepTo(Storage &storage, Storage::JobStage stage)
+{
+    while (storage.jobInProgress() && storage.jobStage() != stage)
+        storage._jobTimer();
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+QList<int> intArguments(const QSignalSpy &spy)
+{
+    QList<int> values;
+    for (const QList<QVariant> &arguments : spy)
+        values.append(arguments.at(0).toInt());
+    return values;
+}
+
+QStringList stringArguments(const QSignalSpy &spy)
+{
+    QStringList values;
+    for (const QList<QVariant> &arguments : spy)
+        values.append(arguments.at(0).toString());
+    return values;
+}
+
+QStringList uuidsOf(const Storage &storage)
+{
+    QStringList uuids;
+    for (Session *session : storage.sessionList()->items())
+        uuids.append(session->uuid());
+    return uuids;
+}
+
+QStringList namesOf(const Storage &storage)
+{
+    QStringList names;
+    for (Shooter *shooter : storage.shooterList()->items())
+        names.append(shooter->name());
+    return names;
+}
+
+// A sample blob of the legacy form: the compressed payload alone.
+QByteArray legacySamples(qint32 declaredCount, int records)
+{
+    QByteArray payload;
+    QDataStream stream(&payload, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_5_6);
+    stream.setFloatingPointPrecision(QDataStream::SinglePrecision);
+    stream << qint32(0x0A0B0C0D) << qint32(15) << declaredCount;
+    for (int i = 0; i < records; ++i)
+        stream << float(i) << float(-i) << float(0) << qint16(-1);
+    return qCompress(payload, 1);
+}
+
+} // namespace
+
+class TestStorageJobs : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void exportThenImportRoundTrip();
+    void exportReplacesAnExistingFile();
+    void failedExportKeepsTheOldFile();
+    void importOfKnownSessionsWritesNothing();
+    void newerFormatVersion();
+    void damagedDocumentAmongOthers();
+    void craftedDocumentsChangeNothing_data();
+    void craftedDocumentsChangeNothing();
+    void laterFailureTakesTheDocumentBack();
+    void refusedCopyLeavesNoShooter();
+    void cancelExport_data();
+    void cancelExport();
+    void cancelImport_data();
+    void cancelImport();
+    void temporaryNameStaysInItsFolder_data();
+    void temporaryNameStaysInItsFolder();
+    void deletionCountsFailures();
+    void copyTakesWholeFilesOnly_data();
+    void copyTakesWholeFilesOnly();
+    void refusedStarts();
+    void stageAndStateNames();
+
+private:
+    QString freshPath(const QString &name)
+    {
+        const QString folder = m_dir.filePath(QString::number(++m_count));
+        QDir().mkpath(folder);
+        return QDir(folder).filePath(name);
+    }
+    // A document of two sessions (shooters Anna and Boris) exported from a store of its own;
+    // the uuids of its sessions in `uuids`.
+    QString makeDocument(QStringList *uuids = nullptr, qint64 timer = start);
+
+    QTemporaryDir m_dir;
+    QString m_tempFolder;
+    int m_count = 0;
+};
+
+void TestStorageJobs::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    // Temporary copies land here, where the tests can see that none is left behind.
+    m_tempFolder = m_dir.filePath(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(m_tempFolder));
+    qputenv("TMPDIR", QFile::encodeName(m_tempFolder));
+    QCOMPARE(QDir::tempPath(), QDir(m_tempFolder).absolutePath());
+    qRegisterMetaType<Storage::JobStage>();
+    makeTargetManager(this);
+}
+
+void TestStorageJobs::init()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(filesIn(m_tempFolder), QStringList());
+}
+
+QString TestStorageJobs::makeDocument(QStringList *uuids, qint64 timer)
+{
+    const QString document = freshPath(QStringLiteral("sessions.velko-tarno"));
+    Storage source;
+    if (!source.createConnection(freshPath(QStringLiteral("source.dat")), QStringLiteral("source")))
+        return QString();
+    Session *first = storedPractice(source, QStringLiteral("Anna"), timer);
+    Session *second = storedPractice(source, QStringLiteral("Boris"), timer + 3600000);
+    if (!first || !second || !source.exportSessions({first, second}, QUrl::fromLocalFile(document)))
+        return QString();
+    if (!finish(source) || !QFileInfo::exists(document))
+        return QString();
+    if (uuids)
+        *uuids = QStringList{first->uuid(), second->uuid()};
+    return document;
+}
+
+// Two of three sessions exported (one loaded, one only listed), then imported into an empty
+// store: the same sessions with their traces, shots, scores and counts; stages and progress of
+// both jobs as the popup sees them.
+void TestStorageJobs::exportThenImportRoundTrip()
+{
+    const QString sourceFile = freshPath(QStringLiteral("source.dat"));
+    {
+        Storage source;
+        QVERIFY(source.createConnection(sourceFile, QStringLiteral("source")));
+        QVERIFY(storedPractice(source, QStringLiteral("Anna"), start));
+        QVERIFY(storedPractice(source, QStringLiteral("Boris"), start + 3600000));
+        QVERIFY(storedPractice(source, QStringLiteral("Anna"), start + 7200000));
+    }
+    Storage source;
+    QVERIFY(source.createConnection(sourceFile, QStringLiteral("source")));
+    QCOMPARE(source.sessionList()->count(), 3);
+    Session *loaded = source.sessionList()->at(0);
+    Session *listed = source.sessionList()->at(1);
+    QVERIFY(source.sessionFetchMore(loaded));
+    QVERIFY(listed->requiresFetchMore());
+    const QVariantMap loadedBefore = snapshot(loaded);
+
+    // Exported without the extension: the document gets it.
+    const QString chosen = freshPath(QStringLiteral("sessions"));
+    const QString document = chosen + QStringLiteral(".velko-tarno");
+    QSignalSpy exportStages(&source, &Storage::jobStageChanged);
+    QSignalSpy exportProgress(&source, &Storage::jobProgressChanged);
+    QSignalSpy confirms(&source, &Storage::confirm);
+    QVERIFY(source.exportSessions({loaded, listed}, QUrl::fromLocalFile(chosen)));
+    QCOMPARE(source.jobPath(), document);
+    QCOMPARE(source.jobTotal(), 2);
+    QVERIFY(source.jobExportInProgress());
+    QVERIFY(finish(source));
+    QCOMPARE(intArguments(exportStages),
+             (QList<int>{Storage::JobExportUpdateUi, Storage::JobExportCreateTemp,
+                         Storage::JobExportCopySession, Storage::JobExportCopyFromTemp,
+                         Storage::JobExportCleanup, Storage::JobStart}));
+    QCOMPARE(exportProgress.count(), 3);
+    QCOMPARE(exportProgress.at(0).at(0).toDouble(), 0.5);
+    QCOMPARE(exportProgress.at(1).at(0).toDouble(), 1.0);
+    QCOMPARE(exportProgress.at(2).at(0).toDouble(), 0.0);
+    QCOMPARE(confirms.count(), 0);
+    QCOMPARE(filesIn(QFileInfo(document).absolutePath()),
+             QStringList{QFileInfo(document).fileName()});
+    // The session that was only listed is unloaded again; the loaded one is untouched.
+    QVERIFY(listed->requiresFetchMore());
+    QCOMPARE(snapshot(loaded), loadedBefore);
+    QCOMPARE(rowCounts(document), (QVariantList{2, 2, 4, 10}));
+
+    Storage target;
+    const QString targetFile = freshPath(QStringLiteral("target.dat"));
+    QVERIFY(target.createConnection(targetFile, QStringLiteral("target")));
+    QSignalSpy importStages(&target, &Storage::jobStageChanged);
+    QSignalSpy importProgress(&target, &Storage::jobProgressChanged);
+    QSignalSpy totals(&target, &Storage::jobTotalChanged);
+    QSignalSpy errors(&target, &Storage::error);
+    QSignalSpy importConfirms(&target, &Storage::confirm);
+    QVERIFY(target.importFile(QUrl::fromLocalFile(document)));
+    QVERIFY(finish(target));
+    QCOMPARE(errors.count(), 0);
+    QCOMPARE(importConfirms.count(), 0);
+    QCOMPARE(intArguments(importStages),
+             (QList<int>{Storage::JobImportDequeue, Storage::JobImportUpdateUi,
+                         Storage::JobImportCopyToTemp, Storage::JobImportOpenSecondaryStorage,
+                         Storage::JobImportCopySession, Storage::JobImportCleanup,
+                         Storage::JobImportDequeue, Storage::JobStart}));
+    // One unit for the document, and each new session once checked and once written.
+    QCOMPARE(intArguments(totals), (QList<int>{1, 5, 0}));
+    QList<double> progress;
+    for (const QList<QVariant> &arguments : importProgress)
+        progress.append(arguments.at(0).toDouble());
+    QCOMPARE(progress, (QList<double>{0.2, 0.4, 0.6, 0.8, 1.0, 0.0}));
+
+    QCOMPARE(target.sessionList()->count(), 2);
+    QCOMPARE(target.shooterList()->count(), 2);
+    QCOMPARE(rowCounts(targetFile), (QVariantList{2, 2, 4, 10}));
+    Storage reopenedSource;
+    QVERIFY(reopenedSource.createConnection(sourceFile, QStringLiteral("again")));
+    QList<QVariantMap> expected = snapshots(reopenedSource);
+    expected.erase(std::remove_if(expected.begin(), expected.end(),
+                                  [&](const QVariantMap &s) {
+                                      return s.value("uuid") != loaded->uuid() &&
+                                             s.value("uuid") != listed->uuid();
+                                  }),
+                   expected.end());
+    QCOMPARE(expected.size(), 2);
+    QCOMPARE(snapshots(target), expected);
+    QCOMPARE(filesIn(m_tempFolder), QStringList());
+}
+
+void TestStorageJobs::exportReplacesAnExistingFile()
+{
+    const QString document = freshPath(QStringLiteral("old.velko-tarno"));
+    QVERIFY(writeFile(document, "an older document"));
+    Storage storage;
+    QVERIFY(storage.createConnection(freshPath(QStringLiteral("main.dat")), QStringLiteral("m")));
+    Session *session = storedPractice(storage, QStringLiteral("Anna"), start);
+    QVERIFY(session);
+    QVERIFY(storage.exportSessions({session}, QUrl::fromLocalFile(document)));
+    QCOMPARE(storage.jobPath(), document);
+    QVERIFY(finish(storage));
+    QCOMPARE(rowCounts(document), (QVariantList{1, 1, 2, 5}));
+    QCOMPARE(filesIn(QFileInfo(document).absolutePath()), QStringList{"old.velko-tarno"});
+}
+
+// A session the document refuses (its sample rate is below what the database holds): the
+// export stops, says so once, and the file that was there stays as it was.
+void TestStorageJobs::failedExportKeepsTheOldFile()
+{
+    const QString document = freshPath(QStringLiteral("kept.velko-tarno"));
+    QVERIFY(writeFile(document, "the user's earlier document"));
+    Storage storage;
+    QVERIFY(storage.createConnection(freshPath(QStringLiteral("main.dat")), QStringLiteral("m")));
+    Session *good = storedPractice(storage, QStringLiteral("Anna"), start);
+    Session *slow = newSession(storage, QStringLiteral("Anna"), start + 3600000);
+    slow->set_sampleRate(40);
+    addTrace(slow, slow->timer(), 50, {10});
+    QSignalSpy confirms(&storage, &Storage::confirm);
+    QVERIFY(storage.exportSessions({good, slow}, QUrl::fromLocalFile(document)));
+    QVERIFY(finish(storage));
+    QCOMPARE(stringArguments(confirms),
+             QStringList{QStringLiteral("Unable to export to file %1.").arg(document)});
+    QCOMPARE(fileBytes(document), QByteArray("the user's earlier document"));
+    QCOMPARE(filesIn(QFileInfo(document).absolutePath()), QStringList{"kept.velko-tarno"});
+    QCOMPARE(storage.jobErrors(), 0);
+}
+
+void TestStorageJobs::importOfKnownSessionsWritesNothing()
+{
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    Session *first = storedPractice(storage, QStringLiteral("Anna"), start);
+    Session *second = storedPractice(storage, QStringLiteral("Boris"), start + 3600000);
+    const QString document = freshPath(QStringLiteral("same.velko-tarno"));
+    QVERIFY(storage.exportSessions({first, second}, QUrl::fromLocalFile(document)));
+    QVERIFY(finish(storage));
+
+    const QByteArray before = fileBytes(mainFile);
+    storage.resetStatementCounts();
+    QSignalSpy errors(&storage, &Storage::error);
+    QSignalSpy confirms(&storage, &Storage::confirm);
+    QSignalSpy totals(&storage, &Storage::jobTotalChanged);
+    QSignalSpy done(&storage, &Storage::jobDoneChanged);
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    QVERIFY(finish(storage));
+    QCOMPARE(errors.count(), 0);
+    QCOMPARE(confirms.count(), 0);
+    QCOMPARE(intArguments(totals), (QList<int>{1, 3, 0}));
+    QCOMPARE(intArguments(done), (QList<int>{1, 2, 3, 0}));
+    QCOMPARE(storage.statementCount(QStringLiteral("INSERT")), 0);
+    QCOMPARE(storage.sessionList()->count(), 2);
+    QCOMPARE(fileBytes(mainFile), before);
+}
+
+void TestStorageJobs::newerFormatVersion()
+{
+    const QString document = makeDocument();
+    QVERIFY(!document.isEmpty());
+    QVERIFY(Sql(document).exec(QStringLiteral("PRAGMA user_version=5;")));
+    const QByteArray documentBytes = fileBytes(document);
+
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    const QByteArray before = fileBytes(mainFile);
+    QSignalSpy errors(&storage, &Storage::error);
+    QSignalSpy confirms(&storage, &Storage::confirm);
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    QVERIFY(finish(storage));
+    const QString reinstall = QStringLiteral(
+        "Please reinstall the latest software for access to saved sessions in a newer format.");
+    QCOMPARE(stringArguments(errors),
+             QStringList{QStringLiteral("File %1 is not a valid VELKO document. ").arg(document) +
+                         reinstall});
+    QCOMPARE(stringArguments(confirms),
+             QStringList{QStringLiteral("Unable to import 1 file(s). ") + reinstall});
+    QVERIFY(!storage.jobErrorsUnsupportedFormatVersion());
+    QCOMPARE(storage.sessionList()->count(), 0);
+    QCOMPARE(fileBytes(mainFile), before);
+    QCOMPARE(fileBytes(document), documentBytes);
+}
+
+// Three documents, the second no database at all: the others come in, one error names the
+// second, and the summary counts one file (in the English catalogue, in the singular).
+void TestStorageJobs::damagedDocumentAmongOthers()
+{
+    for (const bool english : {false, true}) {
+        QStringList firstUuids;
+        QStringList thirdUuids;
+        const QString first = makeDocument(&firstUuids, start);
+        const QString second = freshPath(QStringLiteral("broken.velko-tarno"));
+        QVERIFY(writeFile(second, QByteArray(3000, 'x')));
+        const QString third = makeDocument(&thirdUuids, start + 86400000);
+        QVERIFY(!first.isEmpty() && !third.isEmpty());
+
+        QTranslator translator;
+        if (english) {
+            Q_INIT_RESOURCE(translations);
+            QVERIFY(translator.load(QStringLiteral(":/translations/velko_en.qm")));
+            QVERIFY(QCoreApplication::installTranslator(&translator));
+        }
+        const QString mainFile = freshPath(QStringLiteral("main.dat"));
+        Storage storage;
+        QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+        Session *earlier = storedPractice(storage, QStringLiteral("Boris"), start - 86400000);
+        QVERIFY(earlier);
+        QSignalSpy errors(&storage, &Storage::error);
+        QSignalSpy confirms(&storage, &Storage::confirm);
+        for (const QString &document : {first, second, third})
+            QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+        QCOMPARE(storage.jobTotal(), 3);
+        QVERIFY(finish(storage));
+        if (english)
+            QCoreApplication::removeTranslator(&translator);
+
+        QCOMPARE(stringArguments(errors),
+                 QStringList{QStringLiteral("File %1 is not a valid VELKO document.").arg(second)});
+        QCOMPARE(stringArguments(confirms),
+                 QStringList{english ? QStringLiteral("Unable to import 1 file.")
+                                     : QStringLiteral("Unable to import 1 file(s).")});
+        QCOMPARE(uuidsOf(storage), QStringList{earlier->uuid()} + firstUuids + thirdUuids);
+        QCOMPARE(namesOf(storage), (QStringList{"Boris", "Anna"}));
+        // The lists grown during the import are those a reload of the file gives.
+        Storage reopened;
+        QVERIFY(reopened.createConnection(mainFile, QStringLiteral("reopened")));
+        QCOMPARE(uuidsOf(reopened), uuidsOf(storage));
+        QCOMPARE(namesOf(reopened), namesOf(storage));
+        QCOMPARE(filesIn(m_tempFolder), QStringList());
+    }
+}
+
+// Documents made to harm or damaged: each is refused as a whole, with the message of the
+// document, and the training database keeps every byte. The damage is done to the document's
+// last session, so that a first, sound session shows that nothing of it comes in.
+void TestStorageJobs::craftedDocumentsChangeNothing_data()
+{
+    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("truncateTo");
+
+    const QString lastSession = QStringLiteral("(SELECT MAX(session_id) FROM sessions)");
+    const QString lastTrace =
+        QStringLiteral("(SELECT MAX(trace_id) FROM traces WHERE session_id=%1)").arg(lastSession);
+    const QString lastShot =
+        QStringLiteral("(SELECT MAX(shot_id) FROM shots WHERE trace_id=%1)").arg(lastTrace);
+    const QVariant none;
+
+    QTest::newRow("trigger") << QStringList{"CREATE TRIGGER wipe AFTER UPDATE ON sessions BEGIN "
+                                            "DELETE FROM persons; END;"}
+                             << none << 0;
+    QTest::newRow("view") << QStringList{"CREATE VIEW every_session AS SELECT * FROM sessions;"}
+                          << none << 0;
+    QTest::newRow("table of its own")
+        << QStringList{"CREATE TABLE extra (x INTEGER);"} << none << 0;
+    QTest::newRow("offset beyond the samples")
+        << QStringList{QStringLiteral("UPDATE shots SET trace_offset=5000 WHERE shot_id=%1;")
+                           .arg(lastShot)}
+        << none << 0;
+    QTest::newRow("zero sample rate")
+        << QStringList{QStringLiteral("UPDATE sessions SET sample_rate=0 WHERE session_id=%1;")
+                           .arg(lastSession)}
+        << none << 0;
+    QTest::newRow("sample rate below the database's")
+        << QStringList{QStringLiteral("UPDATE sessions SET sample_rate=40 WHERE session_id=%1;")
+                           .arg(lastSession)}
+        << none << 0;
+    QTest::newRow("huge series index")
+        << QStringList{QStringLiteral("UPDATE shots SET serie_index=60000 WHERE shot_id=%1;")
+                           .arg(lastShot)}
+        << none << 0;
+    QTest::newRow("phase out of range")
+        << QStringList{QStringLiteral("UPDATE shots SET phase=7.5 WHERE shot_id=%1;").arg(lastShot)}
+        << none << 0;
+    QTest::newRow("uuid without braces")
+        << QStringList{QStringLiteral(
+                           "UPDATE sessions SET uuid=substr(uuid, 2, 36) WHERE session_id=%1;")
+                           .arg(lastSession)}
+        << none << 0;
+    QByteArray lyingSize = legacySamples(3, 3);
+    qToBigEndian<quint32>(0x7FFFFFFFu, lyingSize.data());
+    QTest::newRow("blob lying about its size")
+        << QStringList{QStringLiteral("UPDATE traces SET data=? WHERE trace_id=%1;").arg(lastTrace)}
+        << QVariant(lyingSize) << 0;
+    QTest::newRow("blob lying about its sample count")
+        << QStringList{QStringLiteral("UPDATE traces SET data=? WHERE trace_id=%1;").arg(lastTrace)}
+        << QVariant(legacySamples(1000000, 3)) << 0;
+    QTest::newRow("truncated file") << QStringList{} << none << 2;
+}
+
+void TestStorageJobs::craftedDocumentsChangeNothing()
+{
+    QFETCH(QStringList, statements);
+    QFETCH(QVariant, value);
+    QFETCH(int, truncateTo);
+
+    const QString document = makeDocument();
+    QVERIFY(!document.isEmpty());
+    {
+        Sql sql(document);
+        QVERIFY(sql.exec(QStringLiteral("PRAGMA ignore_check_constraints = ON;")));
+        for (const QString &statement : statements)
+            QVERIFY2(sql.exec(statement, value.isValid() ? QVariantList{value} : QVariantList{}),
+                     qPrintable(statement));
+    }
+    if (truncateTo > 0) {
+        const QByteArray bytes = fileBytes(document);
+        QVERIFY(writeFile(document, bytes.left(bytes.size() / truncateTo)));
+    }
+
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    QVERIFY(storedPractice(storage, QStringLiteral("Anna"), start - 86400000));
+    const QByteArray before = fileBytes(mainFile);
+    QSignalSpy errors(&storage, &Storage::error);
+    QSignalSpy confirms(&storage, &Storage::confirm);
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    QVERIFY(finish(storage));
+
+    QCOMPARE(stringArguments(errors),
+             QStringList{QStringLiteral("File %1 is not a valid VELKO document.").arg(document)});
+    QCOMPARE(stringArguments(confirms), QStringList{QStringLiteral("Unable to import 1 file(s).")});
+    QCOMPARE(storage.sessionList()->count(), 1);
+    QCOMPARE(storage.shooterList()->count(), 1);
+    QCOMPARE(fileBytes(mainFile), before);
+    QCOMPARE(filesIn(m_tempFolder), QStringList());
+}
+
+// A write the checks could not foresee fails on the document's second session (a shooter row
+// put in behind the storage's back takes the name): the first session and the shooter created
+// for it are taken back.
+void TestStorageJobs::laterFailureTakesTheDocumentBack()
+{
+    const QString document = makeDocument();
+    QVERIFY(!document.isEmpty());
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    QVERIFY(Sql(mainFile).exec(
+        QStringLiteral("INSERT INTO persons (name, name_uppercase) VALUES ('boris', 'BORIS');")));
+    QSignalSpy errors(&storage, &Storage::error);
+    QSignalSpy confirms(&storage, &Storage::confirm);
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    QVERIFY(finish(storage));
+    QCOMPARE(stringArguments(errors),
+             QStringList{QStringLiteral("File %1 is not a valid VELKO document.").arg(document)});
+    QCOMPARE(stringArguments(confirms), QStringList{QStringLiteral("Unable to import 1 file(s).")});
+    QCOMPARE(storage.sessionList()->count(), 0);
+    QCOMPARE(rowCounts(mainFile), (QVariantList{1, 0, 0, 0}));
+    QCOMPARE(Sql(mainFile).value(QStringLiteral("SELECT name FROM persons;")).toString(),
+             QStringLiteral("boris"));
+}
+
+// A copy the database refuses stores no shooter for it either.
+void TestStorageJobs::refusedCopyLeavesNoShooter()
+{
+    Storage source;
+    QVERIFY(source.createConnection(freshPath(QStringLiteral("source.dat")), QStringLiteral("s")));
+    Session *session = newSession(source, QStringLiteral("Boris"));
+    session->set_sampleRate(40);
+    addTrace(session, session->timer(), 50, {10});
+
+    const QString targetFile = freshPath(QStringLiteral("target.dat"));
+    Storage target;
+    QVERIFY(target.createConnection(targetFile, QStringLiteral("target")));
+    const QByteArray before = fileBytes(targetFile);
+    QVERIFY(!target.writeSession(*session));
+    QCOMPARE(target.shooterList()->count(), 0);
+    QCOMPARE(fileBytes(targetFile), before);
+}
+
+// Cancelled before its last step an export leaves the file that was there and nothing else;
+// cancelled after the move it leaves the complete document.
+void TestStorageJobs::cancelExport_data()
+{
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<bool>("complete");
+    QTest::newRow("before the first tick") << int(Storage::JobStart) << false;
+    QTest::newRow("create temp") << int(Storage::JobExportCreateTemp) << false;
+    QTest::newRow("copy session") << int(Storage::JobExportCopySession) << false;
+    QTest::newRow("move") << int(Storage::JobExportCopyFromTemp) << false;
+    QTest::newRow("cleanup") << int(Storage::JobExportCleanup) << true;
+}
+
+void TestStorageJobs::cancelExport()
+{
+    QFETCH(int, stage);
+    QFETCH(bool, complete);
+    const QString document = freshPath(QStringLiteral("export.velko-tarno"));
+    QVERIFY(writeFile(document, "previous export"));
+    Storage storage;
+    QVERIFY(storage.createConnection(freshPath(QStringLiteral("main.dat")), QStringLiteral("m")));
+    Session *first = storedPractice(storage, QStringLiteral("Anna"), start);
+    Session *second = storedPractice(storage, QStringLiteral("Anna"), start + 3600000);
+    QVERIFY(storage.exportSessions({first, second}, QUrl::fromLocalFile(document)));
+    stepTo(storage, Storage::JobStage(stage));
+    QCOMPARE(int(storage.jobStage()), stage);
+    if (stage == Storage::JobExportCopySession) {
+        storage._jobTimer();
+        QCOMPARE(storage.jobDone(), 1);
+    }
+    QSignalSpy confirms(&storage, &Storage::confirm);
+    storage.jobCancel();
+    QCOMPARE(confirms.count(), 0);
+    QVERIFY(!storage.jobInProgress());
+    QVERIFY(storage.jobSessionList()->isEmpty());
+    QCOMPARE(storage.jobProgress(), 0.0);
+    QVERIFY(!storage.jobTempFile());
+    QVERIFY(!storage.jobStorage());
+    QCOMPARE(int(storage.jobStage()), int(Storage::JobStart));
+    QCOMPARE(filesIn(QFileInfo(document).absolutePath()), QStringList{"export.velko-tarno"});
+    if (complete)
+        QCOMPARE(rowCounts(document), (QVariantList{1, 2, 4, 10}));
+    else
+        QCOMPARE(fileBytes(document), QByteArray("previous export"));
+}
+
+void TestStorageJobs::cancelImport_data()
+{
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<int>("imported");
+    QTest::newRow("copy to temp") << int(Storage::JobImportCopyToTemp) << 0;
+    QTest::newRow("open") << int(Storage::JobImportOpenSecondaryStorage) << 0;
+    QTest::newRow("copy session") << int(Storage::JobImportCopySession) << 0;
+    QTest::newRow("cleanup") << int(Storage::JobImportCleanup) << 2;
+}
+
+// Whatever the stage, the copy of the document goes; sessions written before the cancel stay.
+void TestStorageJobs::cancelImport()
+{
+    QFETCH(int, stage);
+    QFETCH(int, imported);
+    const QString document = makeDocument();
+    QVERIFY(!document.isEmpty());
+    Storage storage;
+    QVERIFY(storage.createConnection(freshPath(QStringLiteral("main.dat")), QStringLiteral("m")));
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    stepTo(storage, Storage::JobStage(stage));
+    QCOMPARE(int(storage.jobStage()), stage);
+    // The copy exists from its stage on until the cleanup releases it.
+    const bool copied = stage > Storage::JobImportCopyToTemp;
+    QCOMPARE(storage.jobTempFile() != nullptr, copied);
+    if (copied)
+        QCOMPARE(filesIn(m_tempFolder),
+                 QStringList{QFileInfo(storage.jobTempFile()->fileName()).fileName()});
+    storage.jobCancel();
+    QVERIFY(!storage.jobInProgress());
+    QVERIFY(!storage.jobTempFile());
+    QVERIFY(!storage.jobStorage());
+    QVERIFY(storage.jobSessionList()->isEmpty());
+    QCOMPARE(storage.jobTotal(), 0);
+    QCOMPARE(storage.sessionList()->count(), imported);
+    QCOMPARE(filesIn(m_tempFolder), QStringList());
+}
+
+// The name of a temporary file comes from the user's file name; it stays in its folder and is
+// short enough for the file system, whatever that name holds.
+void TestStorageJobs::temporaryNameStaysInItsFolder_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("backslashes and dots") << QStringLiteral("..\\..\\..\\escape.velko-tarno");
+    QTest::newRow("control characters") << QStringLiteral("a\tb\nc.velko-tarno");
+    QTest::newRow("long name") << QString(236, QLatin1Char('n')) + QStringLiteral(".velko-tarno");
+}
+
+void TestStorageJobs::temporaryNameStaysInItsFolder()
+{
+    QFETCH(QString, fileName);
+    QStringList uuids;
+    const QString made = makeDocument(&uuids);
+    QVERIFY(!made.isEmpty());
+    const QString document = QFileInfo(made).absoluteDir().filePath(fileName);
+    QVERIFY(QFile::rename(made, document));
+
+    Storage storage;
+    QVERIFY(storage.createConnection(freshPath(QStringLiteral("main.dat")), QStringLiteral("m")));
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    stepTo(storage, Storage::JobImportOpenSecondaryStorage);
+    QVERIFY(storage.jobTempFile());
+    const QFileInfo copy(storage.jobTempFile()->fileName());
+    QCOMPARE(copy.absolutePath(), QDir(m_tempFolder).absolutePath());
+    QCOMPARE(filesIn(m_tempFolder), QStringList{copy.fileName()});
+    QVERIFY(finish(storage));
+    QCOMPARE(storage.sessionList()->count(), 2);
+
+    // The export's temporary file lies beside the destination, named after it.
+    const QString exported = freshPath(fileName);
+    QVERIFY(storage.exportSessions({storage.sessionList()->at(0)}, QUrl::fromLocalFile(exported)));
+    stepTo(storage, Storage::JobExportCopySession);
+    QVERIFY(storage.jobTempFile());
+    QCOMPARE(QFileInfo(storage.jobTempFile()->fileName()).absolutePath(),
+             QFileInfo(exported).absolutePath());
+    QVERIFY(finish(storage));
+    QCOMPARE(filesIn(QFileInfo(exported).absolutePath()), QStringList{fileName});
+}
+
+// Sessions and shooters one per tick; a session whose rows went behind the storage's back cannot
+// be deleted: counted, told, and summed up at the end.
+void TestStorageJobs::deletionCountsFailures()
+{
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    Session *first = storedPractice(storage, QStringLiteral("Anna"), start);
+    Session *vanished = storedPractice(storage, QStringLiteral("Anna"), start + 3600000);
+    QVERIFY(storedPractice(storage, QStringLiteral("Boris"), start + 7200000));
+    QVERIFY(storedPractice(storage, QStringLiteral("Boris"), start + 9000000));
+    Shooter *boris = storage.getShooter(QStringLiteral("Boris"), false);
+    {
+        Sql sql(mainFile);
+        const QVariant id = sql.value(
+            QStringLiteral("SELECT session_id FROM sessions WHERE uuid=?;"), {vanished->uuid()});
+        QVERIFY(sql.exec(QStringLiteral("DELETE FROM shots WHERE trace_id IN (SELECT trace_id "
+                                        "FROM traces WHERE session_id=?);"),
+                         {id}));
+        QVERIFY(sql.exec(QStringLiteral("DELETE FROM traces WHERE session_id=?;"), {id}));
+        QVERIFY(sql.exec(QStringLiteral("DELETE FROM sessions WHERE session_id=?;"), {id}));
+    }
+    const QString vanishedUuid = vanished->uuid();
+    const QString vanishedTime = vanished->dateTime().toString();
+
+    QSignalSpy progress(&storage, &Storage::jobProgressChanged);
+    QSignalSpy errors(&storage, &Storage::error);
+    QSignalSpy confirms(&storage, &Storage::confirm);
+    QVERIFY(storage.deleteSessions({first, vanished}, {boris}));
+    QCOMPARE(storage.jobTotal(), 3);
+    QVERIFY(storage.jobDeletionInProgress());
+    QVERIFY(!storage.importFile(QUrl::fromLocalFile(QStringLiteral("/x.velko-tarno"))));
+    QVERIFY(finish(storage));
+    QCOMPARE(
+        stringArguments(errors),
+        QStringList{
+            QStringLiteral("Unable to delete session %1 of %2.").arg(vanishedUuid, vanishedTime)});
+    QCOMPARE(stringArguments(confirms),
+             QStringList{QStringLiteral("Unable to delete 1 record(s).")});
+    QCOMPARE(progress.count(), 4);
+    QCOMPARE(progress.at(2).at(0).toDouble(), 1.0);
+    QCOMPARE(int(storage.jobStage()), int(Storage::JobStart));
+    // The shooter's deletion reloaded the lists, which dropped the vanished row's session too.
+    QCOMPARE(storage.sessionList()->count(), 0);
+    QCOMPARE(storage.shooterList()->count(), 1);
+    QCOMPARE(rowCounts(mainFile), (QVariantList{1, 0, 0, 0}));
+}
+
+void TestStorageJobs::copyTakesWholeFilesOnly_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("copied");
+
+    const QString file = freshPath(QStringLiteral("source.velko-tarno"));
+    QByteArray bytes;
+    for (int i = 0; i < 10000; ++i)
+        bytes.append(char(i * 7));
+    QVERIFY(writeFile(file, bytes));
+    const QString fifo = freshPath(QStringLiteral("pipe.velko-tarno"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString target = freshPath(QStringLiteral("copy"));
+
+    QTest::newRow("file of several blocks") << file << target << true;
+    QTest::newRow("no source path") << QString() << target << false;
+    QTest::newRow("missing source") << file + QStringLiteral(".gone") << target << false;
+    QTest::newRow("folder") << QFileInfo(file).absolutePath() << target << false;
+    QTest::newRow("pipe") << fifo << target << false;
+    QTest::newRow("target not open") << file << QString() << false;
+    QTest::newRow("full device") << file << QStringLiteral("/dev/full") << false;
+}
+
+void TestStorageJobs::copyTakesWholeFilesOnly()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(bool, copied);
+    QFile out(target);
+    if (!target.isEmpty())
+        QVERIFY(out.open(QIODevice::WriteOnly));
+    QCOMPARE(_copy(source, out), copied);
+    if (copied) {
+        out.close();
+        QCOMPARE(fileBytes(target), fileBytes(source));
+    }
+}
+
+void TestStorageJobs::refusedStarts()
+{
+    Storage storage;
+    QVERIFY(storage.createConnection(freshPath(QStringLiteral("main.dat")), QStringLiteral("m")));
+    Session *session = storedPractice(storage, QStringLiteral("Anna"), start);
+
+    QSignalSpy anything(&storage, &Storage::jobInProgressChanged);
+    QVERIFY(storage.deleteSessions({}, {}));
+    QVERIFY(!storage.exportSessions({}, QUrl::fromLocalFile(freshPath("a.velko-tarno"))));
+    QVERIFY(!storage.exportSessions({session}, QUrl(QStringLiteral("http://host/a.velko-tarno"))));
+    QVERIFY(!storage.importFile(QUrl::fromLocalFile(QStringLiteral("/a.VELKO-TARNO"))));
+    QVERIFY(!storage.importFile(QUrl::fromLocalFile(QStringLiteral("/a.db"))));
+    QCOMPARE(anything.count(), 0);
+
+    QSignalSpy stages(&storage, &Storage::jobStageChanged);
+    QSignalSpy confirms(&storage, &Storage::confirm);
+    storage.jobCancel();
+    QCOMPARE(stages.count() + confirms.count() + anything.count(), 0);
+
+    QVERIFY(storage.exportSessions({session}, QUrl::fromLocalFile(freshPath("b.velko-tarno"))));
+    QVERIFY(!storage.importFile(QUrl::fromLocalFile(QStringLiteral("/a.velko-tarno"))));
+    QVERIFY(!storage.exportSessions({session}, QUrl::fromLocalFile(freshPath("c.velko-tarno"))));
+    QVERIFY(!storage.deleteSessions({session}, {}));
+    QVERIFY(finish(storage));
+}
+
+void TestStorageJobs::stageAndStateNames()
+{
+    Storage storage;
+    QCOMPARE(storage.exportFileExtension(), QStringLiteral("velko-tarno"));
+    QCOMPARE(storage.jobStageName(), QStringLiteral("JobStart"));
+    QSignalSpy stages(&storage, &Storage::jobStageChanged);
+    storage.set_jobStage(Storage::JobImportCopySession);
+    QCOMPARE(storage.jobStageName(), QStringLiteral("JobImportCopySession"));
+    storage.set_jobStage(Storage::JobStage(12));
+    QCOMPARE(int(storage.jobStage()), int(Storage::JobImportCopySession));
+    storage.reset_jobStage();
+    QCOMPARE(intArguments(stages), (QList<int>{Storage::JobImportCopySession, Storage::JobStart}));
+    storage.set_state(Storage::errorUnsupportedFormatVersion);
+    QCOMPARE(storage.stateName(), QStringLiteral("errorUnsupportedFormatVersion"));
+}
+
+QTEST_GUILESS_MAIN(TestStorageJobs)
+#include "tst_storagejobs.moc"
