@@ -182,12 +182,6 @@ struct Cost
     double appendAndPass = 0.0;
 };
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // Per sample, the median over runs of five seconds of samples. Between runs the event loop runs,
 // as it does between the sensor's reads; the second figure runs it after every sample, as when
 // each sample arrives on its own. The runs of the sessions compared are interleaved, so that a

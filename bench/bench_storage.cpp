@@ -2,6 +2,7 @@
 // 60 shots), saving it again after one new shot, and opening a store of 1,000 and 10,000
 // sessions (until the state is `opened`). Each figure is the median of several runs.
 
+#include "benchtarget.h"
 #include "benchutil.h"
 
 #include "records/session.h"
@@ -34,18 +35,6 @@ constexpr int samplesPerTrace = 6000;
 constexpr int shotsPerTrace = 6;
 constexpr qint64 start = Q_INT64_C(1546300800000);
 
-QString registerTarget(TargetManager &manager)
-{
-    auto *target = new TargetDescriptor(&manager);
-    QVector<qreal> rings;
-    for (int i = 0; i < 10; ++i)
-        rings.append(155.5 - 16.0 * i);
-    target->set_rings(rings);
-    target->set_scoreCalculator(new SimpleScoreCalculator(target));
-    manager.appendTarget(target);
-    return target->uuid();
-}
-
 Session *practice(Storage &storage, const QString &targetUuid)
 {
     auto *session = new Session(&storage, nullptr);
@@ -66,12 +55,6 @@ Session *practice(Storage &storage, const QString &targetUuid)
             trace->appendShot(ushort(t / 2), 900 + s * 850, false, std::nan(""));
     }
     return session;
-}
-
-double medianMs(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
 }
 
 // A store of `count` sessions of ten shooters, written in one transaction.
@@ -118,7 +101,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     TargetManager manager;
-    const QString targetUuid = registerTarget(manager);
+    const QString targetUuid = registerBenchTarget(manager);
 
     std::vector<double> firstSave;
     std::vector<double> resave;
@@ -142,10 +125,9 @@ int main(int argc, char **argv)
             qFatal("the session was not saved as expected");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    printFigure(QStringLiteral("first save, 10 traces x 6000 samples, 60 shots"),
-                medianMs(firstSave), QStringLiteral("ms"));
-    printFigure(QStringLiteral("re-save after one new shot"), medianMs(resave),
+    printFigure(QStringLiteral("first save, 10 traces x 6000 samples, 60 shots"), median(firstSave),
                 QStringLiteral("ms"));
+    printFigure(QStringLiteral("re-save after one new shot"), median(resave), QStringLiteral("ms"));
 
     for (const int count : {1000, 10000}) {
         const QString file = dir.filePath(QStringLiteral("open-%1.dat").arg(count));
@@ -165,7 +147,7 @@ int main(int argc, char **argv)
                 qFatal("the store did not open");
         }
         printFigure(QStringLiteral("open a store of %1 sessions until opened").arg(count),
-                    medianMs(times), QStringLiteral("ms"));
+                    median(times), QStringLiteral("ms"));
     }
     return 0;
 }

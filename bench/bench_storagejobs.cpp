@@ -8,6 +8,7 @@
 //   program, where each tick waits at least 10 ms for the one before.
 // Each figure is the median of several runs; the ratio compares the medians of the same run.
 
+#include "benchtarget.h"
 #include "benchutil.h"
 
 #include "records/session.h"
@@ -40,18 +41,6 @@ constexpr int tracesPerSession = 2;
 constexpr int samplesPerTrace = 1500;
 constexpr int shotsPerTrace = 5;
 constexpr qint64 start = Q_INT64_C(1546300800000);
-
-QString registerTarget(TargetManager &manager)
-{
-    auto *target = new TargetDescriptor(&manager);
-    QVector<qreal> rings;
-    for (int i = 0; i < 10; ++i)
-        rings.append(155.5 - 16.0 * i);
-    target->set_rings(rings);
-    target->set_scoreCalculator(new SimpleScoreCalculator(target));
-    manager.appendTarget(target);
-    return target->uuid();
-}
 
 QByteArray traceBlob(int seed)
 {
@@ -165,12 +154,6 @@ double runJob(Storage &storage, bool backToBack, const QElapsedTimer &clock)
     return clock.nsecsElapsed() / 1e6;
 }
 
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -178,7 +161,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     TargetManager manager;
-    const QString targetUuid = registerTarget(manager);
+    const QString targetUuid = registerBenchTarget(manager);
 
     const QString sourceFile = dir.filePath(QStringLiteral("source.dat"));
     const QString pristineTarget = dir.filePath(QStringLiteral("target-pristine.dat"));

@@ -8,6 +8,13 @@
 #include <functional>
 #include <vector>
 
+// The middle of a set of measurements.
+inline double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 // Runs `work` `runs` times and returns the median wall time in nanoseconds.
 inline double medianNs(int runs, const std::function<void()> &work)
 {

@@ -9,7 +9,7 @@ class SerieListItem : public QObject
     Q_OBJECT
 
 public:
-    enum RowType {
+    enum RowType : int {
         UndefinedRow = 0,
         SerieTitleRow = 1,
         SerieTargetRow = 2,
@@ -25,7 +25,7 @@ public:
 private:
     VK_OBJECT_PROPERTY(QObject, object)
     // Set by the model when it creates the row.
-    VK_READONLY_PROPERTY(RowType, rowType, UndefinedRow)
+    VK_READONLY_PROPERTY(SerieListItem::RowType, rowType, UndefinedRow)
 
 public:
     explicit SerieListItem(QObject *parent = nullptr);

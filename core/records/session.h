@@ -27,7 +27,7 @@ class Session : public QObject
     Q_OBJECT
 
 public:
-    enum Position {
+    enum Position : int {
         PositionUndefined = 0,
         PositionProne = 1,
         PositionKneeling = 2,
@@ -49,7 +49,7 @@ private:
     VK_READONLY_PROPERTY(bool, dirty, false)
     VK_PROPERTY(RealValue, caliber)
     VK_PROPERTY(RealValue, distance)
-    VK_ENUM_PROPERTY(Position, position, PositionUndefined)
+    VK_ENUM_PROPERTY(Session::Position, position, PositionUndefined)
     VK_READONLY_PROPERTY(qint64, timer, -1)
     Q_PROPERTY(QDateTime dateTime READ dateTime NOTIFY timerChanged)
     VK_PROPERTY(QString, comments)

@@ -1,5 +1,6 @@
 #include "records/storage.h"
 
+#include "app/appdata.h"
 #include "records/qqmlvariantlistmodel.h"
 #include "records/session.h"
 #include "records/shooter.h"
@@ -234,6 +235,42 @@ bool Storage::runPlain(QSqlQuery &query, const QString &text)
     return query.exec(text);
 }
 
+bool Storage::runTransaction(const std::function<bool(QSqlDatabase &)> &work)
+{
+    QSqlDatabase db = database();
+    if (!db.isOpen() || !db.transaction())
+        return false;
+    if (work(db) && db.commit())
+        return true;
+    // A failed commit leaves the transaction open; the next one could not begin.
+    db.rollback();
+    return false;
+}
+
+bool Storage::runPlainTransaction(const QStringList &statements)
+{
+    return runTransaction([&](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        for (const QString &statement : statements) {
+            if (!runPlain(query, statement))
+                return false;
+        }
+        return true;
+    });
+}
+
+bool Storage::selectIds(QSqlDatabase &db, const QString &text, const QVariant &value,
+                        QList<quint32> &ids)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!run(query, text, {value}))
+        return false;
+    while (query.next())
+        ids.append(query.value(0).toUInt());
+    return !query.lastError().isValid();
+}
+
 Shooter *Storage::getShooter(const QString &name, bool create)
 {
     const QString cleaned = escapedNameString(name);
@@ -265,13 +302,16 @@ bool Storage::shooterExists(QString name)
     return getShooter(name, false) != nullptr;
 }
 
-// One model for every storage, built on the first read.
+// One model for every storage, built on the first read and owned by the application object
+// (by the Qt application where there is none, as in tools and tests).
 QQmlVariantListModel *Storage::enumStorageState() const
 {
     static QPointer<QQmlVariantListModel> model;
-    if (!model)
+    if (!model) {
+        QObject *owner = AppData::instance();
         model = QQmlVariantListModel::fromEnum(QMetaEnum::fromType<Storage::State>(),
-                                               QCoreApplication::instance());
+                                               owner ? owner : QCoreApplication::instance());
+    }
     return model.data();
 }
 

@@ -7,10 +7,13 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QUrl>
 #include <QVariant>
+
+#include <functional>
 
 class QQmlVariantListModel;
 class QSqlDatabase;
@@ -211,8 +214,15 @@ private:
     // Executes a statement that has no values.
     bool runPlain(QSqlQuery &query, const QString &text);
     void countStatement(const QString &text);
+    // Runs the work in one transaction: committed when the work succeeds, rolled back when it or
+    // the commit fails. False when it did not commit.
+    bool runTransaction(const std::function<bool(QSqlDatabase &)> &work);
+    // Statements without values, in order, in one transaction.
+    bool runPlainTransaction(const QStringList &statements);
+    // The row ids (column 0) that a statement with one value selects, in result order.
+    bool selectIds(QSqlDatabase &db, const QString &text, const QVariant &value,
+                   QList<quint32> &ids);
 
-    bool runSchemaTransaction(const QStringList &statements, int newVersion);
     bool readSchemaVersion(int &version);
 
     bool openConnection(const QString &fileName, const QString &connectionName, bool untrusted);
@@ -222,8 +232,10 @@ private:
     QHash<qint64, Shooter *> shootersByPersonId() const;
 
     bool fetchSessionContent(Session *session);
+    struct RowWriter;
+    bool writeRow(RowWriter &writer, bool insert, QVariantList values, qint64 storageId,
+                  qint64 &pendingId);
     bool purgeSession(QSqlDatabase &db, qint64 sessionId);
-    bool deleteSessionRows(const QString &uuid);
     void reloadLists();
 
     void jobDeletionStep();

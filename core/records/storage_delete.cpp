@@ -25,45 +25,26 @@ const QString deletePerson = QStringLiteral("DELETE FROM persons WHERE person_id
 // The shots, traces and row of one session, inside the caller's transaction.
 bool Storage::purgeSession(QSqlDatabase &db, qint64 sessionId)
 {
-    QSqlQuery traces(db);
-    traces.setForwardOnly(true);
-    if (!run(traces, tracesOfSession, {QVariant(quint32(sessionId))}))
-        return false;
+    const QVariant id{quint32(sessionId)};
     QList<quint32> traceIds;
-    while (traces.next())
-        traceIds.append(traces.value(0).toUInt());
-    traces.finish();
-
+    if (!selectIds(db, tracesOfSession, id, traceIds))
+        return false;
     QSqlQuery query(db);
     for (const quint32 traceId : qAsConst(traceIds)) {
         if (!run(query, deleteShots, {QVariant(traceId)}))
             return false;
     }
-    return run(query, deleteTraces, {QVariant(quint32(sessionId))}) &&
-           run(query, deleteSessionRow, {QVariant(quint32(sessionId))});
+    return run(query, deleteTraces, {id}) && run(query, deleteSessionRow, {id});
 }
 
 bool Storage::deleteSession(const QString &uuid)
 {
-    QSqlDatabase db = database();
-    if (!db.isOpen() || !db.transaction())
-        return false;
-    bool ok = false;
-    {
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        quint32 sessionId = 0;
-        if (run(query, findSession, {QVariant(uuid)})) {
-            while (query.next())
-                sessionId = query.value(0).toUInt();
-            query.finish();
-            ok = sessionId != 0 && purgeSession(db, sessionId);
-        }
-    }
-    if (ok && db.commit())
-        return true;
-    db.rollback();
-    return false;
+    return runTransaction([&](QSqlDatabase &db) {
+        // The column is unique: at most one row.
+        QList<quint32> sessionIds;
+        return selectIds(db, findSession, QVariant(uuid), sessionIds) && !sessionIds.isEmpty() &&
+               sessionIds.last() != 0 && purgeSession(db, sessionIds.last());
+    });
 }
 
 bool Storage::deleteSession(Session *session)
@@ -82,32 +63,20 @@ bool Storage::deleteShooter(Shooter *shooter)
 {
     if (!shooter || !m_shooterList->contains(shooter) || shooter->storageId() == 0)
         return false;
-    QSqlDatabase db = database();
-    if (!db.isOpen() || !db.transaction())
-        return false;
-    bool ok = false;
-    {
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        if (run(query, sessionsOfShooter, {QVariant(qint64(shooter->storageId()))})) {
-            QList<quint32> sessionIds;
-            while (query.next())
-                sessionIds.append(query.value(0).toUInt());
-            query.finish();
-            ok = true;
-            for (const quint32 sessionId : qAsConst(sessionIds)) {
-                if (!purgeSession(db, sessionId)) {
-                    ok = false;
-                    break;
-                }
-            }
-            ok = ok && run(query, deletePerson, {QVariant(qint64(shooter->storageId()))});
+    const QVariant personId(qint64(shooter->storageId()));
+    const bool deleted = runTransaction([&](QSqlDatabase &db) {
+        QList<quint32> sessionIds;
+        if (!selectIds(db, sessionsOfShooter, personId, sessionIds))
+            return false;
+        for (const quint32 sessionId : qAsConst(sessionIds)) {
+            if (!purgeSession(db, sessionId))
+                return false;
         }
-    }
-    if (!ok || !db.commit()) {
-        db.rollback();
+        QSqlQuery query(db);
+        return run(query, deletePerson, {personId});
+    });
+    if (!deleted)
         return false;
-    }
 
     // Sessions of this shooter recorded in memory but never written: the reload keeps unsaved
     // records, so these go by hand.
@@ -125,26 +94,10 @@ bool Storage::deleteShooter(Shooter *shooter)
 
 void Storage::deleteAll()
 {
-    QSqlDatabase db = database();
-    if (!db.isOpen() || !db.transaction())
-        return;
-    bool ok = true;
-    {
-        QSqlQuery query(db);
-        for (const QString &statement :
-             {QStringLiteral("DELETE FROM traces;"), QStringLiteral("DELETE FROM shots;"),
-              QStringLiteral("DELETE FROM sessions;"), QStringLiteral("DELETE FROM persons;")}) {
-            if (!runPlain(query, statement)) {
-                ok = false;
-                break;
-            }
-        }
-    }
-    if (!ok || !db.commit()) {
-        db.rollback();
-        return;
-    }
-    reloadLists();
+    if (runPlainTransaction(
+            {QStringLiteral("DELETE FROM traces;"), QStringLiteral("DELETE FROM shots;"),
+             QStringLiteral("DELETE FROM sessions;"), QStringLiteral("DELETE FROM persons;")}))
+        reloadLists();
 }
 
 void Storage::reloadLists()

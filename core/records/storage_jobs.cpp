@@ -555,6 +555,14 @@ bool Storage::jobExportCopyFromTemp()
 {
     delete jobStorage();
     QTemporaryFile *file = jobTempFile();
+    // A temporary file is private to its owner; the document gets the permissions of the file
+    // it replaces, or those of an ordinary new file.
+    if (file) {
+        const QFileInfo old(jobPath());
+        file->setPermissions(old.exists() ? old.permissions()
+                                          : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    }
     if (!file || !replaceFile(file->fileName(), jobPath())) {
         set_jobErrors(jobErrors() + 1);
         set_jobStage(JobExportCleanup);

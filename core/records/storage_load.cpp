@@ -11,6 +11,7 @@
 #include "records/trace.h"
 #include "targets/realvalue.h"
 
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -59,6 +60,41 @@ bool isUnfilteredRate(int sampleRate)
     return sampleRate == 50 || sampleRate == 128 || sampleRate == 200 || sampleRate == 256;
 }
 
+// Merges the rows of an executed query (row id in column 0) into the list: a record whose row is
+// still there stays as it is, a record whose row is gone leaves the list, and a new record made
+// by `make` is appended for every other row, in row order. Records never stored (id 0) are left
+// alone. False, with the list unchanged, when reading the rows fails.
+template <typename Record, typename IdOf, typename MakeRecord>
+bool mergeRows(QSqlQuery &query, QQmlObjectListModel<Record> *list, IdOf idOf, MakeRecord make)
+{
+    QSet<qint64> stale;
+    for (Record *record : list->items()) {
+        if (record && idOf(record) != 0)
+            stale.insert(idOf(record));
+    }
+    QList<Record *> added;
+    while (query.next()) {
+        qint64 id = 0;
+        // A row that no 32-bit id can name cannot be written back either.
+        if (!readRowId(query.value(0), id))
+            continue;
+        if (stale.remove(id))
+            continue;
+        added.append(make(id));
+    }
+    if (query.lastError().isValid()) {
+        qDeleteAll(added);
+        return false;
+    }
+    const QList<QPointer<Record>> listed = list->items();
+    for (Record *record : listed) {
+        if (record && stale.contains(idOf(record)))
+            list->remove(record);
+    }
+    list->append(added);
+    return true;
+}
+
 } // namespace
 
 bool Storage::initShooters()
@@ -66,39 +102,20 @@ bool Storage::initShooters()
     QSqlDatabase db = database();
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!db.isOpen() || !runPlain(query, selectPersons)) {
+    const bool merged =
+        db.isOpen() && runPlain(query, selectPersons) &&
+        mergeRows(
+            query, m_shooterList, [](const Shooter *shooter) { return shooter->storageId(); },
+            [&](qint64 id) {
+                auto *shooter = new Shooter(this, nullptr);
+                shooter->set_storageId(id);
+                shooter->set_name(escapedNameString(query.value(1).toString()));
+                shooter->set_storageDirty(false);
+                return shooter;
+            });
+    if (!merged)
         set_state(errorDatabaseFailure);
-        return false;
-    }
-
-    QHash<qint64, Shooter *> known;
-    for (Shooter *shooter : m_shooterList->items()) {
-        if (shooter && shooter->storageId() != 0)
-            known.insert(shooter->storageId(), shooter);
-    }
-    QList<Shooter *> added;
-    while (query.next()) {
-        qint64 id = 0;
-        // A row that no 32-bit id can name cannot be written back either.
-        if (!readRowId(query.value(0), id))
-            continue;
-        if (known.remove(id) > 0)
-            continue;
-        auto *shooter = new Shooter(this, nullptr);
-        shooter->set_storageId(id);
-        shooter->set_name(escapedNameString(query.value(1).toString()));
-        shooter->set_storageDirty(false);
-        added.append(shooter);
-    }
-    if (query.lastError().isValid()) {
-        qDeleteAll(added);
-        set_state(errorDatabaseFailure);
-        return false;
-    }
-    for (Shooter *stale : qAsConst(known))
-        m_shooterList->remove(stale);
-    m_shooterList->append(added);
-    return true;
+    return merged;
 }
 
 QHash<qint64, Shooter *> Storage::shootersByPersonId() const
@@ -119,8 +136,12 @@ Session *Storage::sessionFromRow(const QSqlQuery &query, qint64 id,
     Shooter *shooter = shooterByPerson.value(personId);
     if (!shooter) {
         shooter = getShooter(QStringLiteral("unknown_shooter_%1").arg(personId), true);
-        if (shooter)
+        if (shooter) {
             shooterByPerson.insert(personId, shooter);
+            // Rows that name the new person's id belong to it from now on, as in the file.
+            if (!shooterByPerson.contains(shooter->storageId()))
+                shooterByPerson.insert(shooter->storageId(), shooter);
+        }
     }
 
     int caliberUnits = query.value(6).toInt();
@@ -168,36 +189,15 @@ bool Storage::initSessions()
     QSqlDatabase db = database();
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!db.isOpen() || !runPlain(query, selectSessions)) {
-        set_state(errorDatabaseFailure);
-        return false;
-    }
-
-    QHash<qint64, Session *> known;
-    for (Session *session : m_sessionList->items()) {
-        if (session && session->storageId != 0)
-            known.insert(session->storageId, session);
-    }
     QHash<qint64, Shooter *> shooterByPerson = shootersByPersonId();
-
-    QList<Session *> added;
-    while (query.next()) {
-        qint64 id = 0;
-        if (!readRowId(query.value(0), id))
-            continue;
-        if (known.remove(id) > 0)
-            continue;
-        added.append(sessionFromRow(query, id, shooterByPerson));
-    }
-    if (query.lastError().isValid()) {
-        qDeleteAll(added);
+    const bool merged =
+        db.isOpen() && runPlain(query, selectSessions) &&
+        mergeRows(
+            query, m_sessionList, [](const Session *session) { return session->storageId; },
+            [&](qint64 id) { return sessionFromRow(query, id, shooterByPerson); });
+    if (!merged)
         set_state(errorDatabaseFailure);
-        return false;
-    }
-    for (Session *stale : qAsConst(known))
-        m_sessionList->remove(stale);
-    m_sessionList->append(added);
-    return true;
+    return merged;
 }
 
 // The one new row of an import: what initSessions would add for it, without reading every other

@@ -89,6 +89,13 @@ const QString shotsTimerIndex = QStringLiteral("CREATE INDEX shots_timer_ix ON s
 const QString shotsTraceIndex =
     QStringLiteral("CREATE INDEX shots_trace_id_ix ON shots (trace_id);");
 
+// The last statement of every step's transaction. The one statement formatted rather than bound:
+// PRAGMA takes no parameters.
+QString setVersion(int version)
+{
+    return QStringLiteral("PRAGMA user_version=%1;").arg(version);
+}
+
 QStringList creationStatements()
 {
     return {QStringLiteral("PRAGMA legacy_file_format = OFF;"),
@@ -103,7 +110,8 @@ QStringList creationStatements()
             tracesSessionIndex,
             createShots,
             shotsTimerIndex,
-            shotsTraceIndex};
+            shotsTraceIndex,
+            setVersion(Storage::schemaVersion)};
 }
 
 // traces gains timer_enter; every trace keeps its id, so every shot keeps its trace.
@@ -117,43 +125,51 @@ QStringList upgrade1to2Statements()
             QStringLiteral("INSERT INTO traces (trace_id, session_id, timer, data, properties)"
                            " SELECT trace_id, session_id, timer, data, properties"
                            " FROM traces_old;"),
-            QStringLiteral("DROP TABLE traces_old;")};
+            QStringLiteral("DROP TABLE traces_old;"),
+            setVersion(2)};
+}
+
+// sessions rebuilt in a later form (with or without F); `copy` moves the old rows over, keeping
+// their ids.
+QStringList rebuildSessions(bool withF, const QString &copy, int newVersion)
+{
+    return {QStringLiteral("CREATE TEMPORARY TABLE sessions_old AS SELECT * FROM sessions;"),
+            QStringLiteral("DROP TABLE sessions;"),
+            createSessions(withF),
+            sessionsUuidIndex,
+            sessionsPersonIndex,
+            sessionsTimerIndex,
+            copy,
+            QStringLiteral("DROP TABLE sessions_old;"),
+            setVersion(newVersion)};
 }
 
 // sessions gains distanceUnits and caliberUnits (old rows: metres and millimetres).
 QStringList upgrade2to3Statements()
 {
-    return {QStringLiteral("CREATE TEMPORARY TABLE sessions_old AS SELECT * FROM sessions;"),
-            QStringLiteral("DROP TABLE sessions;"),
-            createSessions(false),
-            sessionsUuidIndex,
-            sessionsPersonIndex,
-            sessionsTimerIndex,
-            QStringLiteral(
-                "INSERT INTO sessions   (session_id, uuid, person_id, target_uuid, distance, "
-                "caliber, timer, shot_count, sample_rate, position, comments, properties, "
-                "result)   SELECT session_id, uuid, person_id, target_uuid, distance, caliber, "
-                "timer, shot_count, sample_rate, position, comments, properties, result   FROM "
-                "sessions_old;"),
-            QStringLiteral("DROP TABLE sessions_old;")};
+    return rebuildSessions(
+        false,
+        QStringLiteral(
+            "INSERT INTO sessions   (session_id, uuid, person_id, target_uuid, distance, "
+            "caliber, timer, shot_count, sample_rate, position, comments, properties, "
+            "result)   SELECT session_id, uuid, person_id, target_uuid, distance, caliber, "
+            "timer, shot_count, sample_rate, position, comments, properties, result   FROM "
+            "sessions_old;"),
+        3);
 }
 
 // sessions gains F (0).
 QStringList upgrade3to4Statements()
 {
-    return {QStringLiteral("CREATE TEMPORARY TABLE sessions_old AS SELECT * FROM sessions;"),
-            QStringLiteral("DROP TABLE sessions;"),
-            createSessions(true),
-            sessionsUuidIndex,
-            sessionsPersonIndex,
-            sessionsTimerIndex,
-            QStringLiteral(
-                "INSERT INTO sessions   (session_id, uuid, person_id, target_uuid, distanceUnits, "
-                "distance, caliberUnits, caliber, timer, shot_count, sample_rate, position, "
-                "comments, properties, result)   SELECT session_id, uuid, person_id, "
-                "target_uuid, distanceUnits, distance, caliberUnits, caliber, timer, shot_count, "
-                "sample_rate, position, comments, properties, result   FROM sessions_old;"),
-            QStringLiteral("DROP TABLE sessions_old;")};
+    return rebuildSessions(
+        true,
+        QStringLiteral(
+            "INSERT INTO sessions   (session_id, uuid, person_id, target_uuid, distanceUnits, "
+            "distance, caliberUnits, caliber, timer, shot_count, sample_rate, position, "
+            "comments, properties, result)   SELECT session_id, uuid, person_id, "
+            "target_uuid, distanceUnits, distance, caliberUnits, caliber, timer, shot_count, "
+            "sample_rate, position, comments, properties, result   FROM sessions_old;"),
+        4);
 }
 
 } // namespace
@@ -171,31 +187,6 @@ bool Storage::readSchemaVersion(int &version)
     return ok;
 }
 
-// One committed step: the statements in order, the new version last, then the commit. Any
-// failure is rolled back, so the file stays at the version it had before the step.
-bool Storage::runSchemaTransaction(const QStringList &statements, int newVersion)
-{
-    QSqlDatabase db = database();
-    if (!db.isOpen() || !db.transaction())
-        return false;
-    bool ok = true;
-    {
-        QSqlQuery query(db);
-        for (const QString &statement : statements) {
-            if (!runPlain(query, statement)) {
-                ok = false;
-                break;
-            }
-        }
-        // The one statement formatted rather than bound: PRAGMA takes no parameters.
-        ok = ok && runPlain(query, QStringLiteral("PRAGMA user_version=%1;").arg(newVersion));
-    }
-    if (ok && db.commit())
-        return true;
-    db.rollback();
-    return false;
-}
-
 bool Storage::initSchema()
 {
     int version = 0;
@@ -209,16 +200,17 @@ bool Storage::initSchema()
         return false;
     }
 
+    // Each step commits on its own: a failure leaves the file at the version before it.
     bool ok = true;
     if (version == 0) {
-        ok = runSchemaTransaction(creationStatements(), schemaVersion);
+        ok = runPlainTransaction(creationStatements());
     } else if (version > 0) {
         if (ok && version < 2)
-            ok = runSchemaTransaction(upgrade1to2Statements(), 2);
+            ok = runPlainTransaction(upgrade1to2Statements());
         if (ok && version < 3)
-            ok = runSchemaTransaction(upgrade2to3Statements(), 3);
+            ok = runPlainTransaction(upgrade2to3Statements());
         if (ok && version < 4)
-            ok = runSchemaTransaction(upgrade3to4Statements(), 4);
+            ok = runPlainTransaction(upgrade3to4Statements());
     }
 
     int finalVersion = 0;

@@ -57,7 +57,56 @@ QVariant blob(const QByteArray &bytes)
     return bytes.isEmpty() ? QVariant() : QVariant(bytes);
 }
 
+// The values of the session statements, in the order of their column lists.
+QVariantList sessionValues(const Session &session, qint64 personId)
+{
+    const StatShots *stat = session.stat();
+    return {QVariant(session.uuid()),
+            QVariant(personId),
+            QVariant(session.targetUuid()),
+            QVariant(int(session.distance().units())),
+            QVariant(session.distance().value()),
+            QVariant(int(session.caliber().units())),
+            QVariant(session.caliber().value()),
+            QVariant(qint64(session.timer())),
+            QVariant(int(session.sampleRate())),
+            QVariant(int(session.position())),
+            QVariant(session.comments()),
+            QVariant(session.shotList()->count()),
+            blob(serializeValues(session.values())),
+            QVariant(stat ? stat->resultInt() : 0),
+            QVariant(0)};
+}
+
 } // namespace
+
+// The insert and update statements of one table, each prepared once per write.
+struct Storage::RowWriter
+{
+    RowWriter(const QSqlDatabase &db, const QString &insert, const QString &update)
+        : insertQuery(db)
+        , updateQuery(db)
+        , insertText(insert)
+        , updateText(update)
+    {}
+
+    QSqlQuery insertQuery;
+    QSqlQuery updateQuery;
+    const QString insertText;
+    const QString updateText;
+};
+
+// A new row, whose id becomes pendingId, or the update of the row storageId, from the same
+// values.
+bool Storage::writeRow(RowWriter &writer, bool insert, QVariantList values, qint64 storageId,
+                       qint64 &pendingId)
+{
+    if (insert)
+        return run(writer.insertQuery, writer.insertText, values) &&
+               insertedId(writer.insertQuery, pendingId);
+    values.append(QVariant(storageId));
+    return run(writer.updateQuery, writer.updateText, values);
+}
 
 bool Storage::writeSession(Session &session)
 {
@@ -71,8 +120,7 @@ bool Storage::writeSession(Session &session)
     const bool foreign = !own && session.storage() != this;
     if (!own && !foreign)
         return false;
-    QSqlDatabase db = database();
-    if (!db.isOpen())
+    if (!database().isOpen())
         return false;
 
     qint64 personId = 0;
@@ -97,120 +145,70 @@ bool Storage::writeSession(Session &session)
         }
     }
 
-    if (!db.transaction())
-        return false;
-
-    const QString comments = escapedCommentsString(session.comments());
-    if (comments != session.comments())
-        session.set_comments(comments);
-
     const QList<QPointer<Trace>> traces = session.segmentList()->items();
-    bool ok = true;
-    {
+    const bool committed = runTransaction([&](QSqlDatabase &db) {
+        const QString comments = escapedCommentsString(session.comments());
+        if (comments != session.comments())
+            session.set_comments(comments);
+
         if (!newShooterName.isEmpty()) {
             QSqlQuery personQuery(db);
-            ok = run(personQuery, insertPerson,
-                     {QVariant(newShooterName), QVariant(newShooterName.toUpper())}) &&
-                 insertedId(personQuery, personId);
+            if (!run(personQuery, insertPerson,
+                     {QVariant(newShooterName), QVariant(newShooterName.toUpper())}) ||
+                !insertedId(personQuery, personId))
+                return false;
         }
-        QSqlQuery sessionQuery(db);
+        RowWriter sessionRows(db, insertSession, updateSession);
         session.pendingStorageId = session.storageId;
-        if (ok && (session.storageId == 0 || foreign || session.dirty())) {
-            const StatShots *stat = session.stat();
-            QVariantList values = {QVariant(session.uuid()),
-                                   QVariant(personId),
-                                   QVariant(session.targetUuid()),
-                                   QVariant(int(session.distance().units())),
-                                   QVariant(session.distance().value()),
-                                   QVariant(int(session.caliber().units())),
-                                   QVariant(session.caliber().value()),
-                                   QVariant(qint64(session.timer())),
-                                   QVariant(int(session.sampleRate())),
-                                   QVariant(int(session.position())),
-                                   QVariant(session.comments()),
-                                   QVariant(session.shotList()->count()),
-                                   blob(serializeValues(session.values())),
-                                   QVariant(stat ? stat->resultInt() : 0),
-                                   QVariant(0)};
-            if (session.storageId == 0 || foreign) {
-                ok = run(sessionQuery, insertSession, values) &&
-                     insertedId(sessionQuery, session.pendingStorageId);
-            } else {
-                values.append(QVariant(qint64(session.storageId)));
-                ok = run(sessionQuery, updateSession, values);
-            }
-        }
+        const bool insertSessionRow = session.storageId == 0 || foreign;
+        if ((insertSessionRow || session.dirty()) &&
+            !writeRow(sessionRows, insertSessionRow, sessionValues(session, personId),
+                      session.storageId, session.pendingStorageId))
+            return false;
 
-        QSqlQuery traceInsert(db);
-        QSqlQuery traceUpdate(db);
-        QSqlQuery shotInsert(db);
-        QSqlQuery shotUpdate(db);
-        for (int t = 0; ok && t < traces.size(); ++t) {
-            Trace *trace = traces.at(t);
-            if (!trace) {
-                ok = false;
-                break;
-            }
+        RowWriter traceRows(db, insertTrace, updateTrace);
+        RowWriter shotRows(db, insertShot, updateShot);
+        for (Trace *trace : traces) {
+            if (!trace)
+                return false;
             trace->pendingStorageId = trace->storageId;
             // A trace without samples holds no shot, and a stored one could not be read back.
             if (trace->count() == 0)
                 continue;
-            const bool insert = trace->storageId == 0 || foreign;
-            if (insert || trace->isDirty()) {
-                const QVariant data = blob(serializeSamples(trace->samples()));
-                const QVariant properties = blob(serializeValues(trace->values()));
-                if (insert) {
-                    ok = run(traceInsert, insertTrace,
-                             {QVariant(qint64(session.pendingStorageId)),
-                              QVariant(qint64(trace->timerStart())),
-                              QVariant(qint64(trace->timerEnter())), data, properties}) &&
-                         insertedId(traceInsert, trace->pendingStorageId);
-                } else {
-                    ok = run(traceUpdate, updateTrace,
-                             {QVariant(qint64(session.pendingStorageId)),
-                              QVariant(qint64(trace->timerStart())),
-                              QVariant(qint64(trace->timerEnter())), data, properties,
-                              QVariant(qint64(trace->storageId))});
-                }
-            }
+            const bool insertTraceRow = trace->storageId == 0 || foreign;
+            if ((insertTraceRow || trace->isDirty()) &&
+                !writeRow(traceRows, insertTraceRow,
+                          {QVariant(qint64(session.pendingStorageId)),
+                           QVariant(qint64(trace->timerStart())),
+                           QVariant(qint64(trace->timerEnter())),
+                           blob(serializeSamples(trace->samples())),
+                           blob(serializeValues(trace->values()))},
+                          trace->storageId, trace->pendingStorageId))
+                return false;
 
-            const QList<QPointer<Shot>> shots = trace->shotList()->items();
-            for (int s = 0; ok && s < shots.size(); ++s) {
-                Shot *shot = shots.at(s);
+            for (Shot *shot : trace->shotList()->items()) {
                 const Serie *serie = shot ? shot->serie() : nullptr;
-                if (!serie) {
-                    ok = false;
-                    break;
-                }
+                if (!serie)
+                    return false;
                 shot->pendingStorageId = shot->storageId;
                 const bool insertShotRow = shot->storageId == 0 || foreign;
                 if (!insertShotRow && !shot->isDirty())
                     continue;
                 const double phase = std::isnan(shot->phase()) ? 1.0 : shot->phase();
-                const QVariant traceId(qint64(trace->pendingStorageId));
-                const QVariant timer(qint64(shot->timer()));
-                const QVariant offset(int(shot->offset()));
-                const QVariant serieIndex(serie->indexInSession());
-                const QVariant missed(shot->isMissed() ? 1 : 0);
-                const QVariant properties = blob(serializeValues(shot->values()));
-                if (insertShotRow) {
-                    ok = run(shotInsert, insertShot,
-                             {traceId, timer, offset, QVariant(phase), serieIndex, missed,
-                              properties}) &&
-                         insertedId(shotInsert, shot->pendingStorageId);
-                } else {
-                    ok = run(shotUpdate, updateShot,
-                             {traceId, timer, offset, QVariant(phase), serieIndex, missed,
-                              properties, QVariant(qint64(shot->storageId))});
-                }
+                if (!writeRow(shotRows, insertShotRow,
+                              {QVariant(qint64(trace->pendingStorageId)),
+                               QVariant(qint64(shot->timer())), QVariant(int(shot->offset())),
+                               QVariant(phase), QVariant(serie->indexInSession()),
+                               QVariant(shot->isMissed() ? 1 : 0),
+                               blob(serializeValues(shot->values()))},
+                              shot->storageId, shot->pendingStorageId))
+                    return false;
             }
         }
-    }
-
-    if (!ok || !db.commit()) {
-        db.rollback();
+        return true;
+    });
+    if (!committed)
         return false;
-    }
 
     if (!newShooterName.isEmpty()) {
         auto *shooter = new Shooter(this, nullptr);

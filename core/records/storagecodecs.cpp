@@ -193,30 +193,19 @@ bool valuesPayloadWellFormed(const QByteArray &payload)
     return payload.size() <= maxValuesPayload && ValuesWalker(payload).payload();
 }
 
-// out[i] = body[i] ^ K[i mod L] ^ out[i-1]: every byte depends on the one before, so the random
-// first byte changes the whole scrambled body from one write to the next.
-void scramble(QByteArray &body)
+// out[i] = in[i] ^ K[i mod L] ^ s[i-1], s being the scrambled sequence (the output when
+// scrambling, the input when restoring): every scrambled byte depends on the one before, so the
+// random first byte changes the whole scrambled body from one write to the next.
+void scramble(QByteArray &body, bool restore)
 {
     const QByteArray key = _encKey();
     const int keyLength = key.size();
     char *bytes = body.data();
     char previous = 0;
     for (int i = 0; i < body.size(); ++i) {
-        bytes[i] = char(bytes[i] ^ key.at(i % keyLength) ^ previous);
-        previous = bytes[i];
-    }
-}
-
-void unscramble(QByteArray &body)
-{
-    const QByteArray key = _encKey();
-    const int keyLength = key.size();
-    char *bytes = body.data();
-    char previous = 0;
-    for (int i = 0; i < body.size(); ++i) {
-        const char scrambled = bytes[i];
-        bytes[i] = char(scrambled ^ key.at(i % keyLength) ^ previous);
-        previous = scrambled;
+        const char in = bytes[i];
+        bytes[i] = char(in ^ key.at(i % keyLength) ^ previous);
+        previous = restore ? in : bytes[i];
     }
 }
 
@@ -228,6 +217,36 @@ quint16 checksum(const QByteArray &bytes)
 int sampleRecordSize(quint8 flags)
 {
     return 8 + ((flags & flagAngle) ? 4 : 0) + ((flags & flagTrigger) ? 2 : 0);
+}
+
+// The `count` sample records that end the stream: x and y, then the angle and the trigger where
+// the flags say so (a sample without them has angle NaN and trigger -1). Empty and false unless
+// exactly those records are there.
+bool readSampleRecords(QDataStream &stream, int count, quint8 flags,
+                       QVector<Trace::Sample> &samples)
+{
+    samples.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        float x = 0.0f;
+        float y = 0.0f;
+        float angle = std::numeric_limits<float>::quiet_NaN();
+        qint16 trigger = -1;
+        stream >> x >> y;
+        if (flags & flagAngle)
+            stream >> angle;
+        if (flags & flagTrigger)
+            stream >> trigger;
+        if (stream.status() != QDataStream::Ok) {
+            samples.clear();
+            return false;
+        }
+        samples.append(Trace::Sample(x, y, angle, trigger));
+    }
+    if (!stream.atEnd()) {
+        samples.clear();
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -338,7 +357,7 @@ QByteArray serializeSamples(const QVector<Trace::Sample> &samples)
     body.append(char(sum >> 8));
     body.append(char(sum & 0xFF));
     body.append(compressed);
-    scramble(body);
+    scramble(body, false);
     body.prepend(char(samplesFormatByte));
     return body;
 }
@@ -349,7 +368,7 @@ QVector<Trace::Sample> deserializeSamples2(const QByteArray &blob, bool &ok)
     if (blob.isEmpty() || quint8(blob.at(0)) != samplesFormatByte)
         return {};
     QByteArray body = blob.mid(1);
-    unscramble(body);
+    scramble(body, true);
     // The random byte and the checksum.
     if (body.size() < 3)
         return {};
@@ -377,24 +396,7 @@ QVector<Trace::Sample> deserializeSamples2(const QByteArray &blob, bool &ok)
         return {};
 
     QVector<Trace::Sample> samples;
-    samples.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        float x = 0.0f;
-        float y = 0.0f;
-        float angle = std::numeric_limits<float>::quiet_NaN();
-        qint16 trigger = -1;
-        stream >> x >> y;
-        if (flags & flagAngle)
-            stream >> angle;
-        if (flags & flagTrigger)
-            stream >> trigger;
-        if (stream.status() != QDataStream::Ok)
-            return {};
-        samples.append(Trace::Sample(x, y, angle, trigger));
-    }
-    if (!stream.atEnd())
-        return {};
-    ok = true;
+    ok = readSampleRecords(stream, count, flags, samples);
     return samples;
 }
 
@@ -415,21 +417,9 @@ QVector<Trace::Sample> deserializeSamples1(const QByteArray &blob, bool &ok)
         qint64(payload.size()) != legacyHeaderSize + qint64(count) * legacyRecordSize)
         return {};
 
+    // Every record of the legacy form carries an angle and a trigger.
     QVector<Trace::Sample> samples;
-    samples.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        float x = 0.0f;
-        float y = 0.0f;
-        float angle = 0.0f;
-        qint16 trigger = 0;
-        stream >> x >> y >> angle >> trigger;
-        if (stream.status() != QDataStream::Ok)
-            return {};
-        samples.append(Trace::Sample(x, y, angle, trigger));
-    }
-    if (!stream.atEnd())
-        return {};
-    ok = true;
+    ok = readSampleRecords(stream, count, flagAngle | flagTrigger, samples);
     return samples;
 }
 

@@ -1,6 +1,7 @@
 #include "targets/targetdescriptor.h"
 
 #include "app/appdata.h"
+#include "targets/targetrenderer.h"
 
 #include <QLocale>
 #include <QUuid>
@@ -40,6 +41,22 @@ double TargetDescriptor::breachScore(const QPointF &point, double caliber) const
     if (!calculator)
         return std::numeric_limits<double>::quiet_NaN();
     return calculator->calc(point, caliber);
+}
+
+void TargetDescriptor::render(QPainter *painter, const QRectF &rect, const QPointF &scale,
+                              const QPointF &offset, bool pureBlackWhite, bool enableBlack,
+                              bool enableScoreRings, bool enableScoreMarks) const
+{
+    renderTargetFace(*this, painter, rect, scale, offset, pureBlackWhite, enableBlack,
+                     enableScoreRings, enableScoreMarks);
+}
+
+void TargetDescriptor::render(QPainter *painter, const QRectF &rect, const QPointF &centre,
+                              double zoom, bool pureBlackWhite, bool enableBlack,
+                              bool enableScoreRings, bool enableScoreMarks) const
+{
+    renderTargetFace(*this, painter, rect, centre, zoom, pureBlackWhite, enableBlack,
+                     enableScoreRings, enableScoreMarks);
 }
 
 void TargetDescriptor::updateTranslatableProperties()

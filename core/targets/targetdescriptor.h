@@ -15,6 +15,8 @@
 
 #include <limits>
 
+class QPainter;
+
 // One target face as data: identity, names, extent, rings, drawing and scoring elements,
 // calibres and distances, its score calculator, and what the sensor's recognition needs.
 class TargetDescriptor : public QObject
@@ -63,6 +65,16 @@ public:
 
     // NaN without a score calculator, else the calculator's score.
     Q_INVOKABLE double breachScore(const QPointF &point, double caliber) const;
+
+    // Paints the face (targetrenderer.h): a target point p lands at rect.topLeft + (p + offset) *
+    // scale per axis; the flags draw the Black, ScoreRing and ScoreMark categories.
+    void render(QPainter *painter, const QRectF &rect, const QPointF &scale, const QPointF &offset,
+                bool pureBlackWhite, bool enableBlack, bool enableScoreRings,
+                bool enableScoreMarks) const;
+    // Fits world into rect and magnifies it zoom times about the target point centre.
+    void render(QPainter *painter, const QRectF &rect, const QPointF &centre, double zoom,
+                bool pureBlackWhite, bool enableBlack, bool enableScoreRings,
+                bool enableScoreMarks) const;
 
     // Picks the translation for the default locale and refreshes displayName.
     void updateTranslatableProperties();

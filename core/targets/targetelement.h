@@ -17,9 +17,18 @@ class TargetElement : public QObject
     Q_OBJECT
 
 public:
-    enum Type { Rectangle = 0, Ellipse = 1, Text = 2, Polyline = 3 };
+    // Of type int, so that a number that is no key, written by a page, reaches the setter (which
+    // ignores it) without undefined behaviour.
+    enum Type : int { Rectangle = 0, Ellipse = 1, Text = 2, Polyline = 3 };
     Q_ENUM(Type)
-    enum Category { None = 0, Background = 1, Black = 2, ScoreRing = 3, ScoreMark = 4, Title = 5 };
+    enum Category : int {
+        None = 0,
+        Background = 1,
+        Black = 2,
+        ScoreRing = 3,
+        ScoreMark = 4,
+        Title = 5
+    };
     Q_ENUM(Category)
 
 private:

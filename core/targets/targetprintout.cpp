@@ -1,7 +1,5 @@
 #include "targets/targetprintout.h"
 
-#include "targets/targetrenderer.h"
-
 #include <QApplication>
 #include <QFile>
 #include <QFont>
@@ -93,8 +91,8 @@ void TargetPrintout::paintPage(QPainter *painter, const QSizeF &page) const
             painter->setBrush(Qt::NoBrush);
             painter->drawRect(face);
         }
-        renderTargetFace(*target, painter, face, world.center(), 1.0, true, m_printBlack,
-                         m_printScoreRings, m_printScoreMarks);
+        target->render(painter, face, world.center(), 1.0, true, m_printBlack, m_printScoreRings,
+                       m_printScoreMarks);
     }
 
     if (m_printTitle && !m_title.isEmpty()) {

@@ -253,8 +253,8 @@ void renderTargetFace(const TargetDescriptor &descriptor, QPainter *painter, con
             break;
         }
         case TargetElement::Text:
-            if (!clip)
-                drawElementText(painter, *element, rect, scale, offset, device, target);
+            // A text is no clip shape: its clip flag does not keep it from being drawn.
+            drawElementText(painter, *element, rect, scale, offset, device, target);
             break;
         }
     }

@@ -361,6 +361,7 @@ void TestSession::dirtyTracking_data()
     QTest::newRow("control interval") << "interval" << false;
     QTest::newRow("comments") << "comments" << true;
     QTest::newRow("position") << "position" << true;
+    QTest::newRow("position that is no key") << "noPosition" << false;
     QTest::newRow("calibre") << "caliber" << true;
     QTest::newRow("distance") << "distance" << true;
     QTest::newRow("shooter") << "shooter" << true;
@@ -385,7 +386,9 @@ void TestSession::dirtyTracking()
     else if (change == "comments")
         session->set_comments(QStringLiteral("windy"));
     else if (change == "position")
-        session->set_position(Session::PositionProne);
+        QVERIFY(session->setProperty("position", int(Session::PositionProne)));
+    else if (change == "noPosition") // as a page writes a number that is no key
+        session->setProperty("position", 9);
     else if (change == "caliber")
         session->set_caliber(RealValue(4.5, RealValue::CALIBER_MMS));
     else if (change == "distance")
@@ -400,6 +403,8 @@ void TestSession::dirtyTracking()
         shotAt(session.get(), 1000, QPointF(0, 0));
     QCOMPARE(session->dirty(), dirty);
     QCOMPARE(dirtyChanged.count(), dirty ? 1 : 0);
+    if (change == "noPosition")
+        QCOMPARE(session->position(), Session::PositionUndefined);
 }
 
 void TestSession::valuesRule_data()

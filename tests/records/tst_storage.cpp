@@ -314,6 +314,7 @@ void TestStorage::foreignSessionIsCopied()
 void TestStorage::loadedRows_data()
 {
     QTest::addColumn<int>("personId");
+    QTest::addColumn<int>("secondPersonId");
     QTest::addColumn<int>("caliberUnits");
     QTest::addColumn<int>("sampleRate");
     QTest::addColumn<int>("position");
@@ -324,15 +325,19 @@ void TestStorage::loadedRows_data()
     QTest::addColumn<int>("expectedPosition");
 
     QTest::newRow("known shooter, millimetres, 200/s")
-        << 1 << 1 << 200 << 2 << "Anna" << 6 << 0.5 << 200 << 2;
+        << 1 << 1 << 1 << 200 << 2 << "Anna" << 6 << 0.5 << 200 << 2;
     QTest::newRow("unknown person 7, inches, 100/s, position 0")
-        << 7 << 7 << 100 << 0 << "unknown_shooter_7" << 7 << 0.15 << 200 << 0;
-    QTest::newRow("position 5") << 1 << 6 << 50 << 5 << "Anna" << 6 << 0.5 << 50 << 0;
+        << 7 << 7 << 7 << 100 << 0 << "unknown_shooter_7" << 7 << 0.15 << 200 << 0;
+    // The shooter made for person 7 is stored as person 2, which the second row names.
+    QTest::newRow("unknown person 7, then person 2")
+        << 7 << 2 << 7 << 100 << 0 << "unknown_shooter_7" << 7 << 0.15 << 200 << 0;
+    QTest::newRow("position 5") << 1 << 1 << 6 << 50 << 5 << "Anna" << 6 << 0.5 << 50 << 0;
 }
 
 void TestStorage::loadedRows()
 {
     QFETCH(int, personId);
+    QFETCH(int, secondPersonId);
     QFETCH(int, caliberUnits);
     QFETCH(int, sampleRate);
     QFETCH(int, position);
@@ -357,8 +362,8 @@ void TestStorage::loadedRows()
                                "caliberUnits, caliber, timer, shot_count, sample_rate, position, "
                                "properties, result) VALUES (?, ?, ?, 10.0, ?, 4.5, ?, 3, ?, ?, "
                                "?, 0);"),
-                {QUuid::createUuid().toString().toUpper(), personId, targetUuid, caliberUnits,
-                 Q_INT64_C(1546300800000) + i, sampleRate, position,
+                {QUuid::createUuid().toString().toUpper(), i == 0 ? personId : secondPersonId,
+                 targetUuid, caliberUnits, Q_INT64_C(1546300800000) + i, sampleRate, position,
                  i == 0 ? serializeValues({}) : QByteArray("broken")}));
         }
     }
@@ -373,8 +378,12 @@ void TestStorage::loadedRows()
         QCOMPARE(int(session->position()), expectedPosition);
         QVERIFY(session->values().isEmpty());
     }
-    // Both rows of person 7 found the same, stored shooter.
+    // Both rows found the same, stored shooter, as a fresh load of the file finds it.
     QCOMPARE(storage.shooterList()->count(), personId == 1 ? 1 : 2);
+    Storage reloaded;
+    QVERIFY(reloaded.createConnection(file, QStringLiteral("reload")));
+    for (Session *session : reloaded.sessionList()->items())
+        QCOMPARE(session->shooter()->name(), shooter);
 }
 
 // Reloading keeps the objects of rows still there, drops those whose rows are gone, adds new

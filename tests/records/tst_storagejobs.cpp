@@ -355,6 +355,10 @@ void TestStorageJobs::exportReplacesAnExistingFile()
 {
     const QString document = freshPath(QStringLiteral("old.velko-tarno"));
     QVERIFY(writeFile(document, "an older document"));
+    const QFileDevice::Permissions shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                            QFileDevice::ReadOther;
+    QVERIFY(QFile::setPermissions(document, shared));
     Storage storage;
     QVERIFY(storage.createConnection(freshPath(QStringLiteral("main.dat")), QStringLiteral("m")));
     Session *session = storedPractice(storage, QStringLiteral("Anna"), start);
@@ -364,6 +368,9 @@ void TestStorageJobs::exportReplacesAnExistingFile()
     QVERIFY(finish(storage));
     QCOMPARE(rowCounts(document), (QVariantList{1, 1, 2, 5}));
     QCOMPARE(filesIn(QFileInfo(document).absolutePath()), QStringList{"old.velko-tarno"});
+    // The document keeps the permissions of the file it replaced, not the temporary file's
+    // (the mask drops the current-user bits, which repeat the owner's).
+    QCOMPARE(QFileInfo(document).permissions() & ~QFileDevice::Permissions(0x0700), shared);
 }
 
 // A session the document refuses (its sample rate is below what the database holds): the

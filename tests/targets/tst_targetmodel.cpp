@@ -153,7 +153,11 @@ private Q_SLOTS:
         QSignalSpy typeChanged(&element, &TargetElement::typeChanged);
         QVERIFY(!element.set_type(TargetElement::Type(7)));
         QVERIFY(!element.set_category(TargetElement::Category(-1)));
+        // As a page writes them: numbers that are no key.
+        element.setProperty("type", 7);
+        element.setProperty("category", -1);
         QCOMPARE(element.type(), TargetElement::Rectangle);
+        QCOMPARE(element.category(), TargetElement::None);
         QCOMPARE(typeChanged.count(), 0);
         element.set_type(TargetElement::Ellipse);
         element.set_category(TargetElement::ScoreRing);
