@@ -10,9 +10,9 @@
 
 // The global application object and the pages' only gateway ("app"): owns the services.
 //
-// core/ reaches it through header-only members (instance() and the inline getters below) and
-// connects to its services' signals by name, so that a tool or test linking velko_core alone
-// links without this library and runs with instance() null.
+// core/ reaches it only through core/appservices.h (instance() and its services by property
+// name), so that a tool or test linking velko_core alone links without this library and runs
+// with instance() null.
 class AppData : public QObject
 {
     Q_OBJECT

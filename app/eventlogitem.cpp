@@ -1,9 +1,8 @@
 #include "eventlogitem.h"
 
-#include "appdata.h"
+#include "appservices.h"
 #include "records/qqmlvariantlistmodel.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 
 EventLogItem::EventLogItem(QObject *parent)
@@ -16,10 +15,8 @@ QQmlVariantListModel *EventLogItem::enumEventLogItemEventLevel()
 {
     static QPointer<QQmlVariantListModel> model;
     if (!model) {
-        QObject *owner = AppData::instance();
-        if (!owner)
-            owner = QCoreApplication::instance();
-        model = QQmlVariantListModel::fromEnum(QMetaEnum::fromType<EventLevel>(), owner);
+        model =
+            QQmlVariantListModel::fromEnum(QMetaEnum::fromType<EventLevel>(), AppServices::owner());
     }
     return model;
 }

@@ -1,6 +1,6 @@
 #include "records/storage.h"
 
-#include "app/appdata.h"
+#include "appservices.h"
 #include "records/qqmlvariantlistmodel.h"
 #include "records/session.h"
 #include "records/shooter.h"
@@ -308,9 +308,8 @@ QQmlVariantListModel *Storage::enumStorageState() const
 {
     static QPointer<QQmlVariantListModel> model;
     if (!model) {
-        QObject *owner = AppData::instance();
         model = QQmlVariantListModel::fromEnum(QMetaEnum::fromType<Storage::State>(),
-                                               owner ? owner : QCoreApplication::instance());
+                                               AppServices::owner());
     }
     return model.data();
 }

@@ -1,6 +1,6 @@
 #include "targets/targetdescriptor.h"
 
-#include "app/appdata.h"
+#include "appservices.h"
 #include "targets/targetrenderer.h"
 
 #include <QLocale>
@@ -18,12 +18,8 @@ TargetDescriptor::TargetDescriptor(QObject *parent)
     connect(m_elementList, &QAbstractItemModel::dataChanged, this, &TargetDescriptor::shapeChanged);
     connect(m_elementList, &QAbstractItemModel::rowsMoved, this, &TargetDescriptor::shapeChanged);
 
-    // By name and through the meta-object: the core links without the application library
-    // (even a sanitizer's type check on AppData would need it), and tools run without it.
-    if (QObject *app = AppData::instance()) {
-        if (QObject *translations = app->property("translations").value<QObject *>())
-            connect(translations, SIGNAL(currentIndexChanged(int)), this, SLOT(languageChanged()));
-    }
+    if (QObject *translations = AppServices::translations())
+        connect(translations, SIGNAL(currentIndexChanged(int)), this, SLOT(languageChanged()));
     connect(this, &TargetDescriptor::nameChanged, this,
             &TargetDescriptor::updateTranslatableProperties);
     connect(this, &TargetDescriptor::localizedNamesChanged, this,

@@ -1,6 +1,6 @@
 #include "views/traceitem.h"
 
-#include "app/appdata.h"
+#include "appservices.h"
 #include "records/session.h"
 #include "views/stripbuilder.h"
 
@@ -12,18 +12,16 @@
 
 namespace {
 
-// The style's line width in pixels. core reads the style by name: velko_core links without the
-// application, and without it (tools, tests) the thinnest line the style ever gives is used.
+// The style's line width in pixels; without an application (tools, tests) the thinnest line the
+// style ever gives.
 int styleLineWidth()
 {
     int lineWidth = 1;
-    if (QObject *app = AppData::instance()) {
-        if (QObject *style = app->property("style").value<QObject *>()) {
-            bool ok = false;
-            const int value = style->property("lineWidth").toInt(&ok);
-            if (ok)
-                lineWidth = value;
-        }
+    if (QObject *style = AppServices::style()) {
+        bool ok = false;
+        const int value = style->property("lineWidth").toInt(&ok);
+        if (ok)
+            lineWidth = value;
     }
     return std::max(1, lineWidth);
 }

@@ -1,6 +1,6 @@
 #include "views/traceselection.h"
 
-#include "app/appdata.h"
+#include "appservices.h"
 #include "records/session.h"
 #include "records/shot.h"
 #include "records/trace.h"
@@ -20,20 +20,9 @@ namespace {
 // The longest piece of a segment, in sample steps.
 constexpr int maxSegmentSteps = 818;
 
-// The application's colour set. core reads it by name: velko_core links without the
-// application, which tools and tests run without.
-QObject *styleColors()
-{
-    if (QObject *app = AppData::instance()) {
-        if (QObject *style = app->property("style").value<QObject *>())
-            return style->property("colors").value<QObject *>();
-    }
-    return nullptr;
-}
-
 QColor traceColor(const char *name, const char *fallback)
 {
-    if (QObject *colors = styleColors()) {
+    if (QObject *colors = AppServices::styleColors()) {
         const QVariant value = colors->property(name);
         if (value.canConvert<QColor>())
             return value.value<QColor>();
@@ -97,7 +86,7 @@ TraceSelection::TraceSelection(QObject *parent)
         markStatStale();
         emit statChanged();
     });
-    if (QObject *colors = styleColors()) {
+    if (QObject *colors = AppServices::styleColors()) {
         connect(colors, SIGNAL(traceChanged(QColor)), this, SLOT(updateSelection()));
         connect(colors, SIGNAL(traceBeforeShotChanged(QColor)), this, SLOT(updateSelection()));
         connect(colors, SIGNAL(traceAfterShotChanged(QColor)), this, SLOT(updateSelection()));
