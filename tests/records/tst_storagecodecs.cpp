@@ -3,6 +3,7 @@
 // bytes (another zlib may compress differently).
 
 #include "records/storagecodecs.h"
+#include "scrambledblob.h"
 
 #include <QDataStream>
 #include <QDateTime>
@@ -50,19 +51,7 @@ QByteArray payloadOf(const QByteArray &blob)
 // A current-form blob around any compressed bytes, with a valid checksum.
 QByteArray wrapCompressed(const QByteArray &z)
 {
-    QByteArray body;
-    body.append(char(0x5A));
-    const quint16 sum = qChecksum(z.constData(), uint(z.size()), Qt::ChecksumIso3309);
-    body.append(char(sum >> 8));
-    body.append(char(sum & 0xFF));
-    body.append(z);
-    const QByteArray key = _encKey();
-    char previous = 0;
-    for (int i = 0; i < body.size(); ++i) {
-        body[i] = char(body.at(i) ^ key.at(i % key.size()) ^ previous);
-        previous = body.at(i);
-    }
-    return QByteArray(1, '\x01') + body;
+    return scrambledSampleBlob(char(0x5A), z);
 }
 
 QByteArray wrapPayload(const QByteArray &payload)

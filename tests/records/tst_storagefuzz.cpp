@@ -4,6 +4,7 @@
 #include "storagefixture.h"
 
 #include "records/storagecodecs.h"
+#include "scrambledblob.h"
 
 #include <QDataStream>
 #include <QRandomGenerator>
@@ -60,20 +61,7 @@ QByteArray mutate(QRandomGenerator &random, QByteArray bytes)
 // A current-form sample blob around any payload, so that mutations reach the payload parser.
 QByteArray wrapSamplePayload(const QByteArray &payload)
 {
-    const QByteArray z = qCompress(payload, 1);
-    QByteArray body;
-    body.append('\0');
-    const quint16 sum = qChecksum(z.constData(), uint(z.size()), Qt::ChecksumIso3309);
-    body.append(char(sum >> 8));
-    body.append(char(sum & 0xFF));
-    body.append(z);
-    const QByteArray key = _encKey();
-    char previous = 0;
-    for (int i = 0; i < body.size(); ++i) {
-        body[i] = char(body.at(i) ^ key.at(i % key.size()) ^ previous);
-        previous = body.at(i);
-    }
-    return QByteArray(1, '\x01') + body;
+    return scrambledSampleBlob('\0', qCompress(payload, 1));
 }
 
 QVector<Trace::Sample> someSamples(int count)
