@@ -1,5 +1,6 @@
 #include "appdata.h"
 
+#include "appservices.h"
 #include "settings.h"
 
 #include <QCoreApplication>
@@ -28,6 +29,7 @@ AppData::AppData(QObject *parent)
     connect(colors, &StyleColors::targetWhiteChanged, white, &TargetElementColor::setColor);
     connect(colors, &StyleColors::targetBlackChanged, black, &TargetElementColor::setColor);
     s_instance = this;
+    AppServices::setApplicationObject(this);
 
     connect(m_storage, &Storage::info, m_log, &EventLog::info);
     connect(m_storage, &Storage::warning, m_log, &EventLog::warning);
@@ -40,8 +42,10 @@ AppData::AppData(QObject *parent)
 AppData::~AppData()
 {
     _cleanup();
-    if (s_instance == this)
+    if (s_instance == this) {
         s_instance = nullptr;
+        AppServices::setApplicationObject(nullptr);
+    }
 }
 
 void AppData::openTrainingStore()

@@ -4,15 +4,15 @@
 #include "apptranslations.h"
 #include "eventlog.h"
 #include "property.h"
-#include "records/storage.h"
+#include "storage/storage.h"
 #include "targets/targetmanager.h"
 #include "targets/targetsproxymodel.h"
 
 // The global application object and the pages' only gateway ("app"): owns the services.
 //
-// core/ reaches it only through core/appservices.h (instance() and its services by property
-// name), so that a tool or test linking velko_core alone links without this library and runs
-// with instance() null.
+// core/ reaches it only through the hook of core/appservices.h, which it fills when its services
+// exist (its services by property name), so that a tool or test linking velko_core alone links
+// without this library and runs with no application object.
 class AppData : public QObject
 {
     Q_OBJECT

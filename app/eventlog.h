@@ -2,7 +2,7 @@
 
 #include "eventlogitem.h"
 #include "property.h"
-#include "records/qqmlobjectlistmodel.h"
+#include "models/qqmlobjectlistmodel.h"
 
 // The run's list of dated messages, shown by the diagnostics page; nothing is written to disk.
 class EventLog : public QObject

@@ -1,7 +1,7 @@
 #include "eventlogitem.h"
 
 #include "appservices.h"
-#include "records/qqmlvariantlistmodel.h"
+#include "models/qqmlvariantlistmodel.h"
 
 #include <QPointer>
 

@@ -12,8 +12,8 @@
 #include "benchutil.h"
 
 #include "records/session.h"
-#include "records/storage.h"
-#include "records/storagecodecs.h"
+#include "storage/storage.h"
+#include "storage/storagecodecs.h"
 #include "records/trace.h"
 #include "targets/simplescorecalculator.h"
 #include "targets/targetdescriptor.h"

@@ -2,7 +2,6 @@
 
 #include "records/session.h"
 #include "records/shot.h"
-#include "records/storage.h"
 #include "records/trace.h"
 #include "targets/geometry.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "property.h"
-#include "records/qqmlobjectlistmodel.h"
+#include "models/qqmlobjectlistmodel.h"
 #include "records/statshots.h"
 
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "records/recordvalues.h"
 
-#include "records/storage.h"
+#include "storage/storage.h"
 #include "targets/targetmanager.h"
 
 #include <QtDebug>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "property.h"
-#include "records/qqmlobjectlistmodel.h"
+#include "models/qqmlobjectlistmodel.h"
 #include "records/serie.h"
 #include "records/shooter.h"
 #include "records/shot.h"

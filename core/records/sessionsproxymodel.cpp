@@ -1,6 +1,6 @@
 #include "records/sessionsproxymodel.h"
 
-#include "records/qqmlobjectlistmodelbase.h"
+#include "models/qqmlobjectlistmodelbase.h"
 
 SessionsProxyModel::SessionsProxyModel(QObject *parent)
     : QQmlObjectListProxyModel<Session>(parent)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "property.h"
-#include "records/qqmlobjectlistproxymodel.h"
+#include "models/qqmlobjectlistproxymodel.h"
 #include "records/session.h"
 #include "records/shooter.h"
 

@@ -1,6 +1,6 @@
 #include "records/shooter.h"
 
-#include "records/storage.h"
+#include "storage/storage.h"
 
 Shooter::Shooter(Storage *storage, QObject *parent)
     : QObject(parent)

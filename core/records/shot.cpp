@@ -5,7 +5,6 @@
 #include "equal.h"
 #include "records/serie.h"
 #include "records/session.h"
-#include "records/storage.h"
 #include "records/trace.h"
 #include "targets/geometry.h"
 

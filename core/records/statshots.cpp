@@ -4,7 +4,6 @@
 #include "records/serie.h"
 #include "records/session.h"
 #include "records/shot.h"
-#include "records/storage.h"
 #include "records/trace.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "property.h"
-#include "records/qqmlobjectlistmodelbase.h"
+#include "models/qqmlobjectlistmodelbase.h"
 
 #include <QPointF>
 

@@ -2,12 +2,12 @@
 
 #include "records/recordvalues.h"
 
-#include "records/chebfilter.h"
-#include "records/resampler.h"
+#include "filters/chebfilter.h"
+#include "filters/resampler.h"
 #include "records/serie.h"
 #include "records/session.h"
 #include "records/shot.h"
-#include "records/storage.h"
+#include "storage/storage.h"
 
 Trace::Trace(Session *session, qint64 timer)
     : QObject(nullptr)

@@ -2,7 +2,7 @@
 
 #include "property.h"
 #include "range/velkokrsolver.h"
-#include "records/qqmlobjectlistmodel.h"
+#include "models/qqmlobjectlistmodel.h"
 #include "targets/realvalue.h"
 #include "targets/scorecalculator.h"
 #include "targets/targetelement.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "property.h"
-#include "records/qqmlobjectlistmodel.h"
+#include "models/qqmlobjectlistmodel.h"
 #include "targets/targetdescriptor.h"
 #include "targets/targetelementcolor.h"
 #include "targets/targetsproxymodel.h"

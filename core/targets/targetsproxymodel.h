@@ -1,7 +1,7 @@
 #pragma once
 
 #include "property.h"
-#include "records/qqmlobjectlistproxymodel.h"
+#include "models/qqmlobjectlistproxymodel.h"
 #include "targets/targetdescriptor.h"
 
 #include <QStringList>

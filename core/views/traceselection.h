@@ -1,7 +1,7 @@
 #pragma once
 
 #include "property.h"
-#include "records/qqmlobjectlistmodel.h"
+#include "models/qqmlobjectlistmodel.h"
 #include "views/traceselectionitem.h"
 #include "views/traceselectionshotitem.h"
 

@@ -3,7 +3,7 @@
 #include "appstyle.h"
 #include "apptranslations.h"
 #include "eventlog.h"
-#include "records/qqmlvariantlistmodel.h"
+#include "models/qqmlvariantlistmodel.h"
 #include "settings.h"
 #include "stylecolors.h"
 

@@ -5,7 +5,7 @@
 #include "records/shooter.h"
 #include "records/shot.h"
 #include "records/statshots.h"
-#include "records/storage.h"
+#include "storage/storage.h"
 #include "records/trace.h"
 
 #include <QAbstractItemModelTester>

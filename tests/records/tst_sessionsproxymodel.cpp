@@ -1,5 +1,5 @@
-#include "records/qqmlobjectlistmodel.h"
-#include "records/qqmlobjectlistproxymodel.h"
+#include "models/qqmlobjectlistmodel.h"
+#include "models/qqmlobjectlistproxymodel.h"
 #include "records/session.h"
 #include "records/sessionsproxymodel.h"
 #include "records/shooter.h"

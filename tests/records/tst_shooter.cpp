@@ -1,5 +1,5 @@
 #include "records/shooter.h"
-#include "records/storage.h"
+#include "storage/storage.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,7 +1,7 @@
 #include "recordbuilder.h"
 
-#include "records/chebfilter.h"
-#include "records/resampler.h"
+#include "filters/chebfilter.h"
+#include "filters/resampler.h"
 #include "records/serie.h"
 #include "records/session.h"
 #include "records/shot.h"

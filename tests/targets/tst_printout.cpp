@@ -2,7 +2,7 @@
 // the simulated one: the page painted on a 300 dpi image (face size, frame, title, logo, face
 // parts) and a whole print to a PDF file.
 
-#include "app/appresources.h"
+#include "appresources.h"
 #include "targets/targetmanager.h"
 #include "targets/targetprintout.h"
 

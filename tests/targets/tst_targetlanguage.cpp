@@ -1,6 +1,6 @@
-#include "app/appdata.h"
-#include "app/appresources.h"
-#include "records/qqmlobjectlistmodel.h"
+#include "appdata.h"
+#include "appresources.h"
+#include "models/qqmlobjectlistmodel.h"
 #include "targets/targetdescriptor.h"
 #include "targets/targetsproxymodel.h"
 

@@ -1,6 +1,6 @@
 #include "testface.h"
 
-#include "app/appdata.h"
+#include "appdata.h"
 #include "records/recordbuilder.h"
 #include "views/targetitem.h"
 #include "views/traceitem.h"

@@ -1,8 +1,8 @@
 #include "property.h"
-#include "records/qqmlobjectlistmodel.h"
-#include "records/qqmlobjectlistproxymodel.h"
-#include "records/qqmlvariantlistmodel.h"
-#include "records/sortfilterproxymodel.h"
+#include "models/qqmlobjectlistmodel.h"
+#include "models/qqmlobjectlistproxymodel.h"
+#include "models/qqmlvariantlistmodel.h"
+#include "models/sortfilterproxymodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

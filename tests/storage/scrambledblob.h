@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/storagecodecs.h"
+#include "storage/storagecodecs.h"
 
 #include <QByteArray>
 

@@ -1,5 +1,5 @@
 #include "modelsignallog.h"
-#include "records/qqmlvariantlistmodel.h"
+#include "models/qqmlvariantlistmodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSortFilterProxyModel>

@@ -1,4 +1,4 @@
-#include "records/dft.h"
+#include "filters/dft.h"
 
 #include <QtMath>
 

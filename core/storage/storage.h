@@ -1,8 +1,8 @@
 #pragma once
 
 #include "property.h"
-#include "records/qqmlobjectlistmodel.h"
-#include "records/qqmlobjectlistproxymodel.h"
+#include "models/qqmlobjectlistmodel.h"
+#include "models/qqmlobjectlistproxymodel.h"
 
 #include <QHash>
 #include <QList>

@@ -1,7 +1,7 @@
-#include "records/chebfilter.h"
-#include "records/dft.h"
-#include "records/resampler.h"
-#include "records/resampler2.h"
+#include "filters/chebfilter.h"
+#include "filters/dft.h"
+#include "filters/resampler.h"
+#include "filters/resampler2.h"
 
 #include <QtMath>
 #include <QtTest>

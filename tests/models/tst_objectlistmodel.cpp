@@ -1,6 +1,6 @@
 #include "modelsignallog.h"
 #include "property.h"
-#include "records/qqmlobjectlistmodel.h"
+#include "models/qqmlobjectlistmodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>

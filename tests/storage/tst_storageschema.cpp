@@ -3,7 +3,7 @@
 
 #include "storagefixture.h"
 
-#include "records/storagecodecs.h"
+#include "storage/storagecodecs.h"
 
 #include <QSignalSpy>
 

@@ -1,7 +1,7 @@
-#include "records/storage.h"
+#include "storage/storage.h"
 
 #include "appservices.h"
-#include "records/qqmlvariantlistmodel.h"
+#include "models/qqmlvariantlistmodel.h"
 #include "records/session.h"
 #include "records/shooter.h"
 

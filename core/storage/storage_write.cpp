@@ -1,14 +1,14 @@
 // Storage: writing sessions (with their traces and shots) and shooters, the two text cleaners and
 // VACUUM.
 
-#include "records/storage.h"
+#include "storage/storage.h"
 
 #include "records/serie.h"
 #include "records/session.h"
 #include "records/shooter.h"
 #include "records/shot.h"
 #include "records/statshots.h"
-#include "records/storagecodecs.h"
+#include "storage/storagecodecs.h"
 #include "records/trace.h"
 
 #include <QSqlDatabase>

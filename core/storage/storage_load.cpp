@@ -2,12 +2,12 @@
 // shots. Values read from the file are checked before they reach the records: a damaged row fails
 // its session, never the program.
 
-#include "records/storage.h"
+#include "storage/storage.h"
 
 #include "records/session.h"
 #include "records/shooter.h"
 #include "records/shot.h"
-#include "records/storagecodecs.h"
+#include "storage/storagecodecs.h"
 #include "records/trace.h"
 #include "targets/realvalue.h"
 

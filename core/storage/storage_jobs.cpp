@@ -4,7 +4,7 @@
 // importing documents. A document is a training database of its own, handled through a
 // secondary storage on a temporary file.
 
-#include "records/storage.h"
+#include "storage/storage.h"
 
 #include "records/session.h"
 #include "records/shooter.h"

@@ -1,6 +1,6 @@
 // Storage: the database schema, its creation and the upgrades from older versions.
 
-#include "records/storage.h"
+#include "storage/storage.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

@@ -1,7 +1,7 @@
 // Storage: deleting sessions, shooters and everything, and releasing the records when the storage
 // goes. Every deletion is one transaction; a record leaves its list only once its rows are gone.
 
-#include "records/storage.h"
+#include "storage/storage.h"
 
 #include "records/session.h"
 #include "records/shooter.h"

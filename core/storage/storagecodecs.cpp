@@ -1,4 +1,4 @@
-#include "records/storagecodecs.h"
+#include "storage/storagecodecs.h"
 
 #include <QDataStream>
 #include <QMetaType>

@@ -4,7 +4,7 @@
 #include "storagefixture.h"
 
 #include "records/statshots.h"
-#include "records/storagecodecs.h"
+#include "storage/storagecodecs.h"
 
 #include <QDir>
 #include <QFileInfo>

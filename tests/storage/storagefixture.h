@@ -7,11 +7,11 @@
 #include "records/session.h"
 #include "records/shooter.h"
 #include "records/shot.h"
-#include "records/storage.h"
+#include "storage/storage.h"
 #include "records/trace.h"
 #include "targets/targetmanager.h"
 
-#include "recordbuilder.h"
+#include "records/recordbuilder.h"
 
 #include <QFile>
 #include <QSqlDatabase>

@@ -2,7 +2,7 @@
 // current and legacy forms. Payloads are compared after decompression, never as compressed
 // bytes (another zlib may compress differently).
 
-#include "records/storagecodecs.h"
+#include "storage/storagecodecs.h"
 #include "scrambledblob.h"
 
 #include <QDataStream>

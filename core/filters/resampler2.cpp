@@ -1,4 +1,4 @@
-#include "records/resampler2.h"
+#include "filters/resampler2.h"
 
 Resampler2::Resampler2(QObject *parent, int factor)
     : QObject(parent)

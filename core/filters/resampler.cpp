@@ -1,4 +1,4 @@
-#include "records/resampler.h"
+#include "filters/resampler.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // sessions with shots take part. A change marks the counts stale and asks for one deferred
 // countsChanged; the recount runs when a count is next read.
 
-#include "records/storage.h"
+#include "storage/storage.h"
 
 #include "records/session.h"
 #include "records/shooter.h"

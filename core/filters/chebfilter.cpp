@@ -1,4 +1,4 @@
-#include "records/chebfilter.h"
+#include "filters/chebfilter.h"
 
 #include "equal.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/parabolawindow.h"
+#include "filters/parabolawindow.h"
 
 #include <QObject>
 #include <QVector>
