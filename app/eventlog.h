@@ -1,8 +1,8 @@
 #pragma once
 
 #include "eventlogitem.h"
-#include "property.h"
 #include "models/qqmlobjectlistmodel.h"
+#include "property.h"
 
 // The run's list of dated messages, shown by the diagnostics page; nothing is written to disk.
 class EventLog : public QObject

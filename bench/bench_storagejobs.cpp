@@ -12,9 +12,9 @@
 #include "benchutil.h"
 
 #include "records/session.h"
+#include "records/trace.h"
 #include "storage/storage.h"
 #include "storage/storagecodecs.h"
-#include "records/trace.h"
 #include "targets/simplescorecalculator.h"
 #include "targets/targetdescriptor.h"
 #include "targets/targetmanager.h"

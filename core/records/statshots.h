@@ -1,7 +1,7 @@
 #pragma once
 
-#include "property.h"
 #include "models/qqmlobjectlistmodelbase.h"
+#include "property.h"
 
 #include <QPointF>
 

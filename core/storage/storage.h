@@ -1,8 +1,8 @@
 #pragma once
 
-#include "property.h"
 #include "models/qqmlobjectlistmodel.h"
 #include "models/qqmlobjectlistproxymodel.h"
+#include "property.h"
 
 #include <QHash>
 #include <QList>

@@ -7,8 +7,8 @@
 #include "records/session.h"
 #include "records/shooter.h"
 #include "records/shot.h"
-#include "storage/storagecodecs.h"
 #include "records/trace.h"
+#include "storage/storagecodecs.h"
 #include "targets/realvalue.h"
 
 #include <QSet>

@@ -8,8 +8,8 @@
 #include "records/shooter.h"
 #include "records/shot.h"
 #include "records/statshots.h"
-#include "storage/storagecodecs.h"
 #include "records/trace.h"
+#include "storage/storagecodecs.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "models/qqmlobjectlistmodel.h"
 #include "property.h"
 #include "range/velkokrsolver.h"
-#include "models/qqmlobjectlistmodel.h"
 #include "targets/realvalue.h"
 #include "targets/scorecalculator.h"
 #include "targets/targetelement.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "property.h"
 #include "models/qqmlobjectlistproxymodel.h"
+#include "property.h"
 #include "targets/targetdescriptor.h"
 
 #include <QStringList>

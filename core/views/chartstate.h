@@ -1,7 +1,7 @@
 #pragma once
 
-#include "property.h"
 #include "models/qqmlobjectlistmodel.h"
+#include "property.h"
 #include "views/chartaxis.h"
 #include "views/chartcurve.h"
 

@@ -1,6 +1,6 @@
+#include "models/qqmlobjectlistmodel.h"
 #include "modelsignallog.h"
 #include "property.h"
-#include "models/qqmlobjectlistmodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>

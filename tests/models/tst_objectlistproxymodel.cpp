@@ -1,8 +1,8 @@
-#include "property.h"
 #include "models/qqmlobjectlistmodel.h"
 #include "models/qqmlobjectlistproxymodel.h"
 #include "models/qqmlvariantlistmodel.h"
 #include "models/sortfilterproxymodel.h"
+#include "property.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

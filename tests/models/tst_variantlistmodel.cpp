@@ -1,5 +1,5 @@
-#include "modelsignallog.h"
 #include "models/qqmlvariantlistmodel.h"
+#include "modelsignallog.h"
 
 #include <QAbstractItemModelTester>
 #include <QSortFilterProxyModel>

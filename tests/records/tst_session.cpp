@@ -5,8 +5,8 @@
 #include "records/shooter.h"
 #include "records/shot.h"
 #include "records/statshots.h"
-#include "storage/storage.h"
 #include "records/trace.h"
+#include "storage/storage.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -7,8 +7,8 @@
 #include "records/session.h"
 #include "records/shooter.h"
 #include "records/shot.h"
-#include "storage/storage.h"
 #include "records/trace.h"
+#include "storage/storage.h"
 #include "targets/targetmanager.h"
 
 #include "records/recordbuilder.h"

@@ -2,8 +2,8 @@
 // current and legacy forms. Payloads are compared after decompression, never as compressed
 // bytes (another zlib may compress differently).
 
-#include "storage/storagecodecs.h"
 #include "scrambledblob.h"
+#include "storage/storagecodecs.h"
 
 #include <QDataStream>
 #include <QDateTime>

@@ -3,8 +3,8 @@
 
 #include "storagefixture.h"
 
-#include "storage/storagecodecs.h"
 #include "scrambledblob.h"
+#include "storage/storagecodecs.h"
 
 #include <QDataStream>
 #include <QRandomGenerator>
