@@ -4,6 +4,7 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickStyle>
 #include <QStandardPaths>
 #include <QtQuickTest>
 
@@ -21,6 +22,7 @@ public Q_SLOTS:
         QCoreApplication::setApplicationName(QStringLiteral("Velko Tarno"));
         initVelkoResources();
         registerQmlTypes();
+        QQuickStyle::setStyle(QStringLiteral("qrc:/qml/style"));
         m_app.reset(new AppData);
     }
 
