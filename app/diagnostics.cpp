@@ -72,7 +72,6 @@ bool Diagnostics::start()
     }
     set_file(temporary);
     if (!temporary || !temporary->open()) {
-        qCWarning(lcDia) << "cannot create a recording file in the temporary folder" << folder;
         delete temporary;
         set_error(true);
         return false;
@@ -128,10 +127,8 @@ bool Diagnostics::stopAndSave(const QUrl &url)
             return false;
         }
     }
-    if (!target.commit()) {
-        qCWarning(lcDia) << "cannot save the recording to" << path << ":" << target.errorString();
+    if (!target.commit())
         return false;
-    }
     source.close();
     set_file(nullptr);
     recording->deleteLater();
