@@ -43,7 +43,22 @@ class AppStyle : public QObject
     VK_CONSTANT_PROPERTY(StyleColors *, colors)
 
 public:
+    // Every size of the interface, from the height of "M" in the main font.
+    struct Metrics
+    {
+        int gridUnit;
+        int lineWidth;
+        int tinySpacing;
+        int smallSpacing;
+        int spacing;
+        int largeSpacing;
+        int iconSize;
+    };
+
     explicit AppStyle(QObject *parent = nullptr);
+
+    // `mHeight` in logical pixels; the icon is never smaller than about 16 physical pixels.
+    static Metrics metricsFor(int mHeight, double devicePixelRatio);
 
     QFont font() const { return m_font; }
     int iconSize() const { return m_iconSize; }

@@ -10,6 +10,8 @@ class Settings
 public:
     // The default when the key is absent or its value does not convert.
     static int intValue(const QString &key, int defaultValue);
+    // Booleans are stored as the integers 1 and 0; any integer but 0 reads as true.
+    static bool boolValue(const QString &key, bool defaultValue);
     static QString stringValue(const QString &key, const QString &defaultValue);
     static bool contains(const QString &key);
     static QVariant value(const QString &key, const QVariant &defaultValue = {});

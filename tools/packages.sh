@@ -14,6 +14,7 @@ VELKO_BUILD_PACKAGES=(
 VELKO_TEST_PACKAGES=(
     qml-module-qttest qtdeclarative5-dev-tools
     xvfb xauth libgl1-mesa-dri
+    dbus-daemon
 )
 
 ensure_packages() {
