@@ -1,21 +1,39 @@
 #include "qsoundeffectvoice.h"
 
+#include <QAudioDeviceInfo>
 #include <QSoundEffect>
+
+namespace {
+
+// Asked once per run. Without an audio output a sound effect never leaves its loading state,
+// and destroying one whose sample is still loading can block in Qt's sample cache for good, so
+// such a machine gets silent voices instead.
+bool audioOutputAvailable()
+{
+    static const bool available = !QAudioDeviceInfo::availableDevices(QAudio::AudioOutput).isEmpty();
+    return available;
+}
+
+} // namespace
 
 QSoundEffectVoice::QSoundEffectVoice(QObject *parent)
     : SoundVoice(parent)
-    , m_effect(new QSoundEffect(this))
+    , m_effect(audioOutputAvailable() ? new QSoundEffect(this) : nullptr)
 {
-    connect(m_effect, &QSoundEffect::statusChanged, this, &SoundVoice::statusChanged);
+    if (m_effect)
+        connect(m_effect, &QSoundEffect::statusChanged, this, &SoundVoice::statusChanged);
 }
 
 void QSoundEffectVoice::setSource(const QUrl &source)
 {
-    m_effect->setSource(source);
+    if (m_effect)
+        m_effect->setSource(source);
 }
 
 SoundVoice::Status QSoundEffectVoice::status() const
 {
+    if (!m_effect)
+        return Error;
     switch (m_effect->status()) {
     case QSoundEffect::Null:
         return Null;
@@ -31,10 +49,11 @@ SoundVoice::Status QSoundEffectVoice::status() const
 
 bool QSoundEffectVoice::isPlaying() const
 {
-    return m_effect->isPlaying();
+    return m_effect && m_effect->isPlaying();
 }
 
 void QSoundEffectVoice::play()
 {
-    m_effect->play();
+    if (m_effect)
+        m_effect->play();
 }

@@ -4,7 +4,7 @@
 
 class QSoundEffect;
 
-// A voice played by the audio system.
+// A voice played by the audio system; silent (status Error) on a machine without an audio output.
 class QSoundEffectVoice : public SoundVoice
 {
     Q_OBJECT
