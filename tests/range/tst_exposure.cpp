@@ -184,6 +184,11 @@ private Q_SLOTS:
             hw.shutter = controller.desiredShutter();
             hw.gain = controller.desiredGain();
         }
+        const QString output = qEnvironmentVariable("VELKO_TEST_OUTPUT");
+        if (!output.isEmpty())
+            fromGrey(sensor.previewPicture(), QSize(48, 32))
+                .scaled(480, 320)
+                .save(output + QStringLiteral("/exposure-simulated-preview.png"));
         QVERIFY2(mean() >= 112 && mean() <= 144, qPrintable(QString::number(mean())));
         QVERIFY(hw.shutter >= 1 && hw.shutter <= 2047);
         QVERIFY(hw.gain >= 24 && hw.gain <= 64);
