@@ -1,6 +1,6 @@
 #include "device/firmwaremanager.h"
 
-#include "coresettings.h"
+#include "settings.h"
 #include "device/wirebytes.h"
 
 #include <QDirIterator>
@@ -44,7 +44,7 @@ const QByteArray FirmwareManager::signature =
 FirmwareManager::FirmwareManager(QObject *parent, const QString &folder)
     : QObject(parent)
 {
-    m_autoUpdateFirmware = CoreSettings::intValue(autoUpdateKey, 1) != 0;
+    m_autoUpdateFirmware = Settings::intValue(autoUpdateKey, 1) != 0;
     m_firmwareList = new QQmlObjectListModel<Firmware>(this);
     m_firmware = m_firmwareList;
     s_instance = this;
@@ -74,13 +74,13 @@ void FirmwareManager::set_autoUpdateFirmware(bool value)
     if (m_autoUpdateFirmware == value)
         return;
     m_autoUpdateFirmware = value;
-    CoreSettings::setValue(autoUpdateKey, value ? 1 : 0);
+    Settings::setValue(autoUpdateKey, value ? 1 : 0);
     emit autoUpdateFirmwareChanged(value);
 }
 
 void FirmwareManager::reset_autoUpdateFirmware()
 {
-    set_autoUpdateFirmware(CoreSettings::intValue(autoUpdateKey, 1) != 0);
+    set_autoUpdateFirmware(Settings::intValue(autoUpdateKey, 1) != 0);
 }
 
 Firmware *FirmwareManager::findById(ushort product, ushort hardwareVersion,

@@ -1,6 +1,6 @@
 #include "device/updatemanager.h"
 
-#include "coresettings.h"
+#include "settings.h"
 
 namespace {
 const QString autoCheckKey = QStringLiteral("autoCheckForUpdates");
@@ -13,9 +13,9 @@ UpdateManager *UpdateManager::s_instance = nullptr;
 UpdateManager::UpdateManager(QObject *parent)
     : QObject(parent)
 {
-    m_autoCheckForUpdates = CoreSettings::intValue(autoCheckKey, 1) != 0;
-    m_checkForUpdatesLastSuccess = CoreSettings::longValue(lastSuccessKey, -1);
-    m_autoUpdateUpdate = CoreSettings::intValue(autoUpdateKey, 1) != 0;
+    m_autoCheckForUpdates = Settings::intValue(autoCheckKey, 1) != 0;
+    m_checkForUpdatesLastSuccess = Settings::longValue(lastSuccessKey, -1);
+    m_autoUpdateUpdate = Settings::intValue(autoUpdateKey, 1) != 0;
     m_update = new QQmlObjectListModel<Update>(this);
     s_instance = this;
     m_timer.setInterval(1000);
@@ -34,13 +34,13 @@ void UpdateManager::set_autoCheckForUpdates(bool value)
     if (m_autoCheckForUpdates == value)
         return;
     m_autoCheckForUpdates = value;
-    CoreSettings::setValue(autoCheckKey, value ? 1 : 0);
+    Settings::setValue(autoCheckKey, value ? 1 : 0);
     emit autoCheckForUpdatesChanged(value);
 }
 
 void UpdateManager::reset_autoCheckForUpdates()
 {
-    set_autoCheckForUpdates(CoreSettings::intValue(autoCheckKey, 1) != 0);
+    set_autoCheckForUpdates(Settings::intValue(autoCheckKey, 1) != 0);
 }
 
 void UpdateManager::set_checkForUpdatesLastSuccess(qlonglong value)
@@ -48,7 +48,7 @@ void UpdateManager::set_checkForUpdatesLastSuccess(qlonglong value)
     if (m_checkForUpdatesLastSuccess == value)
         return;
     m_checkForUpdatesLastSuccess = value;
-    CoreSettings::setValue(lastSuccessKey, value);
+    Settings::setValue(lastSuccessKey, value);
     emit checkForUpdatesLastSuccessChanged(value);
 }
 
@@ -62,7 +62,7 @@ void UpdateManager::set_autoUpdateUpdate(bool value)
 
 void UpdateManager::reset_autoUpdateUpdate()
 {
-    set_autoUpdateUpdate(CoreSettings::intValue(autoUpdateKey, 1) != 0);
+    set_autoUpdateUpdate(Settings::intValue(autoUpdateKey, 1) != 0);
 }
 
 void UpdateManager::checkForUpdates() {}
