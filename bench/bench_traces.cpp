@@ -9,7 +9,8 @@
 // geometry (QQuickRenderControl's polishItems and sync). With OpenGL (under an X server, e.g.
 // xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb ./bench.sh traces) the
 // frames go through a real render control and the shot selection is also timed with rendering;
-// without it (the offscreen platform) the benchmark calls every trace item's hooks itself.
+// without it (the offscreen platform) the benchmark builds the geometry of the trace items that
+// the scene graph would sync itself.
 
 #include "benchutil.h"
 
@@ -45,28 +46,38 @@ namespace {
 constexpr int sampleRate = 100;
 constexpr int longest = 65000;
 
-// Trace and target items whose scene hooks the benchmark can run itself when there is no
-// OpenGL for a render control.
+// A trace item that builds its geometry by hand when there is no OpenGL for a render control to
+// sync: after its polish, or after a change that repaints it without one.
 class BenchTrace : public TraceItem
 {
 public:
-    using TraceItem::TraceItem;
-    ~BenchTrace() override { delete m_node; }
-    void drawByHand()
+    explicit BenchTrace(QQuickItem *parent = nullptr)
+        : TraceItem(parent)
     {
-        updatePolish();
-        m_node = updatePaintNode(m_node, nullptr);
+        auto repaint = [this] { m_repaint = true; };
+        connect(this, &TraceItem::styleChanged, repaint);
+        connect(this, &TraceItem::penWidthChanged, repaint);
+        connect(this, &TraceItem::colorChanged, repaint);
+        connect(this, &TraceItem::targetItemChanged, repaint);
+    }
+    ~BenchTrace() override { delete m_node; }
+    void paintByHand(bool mappingChanged)
+    {
+        if (m_repaint || mappingChanged)
+            m_node = updatePaintNode(m_node, nullptr);
+        m_repaint = false;
+    }
+
+protected:
+    void updatePolish() override
+    {
+        TraceItem::updatePolish();
+        m_repaint = true;
     }
 
 private:
     QSGNode *m_node = nullptr;
-};
-
-class BenchTarget : public TargetItem
-{
-public:
-    using TargetItem::TargetItem;
-    void polishByHand() { updatePolish(); }
+    bool m_repaint = true;
 };
 
 const char sceneQml[] = R"(
@@ -129,7 +140,7 @@ class Scene
 public:
     Scene(TargetDescriptor *face, TraceSelection *selection)
     {
-        qmlRegisterType<BenchTarget>("VelkoBench", 1, 0, "Target");
+        qmlRegisterType<TargetItem>("VelkoBench", 1, 0, "Target");
         qmlRegisterType<BenchTrace>("VelkoBench", 1, 0, "Trace");
         qmlRegisterAnonymousType<TraceSelectionItem>("VelkoBench", 1);
         qmlRegisterAnonymousType<Trace>("VelkoBench", 1);
@@ -145,9 +156,10 @@ public:
             m_surface.create();
             m_gl = m_context.makeCurrent(&m_surface);
         }
+        // The window takes the items' polish requests, with or without OpenGL.
+        m_window = std::make_unique<QQuickWindow>(&m_control);
+        m_window->setGeometry(0, 0, 1080, 1080);
         if (m_gl) {
-            m_window = std::make_unique<QQuickWindow>(&m_control);
-            m_window->setGeometry(0, 0, 1080, 1080);
             m_control.initialize(&m_context);
             m_fbo = std::make_unique<QOpenGLFramebufferObject>(
                 QSize(1080, 1080), QOpenGLFramebufferObject::CombinedDepthStencil);
@@ -159,9 +171,8 @@ public:
         m_root.reset(qobject_cast<QQuickItem *>(component.create()));
         if (!m_root)
             qFatal("%s", qPrintable(component.errorString()));
-        if (m_window)
-            m_root->setParentItem(m_window->contentItem());
-        m_target = dynamic_cast<BenchTarget *>(m_root->findChild<TargetItem *>("target"));
+        m_root->setParentItem(m_window->contentItem());
+        m_target = m_root->findChild<TargetItem *>("target");
     }
 
     ~Scene()
@@ -183,16 +194,20 @@ public:
     void frame()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_control.polishItems();
         if (m_gl) {
-            m_control.polishItems();
             m_control.sync();
             return;
         }
-        m_target->polishByHand();
+        const QPointF scale = m_target->targetScale();
+        const QPointF offset = m_target->targetOffset();
+        const bool mappingChanged = scale != m_scale || offset != m_offset;
+        m_scale = scale;
+        m_offset = offset;
         // The repeater's delegates are the target's child items, not its child objects.
         for (QQuickItem *child : m_target->childItems()) {
             if (auto *item = dynamic_cast<BenchTrace *>(child))
-                item->drawByHand();
+                item->paintByHand(mappingChanged);
         }
     }
 
@@ -215,7 +230,9 @@ private:
     std::unique_ptr<QQuickWindow> m_window;
     std::unique_ptr<QOpenGLFramebufferObject> m_fbo;
     std::unique_ptr<QQuickItem> m_root;
-    BenchTarget *m_target = nullptr;
+    TargetItem *m_target = nullptr;
+    QPointF m_scale;
+    QPointF m_offset;
 };
 
 struct Recording
@@ -255,11 +272,12 @@ int main(int argc, char **argv)
     TraceSelection selection;
     Scene scene(recording.face, &selection);
     report(QStringLiteral("frames made by"),
-           scene.hasOpenGL() ? QStringLiteral("a render control on OpenGL (%1)")
-                                   .arg(QString::fromLatin1(reinterpret_cast<const char *>(
-                                       QOpenGLContext::currentContext()->functions()->glGetString(
-                                           GL_RENDERER))))
-                             : QStringLiteral("the trace items' hooks (no OpenGL)"));
+           scene.hasOpenGL()
+               ? QStringLiteral("a render control on OpenGL (%1)")
+                     .arg(QString::fromLatin1(reinterpret_cast<const char *>(
+                         QOpenGLContext::currentContext()->functions()->glGetString(GL_RENDERER))))
+               : QStringLiteral("a render control's polish and the trace items' "
+                                "geometry built by hand (no OpenGL)"));
 
     // A live trace: one sample more per frame.
     auto liveFrame = [&](Trace *trace, bool throughSelection) {
