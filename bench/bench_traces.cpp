@@ -35,6 +35,7 @@
 #include <QQuickRenderControl>
 #include <QQuickWindow>
 #include <QSGNode>
+#include <QSet>
 #include <QTextStream>
 
 #include <cmath>
@@ -47,37 +48,42 @@ constexpr int sampleRate = 100;
 constexpr int longest = 65000;
 
 // A trace item that builds its geometry by hand when there is no OpenGL for a render control to
-// sync: after its polish, or after a change that repaints it without one.
+// sync: after its polish, or after a change that repaints it without one. The items to build
+// are listed as the scene graph lists its dirty items, so that a frame costs what it would.
 class BenchTrace : public TraceItem
 {
 public:
     explicit BenchTrace(QQuickItem *parent = nullptr)
         : TraceItem(parent)
     {
-        auto repaint = [this] { m_repaint = true; };
+        auto repaint = [this] { dirty().insert(this); };
         connect(this, &TraceItem::styleChanged, repaint);
         connect(this, &TraceItem::penWidthChanged, repaint);
         connect(this, &TraceItem::colorChanged, repaint);
         connect(this, &TraceItem::targetItemChanged, repaint);
+        dirty().insert(this);
     }
-    ~BenchTrace() override { delete m_node; }
-    void paintByHand(bool mappingChanged)
+    ~BenchTrace() override
     {
-        if (m_repaint || mappingChanged)
-            m_node = updatePaintNode(m_node, nullptr);
-        m_repaint = false;
+        dirty().remove(this);
+        delete m_node;
     }
+    static QSet<BenchTrace *> &dirty()
+    {
+        static QSet<BenchTrace *> items;
+        return items;
+    }
+    void paintByHand() { m_node = updatePaintNode(m_node, nullptr); }
 
 protected:
     void updatePolish() override
     {
         TraceItem::updatePolish();
-        m_repaint = true;
+        dirty().insert(this);
     }
 
 private:
     QSGNode *m_node = nullptr;
-    bool m_repaint = true;
 };
 
 const char sceneQml[] = R"(
@@ -197,18 +203,25 @@ public:
         m_control.polishItems();
         if (m_gl) {
             m_control.sync();
+            BenchTrace::dirty().clear();
             return;
         }
         const QPointF scale = m_target->targetScale();
         const QPointF offset = m_target->targetOffset();
-        const bool mappingChanged = scale != m_scale || offset != m_offset;
+        if (scale != m_scale || offset != m_offset) {
+            // A new mapping repaints every trace item: the repeater's delegates are the
+            // target's child items, not its child objects.
+            for (QQuickItem *child : m_target->childItems()) {
+                if (auto *item = dynamic_cast<BenchTrace *>(child))
+                    BenchTrace::dirty().insert(item);
+            }
+        }
         m_scale = scale;
         m_offset = offset;
-        // The repeater's delegates are the target's child items, not its child objects.
-        for (QQuickItem *child : m_target->childItems()) {
-            if (auto *item = dynamic_cast<BenchTrace *>(child))
-                item->paintByHand(mappingChanged);
-        }
+        const QSet<BenchTrace *> items = BenchTrace::dirty();
+        BenchTrace::dirty().clear();
+        for (BenchTrace *item : items)
+            item->paintByHand();
     }
 
     // A frame drawn to the end, as far as the GL driver goes.
@@ -266,7 +279,7 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     constexpr int runs = 15;
-    constexpr int liveFrames = 61;
+    constexpr int liveFrames = 301;
 
     Recording recording;
     TraceSelection selection;

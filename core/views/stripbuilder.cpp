@@ -52,9 +52,14 @@ void StripBuilder::feed(const QVector<QPointF> &input, int count, QVector<QPoint
     const int to = std::min(count, input.size());
     // The state lives in locals while the points run through.
     QPointF q = m_q, r = m_r, a = m_a, c = m_c, d = m_d, g = m_g, h = m_h;
+    QPointF carryStart = m_carryStart, carryEnd = m_carryEnd;
     bool merging = m_merging;
+    bool hasCarries = m_hasCarries;
     int vertexCount = m_vertexCount;
     const double tolerance = m_tolerance;
+    const double offsetX = m_offsetX, offsetY = m_offsetY;
+    const double scaleX = m_scaleX, scaleY = m_scaleY;
+    const double halfWidth = m_halfWidth;
     auto append = [&](const QPointF &vertex) {
         out.append(vertex);
         ++vertexCount;
@@ -67,25 +72,26 @@ void StripBuilder::feed(const QVector<QPointF> &input, int count, QVector<QPoint
         takenBack += n - fromOut;
     };
 
-    for (; m_pointCount < to; ++m_pointCount) {
-        const QPointF &mm = input.at(m_pointCount);
-        const QPointF p((m_offsetX + mm.x()) * m_scaleX, (m_offsetY + mm.y()) * m_scaleY);
-        if (m_pointCount == 0) {
+    int i = m_pointCount;
+    for (; i < to; ++i) {
+        const QPointF &mm = input.at(i);
+        const QPointF p((offsetX + mm.x()) * scaleX, (offsetY + mm.y()) * scaleY);
+        if (i == 0) {
             q = a = p;
             continue;
         }
-        if (m_pointCount >= 2 && vertexCount >= 4) {
-            m_hasCarries = true;
+        if (i >= 2 && vertexCount >= 4) {
+            hasCarries = true;
             if (toleranceTest(q, r, p, tolerance) && sameHalfPlane(c, d, p, r)) {
                 // Drop the middle point r: take back the last end pair and redraw from q.
                 dropLast(2);
                 merging = true;
-                m_carryStart = q;
-                m_carryEnd = r;
+                carryStart = q;
+                carryEnd = r;
                 a = q;
             } else {
-                m_carryStart = r;
-                m_carryEnd = p;
+                carryStart = r;
+                carryEnd = p;
                 a = r;
                 merging = false;
             }
@@ -96,7 +102,7 @@ void StripBuilder::feed(const QVector<QPointF> &input, int count, QVector<QPoint
         if (p == a)
             continue;
 
-        const QPointF normal = segmentNormal(a, p, m_halfWidth);
+        const QPointF normal = segmentNormal(a, p, halfWidth);
         QPointF s1 = a + normal;
         QPointF s2 = a - normal;
         if (!merging) {
@@ -132,6 +138,10 @@ void StripBuilder::feed(const QVector<QPointF> &input, int count, QVector<QPoint
         }
     }
 
+    m_pointCount = i;
+    m_carryStart = carryStart;
+    m_carryEnd = carryEnd;
+    m_hasCarries = hasCarries;
     m_q = q;
     m_r = r;
     m_a = a;

@@ -383,6 +383,9 @@ QSGNode *TraceItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
             m_strip.start(ox, oy, sx, sy, int(build.width), 0);
         QVector<QPointF> &strip = stripBuffer();
         strip.clear(); // keeps the capacity
+        // Four vertices per segment at most.
+        if (strip.capacity() < 4 * (m_validPointCount - from))
+            strip.reserve(4 * (m_validPointCount - from));
         int takenBack = 0;
         m_strip.feed(m_points, m_validPointCount, strip, takenBack);
         const int firstChanged = (extend ? oldVertexCount : 0) - takenBack;
