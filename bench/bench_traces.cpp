@@ -279,7 +279,8 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     constexpr int runs = 15;
-    constexpr int liveFrames = 301;
+    constexpr int liveRounds = 3;
+    constexpr int liveFrames = 101;
 
     Recording recording;
     TraceSelection selection;
@@ -292,41 +293,54 @@ int main(int argc, char **argv)
                : QStringLiteral("a render control's polish and the trace items' "
                                 "geometry built by hand (no OpenGL)"));
 
-    // A live trace: one sample more per frame.
-    auto liveFrame = [&](Trace *trace, bool throughSelection) {
-        appendSamples(trace, 1);
-        if (throughSelection)
-            selection.updateSelection(); // what its 0 ms timer would do
-        scene.frame();
-    };
+    // A live trace: one sample more per frame. The three lengths take turns in rounds, so that a
+    // change of the machine's load falls on all of them alike.
+    const std::vector<int> sizes{1000, 10000, longest};
     for (bool throughSelection : {false, true}) {
-        std::vector<double> figures;
-        for (int size : {1000, 10000, longest}) {
-            Trace *trace = recording.session.appendSegment(1000);
-            appendSamples(trace, size - liveFrames / 2);
+        const QString how = throughSelection ? QStringLiteral("through the selection")
+                                             : QStringLiteral("one item over the whole trace");
+        auto show = [&](Trace *trace) {
             if (throughSelection)
                 selection.set_selection(trace);
             else
                 scene.setWholeTrace(trace);
             scene.frame();
-            const double ns = medianNs(liveFrames, [&] { liveFrame(trace, throughSelection); });
-            figures.push_back(ns);
-            report(QStringLiteral("live trace frame, %1, %2 samples, median of %3 frames")
-                       .arg(throughSelection ? QStringLiteral("through the selection")
-                                             : QStringLiteral("one item over the whole trace"))
-                       .arg(size)
-                       .arg(liveFrames),
-                   ms(ns));
-            selection.set_selection(nullptr);
-            scene.setWholeTrace(nullptr);
-            scene.frame();
-            recording.session.segmentList()->remove(trace);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+        std::vector<Trace *> traces;
+        for (int size : sizes) {
+            traces.push_back(recording.session.appendSegment(1000));
+            appendSamples(traces.back(), size - liveRounds * liveFrames / 2);
         }
-        report(QStringLiteral("live trace frame, %1, 65000 / 1000 samples")
-                   .arg(throughSelection ? QStringLiteral("through the selection")
-                                         : QStringLiteral("one item over the whole trace")),
+        std::vector<std::vector<double>> times(sizes.size());
+        for (int round = 0; round < liveRounds; ++round) {
+            for (size_t s = 0; s < sizes.size(); ++s) {
+                show(traces[s]);
+                for (int frame = 0; frame < liveFrames; ++frame) {
+                    QElapsedTimer timer;
+                    timer.start();
+                    appendSamples(traces[s], 1);
+                    if (throughSelection)
+                        selection.updateSelection(); // what its 0 ms timer would do
+                    scene.frame();
+                    times[s].push_back(double(timer.nsecsElapsed()));
+                }
+            }
+        }
+        std::vector<double> figures;
+        for (size_t s = 0; s < sizes.size(); ++s) {
+            figures.push_back(median(times[s]));
+            report(QStringLiteral("live trace frame, %1, %2 samples, median of %3 frames")
+                       .arg(how)
+                       .arg(sizes[s])
+                       .arg(times[s].size()),
+                   ms(figures.back()));
+        }
+        report(QStringLiteral("live trace frame, %1, 65000 / 1000 samples").arg(how),
                QString::number(figures.back() / figures.front(), 'f', 2));
+        show(nullptr);
+        for (Trace *trace : traces)
+            recording.session.segmentList()->remove(trace);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // The longest trace with a shot every 30 s.
