@@ -103,6 +103,18 @@ QVariantList AppStyle::fontSizes(const QString &family, const QString &style) co
     return sizes;
 }
 
+QFont AppStyle::fontWithWeight(const QFont &font, int weight) const
+{
+    QFont result = font;
+    weight = qBound(0, weight, 99);
+    if (result.weight() != weight) {
+        // A style name ("Book", "Bold") selects the face by name and would override the weight.
+        result.setStyleName(QString());
+        result.setWeight(weight);
+    }
+    return result;
+}
+
 void AppStyle::set_font(const QFont &font)
 {
     if (font == m_font)

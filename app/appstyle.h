@@ -68,6 +68,10 @@ public:
 
     Q_INVOKABLE QStringList fontStyles(const QString &family) const;
     Q_INVOKABLE QVariantList fontSizes(const QString &family, const QString &style) const;
+    // `font` in another weight, everything else kept. A control that must stay in the interface
+    // font binds its whole font to this, since setting only `font.weight` on an instance replaces
+    // the style's binding to `font` (QML: `font: app.style.fontWithWeight(app.style.font, w)`).
+    Q_INVOKABLE QFont fontWithWeight(const QFont &font, int weight) const;
 
 public Q_SLOTS:
     void set_font(const QFont &font);

@@ -186,6 +186,46 @@ private Q_SLOTS:
         QCOMPARE(style.tinyBoldFont().pointSizeF(), style.tinyFont().pointSizeF());
     }
 
+    void fontWithWeightKeepsTheRest_data()
+    {
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<int>("expectedWeight");
+
+        QFont points(QStringLiteral("DejaVu Sans"));
+        points.setPointSizeF(13.5);
+        points.setItalic(true);
+        QFont pixels(QStringLiteral("DejaVu Serif"));
+        pixels.setPixelSize(21);
+        pixels.setUnderline(true);
+        // The style name would win over the weight in font matching.
+        QFont named(QStringLiteral("DejaVu Sans"));
+        named.setPointSize(11);
+        named.setStyleName(QStringLiteral("Book"));
+        QTest::newRow("points, demi-bold") << points << int(QFont::DemiBold) << int(QFont::DemiBold);
+        QTest::newRow("pixels, bold") << pixels << int(QFont::Bold) << int(QFont::Bold);
+        QTest::newRow("style name, bold") << named << int(QFont::Bold) << int(QFont::Bold);
+        QTest::newRow("weight out of range") << points << 250 << 99;
+    }
+
+    void fontWithWeightKeepsTheRest()
+    {
+        QFETCH(QFont, font);
+        QFETCH(int, weight);
+        QFETCH(int, expectedWeight);
+        AppStyle style;
+        const QFont result = style.fontWithWeight(font, weight);
+        QCOMPARE(result.weight(), expectedWeight);
+        QVERIFY(result.styleName().isEmpty());
+        QCOMPARE(result.family(), font.family());
+        QCOMPARE(result.pointSizeF(), font.pointSizeF());
+        QCOMPARE(result.pixelSize(), font.pixelSize());
+        QCOMPARE(result.italic(), font.italic());
+        QCOMPARE(result.underline(), font.underline());
+        // The same weight gives the font back unchanged, style name included.
+        QCOMPARE(style.fontWithWeight(font, font.weight()), font);
+    }
+
     void displaySettingsRead_data()
     {
         QTest::addColumn<QString>("key");
