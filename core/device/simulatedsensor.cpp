@@ -143,6 +143,7 @@ void SimulatedSensor::logRequest(const VendorRequest &request, bool async)
 {
     ++m_received;
     m_log.append({request, async});
+    emit requestReceived(request);
 }
 
 bool SimulatedSensor::takeInjectedFailure(quint8 code)

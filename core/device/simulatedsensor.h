@@ -235,6 +235,8 @@ public:
     quint32 deviceCounter() const { return m_counter; }
 
 Q_SIGNALS:
+    // A request reached the sensor; its completion has not been reported yet.
+    void requestReceived(const VendorRequest &request);
     // The application firmware was told to reboot into its bootloader (request 0xFF).
     void bootloaderRequested();
     // The bootloader was told to restart the sensor (request 0x82).

@@ -103,8 +103,12 @@ void VelkoKRBase::_clearReassembly()
 
 void VelkoKRBase::_handleFrameV2(qint64 time, const unsigned char *frame, int length)
 {
-    if (m_kickPending)
+    if (m_kickPending) {
         _syncFirmwareState();
+        // A receiver of the configuration's signals may have detached the sensor.
+        if (!initialized())
+            return;
+    }
     if (length < 1) {
         ++m_counters.malformedFrames;
         return;
