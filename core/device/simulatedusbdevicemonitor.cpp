@@ -4,6 +4,8 @@
 
 #include <QTimer>
 
+#include <memory>
+
 SimulatedUsbDeviceMonitor::SimulatedUsbDeviceMonitor(QObject *parent)
     : UsbDeviceMonitorBase(parent)
     , m_versionOf(&SimulatedUsbDeviceMonitor::catalogueVersionOf)
@@ -124,16 +126,29 @@ void SimulatedUsbDeviceMonitor::listEntry(const BusEntry &entry, bool atStart)
     device->placeAt(entry.address());
     device->hardware() = entry.hardware;
     const QString port = entry.port;
-    // The bus reacts after the request that asked for the restart has been answered.
-    connect(device, &SimulatedSensor::bootloaderRequested, this, [this, port] {
-        QTimer::singleShot(0, this, [this, port] { onBootloaderRequested(port); });
-    });
-    connect(device, &SimulatedSensor::restartRequested, this, [this, port] {
-        QTimer::singleShot(0, this, [this, port] { onRestartRequested(port); });
-    });
+    connect(device, &SimulatedSensor::bootloaderRequested, this,
+            [this, device, port] { afterAnswer(device, [this, port] { onBootloaderRequested(port); }); });
+    connect(device, &SimulatedSensor::restartRequested, this,
+            [this, device, port] { afterAnswer(device, [this, port] { onRestartRequested(port); }); });
     if (m_setup)
         m_setup(device);
     addDevice(device, atStart);
+}
+
+void SimulatedUsbDeviceMonitor::afterAnswer(SimulatedSensor *device, std::function<void()> action)
+{
+    // A real sensor answers the request that restarts it before it leaves the bus: the bus acts
+    // once that answer has been delivered, from the event loop.
+    auto later = [this, action] { QTimer::singleShot(0, this, action); };
+    if (!device->asyncRequestInFlight()) {
+        later();
+        return;
+    }
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(device, &UsbDeviceBase::requestCompleted, this, [connection, later] {
+        QObject::disconnect(*connection);
+        later();
+    });
 }
 
 void SimulatedUsbDeviceMonitor::onBootloaderRequested(const QString &port)

@@ -66,6 +66,7 @@ private:
 
     int entryIndex(const QString &addressOrPort) const;
     void listEntry(const BusEntry &entry, bool atStart);
+    void afterAnswer(SimulatedSensor *device, std::function<void()> action);
     void onBootloaderRequested(const QString &port);
     void onRestartRequested(const QString &port);
     static int catalogueVersionOf(const ByteVector &header, const ByteVector &flash);
