@@ -138,8 +138,11 @@ public:
     };
 
     SimulatedSensor(quint16 product = VelkoUsbIds::sensorProduct, QObject *parent = nullptr,
-                    quint16 vendor = VelkoUsbIds::vendor);
+                    quint16 vendor = VelkoUsbIds::makerVendor());
     ~SimulatedSensor() override;
+
+    // The address that a bus gives the sensor (its port); replaces the default "SIM:VID_…&PID_…".
+    void placeAt(const QString &address) { setAddress(address); }
 
     Hardware &hardware() { return m_hw; }
     const Hardware &hardware() const { return m_hw; }

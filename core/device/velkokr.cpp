@@ -64,7 +64,7 @@ void VelkoKR::_attach(UsbDeviceBase *device)
 {
     setDeviceObject(device);
     const quint16 product = device->product();
-    if (device->vendor() != VelkoUsbIds::vendor ||
+    if (device->vendor() != VelkoUsbIds::makerVendor() ||
         (product != VelkoUsbIds::sensorProduct && product != VelkoUsbIds::bootloaderProduct)) {
         set_unsupportedHardware(true);
         set_error(true);
@@ -139,6 +139,11 @@ void VelkoKR::_reset()
     m_initStepPending = false;
     m_syncStepPending = false;
     m_syncStepRepeat = false;
+    m_firmwareImage.clear();
+    m_firmwareWritten = 0;
+    m_stubStepPending = false;
+    m_stubStepRepeat = false;
+    set_firmwareUpdateStage(UpdateStarting);
 }
 
 void VelkoKR::_requestCompleted(const VendorRequest &request)
@@ -149,16 +154,6 @@ void VelkoKR::_requestCompleted(const VendorRequest &request)
         _initCompleted(request);
     else
         _syncCompleted(request);
-}
-
-void VelkoKR::_attachBootloader()
-{
-    // The firmware upload identifies the bootloader and writes the image here.
-}
-
-void VelkoKR::_stubRequestCompleted(const VendorRequest &request)
-{
-    Q_UNUSED(request)
 }
 
 void VelkoKR::_startUpdateFirmware()

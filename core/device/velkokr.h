@@ -78,6 +78,18 @@ public:
         SyncIdle = 30,
     };
 
+    // Firmware update stages, each with its status text.
+    enum : int {
+        UpdateFailed = 0,
+        UpdateStarting = 1,
+        UpdateErasing = 2,
+        UpdateWriting = 3,
+        UpdateValidating = 4,
+        UpdateRestarting = 5,
+    };
+    // Bytes of the image written with one request.
+    static constexpr int firmwarePiece = 16;
+
     // Sensors whose configuration block has another length are not of this family.
     static constexpr int factoryBlockSize = 26;
     // Items of a template sent in one request: 63 bytes.
@@ -99,6 +111,11 @@ public:
     // What the sensor has acknowledged; for diagnostics and tests.
     const FirmwareState &confirmedState() const { return m_confirmed; }
     int initStage() const { return m_initStage; }
+    int firmwareUpdateStage() const { return m_firmwareUpdateStage; }
+    // Stores the stage and shows its status text; nothing when the stage is unchanged.
+    void set_firmwareUpdateStage(int stage);
+    // The status text of an update stage.
+    static QString firmwareUpdateStageText(int stage);
     int syncStateStage() const { return m_syncStateStage; }
 
 public Q_SLOTS:
@@ -120,6 +137,9 @@ private:
     void _attachBootloader();
     void _stubRequestCompleted(const VendorRequest &request);
     void _switchToStub();
+    bool _identifyBootloader();
+    void _nextStubStage(bool repeat);
+    void _advanceStubStage(bool repeat);
     bool _submit(const VendorRequest &request);
 
     // Start-up.
@@ -158,6 +178,11 @@ private:
     bool m_restartNeeded = false;
     bool m_startPostponed = false;
 
+    // The firmware upload: its stage, the image being written and how much of it is written.
+    int m_firmwareUpdateStage = UpdateStarting;
+    ByteVector m_firmwareImage;
+    int m_firmwareWritten = 0;
+
     // Each sequence advances from one loop: a completion that arrives inside the submitting
     // call only asks for the next step, which the loop then takes.
     bool m_initDriving = false;
@@ -165,6 +190,9 @@ private:
     bool m_syncDriving = false;
     bool m_syncStepPending = false;
     bool m_syncStepRepeat = false;
+    bool m_stubDriving = false;
+    bool m_stubStepPending = false;
+    bool m_stubStepRepeat = false;
     // Counts resets, so that a step can tell that a receiver of its signals detached the sensor.
     quint32 m_resetGeneration = 0;
 };
