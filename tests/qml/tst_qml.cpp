@@ -1,15 +1,19 @@
 #include "appdata.h"
 #include "appresources.h"
 #include "qmlregistration.h"
+#include "testhook.h"
 
+#include <QApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QStandardPaths>
 #include <QtQuickTest>
 
+#include <dlfcn.h>
+
 // Runs every tests/qml/tst_*.qml with the real application object as "app", the way the entry
-// point hands it to the pages.
+// point hands it to the pages, and the test hook as "testHook".
 class QmlTestSetup : public QObject
 {
     Q_OBJECT
@@ -24,6 +28,7 @@ public Q_SLOTS:
         registerQmlTypes();
         QQuickStyle::setStyle(QStringLiteral("qrc:/qml/style"));
         m_app.reset(new AppData);
+        m_hook.reset(new TestHook(m_app.data()));
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
@@ -31,13 +36,41 @@ public Q_SLOTS:
         engine->rootContext()->setContextProperty(QStringLiteral("app"), m_app.data());
         engine->rootContext()->setContextProperty(QStringLiteral("qApp"),
                                                   QCoreApplication::instance());
+        engine->rootContext()->setContextProperty(QStringLiteral("testHook"), m_hook.data());
     }
 
-    void cleanupTestCase() { m_app.reset(); }
+    void cleanupTestCase()
+    {
+        m_hook.reset();
+        m_app.reset();
+    }
 
 private:
     QScopedPointer<AppData> m_app;
+    QScopedPointer<TestHook> m_hook;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(qml, QmlTestSetup)
+// Mesa's software GL driver keeps a few bytes per context until the process ends, and the driver
+// is unloaded before the leak check runs, which then cannot name it for tests/lsan.supp. Keeping
+// it loaded lets the check attribute (and so suppress) what it holds.
+static void keepGlDriverLoaded()
+{
+    for (const char *path : {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
+                             "/usr/lib/dri/swrast_dri.so"}) {
+        if (dlopen(path, RTLD_NOW | RTLD_NODELETE))
+            return;
+    }
+}
+
+int main(int argc, char **argv)
+{
+    keepGlDriverLoaded();
+    // A widgets application, as the program is: the colour dialog of Qt Quick Dialogs needs one
+    // (its pure QML fallback needs Qt Quick Controls 1, which the program does not use).
+    QApplication application(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    QmlTestSetup setup;
+    return quick_test_main_with_setup(argc, argv, "qml", QUICK_TEST_SOURCE_DIR, &setup);
+}
+
 #include "tst_qml.moc"
