@@ -37,6 +37,9 @@ Button {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
+            // Never wider than the caption, but cut when the button is too narrow for it.
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
         }
         Item {
             Layout.fillWidth: true

@@ -3,6 +3,8 @@ import Velko 1.0
 
 // The hole of one shot at true scale with a label (the shot's number) fitted inside it.
 Rectangle {
+    id: mark
+
     property Target target: null
     property real caliber: 0
     property point center: Qt.point(0, 0)
@@ -22,14 +24,14 @@ Rectangle {
     Text {
         id: label
         objectName: "label"
-        anchors.fill: parent
-        anchors.margins: parent.height * 0.125
+        anchors.fill: mark
+        anchors.margins: mark.height * 0.125
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        font.pixelSize: Math.max(1, parent.height)
+        font.pixelSize: Math.max(1, mark.height)
         minimumPointSize: 10
         fontSizeMode: Text.Fit
         textFormat: Text.PlainText
-        color: parent.selected ? app.style.colors.targetWhite : app.style.colors.targetBlack
+        color: mark.selected ? app.style.colors.targetWhite : app.style.colors.targetBlack
     }
 }

@@ -4,6 +4,11 @@
 // content lives in the window's overlay, not among its parent's children, so the search follows
 // the visual children, the declared children (data, contentData) and the content and
 // background items of controls and pop-ups.
+//
+// Components that open pop-ups on demand put them into the main window's appWindow.contentItem:
+// a test gives its root item the id appWindow and a contentItem property (see
+// tst_confirmpopup.qml), and the application object and the test hook are there as "app" and
+// "testHook".
 
 function childrenOf(node) {
     var result = []

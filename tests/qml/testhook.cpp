@@ -16,10 +16,46 @@
 #include <cmath>
 #include <limits>
 
+namespace {
+QtMessageHandler previousHandler = nullptr;
+QStringList loggedMessages;
+
+void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    loggedMessages.append(message);
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+// QtTest installs its own handler when a test run starts: ours goes in front of it on use.
+void recordMessages()
+{
+    const QtMessageHandler current = qInstallMessageHandler(recordMessage);
+    if (current != recordMessage)
+        previousHandler = current;
+}
+} // namespace
+
 TestHook::TestHook(AppData *app, QObject *parent)
     : QObject(parent)
     , m_app(app)
 {}
+
+TestHook::~TestHook()
+{
+    if (previousHandler)
+        qInstallMessageHandler(previousHandler);
+    previousHandler = nullptr;
+    loggedMessages.clear();
+}
+
+QStringList TestHook::takeMessages()
+{
+    recordMessages();
+    QStringList messages;
+    messages.swap(loggedMessages);
+    return messages;
+}
 
 QString TestHook::outputFolder() const
 {

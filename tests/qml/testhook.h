@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 class AppData;
@@ -23,6 +24,7 @@ class TestHook : public QObject
 
 public:
     explicit TestHook(AppData *app, QObject *parent = nullptr);
+    ~TestHook() override;
 
     QString outputFolder() const;
 
@@ -49,6 +51,11 @@ public:
 
     // A store that refuses every write (true) or takes them again (false); true when applied.
     Q_INVOKABLE bool setStoreReadOnly(bool readOnly);
+
+    // The messages logged since the last call (every level; each still reaches QtTest), for checks
+    // that a message was logged and how often: QtTest itself can expect warnings only. The first
+    // call starts the recording.
+    Q_INVOKABLE QStringList takeMessages();
 
 private:
     QPointer<AppData> m_app;
