@@ -140,6 +140,7 @@ Session *TestHook::createSession(const QVariantMap &options)
         options.value(QStringLiteral("timer"), Q_INT64_C(1546300800000)).toLongLong();
     session->set_timer(timer);
     storage->sessionList()->append(session);
+    m_sessions.append(session);
 
     // One trace per series: a slow spiral with the shots evenly along it.
     const QVariantList series = options.value(QStringLiteral("series")).toList();
@@ -162,6 +163,17 @@ Session *TestHook::createSession(const QVariantMap &options)
     if (options.value(QStringLiteral("write"), true).toBool())
         session->write();
     return session;
+}
+
+void TestHook::discardSessions()
+{
+    Storage *storage = m_app ? m_app->storage() : nullptr;
+    const QList<QPointer<Session>> sessions = m_sessions;
+    m_sessions.clear();
+    for (const QPointer<Session> &session : sessions) {
+        if (storage && session)
+            storage->deleteSession(session.data());
+    }
 }
 
 bool TestHook::setStoreReadOnly(bool readOnly)

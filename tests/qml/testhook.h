@@ -2,6 +2,7 @@
 
 #include "targets/realvalue.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -49,6 +50,10 @@ public:
     //   series (shots per series, default [] - no traces), write (default true: stored at once).
     Q_INVOKABLE Session *createSession(const QVariantMap &options = QVariantMap());
 
+    // Takes every session built here out of the store's list and the database. The store's
+    // deleteAll() leaves sessions that were never written in its list (the ranges' live ones).
+    Q_INVOKABLE void discardSessions();
+
     // A store that refuses every write (true) or takes them again (false); true when applied.
     Q_INVOKABLE bool setStoreReadOnly(bool readOnly);
 
@@ -59,4 +64,5 @@ public:
 
 private:
     QPointer<AppData> m_app;
+    QList<QPointer<Session>> m_sessions;
 };

@@ -24,6 +24,10 @@ Item {
             app.storage.deleteAll()
         }
 
+        function cleanup() {
+            testHook.discardSessions()
+        }
+
         function cleanupTestCase() {
             app.storage.deleteAll()
         }

@@ -142,7 +142,7 @@ Item {
             tryCompare(popup, "opened", true)
             save("shared_print_target_popup.png")
             popup.close()
-            app.storage.deleteAll()
+            testHook.discardSessions()
         }
 
         function test_fontChooser() {

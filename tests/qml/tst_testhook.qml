@@ -12,15 +12,20 @@ TestCase {
         app.storage.deleteAll()
     }
 
+    function cleanup() {
+        testHook.discardSessions()
+    }
+
     function cleanupTestCase() {
         app.storage.deleteAll()
     }
 
     function test_storedSession() {
         var target = app.targetManager.allTargets.get(1)
+        var listed = app.storage.sessions.count
         var session = testHook.createSession({ shooter: "Hook Shooter", target: target.uuid,
                                                distance: 25, series: [3, 2], comments: "built" })
-        compare(app.storage.sessions.count, 1)
+        compare(app.storage.sessions.count, listed + 1)
         compare(session.shooter.name, "Hook Shooter")
         compare(session.targetDescriptor, target)
         compare(session.distance.meters, 25)
@@ -31,6 +36,8 @@ TestCase {
         verify(session.isValid)
         compare(session.dirty, false)
         compare(session.shooter.sessionCount, 1)
+        testHook.discardSessions()
+        compare(app.storage.sessions.count, listed)
     }
 
     function test_unstoredSessionAndOwnFace() {
