@@ -34,6 +34,9 @@ Item {
             addedSpy.target = popup
             popup.open()
             tryCompare(popup, "opened", true)
+            // The name field takes the focus on creation; keys reach it once the window has
+            // the focus too.
+            tryCompare(field(), "activeFocus", true)
         }
 
         function cleanup() {
@@ -67,7 +70,6 @@ Item {
         }
 
         function test_addStoresTheCleanedName() {
-            compare(field().activeFocus, true)
             keyClick("C")
             keyClick("a")
             keyClick("*")

@@ -1,5 +1,6 @@
 import QtQuick 2.9
 import QtQuick.Controls 2.3
+import QtQuick.Window 2.2
 import QtTest 1.2
 import "qrc:/qml/shared"
 import "TestUtil.js" as Util
@@ -106,9 +107,12 @@ Item {
 
         function test_looks(data) {
             var button = create({ enabled: data.enabled })
+            // The colour dialogs of other tests may have taken the window's focus.
+            root.Window.window.requestActivate()
+            tryVerify(function() { return root.Window.active })
             if (data.focus)
                 button.forceActiveFocus(Qt.TabFocusReason)
-            compare(button.visualFocus, data.focus)
+            tryCompare(button, "visualFocus", data.focus)
             compare(label(button).color, data.caption)
             compare(label(button).opacity, data.opacity)
             compare(swatch(button).border.width, data.frame)

@@ -37,6 +37,12 @@ Item {
         name: "ConfirmPopup"
         when: windowShown
 
+        // Keys reach the pop-up once the window has taken the focus (later under load).
+        function waitForKeyboard(popup) {
+            var acceptButton = Util.findByName(popup.contentItem, "acceptButton")
+            tryVerify(function() { return acceptButton.activeFocus })
+        }
+
         function confirmPopups() {
             return Util.findAll(content, function(node) { return node.objectName === "confirmPopup" })
         }
@@ -49,6 +55,7 @@ Item {
             rejectedSpy.target = popup
             popup.open()
             tryCompare(popup, "opened", true)
+            waitForKeyboard(popup)
             return popup
         }
 
@@ -139,6 +146,7 @@ Item {
             for (var i = 0; i < 3; ++i) {
                 mouseClick(button)
                 tryCompare(button.popup, "opened", true)
+                waitForKeyboard(button.popup)
                 keyClick(Qt.Key_Escape)
                 tryCompare(button.popup, "visible", false)
             }

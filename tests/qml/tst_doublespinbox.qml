@@ -71,6 +71,7 @@ Item {
             var box = create({ decimals: data.decimals, realFrom: 2.5, realTo: 100, initRealValue: 10,
                                locale: Qt.locale(data.locale) })
             box.contentItem.forceActiveFocus()
+            tryVerify(function() { return box.contentItem.activeFocus })
             box.contentItem.selectAll()
             for (var i = 0; i < data.typed.length; ++i)
                 keyClick(data.typed.charAt(i))

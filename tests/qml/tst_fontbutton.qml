@@ -51,6 +51,9 @@ Item {
             mouseClick(button)
             tryCompare(button.popup, "opened", true)
             verify(content(button) !== null)
+            // Keyboard focus starts in the family list (once the window has the focus).
+            var families = find(button, "familiesList")
+            tryVerify(function() { return families.activeFocus })
             return button
         }
 
@@ -88,7 +91,6 @@ Item {
             compare(find(button, "sizeField").text, "12")
             var families = find(button, "familiesList")
             compare(families.currentIndex, app.style.fontFamilies.indexOf(family))
-            verify(families.activeFocus)
             var styles = find(button, "stylesList")
             compare(styles.model, app.style.fontStyles(family))
             compare(styles.currentIndex, styles.model.indexOf("Bold"))
