@@ -1,82 +1,20 @@
 #include "appdata.h"
 #include "appresources.h"
 #include "qmlregistration.h"
+#include "testhook.h"
 
-#include <QDir>
+#include <QApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QtQuickTest>
 
 #include <dlfcn.h>
 
-// What the QML tests need beyond the application object: the folder for their pictures, the
-// files of a (resource) folder, and the warnings printed since they last asked.
-class QmlTestSupport : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QString outputFolder READ outputFolder CONSTANT)
-
-public:
-    QString outputFolder() const
-    {
-        return qEnvironmentVariable("VELKO_TEST_OUTPUT", QDir::tempPath());
-    }
-
-    Q_INVOKABLE QStringList files(const QString &folder) const
-    {
-        return QDir(folder).entryList(QDir::Files, QDir::Name);
-    }
-
-    // Also starts the recording: the test logger puts its own handler in place for every test
-    // case, so this one gets in front of it again, passing every message on.
-    Q_INVOKABLE QStringList takeWarnings()
-    {
-        const QtMessageHandler current = qInstallMessageHandler(record);
-        if (current != record)
-            s_previous = current;
-        QStringList warnings;
-        warnings.swap(s_warnings);
-        return warnings;
-    }
-
-private:
-    static void record(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        static thread_local bool inside = false;
-        if (inside)
-            return;
-        inside = true;
-        if (type != QtDebugMsg && type != QtInfoMsg)
-            s_warnings.append(message);
-        if (s_previous)
-            s_previous(type, context, message);
-        inside = false;
-    }
-
-    static QStringList s_warnings;
-    static QtMessageHandler s_previous;
-};
-
-QStringList QmlTestSupport::s_warnings;
-QtMessageHandler QmlTestSupport::s_previous = nullptr;
-
-// The test runner closes the display, and with it unloads Mesa's driver, before the leak check
-// runs: the driver's own allocations would then be reported with no module name for the
-// suppressions to match. Keeping the driver loaded keeps its name (tests/lsan.supp).
-static void keepGlDriverLoaded()
-{
-    static const char *const drivers[] = {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
-                                          "/usr/lib/dri/swrast_dri.so"};
-    for (const char *driver : drivers) {
-        if (dlopen(driver, RTLD_LAZY | RTLD_NODELETE))
-            return;
-    }
-}
-
 // Runs every tests/qml/tst_*.qml with the real application object as "app", the way the entry
-// point hands it to the pages.
+// point hands it to the pages, and the test hook as "testHook".
 class QmlTestSetup : public QObject
 {
     Q_OBJECT
@@ -84,14 +22,16 @@ class QmlTestSetup : public QObject
 public Q_SLOTS:
     void applicationAvailable()
     {
-        keepGlDriverLoaded();
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("VELKO Electronics"));
         QCoreApplication::setApplicationName(QStringLiteral("Velko Tarno"));
+        // Every run starts from the program's defaults, not from what the last run stored.
+        QSettings().clear();
         initVelkoResources();
         registerQmlTypes();
         QQuickStyle::setStyle(QStringLiteral("qrc:/qml/style"));
         m_app.reset(new AppData);
+        m_hook.reset(new TestHook(m_app.data()));
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
@@ -99,15 +39,41 @@ public Q_SLOTS:
         engine->rootContext()->setContextProperty(QStringLiteral("app"), m_app.data());
         engine->rootContext()->setContextProperty(QStringLiteral("qApp"),
                                                   QCoreApplication::instance());
-        engine->rootContext()->setContextProperty(QStringLiteral("testSupport"), &m_support);
+        engine->rootContext()->setContextProperty(QStringLiteral("testHook"), m_hook.data());
     }
 
-    void cleanupTestCase() { m_app.reset(); }
+    void cleanupTestCase()
+    {
+        m_hook.reset();
+        m_app.reset();
+    }
 
 private:
     QScopedPointer<AppData> m_app;
-    QmlTestSupport m_support;
+    QScopedPointer<TestHook> m_hook;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(qml, QmlTestSetup)
+// Mesa's software GL driver keeps a few bytes per context until the process ends, and the driver
+// is unloaded before the leak check runs, which then cannot name it for tests/lsan.supp. Keeping
+// it loaded lets the check attribute (and so suppress) what it holds.
+static void keepGlDriverLoaded()
+{
+    for (const char *path : {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
+                             "/usr/lib/dri/swrast_dri.so"}) {
+        if (dlopen(path, RTLD_NOW | RTLD_NODELETE))
+            return;
+    }
+}
+
+int main(int argc, char **argv)
+{
+    keepGlDriverLoaded();
+    // A widgets application, as the program is: the colour dialog of Qt Quick Dialogs needs one
+    // (its pure QML fallback needs Qt Quick Controls 1, which the program does not use).
+    QApplication application(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    QmlTestSetup setup;
+    return quick_test_main_with_setup(argc, argv, "qml", QUICK_TEST_SOURCE_DIR, &setup);
+}
+
 #include "tst_qml.moc"

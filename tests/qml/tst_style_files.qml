@@ -38,13 +38,13 @@ TestCase {
     })
 
     function test_folderHoldsTheFiles() {
-        var files = testSupport.files(folder)
+        var files = testHook.files(folder)
         for (var i = 0; i < expectedFiles.length; ++i)
             verify(files.indexOf(expectedFiles[i] + ".qml") >= 0, expectedFiles[i] + ".qml is missing")
     }
 
     function test_loads_data() {
-        var files = testSupport.files(folder)
+        var files = testHook.files(folder)
         var rows = []
         for (var i = 0; i < files.length; ++i)
             rows.push({ tag: files[i], url: "qrc" + folder + "/" + files[i] })
@@ -52,14 +52,14 @@ TestCase {
     }
 
     function test_loads(row) {
-        testSupport.takeWarnings()
+        testHook.takeWarnings()
         var component = Qt.createComponent(row.url)
         compare(component.status, Component.Ready, component.errorString())
         var control = indicatorControls[row.tag]
         var object = component.createObject(container, control ? { control: control } : {})
         verify(object, "not created")
         wait(0)
-        compare(testSupport.takeWarnings().join("\n"), "")
+        compare(testHook.takeWarnings().join("\n"), "")
         object.destroy()
     }
 }

@@ -289,7 +289,7 @@ TestCase {
 
     function test_pictures(row) {
         verify(StyleFonts.useGridUnit(row.gridUnit))
-        testSupport.takeWarnings()
+        testHook.takeWarnings()
         menu.open()
         popup.open()
         toolTip.open()
@@ -299,7 +299,7 @@ TestCase {
         var image = grabImage(sheet)
         compare(image.width, sheet.width)
         compare(image.height, Math.min(sheet.height, testCase.height))
-        image.save(testSupport.outputFolder + "/style_controls_gu" + row.gridUnit + ".png")
-        compare(testSupport.takeWarnings().join("\n"), "")
+        image.save(testHook.outputFolder + "/style_controls_gu" + row.gridUnit + ".png")
+        compare(testHook.takeWarnings().join("\n"), "")
     }
 }
