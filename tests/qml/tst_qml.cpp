@@ -1,5 +1,7 @@
 #include "appdata.h"
 #include "appresources.h"
+#include "defaultimageprovider.h"
+#include "keepgldriver.h"
 #include "qmlregistration.h"
 
 #include <QQmlContext>
@@ -31,9 +33,17 @@ public Q_SLOTS:
         engine->rootContext()->setContextProperty(QStringLiteral("app"), m_app.data());
         engine->rootContext()->setContextProperty(QStringLiteral("qApp"),
                                                   QCoreApplication::instance());
+        engine->addImageProvider(QStringLiteral("default"), new DefaultImageProvider);
+        // Where tests write their pictures.
+        engine->rootContext()->setContextProperty(QStringLiteral("testOutputDir"),
+                                                  qEnvironmentVariable("VELKO_TEST_OUTPUT"));
     }
 
-    void cleanupTestCase() { m_app.reset(); }
+    void cleanupTestCase()
+    {
+        keepGlDriverLoaded();
+        m_app.reset();
+    }
 
 private:
     QScopedPointer<AppData> m_app;
