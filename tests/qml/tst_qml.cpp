@@ -1,5 +1,7 @@
 #include "appdata.h"
 #include "appresources.h"
+#include "defaultimageprovider.h"
+#include "keepgldriver.h"
 #include "qmlregistration.h"
 #include "testhook.h"
 
@@ -11,7 +13,6 @@
 #include <QStandardPaths>
 #include <QtQuickTest>
 
-#include <dlfcn.h>
 
 // Runs every tests/qml/tst_*.qml with the real application object as "app", the way the entry
 // point hands it to the pages, and the test hook as "testHook".
@@ -40,10 +41,12 @@ public Q_SLOTS:
         engine->rootContext()->setContextProperty(QStringLiteral("qApp"),
                                                   QCoreApplication::instance());
         engine->rootContext()->setContextProperty(QStringLiteral("testHook"), m_hook.data());
+        engine->addImageProvider(QStringLiteral("default"), new DefaultImageProvider);
     }
 
     void cleanupTestCase()
     {
+        keepGlDriverLoaded();
         m_hook.reset();
         m_app.reset();
     }
@@ -53,21 +56,8 @@ private:
     QScopedPointer<TestHook> m_hook;
 };
 
-// Mesa's software GL driver keeps a few bytes per context until the process ends, and the driver
-// is unloaded before the leak check runs, which then cannot name it for tests/lsan.supp. Keeping
-// it loaded lets the check attribute (and so suppress) what it holds.
-static void keepGlDriverLoaded()
-{
-    for (const char *path : {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
-                             "/usr/lib/dri/swrast_dri.so"}) {
-        if (dlopen(path, RTLD_NOW | RTLD_NODELETE))
-            return;
-    }
-}
-
 int main(int argc, char **argv)
 {
-    keepGlDriverLoaded();
     // A widgets application, as the program is: the colour dialog of Qt Quick Dialogs needs one
     // (its pure QML fallback needs Qt Quick Controls 1, which the program does not use).
     QApplication application(argc, argv);

@@ -1,6 +1,7 @@
 #include "testface.h"
 
 #include "appdata.h"
+#include "keepgldriver.h"
 #include "records/recordbuilder.h"
 #include "views/targetitem.h"
 #include "views/traceitem.h"
@@ -18,8 +19,6 @@
 #include <cstring>
 #include <memory>
 
-#include <dlfcn.h>
-#include <link.h>
 
 namespace {
 
@@ -187,23 +186,6 @@ QPointF serpentine(int i)
     const int row = i / 1800;
     const double along = (i % 1800) * 0.1;
     return QPointF(row % 2 == 0 ? -90 + along : 90 - along, -80 + row * 40);
-}
-
-// Mesa unloads its GL driver when the X connection closes at exit, and with it the only
-// references to a few of the driver's allocations, which the leak checker then reports under an
-// unknown module. Keeping the loaded driver in memory keeps them reachable.
-void keepGlDriverLoaded()
-{
-    QList<QByteArray> drivers;
-    dl_iterate_phdr(
-        [](dl_phdr_info *info, size_t, void *data) {
-            if (info->dlpi_name && std::strstr(info->dlpi_name, "_dri.so"))
-                static_cast<QList<QByteArray> *>(data)->append(info->dlpi_name);
-            return 0;
-        },
-        &drivers);
-    for (const QByteArray &driver : qAsConst(drivers))
-        dlopen(driver.constData(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 bool showWindow(QQuickWindow *window)
