@@ -37,7 +37,7 @@ private Q_SLOTS:
         QScopedPointer<QObject> root(component.create());
         auto *window = qobject_cast<QQuickWindow *>(root.data());
         QVERIFY(window);
-        QCOMPARE(window->title(), QStringLiteral("Velko Tarno"));
+        QCOMPARE(window->title(), QStringLiteral("VELKO Tarno"));
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
 

@@ -9,14 +9,24 @@
 #include "targets/targetdescriptor.h"
 #include "targets/targetmanager.h"
 
+#include <QDesktopServices>
 #include <QDir>
+#include <QFile>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
 #include <cmath>
+#include <utility>
 #include <limits>
 
 namespace {
+const QStringList recordedSchemes = {
+    QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file"),
+    QStringLiteral("ftp"),  QStringLiteral("mailto"), QStringLiteral("javascript"),
+    QStringLiteral("data"),
+};
+
 QtMessageHandler previousHandler = nullptr;
 QList<QPair<QtMsgType, QString>> loggedMessages;
 
@@ -59,10 +69,17 @@ void recordMessages()
 TestHook::TestHook(AppData *app, QObject *parent)
     : QObject(parent)
     , m_app(app)
-{}
+{
+    for (const QString &scheme : recordedSchemes)
+        QDesktopServices::setUrlHandler(scheme, this, "recordOpenedUrl");
+}
 
 TestHook::~TestHook()
 {
+    for (const QString &scheme : recordedSchemes)
+        QDesktopServices::unsetUrlHandler(scheme);
+    if (m_app && m_app->log())
+        m_app->log()->setClock(nullptr);
     if (previousHandler)
         qInstallMessageHandler(previousHandler);
     previousHandler = nullptr;
@@ -213,4 +230,66 @@ bool TestHook::setStoreReadOnly(bool readOnly)
         return false;
     QSqlQuery query(db);
     return query.exec(QStringLiteral("PRAGMA query_only = %1;").arg(readOnly ? 1 : 0));
+}
+
+bool TestHook::removeFile(const QString &path) const
+{
+    return !QFile::exists(path) || QFile::remove(path);
+}
+
+QVariant TestHook::setting(const QString &key) const
+{
+    return QSettings().value(key);
+}
+
+namespace {
+QList<Session *> sessionList(const QVariantList &sessions)
+{
+    QList<Session *> list;
+    for (const QVariant &value : sessions) {
+        if (auto *session = qobject_cast<Session *>(value.value<QObject *>()))
+            list.append(session);
+    }
+    return list;
+}
+} // namespace
+
+bool TestHook::exportSessions(const QVariantList &sessions, const QString &path)
+{
+    Storage *storage = m_app ? m_app->storage() : nullptr;
+    return storage && storage->exportSessions(sessionList(sessions), QUrl::fromLocalFile(path));
+}
+
+bool TestHook::deleteSessions(const QVariantList &sessions)
+{
+    Storage *storage = m_app ? m_app->storage() : nullptr;
+    return storage && storage->deleteSessions(sessionList(sessions), {});
+}
+
+void TestHook::setShowMessageAndQuit(bool on, const QString &message)
+{
+    if (!m_app)
+        return;
+    m_app->set_showMessageAndQuit(on);
+    m_app->set_message(message);
+}
+
+void TestHook::setLogTime(const QDateTime &utc)
+{
+    if (!m_app || !m_app->log())
+        return;
+    if (utc.isValid())
+        m_app->log()->setClock([utc] { return utc; });
+    else
+        m_app->log()->setClock(nullptr);
+}
+
+QStringList TestHook::takeOpenedUrls()
+{
+    return std::exchange(m_openedUrls, {});
+}
+
+void TestHook::recordOpenedUrl(const QUrl &url)
+{
+    m_openedUrls.append(url.toString());
 }

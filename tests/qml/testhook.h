@@ -2,11 +2,13 @@
 
 #include "targets/realvalue.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QVariantMap>
 
 class AppData;
@@ -67,7 +69,34 @@ public:
     // The names of the files in a folder (a resource folder too), sorted.
     Q_INVOKABLE QStringList files(const QString &folder) const;
 
+    // Removes a file (left by an earlier run); true when it is gone.
+    Q_INVOKABLE bool removeFile(const QString &path) const;
+
+    // The value stored in the settings under the key (undefined when absent).
+    Q_INVOKABLE QVariant setting(const QString &key) const;
+
+    // Starts the store's export job for these sessions into a local file; false when refused.
+    Q_INVOKABLE bool exportSessions(const QVariantList &sessions, const QString &path);
+    // Starts the store's deletion job for these sessions; false when refused.
+    Q_INVOKABLE bool deleteSessions(const QVariantList &sessions);
+
+    // Puts the application object into its fatal state with this message, as a training store
+    // that cannot be opened does, or (false) back out of it, which the program itself never does.
+    Q_INVOKABLE void setShowMessageAndQuit(bool on, const QString &message = QString());
+
+    // The time of the event log entries made from now on (UTC); an invalid time gives the clock
+    // back.
+    Q_INVOKABLE void setLogTime(const QDateTime &utc);
+
+    // The addresses handed to the desktop to open (web, mail, file and script schemes) since the
+    // last call; none of them reaches a browser during the tests.
+    Q_INVOKABLE QStringList takeOpenedUrls();
+
+private Q_SLOTS:
+    void recordOpenedUrl(const QUrl &url);
+
 private:
     QPointer<AppData> m_app;
+    QStringList m_openedUrls;
     QList<QPointer<Session>> m_sessions;
 };
