@@ -9,6 +9,7 @@
 #include "device/velkokrbase.h"
 #include "models/qqmlobjectlistmodelbase.h"
 #include "models/sortfilterproxymodel.h"
+#include "range/hardwaredata.h"
 #include "records/serie.h"
 #include "records/serielistitem.h"
 #include "records/session.h"
@@ -73,6 +74,7 @@ void registerQmlTypes()
     qmlRegisterType<PreviewImageItem>(uri, 1, 0, "PreviewImage");
     qmlRegisterUncreatableType<AppStyle>(uri, 1, 0, "Style", noReason);
     qmlRegisterUncreatableType<StyleColors>(uri, 1, 0, "StyleColors", noReason);
+    qmlRegisterUncreatableType<HardwareData>(uri, 1, 0, "Hardware", noReason);
     qmlRegisterUncreatableType<VelkoKRBase>(uri, 1, 0, "VelkoKRBase", noReason);
     qmlRegisterUncreatableType<VelkoKR>(uri, 1, 0, "VelkoKR", noReason);
     qmlRegisterUncreatableType<UsbDeviceBase>(uri, 1, 0, "UsbDeviceBase", noReason);
