@@ -355,6 +355,90 @@ private Q_SLOTS:
         QCOMPARE(lane->selectedShot(), shots->at(expected));
     }
 
+    // Three sessions with shots, the middle one opened: its neighbours are there, stepping
+    // opens them, and going back to the list starts a practice session with the choices of the
+    // session that was open, which stays in the list.
+    void catalogue()
+    {
+        Lane lane;
+        QVector<Session *> recorded;
+        for (int i = 0; i < 3; ++i) {
+            lane.toShooting();
+            lane.shoot();
+            recorded.append(lane.session());
+            lane->gotoHome();
+        }
+        lane->gotoCatalogMode();
+        QCOMPARE(lane->catalogSelectedShooter()->name(), QStringLiteral("Anna"));
+        QCOMPARE(lane->catalogSessions()->count(), 3);
+        Session *middle = qobject_cast<Session *>(lane->catalogSessions()->get(1));
+        lane->set_catalogSelectedSession(middle);
+        const int before = lane.sessions();
+        lane->gotoSessionViewStep();
+        QCOMPARE(lane->catalogStep(), RangeData::SessionViewStep);
+        QCOMPARE(lane.session(), middle);
+        QVERIFY(!lane.hardware()->session());
+        QCOMPARE(lane->selectedShot(), middle->shotList()->at(0));
+        QVERIFY(lane->previousSessionAvailable());
+        QVERIFY(lane->nextSessionAvailable());
+        // The untouched practice session went.
+        QCOMPARE(lane.sessions(), before - 1);
+
+        lane->gotoNextSession();
+        Session *last = qobject_cast<Session *>(lane->catalogSessions()->get(2));
+        QCOMPARE(lane.session(), last);
+        QVERIFY(!lane->nextSessionAvailable());
+        lane->gotoNextSession();
+        QCOMPARE(lane.session(), last);
+
+        lane->gotoSelectSessionStep();
+        QVERIFY(lane.session() != last);
+        QVERIFY(lane.env.storage.sessionList()->contains(last));
+        QCOMPARE(lane.session()->shooter(), last->shooter());
+        QCOMPARE(lane.session()->targetDescriptor(), last->targetDescriptor());
+        QVERIFY(!lane.session()->live());
+    }
+
+    // With a session and a shooter checked, only the session goes.
+    void catalogueDeletesCheckedSessionsBeforeShooters()
+    {
+        Lane lane;
+        lane.toShooting();
+        lane.shoot();
+        Session *recorded = lane.session();
+        lane->gotoHome();
+        Shooter *other = lane.env.shooter(QStringLiteral("Bo"));
+        lane->gotoCatalogMode();
+        recorded->set_checked(true);
+        lane.env.storage.checkShooter(other, true);
+        QTRY_VERIFY(lane->catalogDeleteEnabled());
+        QVERIFY(lane->catalogExportEnabled());
+        const QPointer<Session> guard(recorded);
+        lane->catalogDeleteSelection();
+        QTRY_VERIFY(!lane.env.storage.jobInProgress());
+        QTRY_VERIFY(!guard);
+        QVERIFY(lane.env.storage.getShooter(QStringLiteral("Bo"), false));
+        QTRY_VERIFY(!lane->catalogExportEnabled());
+    }
+
+    // Whole seconds since the first shot, while shooting.
+    void secondsSinceFirstShot()
+    {
+        Lane lane;
+        qint64 now = 0;
+        lane->setClock([&now] { return now; });
+        lane.toShooting();
+        lane.shoot();
+        const qint64 first = lane.session()->shotList()->at(0)->timer();
+        now = first - 5000;
+        QTest::qWait(150);
+        QCOMPARE(lane->secondsSinceFirstShot(), 0);
+        now = first + 2999;
+        QTRY_COMPARE(lane->secondsSinceFirstShot(), 2);
+        lane->restartSession();
+        QCOMPARE(lane->secondsSinceFirstShot(), 0);
+    }
+
     void settingsKeyNames_data()
     {
         QTest::addColumn<QString>("name");
