@@ -11,6 +11,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QtMath>
 
 using namespace rangefixture;
 
@@ -369,6 +370,44 @@ private Q_SLOTS:
         rig.aim(3);
         QVERIFY(std::isfinite(rig.hardware.angle()));
         QVERIFY(std::isfinite(rig.hardware.calibrationCurrentAiming()->averageShotAngle()));
+    }
+
+    // A shot in the preview captures the picture and angle of about 200 ms before it, when the
+    // sensor points within 6 degrees of the target; otherwise it only tells so.
+    void previewShot_data()
+    {
+        QTest::addColumn<double>("tiltDegrees");
+        QTest::addColumn<bool>("captured");
+        QTest::newRow("5.9 degrees") << 5.9 << true;
+        QTest::newRow("6.1 degrees") << 6.1 << false;
+    }
+    void previewShot()
+    {
+        QFETCH(double, tiltDegrees);
+        QFETCH(bool, captured);
+        Rig rig(HardwareData::CalibrationPreview);
+        QSignalSpy shot(&rig.hardware, &HardwareData::calibrationPreviewShot);
+        QSignalSpy outside(&rig.hardware, &HardwareData::calibrationPreviewShotOutside);
+        // Each sample comes with a picture of its own: one pixel wide, its number wide.
+        for (int i = 1; i <= 40; ++i) {
+            QImage picture(i, 1, QImage::Format_Grayscale8);
+            picture.fill(0);
+            rig.sensor.set_preview(picture);
+            VelkoKRBase::Sample s = rig.clock.next(true, i == 40 ? 100 : 0);
+            s.tilt = tiltDegrees * M_PI / 180.0;
+            rig.feed(s);
+        }
+        QCOMPARE(shot.size(), captured ? 1 : 0);
+        QCOMPARE(outside.size(), captured ? 0 : 1);
+        QCOMPARE(rig.hardware.calibrationPreviewShotHit(), captured);
+        // 10 ms apart, the oldest picture within 200 ms of the 40th is the 20th.
+        QCOMPARE(rig.hardware.calibrationPreviewShotImage().width(), captured ? 20 : 0);
+        // The counter moved on either way: a trigger 0.2 s later is no shot.
+        rig.clock.ticksPerSample = 1000;
+        VelkoKRBase::Sample again = rig.clock.next(true, 100);
+        again.tilt = 0.0;
+        rig.feed(again);
+        QCOMPARE(shot.size() + outside.size(), 1);
     }
 
     // What each state sends to the sensor. The states 0 and 1 release the sensor, so the
