@@ -60,6 +60,8 @@ Pane {
     }
 
     function statusText(device) {
+        if (!device)
+            return ""
         if (device.unsupportedHardware)
             return qsTr("The device is not supported by this version of software")
         if (device.hardwareServiceRequired)
@@ -73,6 +75,8 @@ Pane {
     }
 
     function firmwareVersionText(device) {
+        if (!device)
+            return ""
         var stub = device.firmwareStubVersion
         var prefix = stub > 0 && stub < 65535 ? stub + "." : "0."
         return prefix + device.firmwareVersion
@@ -104,11 +108,30 @@ Pane {
             }
 
             delegate: ItemDelegate {
-                id: item
+                // Not "item": the loader of its views has a property of that name.
+                id: deviceRow
                 objectName: "deviceRow"
 
-                property var device: model.qtObject
-                property string statusText: device ? root.statusText(device) : ""
+                // Not "device": the role of the sensor's USB device has that name.
+                property var sensor: model.qtObject
+                // What the views show, copied from the sensor into plain values: blanks when
+                // there is no sensor, so that rows torn down after their sensor (or the page)
+                // went read no property of a missing object.
+                readonly property string name: sensor ? sensor.name : ""
+                readonly property string serialNumber: sensor ? sensor.serialNumber : ""
+                readonly property int hardwareVersion: sensor ? sensor.hardwareVersion : 0
+                readonly property int firmwareVersion: sensor ? sensor.firmwareVersion : 0
+                readonly property int firmwareStubVersion: sensor ? sensor.firmwareStubVersion : 65535
+                readonly property bool unsupportedHardware: sensor ? sensor.unsupportedHardware : false
+                readonly property bool hardwareServiceRequired: sensor ? sensor.hardwareServiceRequired
+                                                                       : false
+                readonly property bool updating: sensor ? sensor.updating : false
+                readonly property string updateStatusText: sensor ? sensor.updateStatusText : ""
+                readonly property real updateProgress: sensor ? sensor.updateProgress : -1
+                readonly property bool firmwareUpdateAvailable: sensor ? sensor.firmwareUpdateAvailable
+                                                                       : false
+                readonly property int firmwareUpdateVersion: sensor ? sensor.firmwareUpdateVersion : 0
+                readonly property string statusText: root.statusText(deviceRow)
 
                 padding: app.style.spacing
                 width: listview.width
@@ -121,7 +144,7 @@ Pane {
 
                     property Component componentStub: RowLayout {
                         objectName: "updateView"
-                        width: item.availableWidth
+                        width: deviceRow.availableWidth
                         spacing: app.style.largeSpacing
 
                         Label {
@@ -129,25 +152,25 @@ Pane {
                         }
                         Label {
                             objectName: "updateStatus"
-                            text: item.statusText
+                            text: deviceRow.statusText
                             textFormat: Text.PlainText
                         }
                         ProgressBar {
                             objectName: "updateProgress"
                             Layout.fillWidth: true
-                            value: item.device.updateProgress
-                            visible: item.device.updateProgress >= 0
+                            value: deviceRow.updateProgress
+                            visible: deviceRow.updateProgress >= 0
                         }
                         Item {
                             Layout.fillWidth: true
                             height: 1
-                            visible: item.device.updateProgress < 0
+                            visible: deviceRow.updateProgress < 0
                         }
                     }
 
                     property Component componentInfo: GridLayout {
                         objectName: "infoView"
-                        width: item.availableWidth
+                        width: deviceRow.availableWidth
                         columns: 2
                         rowSpacing: app.style.smallSpacing
                         columnSpacing: app.style.largeSpacing
@@ -156,33 +179,33 @@ Pane {
                         Label {
                             objectName: "name"
                             Layout.fillWidth: true
-                            text: item.device.name
+                            text: deviceRow.name
                             textFormat: Text.PlainText
                         }
                         Label { text: qsTr("Serial number") }
                         Label {
                             objectName: "serialNumber"
                             Layout.fillWidth: true
-                            text: item.device.serialNumber
+                            text: deviceRow.serialNumber
                             textFormat: Text.PlainText
                         }
                         Label { text: qsTr("Hardware version") }
                         Label {
                             objectName: "hardwareVersion"
                             Layout.fillWidth: true
-                            text: item.device.hardwareVersion.toString()
+                            text: deviceRow.hardwareVersion.toString()
                         }
                         Label { text: qsTr("Firmware version") }
                         Label {
                             objectName: "firmwareVersion"
                             Layout.fillWidth: true
-                            text: root.firmwareVersionText(item.device)
+                            text: root.firmwareVersionText(deviceRow)
                         }
                         Label { text: qsTr("Status") }
                         Label {
                             objectName: "status"
                             Layout.fillWidth: true
-                            text: item.statusText
+                            text: deviceRow.statusText
                             textFormat: Text.PlainText
                         }
                         RowLayout {
@@ -193,14 +216,14 @@ Pane {
                                 objectName: "updateButton"
                                 text: qsTr("Update")
                                 highlighted: true
-                                visible: item.device.firmwareUpdateAvailable
-                                         && !item.device.unsupportedHardware
-                                onClicked: root.requestUpdate(item.device)
+                                visible: deviceRow.firmwareUpdateAvailable
+                                         && !deviceRow.unsupportedHardware
+                                onClicked: root.requestUpdate(deviceRow.sensor)
                             }
                         }
                     }
 
-                    sourceComponent: item.device && item.device.updating ? componentStub : componentInfo
+                    sourceComponent: deviceRow.updating ? componentStub : componentInfo
                 }
             }
 

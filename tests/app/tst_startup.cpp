@@ -1,5 +1,6 @@
 #include "appdata.h"
 #include "appresources.h"
+#include "keepgldriver.h"
 #include "qmlregistration.h"
 
 #include <QGuiApplication>
@@ -39,6 +40,7 @@ private Q_SLOTS:
         QVERIFY(window);
         QCOMPARE(window->title(), QStringLiteral("VELKO Tarno"));
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        keepGlDriverLoaded();
     }
 
     void moduleIsProtectedAndAppUncreatable()

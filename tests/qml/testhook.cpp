@@ -1,6 +1,7 @@
 #include "testhook.h"
 
 #include "appdata.h"
+#include "device/firmwaremanager.h"
 #include "device/simulatedshooter.h"
 #include "device/simulatedusbdevicemonitor.h"
 #include "device/velkokrbase.h"
@@ -313,6 +314,11 @@ QString TestHook::plugSensor(const QVariantMap &options)
         quint16(options.value(QStringLiteral("hardwareVersion"), hardware.hardwareVersion).toUInt());
     hardware.firmwareVersion =
         quint16(options.value(QStringLiteral("firmwareVersion"), hardware.firmwareVersion).toUInt());
+    const int stubVersion =
+        options.value(QStringLiteral("stubVersion"), hardware.stubVersion).toInt();
+    hardware.stubVersionReadable = stubVersion >= 0;
+    if (stubVersion >= 0)
+        hardware.stubVersion = quint16(stubVersion);
     hardware.factoryBlock = SimulatedSensor::makeFactoryBlock(
         10000, 376, 240, options.value(QStringLiteral("focus"), 36.0).toFloat(),
         quint16(options.value(QStringLiteral("model"), 1).toUInt()));
@@ -320,6 +326,34 @@ QString TestHook::plugSensor(const QVariantMap &options)
     if (options.value(QStringLiteral("bootloader"), false).toBool())
         return bus->plug(VelkoUsbIds::bootloaderProduct, port, hardware);
     return m_app->plugSimulatedSensor(hardware, port);
+}
+
+void TestHook::addFirmwareImage(int hardwareVersion, int version)
+{
+    FirmwareManager *catalogue = m_app ? m_app->firmwareManager() : nullptr;
+    if (!catalogue)
+        return;
+    auto *image = new Firmware;
+    image->path = QStringLiteral("test image");
+    image->product = VelkoUsbIds::sensorProduct;
+    image->hardwareVersion = quint16(hardwareVersion);
+    image->version = quint16(version);
+    image->chipId = SimulatedSensor::Hardware().chipId;
+    image->header = ByteVector(Firmware::headerSize, 0);
+    image->image = ByteVector(Firmware::imageSize, 0xFF);
+    catalogue->firmwareList()->insert(0, image);
+    m_firmwareImages.append(image);
+}
+
+void TestHook::removeFirmwareImages()
+{
+    FirmwareManager *catalogue = m_app ? m_app->firmwareManager() : nullptr;
+    const QList<QPointer<Firmware>> images = std::exchange(m_firmwareImages, {});
+    // The catalogue's list deletes what it owns as it lets go.
+    for (const QPointer<Firmware> &image : images) {
+        if (catalogue && image)
+            catalogue->firmwareList()->remove(image.data());
+    }
 }
 
 void TestHook::unplugSensor(const QString &addressOrPort)

@@ -13,6 +13,7 @@
 #include <QVariantMap>
 
 class AppData;
+class Firmware;
 class Session;
 class Shooter;
 class SimulatedSensor;
@@ -101,9 +102,14 @@ public:
     // Plugs a sensor in and returns its address (empty without a simulated bus). Options, all
     // optional: port (text; a new port when absent, an occupied one is unplugged first),
     // serial (8 numbers; default 1-0-255-16-2-3-4-5), hardwareVersion (3), firmwareVersion (36),
-    // model (1), focus (36.0), bootloader (false: the sensor's application firmware).
+    // model (1), focus (36.0), stubVersion (its bootloader's version, 3; -1: the sensor does not
+    // tell it), bootloader (false: the sensor's application firmware).
     // Its sensor object appears in app.devices and starts up from the event loop.
     Q_INVOKABLE QString plugSensor(const QVariantMap &options = QVariantMap());
+    // An image of this version for sensors of this hardware version, put first in the
+    // application's firmware catalogue (where a sensor finds it) until removeFirmwareImages().
+    Q_INVOKABLE void addFirmwareImage(int hardwareVersion, int version);
+    Q_INVOKABLE void removeFirmwareImages();
     // Pulls out the sensor at this address or port; its sensor object leaves app.devices.
     Q_INVOKABLE void unplugSensor(const QString &addressOrPort);
     Q_INVOKABLE QStringList pluggedSensors() const;
@@ -141,5 +147,6 @@ private:
 
     QPointer<AppData> m_app;
     QStringList m_openedUrls;
+    QList<QPointer<Firmware>> m_firmwareImages;
     QList<QPointer<Session>> m_sessions;
 };

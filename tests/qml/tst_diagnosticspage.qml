@@ -32,6 +32,10 @@ Item {
 
         function cleanup() {
             testHook.setLogTime(new Date(NaN))
+            var plugged = testHook.pluggedSensors()
+            for (var i = 0; i < plugged.length; ++i)
+                testHook.unplugSensor(plugged[i])
+            testHook.removeFirmwareImages()
             page = null
         }
 
@@ -55,6 +59,182 @@ Item {
                 return row !== null
             })
             return row
+        }
+        function deviceList() { return Util.findByName(page, "deviceList") }
+
+        // The row of a sensor object, once the list shows it.
+        function deviceRow(sensor) {
+            var row = null
+            tryVerify(function() {
+                row = Util.findFirst(deviceList().contentItem, function(node) {
+                    return node.objectName === "deviceRow" && node.sensor === sensor
+                })
+                return row !== null
+            })
+            return row
+        }
+
+        function text(row, name) {
+            var label = Util.findByName(row, name)
+            return label ? label.text : undefined
+        }
+
+        // The status rules in their order, on sensor objects of every state (also states a real
+        // sensor cannot be brought into here, such as unsupported with an update).
+        function test_statusText_data() {
+            return [
+                { tag: "up to date", device: {}, text: "Firmware is up to date" },
+                { tag: "update", device: { firmwareUpdateAvailable: true, firmwareUpdateVersion: 40 },
+                  text: "Update is available to firmware version 3.40" },
+                { tag: "update, bootloader version unknown",
+                  device: { firmwareUpdateAvailable: true, firmwareUpdateVersion: 40, firmwareStubVersion: 65535 },
+                  text: "Update is available to firmware version 65535.40" },
+                { tag: "unsupported with an update",
+                  device: { unsupportedHardware: true, firmwareUpdateAvailable: true, firmwareUpdateVersion: 40 },
+                  text: "The device is not supported by this version of software" },
+                { tag: "unsupported needing service",
+                  device: { unsupportedHardware: true, hardwareServiceRequired: true },
+                  text: "The device is not supported by this version of software" },
+                { tag: "service with an update",
+                  device: { hardwareServiceRequired: true, firmwareUpdateAvailable: true, updating: true },
+                  text: "Service required. Please contact VELKO tech support" },
+                { tag: "updating", device: { updating: true, updateStatusText: "Erasing the flash memory",
+                                             firmwareUpdateAvailable: true },
+                  text: "Erasing the flash memory" }
+            ]
+        }
+
+        function test_statusText(data) {
+            openPage()
+            var device = { unsupportedHardware: false, hardwareServiceRequired: false, updating: false,
+                           updateStatusText: "", firmwareUpdateAvailable: false, firmwareStubVersion: 3,
+                           firmwareUpdateVersion: 0, firmwareVersion: 36 }
+            for (var key in data.device)
+                device[key] = data.device[key]
+            compare(page.statusText(device), data.text)
+        }
+
+        function test_firmwareVersionText_data() {
+            return [
+                { tag: "bootloader 3", stub: 3, firmware: 37, text: "3.37" },
+                { tag: "bootloader 1", stub: 1, firmware: 37, text: "1.37" },
+                { tag: "bootloader 65534", stub: 65534, firmware: 37, text: "65534.37" },
+                { tag: "bootloader unknown", stub: 65535, firmware: 37, text: "0.37" },
+                { tag: "bootloader 0", stub: 0, firmware: 37, text: "0.37" }
+            ]
+        }
+
+        function test_firmwareVersionText(data) {
+            openPage()
+            compare(page.firmwareVersionText({ firmwareStubVersion: data.stub, firmwareVersion: data.firmware }),
+                    data.text)
+        }
+
+        // Simulated sensors as the page lists them. An image of version 40 in the catalogue
+        // offers an update to sensors of hardware version 5 below it.
+        function test_sensorRows_data() {
+            return [
+                { tag: "up to date", sensor: { hardwareVersion: 5, firmwareVersion: 40 },
+                  firmware: "3.40", status: "Firmware is up to date", update: false },
+                { tag: "update available", sensor: { hardwareVersion: 5, firmwareVersion: 37 },
+                  firmware: "3.37", status: "Update is available to firmware version 3.40", update: true },
+                { tag: "bootloader version unknown", sensor: { hardwareVersion: 5, firmwareVersion: 37, stubVersion: -1 },
+                  firmware: "0.37", status: "Update is available to firmware version 65535.40", update: true },
+                { tag: "unsupported model", sensor: { hardwareVersion: 5, firmwareVersion: 37, model: 2 },
+                  firmware: "3.37", status: "The device is not supported by this version of software", update: false },
+                { tag: "service required, with an update", sensor: { hardwareVersion: 5, firmwareVersion: 37, focus: 5 },
+                  firmware: "3.37", status: "Service required. Please contact VELKO tech support", update: true }
+            ]
+        }
+
+        function test_sensorRows(data) {
+            testHook.addFirmwareImage(5, 40)
+            data.sensor.serial = [7, 0, 31, 4, 1, 2, 3, 9]
+            var address = testHook.plugSensor(data.sensor)
+            var sensor = testHook.sensorObject(address)
+            tryVerify(function() { return sensor.initialized || sensor.error })
+            openPage()
+            var row = deviceRow(sensor)
+            verify(Util.findByName(row, "infoView"))
+            compare(text(row, "name"), sensor.name)
+            compare(text(row, "serialNumber"), "7-0-31-4-1-2-3-9")
+            compare(text(row, "hardwareVersion"), "5")
+            compare(text(row, "firmwareVersion"), data.firmware)
+            compare(text(row, "status"), data.status)
+            compare(Util.isShown(Util.findByName(row, "updateButton")), data.update)
+            compare(Util.findByName(row, "serialNumber").textFormat, Text.PlainText)
+            compare(Util.findByName(row, "name").textFormat, Text.PlainText)
+            compare(Util.findByName(page, "noDevicesLabel").visible, false)
+        }
+
+        function test_rowsFollowTheBus() {
+            openPage()
+            var label = Util.findByName(page, "noDevicesLabel")
+            compare(app.devices.count, 0)
+            verify(label.visible)
+            compare(label.text, "No devices connected")
+            var first = testHook.plugSensor({ port: "left", serial: [1, 1, 1, 1, 1, 1, 1, 1] })
+            var second = testHook.plugSensor({ port: "right", serial: [2, 2, 2, 2, 2, 2, 2, 2] })
+            verify(!label.visible)
+            deviceRow(testHook.sensorObject(first))
+            var row = deviceRow(testHook.sensorObject(second))
+            mouseClick(row)
+            compare(deviceList().currentIndex, 1)
+            verify(row.highlighted)
+            testHook.unplugSensor("left")
+            compare(deviceList().count, 1)
+            verify(!label.visible)
+            testHook.unplugSensor("right")
+            compare(deviceList().count, 0)
+            verify(label.visible)
+        }
+
+        // "Update" restarts a free sensor into its bootloader at once; the bootloader's row
+        // shows the upload and the sensor comes back.
+        function test_updateOfAFreeSensor() {
+            testHook.addFirmwareImage(5, 40)
+            var address = testHook.plugSensor({ port: "bench", hardwareVersion: 5, firmwareVersion: 37 })
+            var sensor = testHook.sensorObject(address)
+            tryCompare(sensor, "initialized", true)
+            openPage()
+            var button = Util.findByName(deviceRow(sensor), "updateButton")
+            verify(Util.isShown(button))
+            mouseClick(button)
+            compare(Util.findByName(appWindow, "updateQuestion"), null)
+
+            var loader = null
+            tryVerify(function() {
+                for (var i = 0; i < app.devices.count; ++i) {
+                    var device = app.devices.get(i)
+                    if (device.usbDevice && device.usbDevice.product === 0x00FF)
+                        loader = device
+                }
+                return loader !== null
+            }, 10000)
+            var stages = []
+            var progress = []
+            loader.updateStatusTextChanged.connect(function() { stages.push(loader.updateStatusText) })
+            loader.updateProgressChanged.connect(function() { progress.push(loader.updateProgress) })
+            tryCompare(loader, "updating", true)
+            var row = deviceRow(loader)
+            verify(Util.findByName(row, "updateView"))
+            compare(Util.findByName(row, "infoView"), null)
+            tryVerify(function() { return Util.isShown(Util.findByName(row, "updateProgress")) }, 10000)
+            compare(text(row, "updateStatus"), "Writing the firmware to the device")
+
+            // The sensor comes back in place of its bootloader.
+            tryVerify(function() {
+                for (var i = 0; i < app.devices.count; ++i) {
+                    var device = app.devices.get(i)
+                    if (device.usbDevice && device.usbDevice.product === 0x1F01 && device.initialized)
+                        return true
+                }
+                return false
+            }, 30000, "stages: " + stages)
+            verify(stages.indexOf("Restarting the device") >= 0, stages)
+            verify(stages.indexOf("Firmware update has failed") < 0, stages)
+            for (var i = 1; i < progress.length; ++i)
+                verify(progress[i] >= progress[i - 1] || progress[i] === -1, progress)
         }
 
         function test_levelColours_data() {

@@ -30,6 +30,9 @@ Item {
         }
 
         function init() {
+            // Earlier cases log warnings; having seen the log clears the attention flag.
+            app.gotoDiagnistics()
+            compare(app.attentionNeeded, false)
             app.mode = App.ShootingViewMode
             app.diagnosticMode = false
             app.confirmQuit = true
