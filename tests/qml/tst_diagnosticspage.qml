@@ -193,7 +193,9 @@ Item {
         // shows the upload and the sensor comes back.
         function test_updateOfAFreeSensor() {
             testHook.addFirmwareImage(5, 40)
-            var address = testHook.plugSensor({ port: "bench", hardwareVersion: 5, firmwareVersion: 37 })
+            // A number no range remembers.
+            var address = testHook.plugSensor({ port: "bench", hardwareVersion: 5, firmwareVersion: 37,
+                                                serial: [9, 9, 9, 9, 1, 2, 3, 4] })
             var sensor = testHook.sensorObject(address)
             tryCompare(sensor, "initialized", true)
             openPage()
@@ -235,6 +237,63 @@ Item {
             verify(stages.indexOf("Firmware update has failed") < 0, stages)
             for (var i = 1; i < progress.length; ++i)
                 verify(progress[i] >= progress[i - 1] || progress[i] === -1, progress)
+        }
+
+        function bootloaderOnTheBus() {
+            for (var i = 0; i < app.devices.count; ++i) {
+                var device = app.devices.get(i)
+                if (device.usbDevice && device.usbDevice.product === 0x00FF)
+                    return true
+            }
+            return false
+        }
+
+        // A range works with the sensor: "Update" first asks, naming the sensor, and only the
+        // acceptance restarts it.
+        function test_updateOfASensorInUse_data() {
+            return [
+                { tag: "accepted", answer: "acceptButton", updates: true },
+                { tag: "rejected", answer: "rejectButton", updates: false },
+                { tag: "escape", answer: "escape", updates: false }
+            ]
+        }
+
+        function test_updateOfASensorInUse(data) {
+            if (!app.ranges || app.ranges.count === 0)
+                skip("the application object has no range to bind the sensor to")
+            testHook.addFirmwareImage(5, 40)
+            var address = testHook.plugSensor({ port: "range", hardwareVersion: 5, firmwareVersion: 37,
+                                                serial: [9, 9, 9, 9, 5, 6, 7, 8] })
+            var sensor = testHook.sensorObject(address)
+            tryCompare(sensor, "initialized", true)
+            var hardware = app.ranges.get(0).hardware
+            app.connectDevice(app.ranges.get(0), sensor)
+            compare(hardware.device, sensor)
+            openPage()
+            mouseClick(Util.findByName(deviceRow(sensor), "updateButton"))
+            var question = page.updateQuestion
+            verify(question)
+            tryCompare(question, "opened", true)
+            compare(Util.findByName(question.contentItem, "message").text,
+                    "The sensor 9-9-9-9-5-6-7-8 is in use. It restarts to take the new firmware, "
+                    + "and its range stops until the update is done. Update now?")
+            compare(Util.findByName(question.contentItem, "acceptButton").text, "Update")
+            verify(!sensor.updating && !bootloaderOnTheBus())
+            if (data.answer === "escape")
+                keyClick(Qt.Key_Escape)
+            else
+                mouseClick(Util.findByName(question.contentItem, data.answer))
+            tryCompare(question, "visible", false)
+            if (data.updates) {
+                tryVerify(bootloaderOnTheBus, 10000)
+            } else {
+                wait(50)
+                verify(!bootloaderOnTheBus())
+                compare(sensor.updating, false)
+                compare(hardware.device, sensor)
+            }
+            // The range forgets the sensor; it remembers a number that no other case uses.
+            hardware.device = null
         }
 
         function test_levelColours_data() {
