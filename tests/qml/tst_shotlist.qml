@@ -468,6 +468,16 @@ Item {
             compare(list.range.selectedShot, session.shots.get(2))
         }
 
+        // A picture of a list with scores in tenths and one selected shot, for the eye.
+        function test_picture() {
+            var session = createScoredSession(createFace(true))
+            var list = createList(session, { height: window.height })
+            list.range.selectedShot = session.shots.get(2)
+            waitForRendering(list)
+            var image = grabImage(list)
+            image.save(testHook.outputPath("shotlist.png"))
+        }
+
         // A shot added to the session shows in the list on the next pass of the event loop, and
         // the selected new shot becomes the current row.
         function test_newShot() {
