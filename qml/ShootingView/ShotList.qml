@@ -351,7 +351,7 @@ ListView {
                     y: app.style.smallSpacing
                     anchors.horizontalCenter: parent.horizontalCenter
                     font: app.style.boldFont
-                    text: qsTr("Serie %1").arg(String(modelData.object.indexInSession + 1))
+                    text: modelData.object ? qsTr("Serie %1").arg(String(modelData.object.indexInSession + 1)) : ""
                 }
             }
         }
@@ -379,14 +379,14 @@ ListView {
                     model: serieTarget.serie ? serieTarget.serie.shots : null
                     SolidBreachWithText {
                         property var shot: model.qtObject
-                        readonly property bool isSelected: !!root.range && !!root.range.selectedShot
+                        readonly property bool isSelected: !!shot && !!root.range && !!root.range.selectedShot
                                                            && root.range.selectedShot.indexInSession === shot.indexInSession
                         target: serieTarget
                         caliber: scoring.caliber
-                        center: shot.breach
+                        center: shot ? shot.breach : Qt.point(0, 0)
                         selected: isSelected
                         z: isSelected ? 1 : 0
-                        text: shot.indexInSession + 1
+                        text: shot ? shot.indexInSession + 1 : ""
                     }
                 }
             }
@@ -456,6 +456,8 @@ ListView {
                 id: control
                 objectName: "shotRow"
 
+                // Null for a moment while a session and its shots are destroyed, before the rows
+                // are rebuilt.
                 property var shot: modelData.object
 
                 width: itemDelegate.ListView.view.width
@@ -483,7 +485,7 @@ ListView {
                         cellWidth: shotRowIndexWidth
                         cellHeight: shotRowCellHeight
                         textName: "indexText"
-                        text: String(control.shot.indexInSession + 1)
+                        text: control.shot ? String(control.shot.indexInSession + 1) : ""
                         alignment: Text.AlignLeft
                         font: app.style.font
                     }
@@ -499,7 +501,7 @@ ListView {
                             height: shotRowDirectionWidth
                             sourceSize.height: shotRowDirectionWidth
                             fillMode: Image.PreserveAspectFit
-                            source: "qrc:/images/velko_shot_position_" + control.shot.breachDirection + "_48px.svg"
+                            source: control.shot ? "qrc:/images/velko_shot_position_" + control.shot.breachDirection + "_48px.svg" : ""
                         }
                     }
                     ValueCell {
@@ -507,7 +509,7 @@ ListView {
                         cellWidth: shotRowResultWidth
                         cellHeight: shotRowCellHeight
                         textName: "resultText"
-                        text: control.shot.result.toFixed(scoring.decimals)
+                        text: control.shot ? control.shot.result.toFixed(scoring.decimals) : ""
                         alignment: Text.AlignRight
                         font: app.style.font
                     }
@@ -516,7 +518,7 @@ ListView {
                         cellWidth: shotRowAimingTimeWidth
                         cellHeight: shotRowCellHeight
                         textName: "aimingTimeText"
-                        text: (control.shot.aimingTime / 1000).toFixed(1)
+                        text: control.shot ? (control.shot.aimingTime / 1000).toFixed(1) : ""
                         alignment: Text.AlignRight
                         font: app.style.font
                     }
@@ -525,7 +527,7 @@ ListView {
                         cellWidth: shotRowSpeedWidth
                         cellHeight: shotRowCellHeight
                         textName: "speedText"
-                        text: control.shot.speed.toFixed(1)
+                        text: control.shot ? control.shot.speed.toFixed(1) : ""
                         alignment: Text.AlignRight
                         font: app.style.font
                     }
@@ -540,7 +542,7 @@ ListView {
                 objectName: modelData.rowType === SerieListItem.SessionSummaryRow ? "sessionSummaryRow"
                                                                                    : "serieSummaryRow"
 
-                property var stat: modelData.object.stat
+                property var stat: modelData.object ? modelData.object.stat : null
                 readonly property color textColor: modelData.rowType === SerieListItem.SessionSummaryRow
                                                    ? "red" : "black"
 

@@ -468,6 +468,17 @@ Item {
             compare(list.range.selectedShot, session.shots.get(2))
         }
 
+        // The shown session is destroyed: the rows go without script errors.
+        function test_sessionDestroyed() {
+            var session = testHook.createSession({ series: [3, 2], write: false })
+            var list = createList(session)
+            list.range.selectedShot = session.shots.get(1)
+            testHook.discardSessions()
+            tryCompare(list, "count", 0)
+            compare(list.currentIndex, -1)
+            waitForRendering(list)
+        }
+
         // A picture of a list with scores in tenths and one selected shot, for the eye.
         function test_picture() {
             var session = createScoredSession(createFace(true))
