@@ -11,6 +11,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QtMath>
 
 using namespace rangefixture;
 
@@ -91,10 +92,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("shots");
         QTest::newRow("1249 ticks") << quint32(100000) << quint32(1249) << 1;
         QTest::newRow("1250 ticks") << quint32(100000) << quint32(1250) << 2;
-        QTest::newRow("1249 ticks across the wrap") << quint32(0xFFFFFFFFu - 400) << quint32(1249)
-                                                    << 1;
-        QTest::newRow("1250 ticks across the wrap") << quint32(0xFFFFFFFFu - 400) << quint32(1250)
-                                                    << 2;
+        QTest::newRow("1249 ticks across the wrap")
+            << quint32(0xFFFFFFFFu - 400) << quint32(1249) << 1;
+        QTest::newRow("1250 ticks across the wrap")
+            << quint32(0xFFFFFFFFu - 400) << quint32(1250) << 2;
     }
     void shotSpacing()
     {
@@ -371,6 +372,44 @@ private Q_SLOTS:
         QVERIFY(std::isfinite(rig.hardware.calibrationCurrentAiming()->averageShotAngle()));
     }
 
+    // A shot in the preview captures the picture and angle of about 200 ms before it, when the
+    // sensor points within 6 degrees of the target; otherwise it only tells so.
+    void previewShot_data()
+    {
+        QTest::addColumn<double>("tiltDegrees");
+        QTest::addColumn<bool>("captured");
+        QTest::newRow("5.9 degrees") << 5.9 << true;
+        QTest::newRow("6.1 degrees") << 6.1 << false;
+    }
+    void previewShot()
+    {
+        QFETCH(double, tiltDegrees);
+        QFETCH(bool, captured);
+        Rig rig(HardwareData::CalibrationPreview);
+        QSignalSpy shot(&rig.hardware, &HardwareData::calibrationPreviewShot);
+        QSignalSpy outside(&rig.hardware, &HardwareData::calibrationPreviewShotOutside);
+        // Each sample comes with a picture of its own: one pixel wide, its number wide.
+        for (int i = 1; i <= 40; ++i) {
+            QImage picture(i, 1, QImage::Format_Grayscale8);
+            picture.fill(0);
+            rig.sensor.set_preview(picture);
+            VelkoKRBase::Sample s = rig.clock.next(true, i == 40 ? 100 : 0);
+            s.tilt = tiltDegrees * M_PI / 180.0;
+            rig.feed(s);
+        }
+        QCOMPARE(shot.size(), captured ? 1 : 0);
+        QCOMPARE(outside.size(), captured ? 0 : 1);
+        QCOMPARE(rig.hardware.calibrationPreviewShotHit(), captured);
+        // 10 ms apart, the oldest picture within 200 ms of the 40th is the 20th.
+        QCOMPARE(rig.hardware.calibrationPreviewShotImage().width(), captured ? 20 : 0);
+        // The counter moved on either way: a trigger 0.2 s later is no shot.
+        rig.clock.ticksPerSample = 1000;
+        VelkoKRBase::Sample again = rig.clock.next(true, 100);
+        again.tilt = 0.0;
+        rig.feed(again);
+        QCOMPARE(shot.size() + outside.size(), 1);
+    }
+
     // What each state sends to the sensor. The states 0 and 1 release the sensor, so the
     // table starts at the target step.
     void deviceState_data()
@@ -385,17 +424,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("param22");
         QTest::addColumn<bool>("started");
         // The solver does not run: its fields keep what the sensor had.
-        QTest::newRow("target") << int(HardwareData::ConfigureTarget) << 1 << 0 << 1 << 7 << 99
-                                << 1 << 1 << false;
+        QTest::newRow("target") << int(HardwareData::ConfigureTarget) << 1 << 0 << 1 << 7 << 99 << 1
+                                << 1 << false;
         // The pistol face at 10 m keeps two templates while calibrating and, as its tracking
         // window does not fit into 80 units, while shooting too.
-        QTest::newRow("calibration") << int(HardwareData::Calibration) << 1 << 0 << 1 << 2 << 64
-                                     << 1 << 0 << true;
+        QTest::newRow("calibration")
+            << int(HardwareData::Calibration) << 1 << 0 << 1 << 2 << 64 << 1 << 0 << true;
         // The preview forces its own gain after the record.
-        QTest::newRow("preview") << int(HardwareData::CalibrationPreview) << 1 << 1 << 0 << 0
-                                 << 64 << 0 << 0 << true;
-        QTest::newRow("shooting") << int(HardwareData::Shooting) << 2 << 0 << 1 << 2 << 64 << 0
-                                  << 1 << true;
+        QTest::newRow("preview") << int(HardwareData::CalibrationPreview) << 1 << 1 << 0 << 0 << 64
+                                 << 0 << 0 << true;
+        QTest::newRow("shooting") << int(HardwareData::Shooting) << 2 << 0 << 1 << 2 << 64 << 0 << 1
+                                  << true;
     }
     void deviceState()
     {

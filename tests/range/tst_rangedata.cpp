@@ -139,20 +139,17 @@ private Q_SLOTS:
                                    "gotoSelectTargetStep"};
         const int practice = RangeData::PracticeMode;
         QTest::newRow("practice") << QStringList{"gotoPracticeMode"} << practice
-                                  << int(RangeData::SelectShooterStep)
-                                  << int(HardwareData::Stoped) << false << false;
-        QTest::newRow("device step")
-            << QStringList{"gotoPracticeMode", "gotoConfigureHardwareStep"} << practice
-            << int(RangeData::ConfigureHardwareStep) << int(HardwareData::ConfigureSelectDevice)
-            << false << false;
+                                  << int(RangeData::SelectShooterStep) << int(HardwareData::Stoped)
+                                  << false << false;
+        QTest::newRow("device step") << QStringList{"gotoPracticeMode", "gotoConfigureHardwareStep"}
+                                     << practice << int(RangeData::ConfigureHardwareStep)
+                                     << int(HardwareData::ConfigureSelectDevice) << false << false;
         QTest::newRow("back to the shooter")
-            << QStringList{"gotoPracticeMode", "gotoConfigureHardwareStep",
-                           "gotoSelectShooterStep"}
-            << practice << int(RangeData::SelectShooterStep) << int(HardwareData::Stoped)
-            << false << false;
+            << QStringList{"gotoPracticeMode", "gotoConfigureHardwareStep", "gotoSelectShooterStep"}
+            << practice << int(RangeData::SelectShooterStep) << int(HardwareData::Stoped) << false
+            << false;
         QTest::newRow("no target step without a shooter")
-            << QStringList{"gotoPracticeMode", "gotoConfigureHardwareStep",
-                           "gotoSelectTargetStep"}
+            << QStringList{"gotoPracticeMode", "gotoConfigureHardwareStep", "gotoSelectTargetStep"}
             << practice << int(RangeData::ConfigureHardwareStep)
             << int(HardwareData::ConfigureSelectDevice) << false << false;
         QTest::newRow("target step") << toTarget << practice << int(RangeData::SelectTargetStep)
@@ -160,22 +157,22 @@ private Q_SLOTS:
         QTest::newRow("calibration")
             << toTarget + QStringList{"gotoCalibrationStep"} << practice
             << int(RangeData::CalibrationStep) << int(HardwareData::Calibration) << true << false;
-        QTest::newRow("preview")
-            << toTarget + QStringList{"gotoCalibrationStep", "preview"} << practice
-            << int(RangeData::CalibrationStep) << int(HardwareData::CalibrationPreview) << true
-            << false;
+        QTest::newRow("preview") << toTarget + QStringList{"gotoCalibrationStep", "preview"}
+                                 << practice << int(RangeData::CalibrationStep)
+                                 << int(HardwareData::CalibrationPreview) << true << false;
         QTest::newRow("cancelled calibration")
             << toTarget + QStringList{"gotoCalibrationStep", "cancelCalibration"} << practice
             << int(RangeData::SelectTargetStep) << int(HardwareData::ConfigureTarget) << false
             << false;
-        QTest::newRow("shooting")
-            << toTarget + QStringList{"gotoCalibrationStep", "acceptCalibration"} << practice
-            << int(RangeData::ShootingStep) << int(HardwareData::Shooting) << true << false;
+        QTest::newRow("shooting") << toTarget +
+                                         QStringList{"gotoCalibrationStep", "acceptCalibration"}
+                                  << practice << int(RangeData::ShootingStep)
+                                  << int(HardwareData::Shooting) << true << false;
         QTest::newRow("recalibration")
-            << toTarget + QStringList{"gotoCalibrationStep", "acceptCalibration",
-                                      "gotoCalibrationStep"}
-            << practice << int(RangeData::CalibrationStep) << int(HardwareData::Calibration)
-            << true << true;
+            << toTarget +
+                   QStringList{"gotoCalibrationStep", "acceptCalibration", "gotoCalibrationStep"}
+            << practice << int(RangeData::CalibrationStep) << int(HardwareData::Calibration) << true
+            << true;
         QTest::newRow("recalibration cancelled")
             << toTarget + QStringList{"gotoCalibrationStep", "acceptCalibration",
                                       "gotoCalibrationStep", "cancelCalibration"}
@@ -190,10 +187,9 @@ private Q_SLOTS:
             << toTarget + QStringList{"gotoCalibrationStep", "acceptCalibration", "gotoHome"}
             << int(RangeData::UndefinedMode) << int(RangeData::SelectShooterStep)
             << int(HardwareData::Stoped) << false << false;
-        QTest::newRow("catalogue") << QStringList{"gotoCatalogMode"}
-                                   << int(RangeData::CatalogMode)
-                                   << int(RangeData::SelectShooterStep)
-                                   << int(HardwareData::Stoped) << false << false;
+        QTest::newRow("catalogue")
+            << QStringList{"gotoCatalogMode"} << int(RangeData::CatalogMode)
+            << int(RangeData::SelectShooterStep) << int(HardwareData::Stoped) << false << false;
     }
     void workflow()
     {
@@ -261,12 +257,10 @@ private Q_SLOTS:
     {
         Lane lane;
         lane.toTargetStep();
-        Settings::setValue(HardwareData::calibrationKey(QStringLiteral("Anna"),
-                                                        lane.sensor.serialNumber(),
-                                                        lane.env.pistol->uuid(),
-                                                        meters(10).toString()),
-                           HardwareData::encodeCalibration(0.0, QPointF(380, 236), 15, false,
-                                                           false));
+        Settings::setValue(
+            HardwareData::calibrationKey(QStringLiteral("Anna"), lane.sensor.serialNumber(),
+                                         lane.env.pistol->uuid(), meters(10).toString()),
+            HardwareData::encodeCalibration(0.0, QPointF(380, 236), 15, false, false));
         lane->gotoCalibrationStep();
         QCOMPARE(lane->practiceStep(), RangeData::ShootingStep);
         QCOMPARE(lane.hardware()->state(), HardwareData::Shooting);
@@ -355,14 +349,102 @@ private Q_SLOTS:
         QCOMPARE(lane->selectedShot(), shots->at(expected));
     }
 
+    // Three sessions with shots, the middle one opened: its neighbours are there, stepping
+    // opens them, and going back to the list starts a practice session with the choices of the
+    // session that was open, which stays in the list.
+    void catalogue()
+    {
+        Lane lane;
+        QVector<Session *> recorded;
+        for (int i = 0; i < 3; ++i) {
+            lane.toShooting();
+            lane.shoot();
+            recorded.append(lane.session());
+            lane->gotoHome();
+        }
+        lane->gotoCatalogMode();
+        QCOMPARE(lane->catalogSelectedShooter()->name(), QStringLiteral("Anna"));
+        QCOMPARE(lane->catalogSessions()->count(), 3);
+        Session *middle = qobject_cast<Session *>(lane->catalogSessions()->get(1));
+        lane->set_catalogSelectedSession(middle);
+        const int before = lane.sessions();
+        lane->gotoSessionViewStep();
+        QCOMPARE(lane->catalogStep(), RangeData::SessionViewStep);
+        QCOMPARE(lane.session(), middle);
+        QVERIFY(!lane.hardware()->session());
+        QCOMPARE(lane->selectedShot(), middle->shotList()->at(0));
+        QVERIFY(lane->previousSessionAvailable());
+        QVERIFY(lane->nextSessionAvailable());
+        // The untouched practice session went.
+        QCOMPARE(lane.sessions(), before - 1);
+
+        lane->gotoNextSession();
+        Session *last = qobject_cast<Session *>(lane->catalogSessions()->get(2));
+        QCOMPARE(lane.session(), last);
+        QVERIFY(!lane->nextSessionAvailable());
+        lane->gotoNextSession();
+        QCOMPARE(lane.session(), last);
+
+        lane->gotoSelectSessionStep();
+        QVERIFY(lane.session() != last);
+        QVERIFY(lane.env.storage.sessionList()->contains(last));
+        QCOMPARE(lane.session()->shooter(), last->shooter());
+        QCOMPARE(lane.session()->targetDescriptor(), last->targetDescriptor());
+        QVERIFY(!lane.session()->live());
+    }
+
+    // With a session and a shooter checked, only the session goes.
+    void catalogueDeletesCheckedSessionsBeforeShooters()
+    {
+        Lane lane;
+        lane.toShooting();
+        lane.shoot();
+        Session *recorded = lane.session();
+        lane->gotoHome();
+        Shooter *other = lane.env.shooter(QStringLiteral("Bo"));
+        lane->gotoCatalogMode();
+        recorded->set_checked(true);
+        lane.env.storage.checkShooter(other, true);
+        QTRY_VERIFY(lane->catalogDeleteEnabled());
+        QVERIFY(lane->catalogExportEnabled());
+        const QPointer<Session> guard(recorded);
+        lane->catalogDeleteSelection();
+        QTRY_VERIFY(!lane.env.storage.jobInProgress());
+        QTRY_VERIFY(!guard);
+        QVERIFY(lane.env.storage.getShooter(QStringLiteral("Bo"), false));
+        QTRY_VERIFY(!lane->catalogExportEnabled());
+    }
+
+    // Whole seconds since the first shot, while shooting.
+    void secondsSinceFirstShot()
+    {
+        Lane lane;
+        qint64 now = 0;
+        lane->setClock([&now] { return now; });
+        lane.toShooting();
+        lane.shoot();
+        const qint64 first = lane.session()->shotList()->at(0)->timer();
+        now = first - 5000;
+        QTest::qWait(150);
+        QCOMPARE(lane->secondsSinceFirstShot(), 0);
+        now = first + 2999;
+        QTRY_COMPARE(lane->secondsSinceFirstShot(), 2);
+        lane->restartSession();
+        QCOMPARE(lane->secondsSinceFirstShot(), 0);
+    }
+
     void settingsKeyNames_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("key");
-        QTest::newRow("ordinary") << "Anna Berg" << "shooters/Anna Berg/defaultTarget";
-        QTest::newRow("slash") << "A/B" << "shooters/A%2FB/defaultTarget";
-        QTest::newRow("backslash") << "A\\B" << "shooters/A%5CB/defaultTarget";
-        QTest::newRow("percent") << "100%" << "shooters/100%25/defaultTarget";
+        QTest::newRow("ordinary") << "Anna Berg"
+                                  << "shooters/Anna Berg/defaultTarget";
+        QTest::newRow("slash") << "A/B"
+                               << "shooters/A%2FB/defaultTarget";
+        QTest::newRow("backslash") << "A\\B"
+                                   << "shooters/A%5CB/defaultTarget";
+        QTest::newRow("percent") << "100%"
+                                 << "shooters/100%25/defaultTarget";
     }
     void settingsKeyNames()
     {
