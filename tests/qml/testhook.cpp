@@ -1,6 +1,7 @@
 #include "testhook.h"
 
 #include "appdata.h"
+#include "range/rangedata.h"
 #include "records/session.h"
 #include "records/shooter.h"
 #include "records/trace.h"
@@ -210,6 +211,21 @@ Session *TestHook::createSession(const QVariantMap &options)
     if (options.value(QStringLiteral("write"), true).toBool())
         session->write();
     return session;
+}
+
+QObject *TestHook::createRange()
+{
+    auto *range = new RangeData(this);
+    m_ranges.append(range);
+    return range;
+}
+
+void TestHook::discardRanges()
+{
+    const QList<QPointer<RangeData>> ranges = m_ranges;
+    m_ranges.clear();
+    for (const QPointer<RangeData> &range : ranges)
+        delete range.data();
 }
 
 void TestHook::discardSessions()

@@ -10,6 +10,7 @@
 #include <QVariantMap>
 
 class AppData;
+class RangeData;
 class Session;
 class Shooter;
 class TargetDescriptor;
@@ -56,6 +57,12 @@ public:
     // deleteAll() leaves sessions that were never written in its list (the ranges' live ones).
     Q_INVOKABLE void discardSessions();
 
+    // A range controller as the application makes one, with no mode chosen, so that it shows
+    // whatever session the test hands it; owned by the hook until discardRanges().
+    Q_INVOKABLE QObject *createRange();
+    // Deletes the ranges built here, at once.
+    Q_INVOKABLE void discardRanges();
+
     // A store that refuses every write (true) or takes them again (false); true when applied.
     Q_INVOKABLE bool setStoreReadOnly(bool readOnly);
 
@@ -72,4 +79,5 @@ public:
 private:
     QPointer<AppData> m_app;
     QList<QPointer<Session>> m_sessions;
+    QList<QPointer<RangeData>> m_ranges;
 };
