@@ -234,6 +234,23 @@ Item {
             compare(range.savedTargetZoomLevel, 5)
         }
 
+        // A view made before its range restores nothing and does not animate until the range
+        // comes; then it takes the range's zoom at once.
+        function test_rangeBoundLater() {
+            var view = createTemporaryObject(viewComponent, page)
+            views.push(view)
+            waitForRendering(view)
+            var target = part(view, "mainTarget")
+            verify(!target.enableAnimation)
+            compare(target.zoomLevel, 1)
+
+            var session = testHook.createSession({ target: createFace(), series: [3, 2], write: false })
+            view.range = createRange(session, { savedTargetZoomLevel: 4, savedTargetCenter: Qt.point(3, 2) })
+            verify(near(target.zoomLevel, 4))
+            verify(nearPoint(target.center, Qt.point(3, 2)))
+            verify(target.enableAnimation)
+        }
+
         function test_zoomPanel() {
             var session = testHook.createSession({ target: createFace(), series: [3, 2], write: false })
             var view = createView(createRange(session))
