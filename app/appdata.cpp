@@ -681,9 +681,8 @@ void AppData::_cleanup()
     const QList<QPointer<RangeData>> ranges =
         m_rangeList ? m_rangeList->items() : QList<QPointer<RangeData>>();
     for (const QPointer<RangeData> &range : ranges) {
-        Session *session = range ? range->session() : nullptr;
-        if (session && session->isValid() && !session->isEmpty())
-            session->write();
+        if (range)
+            range->writeSession();
     }
     // Then the ranges, which take their sessions that never held a shot out of the store, and
     // only then the store.

@@ -179,8 +179,11 @@ private Q_SLOTS:
             QCOMPARE(m_range->selectedShot(), session->shotList()->at(shot - 3));
         }
         QCOMPARE(session->serieList()->count(), 1);
+        // The display stays awake while the range shoots, through the application's service.
+        QCOMPARE(m_app->powerManager()->_count(), 1);
         m_range->gotoHome();
         QVERIFY(!session->dirty());
+        QCOMPARE(m_app->powerManager()->_count(), 0);
         m_app.reset();
         checkStored(uuid, breaches);
     }
