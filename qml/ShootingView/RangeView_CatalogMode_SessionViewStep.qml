@@ -3,31 +3,37 @@ import QtQuick.Controls 2.2
 import QtQuick.Layouts 1.3
 import "../shared"
 
-// Stands in for the step page until it is built: the title bar, the page's name and the footer.
+// A stored session of the catalogue: the target view with its shot list, breaches and traces,
+// and the way back to the list or on to the older and newer practices of the same shooter. The
+// session shown is the range's; the page keeps nothing.
 Pane {
     id: root
 
     property var range: null
 
     padding: 0
+    focus: true
 
     contentItem: Item {
+        focus: true
+
         ColumnLayout {
             anchors.fill: parent
             spacing: app.style.spacing
+            focus: true
 
             RangeView_Title {
                 Layout.fillWidth: true
                 range: root.range
             }
 
-            Label {
-                objectName: "placeholderLabel"
-                text: "RangeView_CatalogMode_SessionViewStep"
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
+            RangeView_TargetView {
+                id: mainTarget
+                objectName: "targetView"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                range: root.range
+                focus: true
             }
 
             HorizontalBar {
@@ -37,6 +43,24 @@ Pane {
             RangeView_Footer {
                 Layout.fillWidth: true
                 range: root.range
+
+                Button {
+                    objectName: "backButton"
+                    text: qsTr("Back")
+                    onClicked: root.range.gotoSelectSessionStep()
+                }
+                Button {
+                    objectName: "previousButton"
+                    text: qsTr("Previous session")
+                    enabled: !!root.range && root.range.previousSessionAvailable
+                    onClicked: root.range.gotoPreviousSession()
+                }
+                Button {
+                    objectName: "nextButton"
+                    text: qsTr("Next session")
+                    enabled: !!root.range && root.range.nextSessionAvailable
+                    onClicked: root.range.gotoNextSession()
+                }
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "testhook.h"
 
 #include "appdata.h"
+#include "range/rangedata.h"
 #include "records/session.h"
 #include "records/shooter.h"
 #include "records/trace.h"
@@ -10,6 +11,8 @@
 #include "targets/targetmanager.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -82,6 +85,30 @@ QStringList TestHook::takeWarnings()
 QStringList TestHook::files(const QString &folder) const
 {
     return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+QString TestHook::scratchPath(const QString &relativePath)
+{
+    if (!m_scratch)
+        m_scratch.reset(new QTemporaryDir);
+    const QString path = m_scratch->filePath(relativePath);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return path;
+}
+
+bool TestHook::writeFile(const QString &path, const QString &text) const
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    const QByteArray bytes = text.toUtf8();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QObject *TestHook::range()
+{
+    if (!m_range)
+        m_range = new RangeData(this);
+    return m_range;
 }
 
 QString TestHook::outputFolder() const

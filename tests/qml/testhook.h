@@ -5,11 +5,14 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QScopedPointer>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVariantMap>
 
 class AppData;
+class RangeData;
 class Session;
 class Shooter;
 class TargetDescriptor;
@@ -69,7 +72,21 @@ public:
     // The names of the files in a folder (a resource folder too), sorted.
     Q_INVOKABLE QStringList files(const QString &folder) const;
 
+    // A path in a folder of the hook's own for the files a test writes and reads (documents to
+    // import, exports); the folder goes with the hook, so no run sees an earlier run's files.
+    // The folder of the returned path exists.
+    Q_INVOKABLE QString scratchPath(const QString &relativePath);
+    // Writes the text into the file, making its folder when missing; true when all was written.
+    Q_INVOKABLE bool writeFile(const QString &path, const QString &text) const;
+
+    // A range of the application's own kind for the page tests, made on the first call; a
+    // child of the hook, which goes before the application object, so it closes into an open
+    // store.
+    Q_INVOKABLE QObject *range();
+
 private:
     QPointer<AppData> m_app;
     QList<QPointer<Session>> m_sessions;
+    QScopedPointer<QTemporaryDir> m_scratch;
+    QPointer<RangeData> m_range;
 };
