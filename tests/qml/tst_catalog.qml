@@ -286,12 +286,15 @@ Item {
             var starts = [
                 { name: "unchecked", ticks: 0, after: Qt.Checked },
                 { name: "partial", ticks: 1, after: Qt.Checked },
-                { name: "checked", ticks: 2, after: Qt.Unchecked }
+                { name: "checked", ticks: 2, after: Qt.Unchecked },
+                // A box that has shown partial before.
+                { name: "unchecked after partial", ticks: 1, untick: true, after: Qt.Checked }
             ]
             for (var b = 0; b < boxes.length; ++b) {
                 for (var s = 0; s < starts.length; ++s)
                     rows.push({ tag: boxes[b] + " from " + starts[s].name, box: boxes[b],
-                                ticks: starts[s].ticks, after: starts[s].after })
+                                ticks: starts[s].ticks, untick: !!starts[s].untick,
+                                after: starts[s].after })
             }
             return rows
         }
@@ -307,6 +310,12 @@ Item {
             var box = data.box === "all" ? find("checkboxAllSessions")
                     : data.box === "practice header" ? find("checkboxShooterSessions")
                     : shooterRowBox(0)
+            if (data.untick) {
+                compare(box.checkState, Qt.PartiallyChecked)
+                sessions[0].checked = false
+                settle()
+                compare(box.checkState, Qt.Unchecked)
+            }
             var states = []
             var record = function() { states.push(box.checkState) }
             box.checkStateChanged.connect(record)
