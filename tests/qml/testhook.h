@@ -3,6 +3,7 @@
 #include "targets/realvalue.h"
 
 #include <QList>
+#include <QPointF>
 #include <QObject>
 #include <QPointer>
 #include <QScopedPointer>
@@ -11,7 +12,10 @@
 #include <QTemporaryDir>
 #include <QVariantMap>
 
+#include <memory>
+
 class AppData;
+struct LivePractice;
 class RangeData;
 class Session;
 class Shooter;
@@ -59,6 +63,27 @@ public:
     // deleteAll() leaves sessions that were never written in its list (the ranges' live ones).
     Q_INVOKABLE void discardSessions();
 
+    // A range controller as the application makes one, with no mode chosen, so that it shows
+    // whatever session the test hands it; owned by the hook until discardRanges().
+    Q_INVOKABLE QObject *createRange();
+    // Deletes the ranges built here, at once.
+    Q_INVOKABLE void discardRanges();
+
+    // A range that shoots on a simulated sensor attached without USB, whose clock moves only with
+    // the packets sent here (10 ms each): in practice mode for the shooter `shooter` (default
+    // "Live Shooter") on the catalogue face `target` (uuid, default the air pistol), calibrated
+    // with three shots at the sensor's centre, at the shooting step. One at a time; null when a
+    // step fails. Owned by the hook until discardLiveRange(); its session goes with
+    // discardSessions().
+    Q_INVOKABLE QObject *createLiveRange(const QVariantMap &options = QVariantMap());
+    // Sends `packets` packets of the aim at a target point (mm), visible or not, the last one with
+    // a shot when asked; false when the sensor does not stream.
+    Q_INVOKABLE bool aimAt(QPointF mm, bool visible, int packets, bool shot = false);
+    // One aiming at a target point: on the target, the shot, the follow-through that ends the
+    // aiming, off the target.
+    Q_INVOKABLE bool shootAt(QPointF mm);
+    Q_INVOKABLE void discardLiveRange();
+
     // A store that refuses every write (true) or takes them again (false); true when applied.
     Q_INVOKABLE bool setStoreReadOnly(bool readOnly);
 
@@ -79,14 +104,10 @@ public:
     // Writes the text into the file, making its folder when missing; true when all was written.
     Q_INVOKABLE bool writeFile(const QString &path, const QString &text) const;
 
-    // A range of the application's own kind for the page tests, made on the first call; a
-    // child of the hook, which goes before the application object, so it closes into an open
-    // store.
-    Q_INVOKABLE QObject *range();
-
 private:
     QPointer<AppData> m_app;
     QList<QPointer<Session>> m_sessions;
+    QList<QPointer<RangeData>> m_ranges;
+    std::unique_ptr<LivePractice> m_live;
     QScopedPointer<QTemporaryDir> m_scratch;
-    QPointer<RangeData> m_range;
 };

@@ -44,7 +44,7 @@ Item {
             tryCompare(app.storage, "state", 1)
             tryCompare(app.targetManager, "initialized", true)
             // The application's first range where it keeps a list of them.
-            range = app.ranges ? app.ranges.get(0) : testHook.range()
+            range = app.ranges ? app.ranges.get(0) : testHook.createRange()
             shooterSpy.target = range
             sessionSpy.target = range
         }
@@ -67,6 +67,8 @@ Item {
 
         function cleanupTestCase() {
             pane.range = null
+            if (!app.ranges)
+                testHook.discardRanges()
         }
 
         // ---- Fixture and access
