@@ -44,6 +44,8 @@ Item {
             tryCompare(app.storage, "state", 1)
             tryCompare(app.targetManager, "initialized", true)
             // The application's first range where it keeps a list of them.
+            if (app.ranges)
+                tryVerify(function() { return app.ranges.count > 0 })
             range = app.ranges ? app.ranges.get(0) : testHook.createRange()
             shooterSpy.target = range
             sessionSpy.target = range
