@@ -17,6 +17,8 @@
 #include "targets/targetmanager.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -128,6 +130,23 @@ QStringList TestHook::takeWarnings()
 QStringList TestHook::files(const QString &folder) const
 {
     return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+QString TestHook::scratchPath(const QString &relativePath)
+{
+    if (!m_scratch)
+        m_scratch.reset(new QTemporaryDir);
+    const QString path = m_scratch->filePath(relativePath);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return path;
+}
+
+bool TestHook::writeFile(const QString &path, const QString &text) const
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    const QByteArray bytes = text.toUtf8();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 QString TestHook::outputFolder() const

@@ -7,8 +7,10 @@
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
+#include <QScopedPointer>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVariantMap>
 
 #include <memory>
@@ -100,6 +102,13 @@ public:
     // The names of the files in a folder (a resource folder too), sorted.
     Q_INVOKABLE QStringList files(const QString &folder) const;
 
+    // A path in a folder of the hook's own for the files a test writes and reads (documents to
+    // import, exports); the folder goes with the hook, so no run sees an earlier run's files.
+    // The folder of the returned path exists.
+    Q_INVOKABLE QString scratchPath(const QString &relativePath);
+    // Writes the text into the file, making its folder when missing; true when all was written.
+    Q_INVOKABLE bool writeFile(const QString &path, const QString &text) const;
+
     // --- Simulated sensors (the application runs on the simulated bus)
     // Plugs a sensor in and returns its address (empty without a simulated bus). Options, all
     // optional: port (text; a new port when absent, an occupied one is unplugged first),
@@ -143,4 +152,5 @@ private:
     QList<QPointer<Session>> m_sessions;
     QList<QPointer<RangeData>> m_ranges;
     std::unique_ptr<LivePractice> m_live;
+    QScopedPointer<QTemporaryDir> m_scratch;
 };
