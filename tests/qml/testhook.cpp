@@ -169,6 +169,26 @@ Session *TestHook::createSession(const QVariantMap &options)
     storage->sessionList()->append(session);
     m_sessions.append(session);
 
+    // One trace per series where the aim rests on each breach before its shot.
+    const QVariantList restingShots = options.value(QStringLiteral("shots")).toList();
+    for (int s = 0; s < restingShots.size(); ++s) {
+        Trace *trace = session->appendSegment(timer + s * Q_INT64_C(600000));
+        if (!trace)
+            continue;
+        const QVariantList shots = restingShots.at(s).toList();
+        for (const QVariant &shotOptions : shots) {
+            const QVariantMap shot = shotOptions.toMap();
+            const Trace::Sample rest(shot.value(QStringLiteral("x")).toFloat(),
+                                     shot.value(QStringLiteral("y")).toFloat(), 0.0f);
+            const int samples =
+                qMax(1, shot.value(QStringLiteral("ms"), 500).toInt() * session->sampleRate() / 1000);
+            for (int i = 0; i < samples; ++i)
+                trace->appendSample(-1, rest);
+            trace->appendShot(ushort(s), trace->count() - 1, false,
+                              std::numeric_limits<double>::quiet_NaN());
+        }
+    }
+
     // One trace per series: a slow spiral with the shots evenly along it.
     const QVariantList series = options.value(QStringLiteral("series")).toList();
     for (int s = 0; s < series.size(); ++s) {

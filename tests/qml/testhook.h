@@ -47,7 +47,9 @@ public:
     //   target (a TargetDescriptor or a catalogue uuid; default the catalogue's first face),
     //   distance (metres, default 10), distanceUnits (RealValue::Units, default METERS),
     //   caliber (mm, default 4.5), timer (ms since the epoch), comments (text),
-    //   series (shots per series, default [] - no traces), write (default true: stored at once).
+    //   series (shots per series, default [] - no traces), write (default true: stored at once),
+    //   shots (in place of series: per series a list of {x, y, ms}, a shot whose breach is (x, y)
+    //   in mm after the aim rested there for ms, default 500).
     Q_INVOKABLE Session *createSession(const QVariantMap &options = QVariantMap());
 
     // Takes every session built here out of the store's list and the database. The store's
