@@ -77,7 +77,8 @@ AppData::AppData(QObject *parent, DeviceBus bus)
     m_deviceList = new QQmlObjectListModel<VelkoKRBase>(this, QByteArrayLiteral("serialNumber"));
     m_devices = m_deviceList;
     set_style(new AppStyle(this));
-    // The range list belongs here.
+    m_rangeList = new QQmlObjectListModel<RangeData>(this);
+    m_ranges = m_rangeList;
 
     m_applicationVersion = QCoreApplication::applicationVersion();
     m_gitDateTime = BuildIdentity::commitDateTime();
@@ -114,6 +115,11 @@ AppData::AppData(QObject *parent, DeviceBus bus)
             m_window->raise();
     });
     connect(this, &AppData::windowChanged, this, &AppData::bindWindow);
+    // A maximised range that leaves the list is shown alone no more, whenever it is deleted.
+    connect(m_rangeList, &QAbstractItemModel::rowsRemoved, this, [this] {
+        if (m_maximizedRange && !m_rangeList->contains(m_maximizedRange))
+            set_maximizedRange(nullptr);
+    });
 
     connect(m_deviceMonitor, &UsbDeviceMonitorBase::deviceConnected, this,
             &AppData::onNewUsbDevice);
@@ -245,7 +251,42 @@ void AppData::reportSensorError(VelkoKRBase *sensor)
 
 void AppData::returnSensorToRange(VelkoKRBase *sensor)
 {
-    Q_UNUSED(sensor)
+    // A range that remembers no sensor is not one that remembers a sensor without a number.
+    const QString serialNumber = sensor->serialNumber();
+    if (serialNumber.isEmpty())
+        return;
+    for (const QPointer<RangeData> &range : m_rangeList->items()) {
+        HardwareData *hardware = range ? range->hardware() : nullptr;
+        if (hardware && hardware->serialNumber() == serialNumber) {
+            hardware->set_device(sensor);
+            return;
+        }
+    }
+}
+
+void AppData::connectDevice(RangeData *range, QObject *device)
+{
+    auto *sensor = qobject_cast<VelkoKR *>(device);
+    HardwareData *hardware = range ? range->hardware() : nullptr;
+    if (!sensor || !hardware)
+        return;
+    hardware->set_serialNumber(sensor->serialNumber());
+    hardware->set_device(sensor);
+}
+
+RangeData *AppData::createNewRange()
+{
+    if (m_rangeList->count() >= m_maxRanges)
+        return nullptr;
+    auto *range = new RangeData;
+    m_rangeList->append(range);
+    set_maximizedRange(nullptr);
+    return range;
+}
+
+void AppData::newRange()
+{
+    createNewRange();
 }
 
 void AppData::bindWindow(QQuickWindow *window)
@@ -621,11 +662,24 @@ void AppData::openTrainingStore()
     connect(m_filteredTargets, &TargetsProxyModel::tags2Changed, this, [](const QStringList &tags) {
         Settings::setValue(QStringLiteral("targets/tags2"), tags);
     });
-    // Creating the first range belongs here.
+    createNewRange();
 }
 
 void AppData::_cleanup()
 {
-    // Clearing the range list belongs here, before the store goes.
+    // Quitting keeps every shot: each range's session is written while the store is open.
+    const QList<QPointer<RangeData>> ranges =
+        m_rangeList ? m_rangeList->items() : QList<QPointer<RangeData>>();
+    for (const QPointer<RangeData> &range : ranges) {
+        Session *session = range ? range->session() : nullptr;
+        if (session && session->isValid() && !session->isEmpty())
+            session->write();
+    }
+    // Then the ranges, which take their sessions that never held a shot out of the store, and
+    // only then the store.
+    if (m_rangeList)
+        m_rangeList->clear();
+    for (const QPointer<RangeData> &range : ranges)
+        delete range.data();
     delete m_storage.data();
 }

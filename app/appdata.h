@@ -13,6 +13,7 @@
 #include "multisoundeffect.h"
 #include "powermanager.h"
 #include "property.h"
+#include "range/rangedata.h"
 #include "settingsproperty.h"
 #include "storage/storage.h"
 #include "targets/realvalue.h"
@@ -73,6 +74,12 @@ private:
     VK_READONLY_OBJECT_PROPERTY(AppStyle, style)
     // The main window, set by the main window page when it is complete.
     VK_OBJECT_PROPERTY(QQuickWindow, window)
+    // The ranges of the shooting mode; the pages add them with newRange() and remove them
+    // through the list.
+    VK_CONSTANT_PROPERTY(int, maxRanges, 4)
+    VK_CONSTANT_PROPERTY(QQmlObjectListModelBase *, ranges, nullptr)
+    // The range the shooting mode shows alone; null when it shows all of them.
+    VK_OBJECT_PROPERTY(RangeData, maximizedRange)
 
     // The user's options, kept in the settings store.
     Q_PROPERTY(AppData::Mode mode READ mode WRITE set_mode RESET reset_mode NOTIFY modeChanged)
@@ -165,6 +172,10 @@ public:
     ~AppData() override;
 
     QQmlObjectListModel<VelkoKRBase> *deviceList() const { return m_deviceList; }
+    QQmlObjectListModel<RangeData> *rangeList() const { return m_rangeList; }
+
+    // A new range at the end of the list, with all ranges shown; null when the list is full.
+    RangeData *createNewRange();
     // The simulated bus when the program runs on one; null on the USB bus.
     SimulatedUsbDeviceMonitor *simulatedBus() const;
     // Plugs a simulated sensor into the simulated bus (at a new port when `port` is empty) and
@@ -213,6 +224,10 @@ public Q_SLOTS:
     // A device reported by the monitor (present at its start or plugged in later): a sensor of
     // the family gets a sensor object in `devices`.
     void onNewUsbDevice(UsbDeviceBase *device);
+    // The user picked this sensor object for the range: the range remembers it and binds it.
+    void connectDevice(RangeData *range, QObject *device);
+    // The pages' add-range action.
+    void newRange();
 
 Q_SIGNALS:
     void modeChanged(AppData::Mode mode);
@@ -255,6 +270,7 @@ private:
 
     Mode m_mode = storedMode();
     QQmlObjectListModel<VelkoKRBase> *m_deviceList = nullptr;
+    QQmlObjectListModel<RangeData> *m_rangeList = nullptr;
     QHash<QUrl, MultiSoundEffect *> m_sounds;
     MultiSoundEffect::VoiceFactory m_voiceFactory;
     inline static AppData *s_instance = nullptr;

@@ -10,6 +10,7 @@
 #include "models/qqmlobjectlistmodelbase.h"
 #include "models/sortfilterproxymodel.h"
 #include "range/hardwaredata.h"
+#include "range/rangedata.h"
 #include "records/serie.h"
 #include "records/serielistitem.h"
 #include "records/session.h"
@@ -62,6 +63,7 @@ void registerQmlTypes()
     qmlRegisterAnonymousType<Trace>(uri, 1);
     qmlRegisterAnonymousType<Session>(uri, 1);
     qmlRegisterAnonymousType<StatShots>(uri, 1);
+    qmlRegisterUncreatableType<RangeData>(uri, 1, 0, "RangeData", noReason);
     qmlRegisterType<TargetItem>(uri, 1, 0, "Target");
     qmlRegisterUncreatableType<TargetBackgroundItem>(uri, 1, 0, "TargetBackground", noReason);
     qmlRegisterType<TraceItem>(uri, 1, 0, "Trace");
