@@ -47,11 +47,13 @@ Pane {
 
     // A link of the description goes to the desktop only when it is a web address: the
     // catalogue's links are, and nothing else should start a program from a click.
+    function linkAllowed(link) {
+        return /^https?:\/\/[^\s\/?#]+[^\s]*$/i.test(String(link))
+    }
+
     function openLink(link) {
-        if (!/^https?:\/\/[^\s]+$/i.test(String(link)))
-            return false
-        Qt.openUrlExternally(link)
-        return true
+        if (linkAllowed(link))
+            Qt.openUrlExternally(link)
     }
 
     // Adds or removes one tag in a tag list of the filtered targets; an unchanged list changes

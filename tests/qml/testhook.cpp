@@ -6,6 +6,7 @@
 #include "device/velkokrbase.h"
 #include "records/session.h"
 #include "records/shooter.h"
+#include "records/shot.h"
 #include "records/trace.h"
 #include "storage/storage.h"
 #include "targets/simplescorecalculator.h"
@@ -374,4 +375,35 @@ QPointF TestHook::shooterShotPoint(const QString &address, int shot) const
 {
     SimulatedShooter *script = shooter(address);
     return script ? script->shotPoint(shot) : QPointF();
+}
+
+QVariantList TestHook::storedSessions() const
+{
+    QVariantList result;
+    Storage reader;
+    if (!reader.openDocument(Storage::mainStoreFileName(), QStringLiteral("testHookReader"))) {
+        reader.closeConnection();
+        return result;
+    }
+    for (const QPointer<Session> &session : reader.sessionList()->items()) {
+        if (!session || (session->requiresFetchMore() && !reader.sessionFetchMore(session)))
+            continue;
+        QVariantList shots;
+        for (const QPointer<Shot> &shot : session->shotList()->items()) {
+            if (!shot)
+                continue;
+            shots.append(QVariantMap{{QStringLiteral("x"), shot->breach().x()},
+                                     {QStringLiteral("y"), shot->breach().y()},
+                                     {QStringLiteral("result"), shot->result()}});
+        }
+        result.append(QVariantMap{
+            {QStringLiteral("uuid"), session->uuid()},
+            {QStringLiteral("shooter"), session->shooter() ? session->shooter()->name() : QString()},
+            {QStringLiteral("target"), session->targetUuid()},
+            {QStringLiteral("distance"), session->distance().toString()},
+            {QStringLiteral("caliber"), session->caliber().toString()},
+            {QStringLiteral("shots"), shots}});
+    }
+    reader.closeConnection();
+    return result;
 }

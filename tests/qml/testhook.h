@@ -109,6 +109,13 @@ public:
     // Where the shooter's aim rests when shot `shot` (from 0) falls, in sensor pixels.
     Q_INVOKABLE QPointF shooterShotPoint(const QString &address, int shot) const;
 
+    // --- The training database as stored
+    // Every session the main database holds, read through a store of its own (not the
+    // application's lists): uuid, shooter (name), target (uuid), distance and caliber (text
+    // forms), and shots, in session order, each with the breach's x and y in target millimetres
+    // and its result. Empty when the database cannot be opened.
+    Q_INVOKABLE QVariantList storedSessions() const;
+
 private:
     SimulatedSensor *simulatedSensor(const QString &address) const;
     SimulatedShooter *shooter(const QString &address) const;
