@@ -185,12 +185,12 @@ void deliveryToShot()
         lane->hardware.set_state(HardwareData::Shooting);
     }
     const bool streaming = initialised && waitFor([&] {
-        for (const auto &lane : lanes) {
-            if (!lane->sim.hardware().streaming)
-                return false;
-        }
-        return true;
-    });
+                               for (const auto &lane : lanes) {
+                                   if (!lane->sim.hardware().streaming)
+                                       return false;
+                               }
+                               return true;
+                           });
     if (!streaming) {
         QTextStream(stdout) << "the simulated sensors did not start streaming" << Qt::endl;
         AppServices::setApplicationObject(nullptr);
@@ -225,8 +225,8 @@ void deliveryToShot()
     pacer.stop();
     AppServices::setApplicationObject(nullptr);
 
-    QTextStream(stdout) << "four ranges at 120 samples a second for " << seconds << " s: "
-                        << sent * ranges << " samples, " << latencies.size() << " shots"
+    QTextStream(stdout) << "four ranges at 120 samples a second for " << seconds
+                        << " s: " << sent * ranges << " samples, " << latencies.size() << " shots"
                         << Qt::endl;
     if (latencies.empty())
         return;

@@ -169,8 +169,7 @@ void HardwareData::onStateJustChanged(State state, State previous)
 void HardwareData::onSessionChanged(Session *session)
 {
     if (session) {
-        connect(session, &Session::targetDescriptorChanged, this,
-                &HardwareData::updateDeviceState);
+        connect(session, &Session::targetDescriptorChanged, this, &HardwareData::updateDeviceState);
         connect(session, &Session::distanceChanged, this, &HardwareData::updateDeviceState);
     }
     updateDeviceState();

@@ -113,11 +113,10 @@ void HardwareData::acceptCalibration()
 {
     if (m_calibrationAimingList->isEmpty())
         return;
-    // Means over aimings that saw no finite angle or position would carry NaN on.
-    if (!std::isfinite(calibrationAverageAngle()) || !finitePoint(calibrationAverageHwPoint())) {
-        qCWarning(lcHd, "calibration refused: its means are not finite");
+    // Means that are no finite numbers would carry NaN into the mapping and the sensor: the
+    // range stays at its calibration.
+    if (!std::isfinite(calibrationAverageAngle()) || !finitePoint(calibrationAverageHwPoint()))
         return;
-    }
     set_calibrationAngle(calibrationAverageAngle());
     set_calibrationOffset(calibrationAverageHwPoint());
     sendCenter();

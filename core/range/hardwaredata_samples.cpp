@@ -273,7 +273,7 @@ void HardwareData::processShootingVisible(const VelkoKRBase::Sample &sample,
     const QPointF d = (calibrationOffset() - QPointF(sample.x, sample.y)) * pixelsPerMm();
     const QPointF point = rotated(d, theta);
     trace->appendSample(sample.time, Trace::Sample(float(point.x()), float(point.y()),
-                                                  float(theta - calibrationAngle())));
+                                                   float(theta - calibrationAngle())));
 
     const TargetDescriptor *target = session()->targetDescriptor();
     if (trace->timerEnter() <= 0 && target->breachScore(point, 0.0) > 0)

@@ -51,8 +51,7 @@ RangeData::RangeData(QObject *parent)
     connect(this, &RangeData::modeJustChanged, this, &RangeData::onModeJustChanged);
     connect(this, &RangeData::catalogStepJustChanged, this, &RangeData::onCatalogStepJustChanged);
     connect(this, &RangeData::catalogStepChanged, this, &RangeData::updateSessionHold);
-    connect(this, &RangeData::practiceStepJustChanged, this,
-            &RangeData::onPracticeStepJustChanged);
+    connect(this, &RangeData::practiceStepJustChanged, this, &RangeData::onPracticeStepJustChanged);
     connect(this, &RangeData::practiceStepChanged, this, &RangeData::onPracticeStepChanged);
     connect(this, &RangeData::screenSaverDisabledChanged, this,
             &RangeData::onScreenSaverDisabledChanged);
@@ -678,8 +677,7 @@ Shot *RangeData::firstShot() const
 Shot *RangeData::lastShot() const
 {
     const Session *s = session();
-    return s && !s->shotList()->isEmpty() ? s->shotList()->at(s->shotList()->count() - 1)
-                                          : nullptr;
+    return s && !s->shotList()->isEmpty() ? s->shotList()->at(s->shotList()->count() - 1) : nullptr;
 }
 
 void RangeData::selectFirstShot()

@@ -61,8 +61,8 @@ private:
     VK_PROPERTY(QVariant, savedTargetCenter)
     VK_READONLY_PROPERTY(bool, saveTargetZoomPending, false)
     VK_ENUM_PROPERTY(RangeData::PracticeStep, practiceStep, SelectShooterStep)
-    Q_PROPERTY(QQmlVariantListModel *enumRangeDataPracticeStep READ enumRangeDataPracticeStep
-                   CONSTANT)
+    Q_PROPERTY(
+        QQmlVariantListModel *enumRangeDataPracticeStep READ enumRangeDataPracticeStep CONSTANT)
     VK_READONLY_PROPERTY(bool, screenSaverDisabled, false)
     VK_READONLY_PROPERTY(bool, calibrationReturnToShooting, false)
     VK_READONLY_PROPERTY(bool, waitingForAutoReplay, false)
@@ -72,8 +72,8 @@ private:
     VK_OBJECT_PROPERTY(HardwareData, hardware)
     VK_PROPERTY(QString, message)
     VK_ENUM_PROPERTY(RangeData::CatalogStep, catalogStep, SelectSessionStep)
-    Q_PROPERTY(QQmlVariantListModel *enumRangeDataCatalogStep READ enumRangeDataCatalogStep
-                   CONSTANT)
+    Q_PROPERTY(
+        QQmlVariantListModel *enumRangeDataCatalogStep READ enumRangeDataCatalogStep CONSTANT)
     VK_OBJECT_PROPERTY(Shooter, catalogSelectedShooter)
     VK_OBJECT_PROPERTY(SessionsProxyModel, catalogSessions)
     VK_OBJECT_PROPERTY(Session, catalogSelectedSession)

@@ -56,7 +56,8 @@ void Storage::holdSession(QObject *holder, Session *session)
         return;
     }
     if (!m_sessionHolds.contains(holder))
-        connect(holder, &QObject::destroyed, this, [this, holder] { m_sessionHolds.remove(holder); });
+        connect(holder, &QObject::destroyed, this,
+                [this, holder] { m_sessionHolds.remove(holder); });
     m_sessionHolds.insert(holder, session);
 }
 

@@ -33,8 +33,9 @@ inline RealValue caliberMM(double value)
 
 // Ten rings 155.5 .. 11.5 mm, a black of 59.5 mm, scored as whole rings with a 4.5 mm calibre
 // (ten up to 8 mm from the centre, nine up to 16, eight up to 24, seven up to 32, ...).
-inline TargetDescriptor *pistolTarget(QObject *parent, const QString &uuid =
-                                                           QStringLiteral("{11111111-2222-3333-4444-555555555555}"))
+inline TargetDescriptor *
+pistolTarget(QObject *parent,
+             const QString &uuid = QStringLiteral("{11111111-2222-3333-4444-555555555555}"))
 {
     auto *target = new TargetDescriptor(parent);
     target->set_uuid(uuid);
@@ -102,8 +103,8 @@ struct ScriptedShot
 inline const QVector<ScriptedShot> &scriptedSeries()
 {
     static const QVector<ScriptedShot> series{
-        {{0, 0}, 10},   {{5, -3}, 10},   {{12, 0}, 9},     {{0, 20}, 8},  {{-28, 0}, 7},
-        {{25, 25}, 6},  {{0, -44}, 5},   {{-40, -35}, 4},  {{60, 0}, 3},  {{0, 70}, 2},
+        {{0, 0}, 10},  {{5, -3}, 10}, {{12, 0}, 9},    {{0, 20}, 8}, {{-28, 0}, 7},
+        {{25, 25}, 6}, {{0, -44}, 5}, {{-40, -35}, 4}, {{60, 0}, 3}, {{0, 70}, 2},
     };
     return series;
 }
@@ -133,7 +134,8 @@ struct PracticeSession
 class FakeApp : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int powerSupplyFrequency READ powerSupplyFrequency NOTIFY powerSupplyFrequencyChanged)
+    Q_PROPERTY(
+        int powerSupplyFrequency READ powerSupplyFrequency NOTIFY powerSupplyFrequencyChanged)
     Q_PROPERTY(int maxSecondsBeforeShot MEMBER maxSecondsBeforeShot CONSTANT)
     Q_PROPERTY(int maxSecondsAfterShot MEMBER maxSecondsAfterShot CONSTANT)
     Q_PROPERTY(QObject *storage MEMBER storage CONSTANT)

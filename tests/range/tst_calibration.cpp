@@ -184,8 +184,8 @@ private Q_SLOTS:
     void damagedRecordIsIgnored_data()
     {
         QTest::addColumn<QString>("text");
-        const QString good = HardwareData::encodeCalibration(0.1, QPointF(380, 236), 15, false,
-                                                             false);
+        const QString good =
+            HardwareData::encodeCalibration(0.1, QPointF(380, 236), 15, false, false);
         QTest::newRow("another version") << QStringLiteral("02") + good.mid(2);
         QTest::newRow("too short") << good.left(60);
         QTest::newRow("too long") << good + QStringLiteral("00");
@@ -211,8 +211,8 @@ private Q_SLOTS:
     void bindingTheSensorRestores()
     {
         Rig rig(HardwareData::ConfigureTarget);
-        Settings::setValue(rig.key(), HardwareData::encodeCalibration(0.2, QPointF(385, 245), 20,
-                                                                      false, false));
+        Settings::setValue(
+            rig.key(), HardwareData::encodeCalibration(0.2, QPointF(385, 245), 20, false, false));
         rig.hardware.set_device(nullptr);
         rig.hardware.set_device(&rig.sensor);
         QCOMPARE(rig.hardware.calibrationOffset(), QPointF(385, 245));

@@ -92,10 +92,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("shots");
         QTest::newRow("1249 ticks") << quint32(100000) << quint32(1249) << 1;
         QTest::newRow("1250 ticks") << quint32(100000) << quint32(1250) << 2;
-        QTest::newRow("1249 ticks across the wrap") << quint32(0xFFFFFFFFu - 400) << quint32(1249)
-                                                    << 1;
-        QTest::newRow("1250 ticks across the wrap") << quint32(0xFFFFFFFFu - 400) << quint32(1250)
-                                                    << 2;
+        QTest::newRow("1249 ticks across the wrap")
+            << quint32(0xFFFFFFFFu - 400) << quint32(1249) << 1;
+        QTest::newRow("1250 ticks across the wrap")
+            << quint32(0xFFFFFFFFu - 400) << quint32(1250) << 2;
     }
     void shotSpacing()
     {
@@ -424,17 +424,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("param22");
         QTest::addColumn<bool>("started");
         // The solver does not run: its fields keep what the sensor had.
-        QTest::newRow("target") << int(HardwareData::ConfigureTarget) << 1 << 0 << 1 << 7 << 99
-                                << 1 << 1 << false;
+        QTest::newRow("target") << int(HardwareData::ConfigureTarget) << 1 << 0 << 1 << 7 << 99 << 1
+                                << 1 << false;
         // The pistol face at 10 m keeps two templates while calibrating and, as its tracking
         // window does not fit into 80 units, while shooting too.
-        QTest::newRow("calibration") << int(HardwareData::Calibration) << 1 << 0 << 1 << 2 << 64
-                                     << 1 << 0 << true;
+        QTest::newRow("calibration")
+            << int(HardwareData::Calibration) << 1 << 0 << 1 << 2 << 64 << 1 << 0 << true;
         // The preview forces its own gain after the record.
-        QTest::newRow("preview") << int(HardwareData::CalibrationPreview) << 1 << 1 << 0 << 0
-                                 << 64 << 0 << 0 << true;
-        QTest::newRow("shooting") << int(HardwareData::Shooting) << 2 << 0 << 1 << 2 << 64 << 0
-                                  << 1 << true;
+        QTest::newRow("preview") << int(HardwareData::CalibrationPreview) << 1 << 1 << 0 << 0 << 64
+                                 << 0 << 0 << true;
+        QTest::newRow("shooting") << int(HardwareData::Shooting) << 2 << 0 << 1 << 2 << 64 << 0 << 1
+                                  << true;
     }
     void deviceState()
     {

@@ -139,20 +139,17 @@ private Q_SLOTS:
                                    "gotoSelectTargetStep"};
         const int practice = RangeData::PracticeMode;
         QTest::newRow("practice") << QStringList{"gotoPracticeMode"} << practice
-                                  << int(RangeData::SelectShooterStep)
-                                  << int(HardwareData::Stoped) << false << false;
-        QTest::newRow("device step")
-            << QStringList{"gotoPracticeMode", "gotoConfigureHardwareStep"} << practice
-            << int(RangeData::ConfigureHardwareStep) << int(HardwareData::ConfigureSelectDevice)
-            << false << false;
+                                  << int(RangeData::SelectShooterStep) << int(HardwareData::Stoped)
+                                  << false << false;
+        QTest::newRow("device step") << QStringList{"gotoPracticeMode", "gotoConfigureHardwareStep"}
+                                     << practice << int(RangeData::ConfigureHardwareStep)
+                                     << int(HardwareData::ConfigureSelectDevice) << false << false;
         QTest::newRow("back to the shooter")
-            << QStringList{"gotoPracticeMode", "gotoConfigureHardwareStep",
-                           "gotoSelectShooterStep"}
-            << practice << int(RangeData::SelectShooterStep) << int(HardwareData::Stoped)
-            << false << false;
+            << QStringList{"gotoPracticeMode", "gotoConfigureHardwareStep", "gotoSelectShooterStep"}
+            << practice << int(RangeData::SelectShooterStep) << int(HardwareData::Stoped) << false
+            << false;
         QTest::newRow("no target step without a shooter")
-            << QStringList{"gotoPracticeMode", "gotoConfigureHardwareStep",
-                           "gotoSelectTargetStep"}
+            << QStringList{"gotoPracticeMode", "gotoConfigureHardwareStep", "gotoSelectTargetStep"}
             << practice << int(RangeData::ConfigureHardwareStep)
             << int(HardwareData::ConfigureSelectDevice) << false << false;
         QTest::newRow("target step") << toTarget << practice << int(RangeData::SelectTargetStep)
@@ -160,22 +157,22 @@ private Q_SLOTS:
         QTest::newRow("calibration")
             << toTarget + QStringList{"gotoCalibrationStep"} << practice
             << int(RangeData::CalibrationStep) << int(HardwareData::Calibration) << true << false;
-        QTest::newRow("preview")
-            << toTarget + QStringList{"gotoCalibrationStep", "preview"} << practice
-            << int(RangeData::CalibrationStep) << int(HardwareData::CalibrationPreview) << true
-            << false;
+        QTest::newRow("preview") << toTarget + QStringList{"gotoCalibrationStep", "preview"}
+                                 << practice << int(RangeData::CalibrationStep)
+                                 << int(HardwareData::CalibrationPreview) << true << false;
         QTest::newRow("cancelled calibration")
             << toTarget + QStringList{"gotoCalibrationStep", "cancelCalibration"} << practice
             << int(RangeData::SelectTargetStep) << int(HardwareData::ConfigureTarget) << false
             << false;
-        QTest::newRow("shooting")
-            << toTarget + QStringList{"gotoCalibrationStep", "acceptCalibration"} << practice
-            << int(RangeData::ShootingStep) << int(HardwareData::Shooting) << true << false;
+        QTest::newRow("shooting") << toTarget +
+                                         QStringList{"gotoCalibrationStep", "acceptCalibration"}
+                                  << practice << int(RangeData::ShootingStep)
+                                  << int(HardwareData::Shooting) << true << false;
         QTest::newRow("recalibration")
-            << toTarget + QStringList{"gotoCalibrationStep", "acceptCalibration",
-                                      "gotoCalibrationStep"}
-            << practice << int(RangeData::CalibrationStep) << int(HardwareData::Calibration)
-            << true << true;
+            << toTarget +
+                   QStringList{"gotoCalibrationStep", "acceptCalibration", "gotoCalibrationStep"}
+            << practice << int(RangeData::CalibrationStep) << int(HardwareData::Calibration) << true
+            << true;
         QTest::newRow("recalibration cancelled")
             << toTarget + QStringList{"gotoCalibrationStep", "acceptCalibration",
                                       "gotoCalibrationStep", "cancelCalibration"}
@@ -190,10 +187,9 @@ private Q_SLOTS:
             << toTarget + QStringList{"gotoCalibrationStep", "acceptCalibration", "gotoHome"}
             << int(RangeData::UndefinedMode) << int(RangeData::SelectShooterStep)
             << int(HardwareData::Stoped) << false << false;
-        QTest::newRow("catalogue") << QStringList{"gotoCatalogMode"}
-                                   << int(RangeData::CatalogMode)
-                                   << int(RangeData::SelectShooterStep)
-                                   << int(HardwareData::Stoped) << false << false;
+        QTest::newRow("catalogue")
+            << QStringList{"gotoCatalogMode"} << int(RangeData::CatalogMode)
+            << int(RangeData::SelectShooterStep) << int(HardwareData::Stoped) << false << false;
     }
     void workflow()
     {
@@ -261,12 +257,10 @@ private Q_SLOTS:
     {
         Lane lane;
         lane.toTargetStep();
-        Settings::setValue(HardwareData::calibrationKey(QStringLiteral("Anna"),
-                                                        lane.sensor.serialNumber(),
-                                                        lane.env.pistol->uuid(),
-                                                        meters(10).toString()),
-                           HardwareData::encodeCalibration(0.0, QPointF(380, 236), 15, false,
-                                                           false));
+        Settings::setValue(
+            HardwareData::calibrationKey(QStringLiteral("Anna"), lane.sensor.serialNumber(),
+                                         lane.env.pistol->uuid(), meters(10).toString()),
+            HardwareData::encodeCalibration(0.0, QPointF(380, 236), 15, false, false));
         lane->gotoCalibrationStep();
         QCOMPARE(lane->practiceStep(), RangeData::ShootingStep);
         QCOMPARE(lane.hardware()->state(), HardwareData::Shooting);
@@ -443,10 +437,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("key");
-        QTest::newRow("ordinary") << "Anna Berg" << "shooters/Anna Berg/defaultTarget";
-        QTest::newRow("slash") << "A/B" << "shooters/A%2FB/defaultTarget";
-        QTest::newRow("backslash") << "A\\B" << "shooters/A%5CB/defaultTarget";
-        QTest::newRow("percent") << "100%" << "shooters/100%25/defaultTarget";
+        QTest::newRow("ordinary") << "Anna Berg"
+                                  << "shooters/Anna Berg/defaultTarget";
+        QTest::newRow("slash") << "A/B"
+                               << "shooters/A%2FB/defaultTarget";
+        QTest::newRow("backslash") << "A\\B"
+                                   << "shooters/A%5CB/defaultTarget";
+        QTest::newRow("percent") << "100%"
+                                 << "shooters/100%25/defaultTarget";
     }
     void settingsKeyNames()
     {

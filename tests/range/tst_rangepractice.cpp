@@ -94,7 +94,8 @@ private Q_SLOTS:
             QVERIFY(send(rig, 150, pixel, true, true));
             QVERIFY(send(rig, 110, pixel, true));
             QVERIFY(send(rig, 20, pixel, false));
-            QCOMPARE(range->selectedShot(), session->shotList()->at(session->shotList()->count() - 1));
+            QCOMPARE(range->selectedShot(),
+                     session->shotList()->at(session->shotList()->count() - 1));
         }
         QCOMPARE(session->shotList()->count(), scriptedSeries().size());
 
@@ -124,11 +125,10 @@ private Q_SLOTS:
         for (int i = 0; i < scriptedSeries().size(); ++i) {
             const QPointF breach = stored->shotList()->at(i)->breach();
             const QPointF expected = scriptedSeries().at(i).point;
-            QVERIFY2(std::hypot(breach.x() - expected.x(), breach.y() - expected.y()) <= 0.1,
-                     qPrintable(QStringLiteral("shot %1 at %2, %3")
-                                    .arg(i)
-                                    .arg(breach.x())
-                                    .arg(breach.y())));
+            QVERIFY2(
+                std::hypot(breach.x() - expected.x(), breach.y() - expected.y()) <= 0.1,
+                qPrintable(
+                    QStringLiteral("shot %1 at %2, %3").arg(i).arg(breach.x()).arg(breach.y())));
             QCOMPARE(stored->shotList()->at(i)->result(), scriptedSeries().at(i).score);
         }
     }

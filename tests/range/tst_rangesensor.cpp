@@ -16,7 +16,6 @@
 
 using namespace rangefixture;
 
-
 class tst_RangeSensor : public QObject
 {
     Q_OBJECT
@@ -110,9 +109,10 @@ private Q_SLOTS:
             const Shot *shot = session->shotList()->at(i);
             const QPointF breach = shot->breach();
             const QPointF expected = scriptedSeries().at(i).point;
-            QVERIFY2(std::hypot(breach.x() - expected.x(), breach.y() - expected.y()) <= 0.1,
-                     qPrintable(QStringLiteral("shot %1 at %2, %3").arg(i).arg(breach.x())
-                                    .arg(breach.y())));
+            QVERIFY2(
+                std::hypot(breach.x() - expected.x(), breach.y() - expected.y()) <= 0.1,
+                qPrintable(
+                    QStringLiteral("shot %1 at %2, %3").arg(i).arg(breach.x()).arg(breach.y())));
             QCOMPARE(shot->result(), scriptedSeries().at(i).score);
         }
     }
