@@ -18,7 +18,7 @@ GridView {
     // never a tile under the minimum size. A cell width of no use (0, negative) gives one column.
     property real cellSize: {
         var columns = Math.round(width / desiredCellWidth)
-        if (!(columns >= 1))
+        if (!(columns >= 1) || !isFinite(columns))
             columns = 1
         return Math.max(minCellSize, width / columns)
     }

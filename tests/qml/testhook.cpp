@@ -259,9 +259,17 @@ QString TestHook::plugSensor(const QVariantMap &options)
         10000, 376, 240, options.value(QStringLiteral("focus"), 36.0).toFloat(),
         quint16(options.value(QStringLiteral("model"), 1).toUInt()));
     const QString port = options.value(QStringLiteral("port")).toString();
-    if (options.value(QStringLiteral("bootloader"), false).toBool())
-        return bus->plug(VelkoUsbIds::bootloaderProduct, port, hardware);
-    return m_app->plugSimulatedSensor(hardware, port);
+    const QString address = options.value(QStringLiteral("bootloader"), false).toBool()
+                                ? bus->plug(VelkoUsbIds::bootloaderProduct, port, hardware)
+                                : m_app->plugSimulatedSensor(hardware, port);
+    bool delayed = false;
+    const int delay = options.value(QStringLiteral("completionDelay")).toInt(&delayed);
+    SimulatedSensor *sensor = delayed ? bus->sensor(address) : nullptr;
+    if (sensor) {
+        sensor->setCompletionMode(SimulatedSensor::CompleteDelayed);
+        sensor->setCompletionDelay(delay);
+    }
+    return address;
 }
 
 void TestHook::unplugSensor(const QString &addressOrPort)

@@ -78,7 +78,8 @@ public:
     // Plugs a sensor in and returns its address (empty without a simulated bus). Options, all
     // optional: port (text; a new port when absent, an occupied one is unplugged first),
     // serial (8 numbers; default 1-0-255-16-2-3-4-5), hardwareVersion (3), firmwareVersion (36),
-    // model (1), focus (36.0), bootloader (false: the sensor's application firmware).
+    // model (1), focus (36.0), bootloader (false: the sensor's application firmware),
+    // completionDelay (ms; requests then complete that long after they were sent, not queued).
     // Its sensor object appears in app.devices and starts up from the event loop.
     Q_INVOKABLE QString plugSensor(const QVariantMap &options = QVariantMap());
     // Pulls out the sensor at this address or port; its sensor object leaves app.devices.

@@ -218,8 +218,9 @@ Item {
                   ready: "unsupportedHardware", bound: false },
                 { tag: "boot loader", options: { bootloader: true, hardwareVersion: 7 },
                   ready: "stub", bound: false },
-                { tag: "updating", options: { bootloader: true }, imageFirst: true,
-                  ready: "updating", bound: false }
+                // Slow enough that the update is still running when the page is looked at.
+                { tag: "updating", options: { bootloader: true, completionDelay: 40 },
+                  imageFirst: true, ready: "updating", bound: false }
             ]
         }
 

@@ -2,23 +2,33 @@ import QtQuick 2.9
 import QtQuick.Window 2.2
 import QtTest 1.2
 import Velko 1.0
-import "qrc:/qml"
+import "qrc:/qml/ShootingView"
 import "TestUtil.js" as Util
 
-// A whole practice through the program's own window on a simulated sensor with a shooter in
-// front of it: home, a new shooter, the sensor, a target and distance, calibration with three
-// shots, a series of ten, and home again. The training database then holds the session with
-// ten shots where the aim of the simulated shooter puts them. A picture of every step.
+// A whole practice through the program's window in its shooting mode, on a simulated sensor with
+// a shooter in front of it: home, a new shooter, the sensor, a target and distance, calibration
+// with three shots, a series of ten, and home again. The training database then holds the
+// session with ten shots where the aim of the simulated shooter puts them. A picture of every
+// step.
 Item {
     id: root
     width: 100
     height: 100
 
+    // The program's main window when the build has it, else a window of the same kind around
+    // the shooting view, which is what the main window shows in its shooting mode.
     Component {
-        id: windowComponent
-        MainWindow {
+        id: shootingWindowComponent
+        Window {
+            id: appWindow
             width: 1200
             height: 800
+            visible: true
+            color: app.style.colors.windowBackground
+
+            ShootingView {
+                anchors.fill: parent
+            }
         }
     }
 
@@ -120,8 +130,12 @@ Item {
             var sensor = testHook.sensorObject(address)
             verify(testHook.startShooter(address, pace, false))
 
-            app.mode = App.ShootingViewMode
-            win = createTemporaryObject(windowComponent, root)
+            app.mode = 0 // the shooting view
+            var mainWindow = Qt.createComponent("qrc:/qml/MainWindow.qml")
+            if (mainWindow.status === Component.Ready)
+                win = createTemporaryObject(mainWindow, root, { width: 1200, height: 800 })
+            else
+                win = createTemporaryObject(shootingWindowComponent, root)
             verify(win)
             tryCompare(win, "visible", true)
             win.requestActivate()
@@ -198,7 +212,7 @@ Item {
             // A series of ten.
             pageIs("RangeView_PracticeMode_ShootingStep")
             awaitStream(Hardware.Shooting)
-            var offset = hardware.calibrationOffset
+            var offset = Qt.point(hardware.calibrationOffset.x, hardware.calibrationOffset.y)
             var mmPerPixel = hardware.pixelsPerMm
             verify(isFinite(mmPerPixel) && mmPerPixel > 0)
             advance(10 * cycle)

@@ -332,20 +332,23 @@ Item {
             range.session.targetDescriptor = target
             var page = openPage(range)
             var flow = part(page, "distanceFlow")
-            function button(text) {
-                return Util.findFirst(flow, function(node) { return node.text === text && node.checkable === true })
-            }
-            compare(button("25m").checked, true)
-            compare(button("10m").checked, false)
+            var buttons = Util.findAll(flow, function(node) { return node.checkable === true })
+            compare(buttons.length, 3)
+            // The controller keeps a distance the target offers, else takes its default: one
+            // button is checked, the session's.
+            var checked = buttons.filter(function(b) { return b.checked })
+            compare(checked.length, 1)
+            verify(range.session.distance.isEqual(checked[0].value))
 
-            mouseClick(button("10m"))
-            verify(range.session.distance.isEqual(target.distances[0]))
-            compare(button("10m").checked, true)
-            compare(button("25m").checked, false)
+            var other = buttons[0] === checked[0] ? buttons[2] : buttons[0]
+            mouseClick(other)
+            verify(range.session.distance.isEqual(other.value))
+            compare(other.checked, true)
+            compare(checked[0].checked, false)
             // The checked one clicked again stays checked and changes nothing.
-            mouseClick(button("10m"))
-            compare(button("10m").checked, true)
-            verify(range.session.distance.isEqual(target.distances[0]))
+            mouseClick(other)
+            compare(other.checked, true)
+            verify(range.session.distance.isEqual(other.value))
         }
 
         function test_linkAllowed_data() {

@@ -149,10 +149,10 @@ Item {
         }
 
         function test_newSessionOnlyWhenConfirmed() {
+            var storedBefore = testHook.storedSessions().length
             recordShot()
             var page = openPage()
             var session = range.session
-            var stored = app.storage.checkableSessionCount
             var listed = app.storage.sessions.count
             var button = part(page, "newSessionButton")
 
@@ -165,18 +165,23 @@ Item {
             mouseClick(Util.findByText(popup, "Cancel"))
             tryCompare(popup, "visible", false)
             compare(range.session, session)
-            compare(session.dirty, true)
-            compare(app.storage.checkableSessionCount, stored)
+            compare(session.shots.count, 1)
+            compare(session.live, true)
 
             mouseClick(button)
             tryCompare(popup, "opened", true)
             mouseClick(Util.findByText(popup, "New session"))
             tryCompare(popup, "visible", false)
             verify(range.session !== session)
-            // The old session is written and stays listed with its shots; the new one is empty.
+            // The old session is stored and stays listed with its shot; the new one is empty
+            // and not stored before its first shot.
             compare(session.dirty, false)
             compare(session.live, false)
-            tryCompare(app.storage, "checkableSessionCount", stored + 1)
+            var stored = testHook.storedSessions()
+            compare(stored.length, storedBefore + 1)
+            var mine = stored.filter(function(each) { return each.uuid === session.uuid })
+            compare(mine.length, 1)
+            compare(mine[0].shots.length, 1)
             compare(app.storage.sessions.count, listed + 1)
             compare(range.session.isEmpty, true)
             compare(range.session.shooter, session.shooter)
@@ -190,7 +195,8 @@ Item {
             var page = openPage()
             var button = part(page, "correctionButton")
             var shot = range.session.shots.get(range.session.shots.count - 1)
-            var offset = hw.calibrationOffset
+            // A copy: a point read from a property stays bound to it.
+            var offset = Qt.point(hw.calibrationOffset.x, hw.calibrationOffset.y)
 
             mouseClick(button)
             compare(hw.correctionMode, true)
@@ -199,10 +205,7 @@ Item {
             compare(range.message, "To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.")
 
             // The breach belongs where the target is clicked, left of the shot's.
-            var target = Util.findFirst(page, function(node) {
-                return node.descriptor !== undefined && node.targetScale !== undefined
-                        && node.pressedButtons !== undefined
-            })
+            var target = part(page, "mainTarget")
             verify(target)
             var at = Qt.point(target.centerPx.x + (shot.breach.x - 20) * target.targetScale.x,
                               target.centerPx.y + shot.breach.y * target.targetScale.y)
