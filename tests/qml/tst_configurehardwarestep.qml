@@ -197,6 +197,7 @@ Item {
                     .arg(sensor.name).arg(sensor.serialNumber))
             compare(page.deviceInUse, true)
             compare(part(page, "continueButton").enabled, false)
+            otherPage.visible = false
             save(page, "practice_sensor_in_use.png")
 
             // Released when the other range leaves the practice.
