@@ -17,6 +17,7 @@
 #include <QMetaEnum>
 #include <QPointer>
 #include <QSGRendererInterface>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -222,10 +223,19 @@ void AppData::onNewUsbDevice(UsbDeviceBase *device)
         if (initialized && sensor)
             returnSensorToRange(sensor);
     });
+    // A range that goes takes its sensor off the USB device; the sensor starts up again on the
+    // same device, ready for the next range that picks it.
+    const QPointer<UsbDeviceBase> usb(device);
+    connect(sensor, &VelkoKRBase::deviceChanged, this, [this, sensor, usb] {
+        if (!sensor || !usb || sensor->device())
+            return;
+        QTimer::singleShot(0, this, [this, sensor, usb] {
+            if (sensor && usb && !sensor->device() && m_deviceList->contains(sensor.data()))
+                sensor->set_device(usb.data());
+        });
+    });
     sensor->set_device(device);
-    // The start-up may have ended the sensor's device already (a sensor that restarts at once).
-    if (sensor)
-        m_deviceList->append(sensor.data());
+    m_deviceList->append(sensor.data());
 }
 
 void AppData::reportSensorError(VelkoKRBase *sensor)
@@ -671,9 +681,8 @@ void AppData::_cleanup()
     const QList<QPointer<RangeData>> ranges =
         m_rangeList ? m_rangeList->items() : QList<QPointer<RangeData>>();
     for (const QPointer<RangeData> &range : ranges) {
-        Session *session = range ? range->session() : nullptr;
-        if (session && session->isValid() && !session->isEmpty())
-            session->write();
+        if (range)
+            range->writeSession();
     }
     // Then the ranges, which take their sessions that never held a shot out of the store, and
     // only then the store.

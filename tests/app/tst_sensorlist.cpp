@@ -3,6 +3,7 @@
 #include "device/simulatedshooter.h"
 #include "device/simulatedusbdevicemonitor.h"
 #include "device/velkokr.h"
+#include "range/rangedata.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -176,6 +177,87 @@ private Q_SLOTS:
         // Only a new error is reported.
         sensor->set_error(false);
         QCOMPARE(app.log()->items()->count(), logged + 2);
+    }
+
+    // A sensor that comes back goes to the first range that remembers it, without a user action.
+    void sensorReturnsToItsRange_data()
+    {
+        QTest::addColumn<QList<bool>>("remembers"); // per range
+        QTest::addColumn<int>("bound");             // the range that gets it; -1 none
+        QTest::newRow("second range") << QList<bool>{false, true} << 1;
+        QTest::newRow("both ranges") << QList<bool>{true, true} << 0;
+        QTest::newRow("no range") << QList<bool>{false, false} << -1;
+    }
+    void sensorReturnsToItsRange()
+    {
+        QFETCH(QList<bool>, remembers);
+        QFETCH(int, bound);
+        AppData app(nullptr, AppData::DeviceBus::Simulated);
+        QTRY_COMPARE(app.ranges()->count(), 1);
+        app.newRange();
+        app.plugSimulatedSensor(sensorHardware(7), QStringLiteral("p"));
+        QTRY_VERIFY(sensorAt(app, 0)->initialized());
+        const QString serial = sensorAt(app, 0)->serialNumber();
+        for (int i = 0; i < remembers.size(); ++i) {
+            if (remembers.at(i))
+                app.connectDevice(app.rangeList()->at(i), sensorAt(app, 0));
+        }
+
+        app.simulatedBus()->unplug(QStringLiteral("p"));
+        QCOMPARE(app.devices()->count(), 0);
+        app.plugSimulatedSensor(sensorHardware(7), QStringLiteral("p"));
+        VelkoKRBase *returned = sensorAt(app, 0);
+        QTRY_VERIFY(returned->initialized());
+        for (int i = 0; i < remembers.size(); ++i) {
+            HardwareData *hardware = app.rangeList()->at(i)->hardware();
+            QCOMPARE(hardware->device(), i == bound ? returned : nullptr);
+            QCOMPARE(hardware->serialNumber(), remembers.at(i) ? serial : QString());
+        }
+    }
+
+    void connectingASensorToARange_data()
+    {
+        QTest::addColumn<bool>("sensorObject"); // false: something else is handed over
+        QTest::newRow("sensor object") << true;
+        QTest::newRow("another object") << false;
+    }
+    void connectingASensorToARange()
+    {
+        QFETCH(bool, sensorObject);
+        AppData app(nullptr, AppData::DeviceBus::Simulated);
+        QTRY_COMPARE(app.ranges()->count(), 1);
+        app.plugSimulatedSensor(sensorHardware(3));
+        QTRY_VERIFY(sensorAt(app, 0)->initialized());
+        RangeData *range = app.rangeList()->at(0);
+        QSignalSpy serial(range->hardware(), &HardwareData::serialNumberChanged);
+        QObject other;
+        app.connectDevice(range, sensorObject ? static_cast<QObject *>(sensorAt(app, 0)) : &other);
+        app.connectDevice(nullptr, sensorAt(app, 0));
+        QCOMPARE(range->hardware()->device(), sensorObject ? sensorAt(app, 0) : nullptr);
+        QCOMPARE(range->hardware()->serialNumber(),
+                 sensorObject ? QStringLiteral("1-2-3-4-5-6-7-3") : QString());
+        QCOMPARE(serial.count(), sensorObject ? 1 : 0);
+    }
+
+    // The range that goes takes its sensor off the USB device; the sensor is ready again for
+    // another range.
+    void removedRangeLetsItsSensorGo()
+    {
+        AppData app(nullptr, AppData::DeviceBus::Simulated);
+        QTRY_COMPARE(app.ranges()->count(), 1);
+        app.newRange();
+        app.plugSimulatedSensor(sensorHardware(3));
+        VelkoKRBase *sensor = sensorAt(app, 0);
+        UsbDeviceBase *device = sensor->usbDevice();
+        QTRY_VERIFY(sensor->initialized());
+        QPointer<RangeData> second = app.rangeList()->at(1);
+        app.connectDevice(second, sensor);
+        app.ranges()->remove(second.data());
+        QTRY_VERIFY(!second);
+        QTRY_VERIFY(sensor->usbDevice() == device && sensor->initialized());
+        RangeData *first = app.rangeList()->at(0);
+        app.connectDevice(first, sensor);
+        QCOMPARE(first->hardware()->device(), sensor);
     }
 
     void programWithoutHardware()

@@ -24,7 +24,6 @@ Item {
         }
     }
 
-    Component { id: rangeComponent; FakeRange {} }
     Component {
         id: listComponent
         ShotList {
@@ -59,11 +58,16 @@ Item {
                 [{ x: 0, y: 21.75, ms: 12350 }, { x: 1, y: 0, ms: 500 }]] })
         }
 
+        property var lists: []
+
+        // A list on a range controller that shows the session, with no shot selected.
         function createList(session, properties) {
-            var range = createTemporaryObject(rangeComponent, testCase, { session: session })
+            var range = testHook.createRange()
+            range.session = session
             var props = properties || {}
             props.range = range
             var list = createTemporaryObject(listComponent, keyCatcher, props)
+            lists.push(list)
             list.forceActiveFocus()
             tryCompare(list, "activeFocus", true)
             waitForRendering(list)
@@ -106,6 +110,14 @@ Item {
 
         function cleanup() {
             keyCatcher.keys = []
+            // The lists go before their ranges, the ranges before their sessions.
+            for (var i = 0; i < lists.length; ++i) {
+                if (lists[i])
+                    lists[i].destroy()
+            }
+            lists = []
+            wait(0)
+            testHook.discardRanges()
             testHook.discardSessions()
             compare(testHook.takeWarnings(), [])
         }
@@ -262,7 +274,7 @@ Item {
             var list = createList(session)
             compare(list.count, 14)
             compare(shotRows(list).map(function(r) { return texts(r, "resultText")[0] }),
-                    ["NaN", "NaN", "NaN", "NaN", "NaN"])
+                    ["", "", "", "", ""])
             var sample = createTemporaryObject(boldTextComponent, testCase, { text: "109" })
             compare(list.shotRowResultWidth, sample.implicitWidth)
             compare(list.displayMarginEnd, 10 * list.shotRowHeight + list.summaryRowHeight)

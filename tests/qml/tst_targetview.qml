@@ -49,16 +49,36 @@ Item {
             return face
         }
 
+        // A range controller that shows the session, with no shot selected.
         function createRange(session, properties) {
+            var range = testHook.createRange()
+            range.session = session
+            for (var name in properties)
+                range[name] = properties[name]
+            return range
+        }
+
+        // A stand-in for the states that a range reaches only with a sensor (the aim on the
+        // target, a running aiming, the clock of the session, a correction), which the test sets.
+        function createSensorRange(session, properties) {
             var props = properties || {}
             props.session = session
             return createTemporaryObject(rangeComponent, testCase, props)
         }
 
+        property var views: []
+
         function createView(range) {
             var view = createTemporaryObject(viewComponent, page, { range: range })
+            views.push(view)
             waitForRendering(view)
             return view
+        }
+
+        function destroyView(view) {
+            views.splice(views.indexOf(view), 1)
+            view.destroy()
+            wait(0)
         }
 
         // A click that the next one on the same spot does not turn into a double click.
@@ -87,6 +107,12 @@ Item {
 
         function cleanup() {
             page.keys = []
+            // The views go before their ranges, the ranges before their sessions.
+            for (var i = 0; i < views.length; ++i)
+                views[i].destroy()
+            views = []
+            wait(0)
+            testHook.discardRanges()
             testHook.discardSessions()
             compare(testHook.takeWarnings(), [])
         }
@@ -187,8 +213,7 @@ Item {
             keyClick(Qt.Key_9)
             tryVerify(function() { return near(target.zoomLevel, 5) })
             target.set_center(Qt.point(7, -6))
-            view.destroy()
-            wait(0)
+            destroyView(view)
 
             view = createView(range)
             target = part(view, "mainTarget")
@@ -199,7 +224,7 @@ Item {
             var otherView = createView(other)
             verify(near(part(otherView, "mainTarget").zoomLevel, 1))
             verify(nearPoint(part(otherView, "mainTarget").center, Qt.point(0, 0)))
-            otherView.destroy()
+            destroyView(otherView)
 
             other.savedTargetZoomLevel = 2
             other.savedTargetCenter = Qt.point(-1, 1)
@@ -207,6 +232,23 @@ Item {
             verify(near(target.zoomLevel, 2))
             verify(nearPoint(target.center, Qt.point(-1, 1)))
             compare(range.savedTargetZoomLevel, 5)
+        }
+
+        // A view made before its range restores nothing and does not animate until the range
+        // comes; then it takes the range's zoom at once.
+        function test_rangeBoundLater() {
+            var view = createTemporaryObject(viewComponent, page)
+            views.push(view)
+            waitForRendering(view)
+            var target = part(view, "mainTarget")
+            verify(!target.enableAnimation)
+            compare(target.zoomLevel, 1)
+
+            var session = testHook.createSession({ target: createFace(), series: [3, 2], write: false })
+            view.range = createRange(session, { savedTargetZoomLevel: 4, savedTargetCenter: Qt.point(3, 2) })
+            verify(near(target.zoomLevel, 4))
+            verify(nearPoint(target.center, Qt.point(3, 2)))
+            verify(target.enableAnimation)
         }
 
         function test_zoomPanel() {
@@ -350,7 +392,7 @@ Item {
 
         function test_aimingPoint(data) {
             var session = testHook.createSession({ target: createFace(), series: [3, 2], write: false })
-            var range = createRange(session)
+            var range = createSensorRange(session)
             range.selectedShot = session.shots.get(0)
             range.hardware.targetVisible = data.targetVisible
             range.hardware.waitingForTargetExit = data.waiting
@@ -363,9 +405,9 @@ Item {
                 { tag: "tenths", decimals: true, shot: 0, text: "10.4" },
                 { tag: "tenths, a whole ring", decimals: true, shot: 1, text: "9.0" },
                 { tag: "whole rings", decimals: false, shot: 0, text: "10" },
-                { tag: "face that cannot score", rings: [200, 150, 100, 50, 20], shot: 0, text: "NaN" },
-                { tag: "face without a score calculator", noRings: true, shot: 0, text: "NaN" },
-                { tag: "face not in the catalogue", missingFace: true, shot: 0, text: "NaN" },
+                { tag: "face that cannot score", rings: [200, 150, 100, 50, 20], shot: 0, text: "" },
+                { tag: "face without a score calculator", noRings: true, shot: 0, text: "" },
+                { tag: "face not in the catalogue", missingFace: true, shot: 0, text: "" },
                 { tag: "no selected shot", decimals: true, shot: -1, text: "" },
                 { tag: "aiming without a shot", decimals: true, shot: 0, aimingSeconds: 7, text: ":07" },
                 { tag: "aiming with its shot", decimals: true, shot: 0, aimingSeconds: 7, aimingShots: 1, text: "10.4" },
@@ -383,7 +425,8 @@ Item {
                 target = createFace({ rings: data.rings, decimals: data.decimals })
             var session = testHook.createSession({ target: target, write: false, shots: [
                 [{ x: 0, y: -6.7375 }, { x: 0, y: 21.75 }]] })
-            var range = createRange(session)
+            var sensorStates = data.aimingSeconds !== undefined || !!data.correction
+            var range = sensorStates ? createSensorRange(session) : createRange(session)
             if (data.shot >= 0)
                 range.selectedShot = session.shots.get(data.shot)
             if (data.aimingSeconds !== undefined) {
@@ -392,7 +435,8 @@ Item {
                     shots: { count: data.aimingShots || 0 }
                 }
             }
-            range.hardware.correctionMode = !!data.correction
+            if (sensorStates)
+                range.hardware.correctionMode = !!data.correction
             var view = createView(range)
             var box = part(view, "resultBox")
             compare(Util.findByName(box, "resultText").text, data.text)
@@ -411,7 +455,7 @@ Item {
 
         function test_timerText(data) {
             var session = testHook.createSession({ target: createFace(), series: [3, 2], write: false })
-            var range = createRange(session, { secondsSinceFirstShot: data.seconds })
+            var range = createSensorRange(session, { secondsSinceFirstShot: data.seconds })
             range.hardware.correctionMode = !!data.correction
             var view = createView(range)
             compare(part(view, "timerLabel").text, data.text)
@@ -437,7 +481,7 @@ Item {
         // clicks leave it.
         function test_correctionClick() {
             var session = testHook.createSession({ target: createFace(), series: [3, 2], write: false })
-            var range = createRange(session)
+            var range = createSensorRange(session)
             var view = createView(range)
             var target = part(view, "mainTarget")
             var marker = part(view, "correctionBreach")
@@ -468,7 +512,7 @@ Item {
         // A picture of a replay in progress, for the eye.
         function test_picture() {
             var session = testHook.createSession({ series: [3, 2], write: false })
-            var range = createRange(session, { message: "Press Space to pause the replay." })
+            var range = createSensorRange(session, { message: "Press Space to pause the replay." })
             range.secondsSinceFirstShot = 125
             var view = createView(range)
             range.selectedShot = session.shots.get(1)
