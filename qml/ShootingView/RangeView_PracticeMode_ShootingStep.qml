@@ -1,9 +1,12 @@
 import QtQuick 2.9
 import QtQuick.Controls 2.2
 import QtQuick.Layouts 1.3
+import Velko 1.0
 import "../shared"
 
-// Stands in for the step page until it is built: the title bar, the page's name and the footer.
+// The practice itself: the target view with the shot list while the shooter shoots, and the
+// commands that end it, correct the calibration by a shot, calibrate again or start a new
+// session. Every action is the range's.
 Pane {
     id: root
 
@@ -21,13 +24,13 @@ Pane {
                 range: root.range
             }
 
-            Label {
-                objectName: "placeholderLabel"
-                text: "RangeView_PracticeMode_ShootingStep"
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
+            RangeView_TargetView {
+                id: mainTarget
+                objectName: "targetView"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                range: root.range
+                focus: true
             }
 
             HorizontalBar {
@@ -37,6 +40,40 @@ Pane {
             RangeView_Footer {
                 Layout.fillWidth: true
                 range: root.range
+
+                Button {
+                    objectName: "stopButton"
+                    text: qsTr("Stop practice")
+                    onClicked: root.range.gotoHome()
+                }
+                Button {
+                    id: correctionButton
+                    objectName: "correctionButton"
+                    text: qsTr("Make correction")
+                    checkable: true
+                    enabled: !!root.range && root.range.hardware.correctionAllowed
+                    checked: !!root.range && root.range.hardware.correctionMode
+                    onClicked: {
+                        root.range.toogleCorrection()
+                        // The click toggled the button on its own; the range may have refused
+                        // the correction, so the button shows the range's state again.
+                        checked = Qt.binding(function() {
+                            return !!root.range && root.range.hardware.correctionMode
+                        })
+                    }
+                }
+                Button {
+                    objectName: "calibrationButton"
+                    text: qsTr("Calibration")
+                    onClicked: root.range.gotoCalibrationStep()
+                }
+                ButtonWithConfirmPopup {
+                    objectName: "newSessionButton"
+                    text: qsTr("New session")
+                    message: qsTr("Are you sure you want to restart session?")
+                    enabled: !!root.range && !!root.range.session && !root.range.session.isEmpty
+                    onAccepted: root.range.restartSession()
+                }
             }
         }
     }

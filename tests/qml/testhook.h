@@ -113,7 +113,8 @@ public:
     // Plugs a sensor in and returns its address (empty without a simulated bus). Options, all
     // optional: port (text; a new port when absent, an occupied one is unplugged first),
     // serial (8 numbers; default 1-0-255-16-2-3-4-5), hardwareVersion (3), firmwareVersion (36),
-    // model (1), focus (36.0), bootloader (false: the sensor's application firmware).
+    // model (1), focus (36.0), bootloader (false: the sensor's application firmware),
+    // completionDelay (ms; requests then complete that long after they were sent, not queued).
     // Its sensor object appears in app.devices and starts up from the event loop.
     Q_INVOKABLE QString plugSensor(const QVariantMap &options = QVariantMap());
     // Pulls out the sensor at this address or port; its sensor object leaves app.devices.
@@ -143,6 +144,13 @@ public:
     Q_INVOKABLE int shooterShots(const QString &address) const;
     // Where the shooter's aim rests when shot `shot` (from 0) falls, in sensor pixels.
     Q_INVOKABLE QPointF shooterShotPoint(const QString &address, int shot) const;
+
+    // --- The training database as stored
+    // Every session the main database holds, read through a store of its own (not the
+    // application's lists): uuid, shooter (name), target (uuid), distance and caliber (text
+    // forms), and shots, in session order, each with the breach's x and y in target millimetres
+    // and its result. Empty when the database cannot be opened.
+    Q_INVOKABLE QVariantList storedSessions() const;
 
 private:
     SimulatedSensor *simulatedSensor(const QString &address) const;
