@@ -52,8 +52,9 @@ private:
     VK_SETTINGS_PROPERTY(bool, shotSoundEnabled, "shotSoundEnabled", true)
     // 0 automatic (by the system's country), 1 fixed 50 Hz, 2 fixed 60 Hz; any integer is kept.
     VK_SETTINGS_PROPERTY(int, powerSupplyFrequencyMode, "powerSupplyFrequencyMode", 0)
-    // The shooter last taken into a practice; written by the range controller (set_ in C++).
-    VK_READONLY_PROPERTY(QString, lastShooterName)
+    // The shooter last taken into a practice; written by the range controller, which reaches
+    // this object by property name only (core/appservices.h), hence writable.
+    VK_PROPERTY(QString, lastShooterName)
     // Read once at start; a change in the store takes effect at the next start.
     VK_CONSTANT_PROPERTY(bool, enableForceFirmwareUpdate, false)
 

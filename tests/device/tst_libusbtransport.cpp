@@ -6,6 +6,7 @@
 #include "device/usbdevicemonitor.h"
 #include "device/velkousbids.h"
 #include "emulatedusbbus.h"
+#include "vendorrequests.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -31,24 +32,6 @@ EmulatedUsbDevice::Setup deviceSetup(quint16 vendor, quint16 product, const QStr
     return setup;
 }
 
-VendorRequest readRequest(quint8 code, quint16 length, bool exact = true)
-{
-    VendorRequest r;
-    r.request = code;
-    r.length = length;
-    r.exactLength = exact;
-    return r;
-}
-
-VendorRequest writeRequest(quint8 code, quint16 value, const ByteVector &data = {})
-{
-    VendorRequest r;
-    r.request = code;
-    r.value = value;
-    r.data = data;
-    return r;
-}
-
 ByteVector packet(int size, quint8 first)
 {
     ByteVector bytes(size);
@@ -64,7 +47,9 @@ struct StreamLog : QObject
     void follow(UsbDeviceBase *device)
     {
         connect(device, &UsbDeviceBase::data, this,
-                [this](qlonglong timer, const ByteVector &bytes) { reads.append({timer, bytes}); });
+                [this](qlonglong timer, const ByteVector &bytes) {
+                    reads.append({timer, bytes});
+                });
     }
 };
 
@@ -127,10 +112,7 @@ private Q_SLOTS:
         m_sensor.setStall(0x99);
     }
 
-    void cleanup()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     void cleanupTestCase() { m_bus.reset(); }
 
@@ -334,8 +316,8 @@ private Q_SLOTS:
         // Counted where the transport emits, so that nothing queued hides a late emission.
         std::atomic<int> emitted{0};
         QObject sameThread;
-        connect(device, &UsbDeviceBase::data, &sameThread, [&] { ++emitted; },
-                Qt::DirectConnection);
+        connect(
+            device, &UsbDeviceBase::data, &sameThread, [&] { ++emitted; }, Qt::DirectConnection);
 
         QList<ByteVector> plenty;
         for (int i = 0; i < 20000; ++i)

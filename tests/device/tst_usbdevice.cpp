@@ -5,6 +5,7 @@
 #include "device/simulatedsensor.h"
 #include "device/usbdevicebase.h"
 #include "device/velkousbids.h"
+#include "vendorrequests.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -15,24 +16,6 @@
 Q_DECLARE_METATYPE(SimulatedSensor::CompletionMode)
 
 namespace {
-
-VendorRequest readRequest(quint8 code, quint16 length, bool exact = true)
-{
-    VendorRequest r;
-    r.request = code;
-    r.length = length;
-    r.exactLength = exact;
-    return r;
-}
-
-VendorRequest writeRequest(quint8 code, quint16 value, const ByteVector &data = {})
-{
-    VendorRequest r;
-    r.request = code;
-    r.value = value;
-    r.data = data;
-    return r;
-}
 
 // A transport that finishes its transfers on a worker thread, as a real one does.
 class ThreadedDevice : public UsbDeviceBase
@@ -256,7 +239,7 @@ private Q_SLOTS:
     {
         addModeColumn();
         QTest::addColumn<VendorRequest>("request");
-        QTest::addColumn<int>("shortTo");       // -1: full transfer
+        QTest::addColumn<int>("shortTo"); // -1: full transfer
         QTest::addColumn<bool>("failOnBus");
         QTest::addColumn<bool>("success");
         QTest::addColumn<int>("transferred");
@@ -339,10 +322,10 @@ private Q_SLOTS:
         QTest::newRow("short read, loose")
             << readRequest(0x40, 8, false) << 3 << false << true << 3 << 3;
         QTest::newRow("failed read") << readRequest(0x40, 8) << -1 << true << false << -1 << 0;
-        QTest::newRow("full write") << writeRequest(0xBC, 1, window) << -1 << false << true << 8
-                                    << 8;
-        QTest::newRow("short write") << writeRequest(0xBC, 1, window) << 7 << false << false << 7
-                                     << 8;
+        QTest::newRow("full write")
+            << writeRequest(0xBC, 1, window) << -1 << false << true << 8 << 8;
+        QTest::newRow("short write")
+            << writeRequest(0xBC, 1, window) << 7 << false << false << 7 << 8;
         QTest::newRow("failed write")
             << writeRequest(0xBC, 1, window) << -1 << true << false << -1 << 8;
     }
