@@ -45,7 +45,8 @@ AppData::AppData(QObject *parent)
     // The firmware and update catalogues, the USB device monitor and the sensor list belong
     // here, before the style.
     set_style(new AppStyle(this));
-    // The range list belongs here.
+    m_rangeList = new QQmlObjectListModel<RangeData>(this);
+    m_ranges = m_rangeList;
 
     m_applicationVersion = QCoreApplication::applicationVersion();
     m_gitDateTime = BuildIdentity::commitDateTime();
@@ -77,6 +78,11 @@ AppData::AppData(QObject *parent)
     connect(this, &AppData::modeChanged, this, &AppData::clearAttentionWhenSeen);
     connect(this, &AppData::diagnosticModeChanged, this, &AppData::clearAttentionWhenSeen);
     // Raising the bound window on raise() and the window binding belong here.
+    // A maximised range that leaves the list is shown alone no more, whenever it is deleted.
+    connect(m_rangeList, &QAbstractItemModel::rowsRemoved, this, [this] {
+        if (m_maximizedRange && !m_rangeList->contains(m_maximizedRange))
+            set_maximizedRange(nullptr);
+    });
 
     // Every target drawing follows the user's white and black.
     StyleColors *colors = m_style->colors();
@@ -397,11 +403,39 @@ void AppData::openTrainingStore()
     connect(m_filteredTargets, &TargetsProxyModel::tags2Changed, this, [](const QStringList &tags) {
         Settings::setValue(QStringLiteral("targets/tags2"), tags);
     });
-    // Creating the first range belongs here.
+    createNewRange();
+}
+
+RangeData *AppData::createNewRange()
+{
+    if (m_rangeList->count() >= m_maxRanges)
+        return nullptr;
+    auto *range = new RangeData;
+    m_rangeList->append(range);
+    set_maximizedRange(nullptr);
+    return range;
+}
+
+void AppData::newRange()
+{
+    createNewRange();
 }
 
 void AppData::_cleanup()
 {
-    // Clearing the range list belongs here, before the store goes.
+    // Quitting keeps every shot: each range's session is written while the store is open.
+    const QList<QPointer<RangeData>> ranges =
+        m_rangeList ? m_rangeList->items() : QList<QPointer<RangeData>>();
+    for (const QPointer<RangeData> &range : ranges) {
+        Session *session = range ? range->session() : nullptr;
+        if (session && session->isValid() && !session->isEmpty())
+            session->write();
+    }
+    // Then the ranges, which take their sessions that never held a shot out of the store, and
+    // only then the store.
+    if (m_rangeList)
+        m_rangeList->clear();
+    for (const QPointer<RangeData> &range : ranges)
+        delete range.data();
     delete m_storage.data();
 }

@@ -8,6 +8,7 @@
 #include "multisoundeffect.h"
 #include "powermanager.h"
 #include "property.h"
+#include "range/rangedata.h"
 #include "settingsproperty.h"
 #include "storage/storage.h"
 #include "targets/realvalue.h"
@@ -43,6 +44,12 @@ private:
     VK_READONLY_OBJECT_PROPERTY(TargetManager, targetManager)
     VK_READONLY_OBJECT_PROPERTY(TargetsProxyModel, filteredTargets)
     VK_READONLY_OBJECT_PROPERTY(AppStyle, style)
+    // The ranges of the shooting mode; the pages add them with newRange() and remove them
+    // through the list.
+    VK_CONSTANT_PROPERTY(int, maxRanges, 4)
+    VK_CONSTANT_PROPERTY(QQmlObjectListModelBase *, ranges, nullptr)
+    // The range the shooting mode shows alone; null when it shows all of them.
+    VK_OBJECT_PROPERTY(RangeData, maximizedRange)
 
     // The user's options, kept in the settings store.
     Q_PROPERTY(AppData::Mode mode READ mode WRITE set_mode RESET reset_mode NOTIFY modeChanged)
@@ -134,6 +141,11 @@ public:
     explicit AppData(QObject *parent = nullptr);
     ~AppData() override;
 
+    QQmlObjectListModel<RangeData> *rangeList() const { return m_rangeList; }
+
+    // A new range at the end of the list, with all ranges shown; null when the list is full.
+    RangeData *createNewRange();
+
     // Valid from the end of the services' construction until the destructor starts.
     static AppData *instance() { return s_instance; }
 
@@ -170,6 +182,9 @@ public Q_SLOTS:
     void preloadSound(const QUrl &source);
     void playSound(const QUrl &source);
 
+    // The pages' add-range action.
+    void newRange();
+
 Q_SIGNALS:
     void modeChanged(AppData::Mode mode);
     // Another start of the program asked this instance to show its window.
@@ -201,6 +216,7 @@ private:
     bool diagnosticsOnScreen() const;
 
     Mode m_mode = storedMode();
+    QQmlObjectListModel<RangeData> *m_rangeList = nullptr;
     QHash<QUrl, MultiSoundEffect *> m_sounds;
     MultiSoundEffect::VoiceFactory m_voiceFactory;
     inline static AppData *s_instance = nullptr;

@@ -3,6 +3,8 @@
 #include "appdata.h"
 #include "models/qqmlobjectlistmodelbase.h"
 #include "models/sortfilterproxymodel.h"
+#include "range/hardwaredata.h"
+#include "range/rangedata.h"
 #include "records/serie.h"
 #include "records/serielistitem.h"
 #include "records/session.h"
@@ -52,6 +54,7 @@ void registerQmlTypes()
     qmlRegisterAnonymousType<Trace>(uri, 1);
     qmlRegisterAnonymousType<Session>(uri, 1);
     qmlRegisterAnonymousType<StatShots>(uri, 1);
+    qmlRegisterUncreatableType<RangeData>(uri, 1, 0, "RangeData", noReason);
     qmlRegisterType<TargetItem>(uri, 1, 0, "Target");
     qmlRegisterUncreatableType<TargetBackgroundItem>(uri, 1, 0, "TargetBackground", noReason);
     qmlRegisterType<TraceItem>(uri, 1, 0, "Trace");
@@ -64,6 +67,7 @@ void registerQmlTypes()
     qmlRegisterType<PreviewImageItem>(uri, 1, 0, "PreviewImage");
     qmlRegisterUncreatableType<AppStyle>(uri, 1, 0, "Style", noReason);
     qmlRegisterUncreatableType<StyleColors>(uri, 1, 0, "StyleColors", noReason);
+    qmlRegisterUncreatableType<HardwareData>(uri, 1, 0, "Hardware", noReason);
     qmlRegisterUncreatableType<AppData>(uri, 1, 0, "App", noReason);
     qmlRegisterUncreatableType<EventLogItem>(uri, 1, 0, "EventLogItem", noReason);
     qmlRegisterType<ChartItem>(uri, 1, 0, "Chart");
