@@ -1,6 +1,8 @@
 #include "testhook.h"
 
 #include "appdata.h"
+#include "device/simulatedsensor.h"
+#include "device/velkokr.h"
 #include "records/session.h"
 #include "records/shooter.h"
 #include "records/trace.h"
@@ -190,6 +192,38 @@ Session *TestHook::createSession(const QVariantMap &options)
     if (options.value(QStringLiteral("write"), true).toBool())
         session->write();
     return session;
+}
+
+QObject *TestHook::createSensorObject()
+{
+    auto *sensor = new VelkoKR(this);
+    // The simulated sensor goes with its sensor object.
+    auto *device = new SimulatedSensor(VelkoUsbIds::sensorProduct, sensor);
+    device->setObjectName(QStringLiteral("simulatedSensor"));
+    sensor->set_device(device);
+    return sensor;
+}
+
+void TestHook::setSensorAttached(QObject *sensorObject, bool attached)
+{
+    auto *sensor = qobject_cast<VelkoKR *>(sensorObject);
+    auto *device = sensor ? sensor->findChild<SimulatedSensor *>(QStringLiteral("simulatedSensor"))
+                          : nullptr;
+    if (!device)
+        return;
+    if (attached) {
+        device->plug();
+        sensor->set_device(device);
+    } else {
+        device->unplug();
+        sensor->set_device(nullptr);
+    }
+}
+
+void TestHook::destroySensorObject(QObject *sensorObject)
+{
+    if (auto *sensor = qobject_cast<VelkoKR *>(sensorObject); sensor && sensor->parent() == this)
+        sensor->deleteLater();
 }
 
 void TestHook::discardSessions()

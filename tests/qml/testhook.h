@@ -35,6 +35,17 @@ public:
     // A value with a unit, as the records hold distances and calibres (RealValue::Units codes).
     Q_INVOKABLE RealValue realValue(double value, int units) const;
 
+    // A sensor object on a simulated sensor of its own, outside app.devices, owned by the hook:
+    // it reports `connected` while it is attached to its sensor. Tests of pages that only show a
+    // sensor's state bind it to a range's hardware themselves.
+    Q_INVOKABLE QObject *createSensorObject();
+    // Attaches the sensor object to its simulated sensor, or detaches it as when the sensor is
+    // pulled out.
+    Q_INVOKABLE void setSensorAttached(QObject *sensorObject, bool attached);
+    // Deletes a sensor object of createSensorObject() with its simulated sensor (later, in the
+    // event loop), as the device list does with an unplugged sensor.
+    Q_INVOKABLE void destroySensorObject(QObject *sensorObject);
+
     // A face of its own (not in the catalogue), owned by the hook. Options, all optional:
     //   name (text), width and height of the world in mm (default 200 x 200, centred),
     //   rings (diameters in mm, outermost first), defaultDistance (metres),
