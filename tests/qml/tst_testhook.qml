@@ -35,7 +35,8 @@ TestCase {
         compare(session.shots.count, 5)
         verify(session.isValid)
         compare(session.dirty, false)
-        compare(session.shooter.sessionCount, 1)
+        // The store counts once the event loop has run.
+        tryCompare(session.shooter, "sessionCount", 1)
         testHook.discardSessions()
         compare(app.storage.sessions.count, listed)
     }
