@@ -1,8 +1,12 @@
 #include "testhook.h"
 
+#include "device/sensorfixture.h"
+
 #include "appdata.h"
 #include "device/simulatedsensor.h"
 #include "device/velkokr.h"
+#include "range/hardwaredata.h"
+#include "range/rangedata.h"
 #include "records/session.h"
 #include "records/shooter.h"
 #include "records/trace.h"
@@ -17,6 +21,44 @@
 
 #include <cmath>
 #include <limits>
+
+// A simulated sensor with the firmware catalogue it needs to start, and the range that shoots
+// on it.
+struct LivePractice
+{
+    FirmwareCatalogue catalogue;
+    SensorRig rig;
+    std::unique_ptr<RangeData> range;
+    // The sensor pixel that the calibration makes the target's centre.
+    QPointF centre{380, 236};
+
+    bool send(int packets, QPointF pixel, bool visible, bool shot)
+    {
+        SimulatedSensor::Aim aim;
+        aim.visible = visible;
+        aim.x = pixel.x();
+        aim.y = pixel.y();
+        for (int i = 0; i < packets; ++i) {
+            rig.clock.advance(10);
+            rig.sim.setAim(aim);
+            if (shot && i == packets - 1)
+                rig.sim.fireShot(200, 1000);
+            if (!rig.sim.sendPacket())
+                return false;
+        }
+        // The sensor object decodes them from the event loop.
+        QCoreApplication::processEvents();
+        return true;
+    }
+    // Lets a configuration reach the sensor; the samples it drops afterwards are past.
+    bool settle()
+    {
+        if (!rig.settle())
+            return false;
+        rig.clock.advance(200);
+        return true;
+    }
+};
 
 namespace {
 QtMessageHandler previousHandler = nullptr;
@@ -65,6 +107,7 @@ TestHook::TestHook(AppData *app, QObject *parent)
 
 TestHook::~TestHook()
 {
+    discardLiveRange();
     if (previousHandler)
         qInstallMessageHandler(previousHandler);
     previousHandler = nullptr;
@@ -171,6 +214,26 @@ Session *TestHook::createSession(const QVariantMap &options)
     storage->sessionList()->append(session);
     m_sessions.append(session);
 
+    // One trace per series where the aim rests on each breach before its shot.
+    const QVariantList restingShots = options.value(QStringLiteral("shots")).toList();
+    for (int s = 0; s < restingShots.size(); ++s) {
+        Trace *trace = session->appendSegment(timer + s * Q_INT64_C(600000));
+        if (!trace)
+            continue;
+        const QVariantList shots = restingShots.at(s).toList();
+        for (const QVariant &shotOptions : shots) {
+            const QVariantMap shot = shotOptions.toMap();
+            const Trace::Sample rest(shot.value(QStringLiteral("x")).toFloat(),
+                                     shot.value(QStringLiteral("y")).toFloat(), 0.0f);
+            const int samples =
+                qMax(1, shot.value(QStringLiteral("ms"), 500).toInt() * session->sampleRate() / 1000);
+            for (int i = 0; i < samples; ++i)
+                trace->appendSample(-1, rest);
+            trace->appendShot(ushort(s), trace->count() - 1, false,
+                              std::numeric_limits<double>::quiet_NaN());
+        }
+    }
+
     // One trace per series: a slow spiral with the shots evenly along it.
     const QVariantList series = options.value(QStringLiteral("series")).toList();
     for (int s = 0; s < series.size(); ++s) {
@@ -224,6 +287,98 @@ void TestHook::destroySensorObject(QObject *sensorObject)
 {
     if (auto *sensor = qobject_cast<VelkoKR *>(sensorObject); sensor && sensor->parent() == this)
         sensor->deleteLater();
+}
+
+QObject *TestHook::createRange()
+{
+    auto *range = new RangeData(this);
+    m_ranges.append(range);
+    return range;
+}
+
+void TestHook::discardRanges()
+{
+    const QList<QPointer<RangeData>> ranges = m_ranges;
+    m_ranges.clear();
+    for (const QPointer<RangeData> &range : ranges)
+        delete range.data();
+}
+
+QObject *TestHook::createLiveRange(const QVariantMap &options)
+{
+    discardLiveRange();
+    // Says where the way to the shooting step ended.
+    auto failed = [](const char *step) -> QObject * {
+        qWarning("The live range stopped at: %s", step);
+        return nullptr;
+    };
+    Storage *storage = m_app ? m_app->storage() : nullptr;
+    TargetManager *targets = TargetManager::instance();
+    if (!storage || !targets)
+        return failed("the store or the catalogue");
+    auto live = std::make_unique<LivePractice>();
+    live->rig.attach();
+    if (!live->rig.kr.initialized() || !live->settle())
+        return failed("the sensor's start-up");
+    live->range = std::make_unique<RangeData>();
+    RangeData *range = live->range.get();
+    range->setClock(live->rig.clock.function());
+
+    range->gotoPracticeMode();
+    Shooter *shooter = storage->addShooter(
+        options.value(QStringLiteral("shooter"), QStringLiteral("Live Shooter")).toString());
+    range->session()->set_shooter(shooter);
+    range->gotoConfigureHardwareStep();
+    range->hardware()->set_serialNumber(live->rig.kr.serialNumber());
+    range->hardware()->set_device(&live->rig.kr);
+    range->gotoSelectTargetStep();
+    const QString uuid = options.value(QStringLiteral("target"),
+                                       QStringLiteral("{EE802967-C378-4ed8-B61A-609EC5061BBD}"))
+                             .toString();
+    range->session()->set_targetDescriptor(targets->findByUuid(uuid));
+    range->gotoCalibrationStep();
+    // An earlier live range of the same shooter, sensor and face stored the same calibration,
+    // which the range takes up at once.
+    if (range->practiceStep() == RangeData::ShootingStep) {
+        range->set_message(QString());
+    } else {
+        if (range->practiceStep() != RangeData::CalibrationStep || !live->settle())
+            return failed("the calibration step");
+        for (int i = 0; i < 3; ++i) {
+            if (!live->send(80, live->centre, true, true) ||
+                !live->send(20, live->centre, false, false))
+                return failed("the calibration shots");
+        }
+        range->acceptCalibration();
+    }
+    if (range->practiceStep() != RangeData::ShootingStep || !live->settle())
+        return failed("the shooting step");
+    // Taken out of the store with the hook's own sessions.
+    m_sessions.append(range->session());
+    m_live = std::move(live);
+    return range;
+}
+
+bool TestHook::aimAt(QPointF mm, bool visible, int packets, bool shot)
+{
+    if (!m_live)
+        return false;
+    const double scale = m_live->range->hardware()->pixelsPerMm();
+    return m_live->send(packets, m_live->centre - mm / scale, visible, shot);
+}
+
+bool TestHook::shootAt(QPointF mm)
+{
+    return aimAt(mm, true, 150, true) && aimAt(mm, true, 110) && aimAt(mm, false, 20);
+}
+
+void TestHook::discardLiveRange()
+{
+    if (!m_live)
+        return;
+    // The range first: it lets go of the sensor object and of its session.
+    m_live->range.reset();
+    m_live.reset();
 }
 
 void TestHook::discardSessions()

@@ -3,13 +3,18 @@
 #include "targets/realvalue.h"
 
 #include <QList>
+#include <QPointF>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
 
+#include <memory>
+
 class AppData;
+struct LivePractice;
+class RangeData;
 class Session;
 class Shooter;
 class TargetDescriptor;
@@ -58,12 +63,35 @@ public:
     //   target (a TargetDescriptor or a catalogue uuid; default the catalogue's first face),
     //   distance (metres, default 10), distanceUnits (RealValue::Units, default METERS),
     //   caliber (mm, default 4.5), timer (ms since the epoch), comments (text),
-    //   series (shots per series, default [] - no traces), write (default true: stored at once).
+    //   series (shots per series, default [] - no traces), write (default true: stored at once),
+    //   shots (in place of series: per series a list of {x, y, ms}, a shot whose breach is (x, y)
+    //   in mm after the aim rested there for ms, default 500).
     Q_INVOKABLE Session *createSession(const QVariantMap &options = QVariantMap());
 
     // Takes every session built here out of the store's list and the database. The store's
     // deleteAll() leaves sessions that were never written in its list (the ranges' live ones).
     Q_INVOKABLE void discardSessions();
+
+    // A range controller as the application makes one, with no mode chosen, so that it shows
+    // whatever session the test hands it; owned by the hook until discardRanges().
+    Q_INVOKABLE QObject *createRange();
+    // Deletes the ranges built here, at once.
+    Q_INVOKABLE void discardRanges();
+
+    // A range that shoots on a simulated sensor attached without USB, whose clock moves only with
+    // the packets sent here (10 ms each): in practice mode for the shooter `shooter` (default
+    // "Live Shooter") on the catalogue face `target` (uuid, default the air pistol), calibrated
+    // with three shots at the sensor's centre, at the shooting step. One at a time; null when a
+    // step fails. Owned by the hook until discardLiveRange(); its session goes with
+    // discardSessions().
+    Q_INVOKABLE QObject *createLiveRange(const QVariantMap &options = QVariantMap());
+    // Sends `packets` packets of the aim at a target point (mm), visible or not, the last one with
+    // a shot when asked; false when the sensor does not stream.
+    Q_INVOKABLE bool aimAt(QPointF mm, bool visible, int packets, bool shot = false);
+    // One aiming at a target point: on the target, the shot, the follow-through that ends the
+    // aiming, off the target.
+    Q_INVOKABLE bool shootAt(QPointF mm);
+    Q_INVOKABLE void discardLiveRange();
 
     // A store that refuses every write (true) or takes them again (false); true when applied.
     Q_INVOKABLE bool setStoreReadOnly(bool readOnly);
@@ -81,4 +109,6 @@ public:
 private:
     QPointer<AppData> m_app;
     QList<QPointer<Session>> m_sessions;
+    QList<QPointer<RangeData>> m_ranges;
+    std::unique_ptr<LivePractice> m_live;
 };
