@@ -92,6 +92,8 @@ Item {
 
         function test_grid(data) {
             addRanges(data.ranges)
+            // The grid places its cells when it is polished, before the next frame.
+            waitForRendering(view)
             var grid = Util.findByName(layout(), "grid")
             compare(grid.columns, data.columns)
             var shown = panes()
