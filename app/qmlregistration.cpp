@@ -1,6 +1,12 @@
 #include "qmlregistration.h"
 
 #include "appdata.h"
+#include "device/firmware.h"
+#include "device/firmwaremanager.h"
+#include "device/updatemanager.h"
+#include "device/usbdevicebase.h"
+#include "device/velkokr.h"
+#include "device/velkokrbase.h"
 #include "models/qqmlobjectlistmodelbase.h"
 #include "models/sortfilterproxymodel.h"
 #include "range/hardwaredata.h"
@@ -47,6 +53,9 @@ void registerQmlTypes()
     qmlRegisterUncreatableType<TargetElement>(uri, 1, 0, "TargetElement", noReason);
     qmlRegisterUncreatableType<TargetDescriptor>(uri, 1, 0, "TargetDescriptor", noReason);
     qmlRegisterAnonymousType<TargetManager>(uri, 1);
+    qmlRegisterAnonymousType<Firmware>(uri, 1);
+    qmlRegisterAnonymousType<FirmwareManager>(uri, 1);
+    qmlRegisterAnonymousType<UpdateManager>(uri, 1);
     qmlRegisterAnonymousType<Shooter>(uri, 1);
     qmlRegisterAnonymousType<Storage>(uri, 1);
     qmlRegisterAnonymousType<Shot>(uri, 1);
@@ -68,6 +77,9 @@ void registerQmlTypes()
     qmlRegisterUncreatableType<AppStyle>(uri, 1, 0, "Style", noReason);
     qmlRegisterUncreatableType<StyleColors>(uri, 1, 0, "StyleColors", noReason);
     qmlRegisterUncreatableType<HardwareData>(uri, 1, 0, "Hardware", noReason);
+    qmlRegisterUncreatableType<VelkoKRBase>(uri, 1, 0, "VelkoKRBase", noReason);
+    qmlRegisterUncreatableType<VelkoKR>(uri, 1, 0, "VelkoKR", noReason);
+    qmlRegisterUncreatableType<UsbDeviceBase>(uri, 1, 0, "UsbDeviceBase", noReason);
     qmlRegisterUncreatableType<AppData>(uri, 1, 0, "App", noReason);
     qmlRegisterUncreatableType<EventLogItem>(uri, 1, 0, "EventLogItem", noReason);
     qmlRegisterType<ChartItem>(uri, 1, 0, "Chart");

@@ -348,7 +348,8 @@ ColumnLayout {
                         var session = root.range.session
                         var calculator = session && session.targetDescriptor
                                 ? session.targetDescriptor.scoreCalculator : null
-                        return shot.result.toFixed(calculator && calculator.decimals ? 1 : 0)
+                        return isFinite(shot.result)
+                                ? shot.result.toFixed(calculator && calculator.decimals ? 1 : 0) : ""
                     }
 
                     Layout.row: 0

@@ -153,6 +153,9 @@ ListView {
         readonly property int shotsPerSerie: target ? target.defaultShotsPerSerie : 10
         readonly property int shotCount: session ? session.shots.count : 0
         readonly property real caliber: session ? session.caliber.mms : 0
+
+        // A score that could not be computed is left blank rather than shown as "NaN".
+        function format(value) { return isFinite(value) ? value.toFixed(decimals) : "" }
     }
 
     // Sample rows that are never shown: the sizes of the real rows are read from them.
@@ -509,7 +512,7 @@ ListView {
                         cellWidth: shotRowResultWidth
                         cellHeight: shotRowCellHeight
                         textName: "resultText"
-                        text: control.shot ? control.shot.result.toFixed(scoring.decimals) : ""
+                        text: control.shot ? scoring.format(control.shot.result) : ""
                         alignment: Text.AlignRight
                         font: app.style.font
                     }
@@ -578,7 +581,7 @@ ListView {
                         cellWidth: shotRowResultWidth
                         cellHeight: summaryRowCellHeight
                         textName: "resultText"
-                        text: control.stat ? control.stat.result.toFixed(scoring.decimals) : ""
+                        text: control.stat ? scoring.format(control.stat.result) : ""
                         alignment: Text.AlignRight
                         font: app.style.boldFont
                         color: control.textColor

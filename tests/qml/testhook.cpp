@@ -3,8 +3,9 @@
 #include "device/sensorfixture.h"
 
 #include "appdata.h"
-#include "device/simulatedsensor.h"
-#include "device/velkokr.h"
+#include "device/simulatedshooter.h"
+#include "device/simulatedusbdevicemonitor.h"
+#include "device/velkokrbase.h"
 #include "range/hardwaredata.h"
 #include "range/rangedata.h"
 #include "records/session.h"
@@ -257,38 +258,6 @@ Session *TestHook::createSession(const QVariantMap &options)
     return session;
 }
 
-QObject *TestHook::createSensorObject()
-{
-    auto *sensor = new VelkoKR(this);
-    // The simulated sensor goes with its sensor object.
-    auto *device = new SimulatedSensor(VelkoUsbIds::sensorProduct, sensor);
-    device->setObjectName(QStringLiteral("simulatedSensor"));
-    sensor->set_device(device);
-    return sensor;
-}
-
-void TestHook::setSensorAttached(QObject *sensorObject, bool attached)
-{
-    auto *sensor = qobject_cast<VelkoKR *>(sensorObject);
-    auto *device = sensor ? sensor->findChild<SimulatedSensor *>(QStringLiteral("simulatedSensor"))
-                          : nullptr;
-    if (!device)
-        return;
-    if (attached) {
-        device->plug();
-        sensor->set_device(device);
-    } else {
-        device->unplug();
-        sensor->set_device(nullptr);
-    }
-}
-
-void TestHook::destroySensorObject(QObject *sensorObject)
-{
-    if (auto *sensor = qobject_cast<VelkoKR *>(sensorObject); sensor && sensor->parent() == this)
-        sensor->deleteLater();
-}
-
 QObject *TestHook::createRange()
 {
     auto *range = new RangeData(this);
@@ -402,4 +371,142 @@ bool TestHook::setStoreReadOnly(bool readOnly)
         return false;
     QSqlQuery query(db);
     return query.exec(QStringLiteral("PRAGMA query_only = %1;").arg(readOnly ? 1 : 0));
+}
+
+QString TestHook::plugSensor(const QVariantMap &options)
+{
+    SimulatedUsbDeviceMonitor *bus = m_app ? m_app->simulatedBus() : nullptr;
+    if (!bus)
+        return QString();
+    SimulatedSensor::Hardware hardware;
+    const QVariantList serial = options.value(QStringLiteral("serial")).toList();
+    if (!serial.isEmpty()) {
+        hardware.serial.clear();
+        for (const QVariant &byte : serial)
+            hardware.serial.push_back(quint8(byte.toUInt()));
+    }
+    hardware.hardwareVersion =
+        quint16(options.value(QStringLiteral("hardwareVersion"), hardware.hardwareVersion).toUInt());
+    hardware.firmwareVersion =
+        quint16(options.value(QStringLiteral("firmwareVersion"), hardware.firmwareVersion).toUInt());
+    hardware.factoryBlock = SimulatedSensor::makeFactoryBlock(
+        10000, 376, 240, options.value(QStringLiteral("focus"), 36.0).toFloat(),
+        quint16(options.value(QStringLiteral("model"), 1).toUInt()));
+    const QString port = options.value(QStringLiteral("port")).toString();
+    if (options.value(QStringLiteral("bootloader"), false).toBool())
+        return bus->plug(VelkoUsbIds::bootloaderProduct, port, hardware);
+    return m_app->plugSimulatedSensor(hardware, port);
+}
+
+void TestHook::unplugSensor(const QString &addressOrPort)
+{
+    if (SimulatedUsbDeviceMonitor *bus = m_app ? m_app->simulatedBus() : nullptr)
+        bus->unplug(addressOrPort);
+}
+
+QStringList TestHook::pluggedSensors() const
+{
+    SimulatedUsbDeviceMonitor *bus = m_app ? m_app->simulatedBus() : nullptr;
+    return bus ? bus->pluggedAddresses() : QStringList();
+}
+
+SimulatedSensor *TestHook::simulatedSensor(const QString &address) const
+{
+    SimulatedUsbDeviceMonitor *bus = m_app ? m_app->simulatedBus() : nullptr;
+    return bus ? bus->sensor(address) : nullptr;
+}
+
+QObject *TestHook::sensorObject(const QString &address) const
+{
+    SimulatedSensor *device = simulatedSensor(address);
+    if (!device || !m_app)
+        return nullptr;
+    for (const QPointer<VelkoKRBase> &sensor : m_app->deviceList()->items()) {
+        if (sensor && sensor->usbDevice() == device)
+            return sensor.data();
+    }
+    return nullptr;
+}
+
+bool TestHook::setAim(const QString &address, const QVariantMap &aim)
+{
+    SimulatedSensor *device = simulatedSensor(address);
+    if (!device)
+        return false;
+    SimulatedSensor::Aim next;
+    next.visible = aim.value(QStringLiteral("visible"), true).toBool();
+    next.x = aim.value(QStringLiteral("x"), next.x).toDouble();
+    next.y = aim.value(QStringLiteral("y"), next.y).toDouble();
+    next.roll = aim.value(QStringLiteral("roll"), 0.0).toDouble();
+    next.tilt = aim.value(QStringLiteral("tilt"), 0.0).toDouble();
+    next.outOfZone = aim.value(QStringLiteral("outOfZone"), false).toBool();
+    next.shifted = aim.value(QStringLiteral("shifted"), false).toBool();
+    next.shiftedLeft = aim.value(QStringLiteral("shiftedLeft"), false).toBool();
+    next.microphone = aim.value(QStringLiteral("microphone"), 0).toInt();
+    device->setAim(next);
+    return true;
+}
+
+bool TestHook::fireShot(const QString &address, int microphone, int shotLevel, int packets)
+{
+    SimulatedSensor *device = simulatedSensor(address);
+    if (!device)
+        return false;
+    device->fireShot(microphone, quint32(qMax(0, shotLevel)), packets);
+    return true;
+}
+
+int TestHook::sendPackets(const QString &address, int count)
+{
+    SimulatedSensor *device = simulatedSensor(address);
+    return device ? device->sendPackets(count) : 0;
+}
+
+SimulatedShooter *TestHook::shooter(const QString &address) const
+{
+    SimulatedSensor *device = simulatedSensor(address);
+    return device ? device->findChild<SimulatedShooter *>(QString(), Qt::FindDirectChildrenOnly)
+                  : nullptr;
+}
+
+bool TestHook::startShooter(const QString &address, const QVariantMap &pace, bool running)
+{
+    SimulatedSensor *device = simulatedSensor(address);
+    if (!device)
+        return false;
+    SimulatedShooter *script = shooter(address);
+    if (!script)
+        script = new SimulatedShooter(device, device);
+    SimulatedShooter::Pace p;
+    p.raise = pace.value(QStringLiteral("raise"), p.raise).toInt();
+    p.settle = pace.value(QStringLiteral("settle"), p.settle).toInt();
+    p.follow = pace.value(QStringLiteral("follow"), p.follow).toInt();
+    p.lower = pace.value(QStringLiteral("lower"), p.lower).toInt();
+    p.spread = pace.value(QStringLiteral("spread"), p.spread).toDouble();
+    script->setPace(p);
+    script->setRunning(running);
+    return true;
+}
+
+void TestHook::stopShooter(const QString &address)
+{
+    delete shooter(address);
+}
+
+int TestHook::advanceShooter(const QString &address, int packets)
+{
+    SimulatedShooter *script = shooter(address);
+    return script ? script->advance(packets) : 0;
+}
+
+int TestHook::shooterShots(const QString &address) const
+{
+    SimulatedShooter *script = shooter(address);
+    return script ? script->shotsFired() : 0;
+}
+
+QPointF TestHook::shooterShotPoint(const QString &address, int shot) const
+{
+    SimulatedShooter *script = shooter(address);
+    return script ? script->shotPoint(shot) : QPointF();
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointF>
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -17,11 +18,15 @@ struct LivePractice;
 class RangeData;
 class Session;
 class Shooter;
+class SimulatedSensor;
+class SimulatedShooter;
 class TargetDescriptor;
+class VelkoKRBase;
 
 // What the Qt Quick tests need beyond the application object, reached from QML as "testHook":
 // stored records built without a sensor, faces of known geometry, a store that refuses writes,
-// and the folder for pictures. Grows with the needs of the page tests.
+// simulated sensors on the application's simulated bus with their aim and shots, and the folder
+// for pictures. Grows with the needs of the page tests.
 class TestHook : public QObject
 {
     Q_OBJECT
@@ -39,17 +44,6 @@ public:
 
     // A value with a unit, as the records hold distances and calibres (RealValue::Units codes).
     Q_INVOKABLE RealValue realValue(double value, int units) const;
-
-    // A sensor object on a simulated sensor of its own, outside app.devices, owned by the hook:
-    // it reports `connected` while it is attached to its sensor. Tests of pages that only show a
-    // sensor's state bind it to a range's hardware themselves.
-    Q_INVOKABLE QObject *createSensorObject();
-    // Attaches the sensor object to its simulated sensor, or detaches it as when the sensor is
-    // pulled out.
-    Q_INVOKABLE void setSensorAttached(QObject *sensorObject, bool attached);
-    // Deletes a sensor object of createSensorObject() with its simulated sensor (later, in the
-    // event loop), as the device list does with an unplugged sensor.
-    Q_INVOKABLE void destroySensorObject(QObject *sensorObject);
 
     // A face of its own (not in the catalogue), owned by the hook. Options, all optional:
     //   name (text), width and height of the world in mm (default 200 x 200, centred),
@@ -106,7 +100,45 @@ public:
     // The names of the files in a folder (a resource folder too), sorted.
     Q_INVOKABLE QStringList files(const QString &folder) const;
 
+    // --- Simulated sensors (the application runs on the simulated bus)
+    // Plugs a sensor in and returns its address (empty without a simulated bus). Options, all
+    // optional: port (text; a new port when absent, an occupied one is unplugged first),
+    // serial (8 numbers; default 1-0-255-16-2-3-4-5), hardwareVersion (3), firmwareVersion (36),
+    // model (1), focus (36.0), bootloader (false: the sensor's application firmware).
+    // Its sensor object appears in app.devices and starts up from the event loop.
+    Q_INVOKABLE QString plugSensor(const QVariantMap &options = QVariantMap());
+    // Pulls out the sensor at this address or port; its sensor object leaves app.devices.
+    Q_INVOKABLE void unplugSensor(const QString &addressOrPort);
+    Q_INVOKABLE QStringList pluggedSensors() const;
+    // The sensor object in app.devices attached to the device at this address; null when none.
+    Q_INVOKABLE QObject *sensorObject(const QString &address) const;
+    // The aim the sensor reports from the next packet on. Keys, all optional: visible (true),
+    // x and y (sensor pixels, 376 and 240 on the target's centre), roll and tilt (radians),
+    // outOfZone, shifted, shiftedLeft (false), microphone (0).
+    Q_INVOKABLE bool setAim(const QString &address, const QVariantMap &aim);
+    // The next `packets` packets carry a shot heard at this microphone and shot level.
+    Q_INVOKABLE bool fireShot(const QString &address, int microphone = 200, int shotLevel = 1000,
+                              int packets = 1);
+    // Sends packets of the current aim now; returns how many went out (none while the sensor
+    // does not stream). The sensor object decodes them from the event loop.
+    Q_INVOKABLE int sendPackets(const QString &address, int count);
+    // A shooter in front of the sensor who aims and shoots on its own (SimulatedShooter). Pace
+    // keys, all optional, in packets: raise (50), settle (500), follow (150), lower (100), and
+    // spread (sensor pixels, 4). With `running` it shoots at the sensor's frame rate; without,
+    // the test advances it with advanceShooter.
+    Q_INVOKABLE bool startShooter(const QString &address, const QVariantMap &pace = QVariantMap(),
+                                  bool running = true);
+    Q_INVOKABLE void stopShooter(const QString &address);
+    // Sends the next packets of the shooter's script at once; returns how many went out.
+    Q_INVOKABLE int advanceShooter(const QString &address, int packets);
+    Q_INVOKABLE int shooterShots(const QString &address) const;
+    // Where the shooter's aim rests when shot `shot` (from 0) falls, in sensor pixels.
+    Q_INVOKABLE QPointF shooterShotPoint(const QString &address, int shot) const;
+
 private:
+    SimulatedSensor *simulatedSensor(const QString &address) const;
+    SimulatedShooter *shooter(const QString &address) const;
+
     QPointer<AppData> m_app;
     QList<QPointer<Session>> m_sessions;
     QList<QPointer<RangeData>> m_ranges;

@@ -204,17 +204,15 @@ Item {
             verify(indicator.visible)
             compare(String(indicator.source), disconnectedIcon)
 
-            var sensor = testHook.createSensorObject()
-            verify(sensor.connected)
-            range.hardware.device = sensor
-            compare(String(indicator.source), connectedIcon)
-            testHook.setSensorAttached(sensor, false)
-            compare(String(indicator.source), disconnectedIcon)
-            testHook.setSensorAttached(sensor, true)
+            var address = testHook.plugSensor({ port: "title" })
+            var sensor = testHook.sensorObject(address)
+            tryCompare(sensor, "connected", true)
+            app.connectDevice(range, sensor)
+            compare(range.hardware.device, sensor)
             compare(String(indicator.source), connectedIcon)
 
-            // The sensor object goes away with its unplugged sensor: nothing is bound any more.
-            testHook.destroySensorObject(sensor)
+            // Pulled out, the sensor object leaves the device list and goes: nothing is bound.
+            testHook.unplugSensor(address)
             tryVerify(function() { return range.hardware.device === null })
             compare(String(indicator.source), disconnectedIcon)
             verify(indicator.visible)

@@ -274,7 +274,7 @@ Item {
             var list = createList(session)
             compare(list.count, 14)
             compare(shotRows(list).map(function(r) { return texts(r, "resultText")[0] }),
-                    ["NaN", "NaN", "NaN", "NaN", "NaN"])
+                    ["", "", "", "", ""])
             var sample = createTemporaryObject(boldTextComponent, testCase, { text: "109" })
             compare(list.shotRowResultWidth, sample.implicitWidth)
             compare(list.displayMarginEnd, 10 * list.shotRowHeight + list.summaryRowHeight)

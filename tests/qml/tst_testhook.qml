@@ -35,7 +35,8 @@ TestCase {
         compare(session.shots.count, 5)
         verify(session.isValid)
         compare(session.dirty, false)
-        // The store counts once the event loop has run.
+        // The store recounts from the event loop; a range reading the counts in between may
+        // have seen them before this session came.
         tryCompare(session.shooter, "sessionCount", 1)
         testHook.discardSessions()
         compare(app.storage.sessions.count, listed)
