@@ -105,8 +105,9 @@ Pane {
                     Layout.fillWidth: true
                     padding: app.style.spacing
 
+                    // Nothing here stretches, and this group is the widest: a width taken
+                    // from the group would feed back into the group's own implicit size.
                     ColumnLayout {
-                        width: parent.width
                         spacing: app.style.smallSpacing
 
                         SmallLabel {

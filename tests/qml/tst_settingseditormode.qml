@@ -311,7 +311,8 @@ Item {
             box.popup.close()
         }
 
-        // Only the pop-up's "Reset" erases the store.
+        // Only the pop-up's "Reset" erases the store. It erases what is stored; the session a
+        // range has open and has not written yet stays in the list, so that range goes on.
         function test_resetStorage_data() {
             return [
                 { tag: "reset", how: "acceptButton", erased: true },
@@ -322,10 +323,15 @@ Item {
         }
 
         function test_resetStorage(data) {
-            testHook.createSession({ shooter: "Reset Shooter", series: [2] })
+            app.storage.deleteAll()
+            var liveSessions = app.storage.sessions.count
+            var liveShooters = app.storage.shooters.count
+            var range = app.ranges.count > 0 ? app.ranges.get(0) : null
+            var stored = testHook.createSession({ shooter: "Reset Shooter", series: [2] })
+            compare(testHook.storedSessions().length, 1)
             var sessions = app.storage.sessions.count
             var shooters = app.storage.shooters.count
-            verify(sessions > 0 && shooters > 0)
+            verify(sessions > liveSessions && shooters > liveShooters)
             openPage()
             var button = find("resetStorageButton")
             compare(button.text, "Reset storage")
@@ -344,8 +350,12 @@ Item {
             default: mouseClick(Util.findByName(popup.contentItem, data.how)); break
             }
             tryCompare(popup, "visible", false)
-            compare(app.storage.sessions.count, data.erased ? 0 : sessions)
-            compare(app.storage.shooters.count, data.erased ? 0 : shooters)
+            compare(app.storage.sessions.count, data.erased ? liveSessions : sessions)
+            compare(app.storage.shooters.count, data.erased ? liveShooters : shooters)
+            compare(app.storage.sessions.contains(stored), !data.erased)
+            compare(testHook.storedSessions().length, data.erased ? 0 : 1)
+            if (range && range.session)
+                verify(app.storage.sessions.contains(range.session), "the range's open session")
         }
 
         function test_picture() {
