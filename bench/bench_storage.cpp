@@ -37,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -77,6 +78,16 @@ Session *practice(Storage &storage, const QString &targetUuid)
             trace->appendShot(ushort(t / 2), 900 + s * 850, false, std::nan(""));
     }
     return session;
+}
+
+// Processor time of the calling thread in milliseconds: what the work itself costs, whatever
+// else the machine runs meanwhile.
+double threadCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
 qint64 residentBytes()
@@ -150,10 +161,12 @@ int measure(const QString &file)
 
     QElapsedTimer clock;
     clock.start();
+    double cpu = threadCpuMs();
     auto *storage = new Storage;
     if (!storage->createConnection(file, QStringLiteral("open")))
         return 1;
     const double openMs = clock.nsecsElapsed() / 1e6;
+    const double openCpuMs = threadCpuMs() - cpu;
     const qint64 afterOpen = residentBytes();
     // The quick check runs on beside the open; the first write would wait for it until here.
     storage->awaitIntegrityCheck();
@@ -166,10 +179,12 @@ int measure(const QString &file)
     const double drainMs = clock.nsecsElapsed() / 1e6;
 
     clock.restart();
+    cpu = threadCpuMs();
     delete storage;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::sendPostedEvents();
     const double closeMs = clock.nsecsElapsed() / 1e6;
+    const double closeCpuMs = threadCpuMs() - cpu;
 
     double checkMs = 0.0;
     {
@@ -189,13 +204,14 @@ int measure(const QString &file)
 
     QTextStream(stdout) << openMs << ' ' << afterOpen / 1048576.0 << ' '
                         << (afterOpen - before) / 1048576.0 << ' ' << drainMs << ' ' << closeMs
-                        << ' ' << checkMs << ' ' << answeredMs << Qt::endl;
+                        << ' ' << checkMs << ' ' << answeredMs << ' ' << openCpuMs << ' '
+                        << closeCpuMs << Qt::endl;
     return 0;
 }
 
 struct Figures
 {
-    std::vector<double> open, rss, rssGrowth, drain, close, check, answered;
+    std::vector<double> open, rss, rssGrowth, drain, close, check, answered, openCpu, closeCpu;
 };
 
 Figures measureRuns(const QString &file, int count)
@@ -207,7 +223,7 @@ Figures measureRuns(const QString &file, int count)
         if (!child.waitForFinished(-1) || child.exitCode() != 0)
             qFatal("the measuring process failed");
         const QList<QByteArray> values = child.readAllStandardOutput().trimmed().split(' ');
-        if (values.size() != 7)
+        if (values.size() != 9)
             qFatal("the measuring process printed no figures");
         f.open.push_back(values.at(0).toDouble());
         f.rss.push_back(values.at(1).toDouble());
@@ -216,6 +232,8 @@ Figures measureRuns(const QString &file, int count)
         f.close.push_back(values.at(4).toDouble());
         f.check.push_back(values.at(5).toDouble());
         f.answered.push_back(values.at(6).toDouble());
+        f.openCpu.push_back(values.at(7).toDouble());
+        f.closeCpu.push_back(values.at(8).toDouble());
     }
     return f;
 }
@@ -223,6 +241,8 @@ Figures measureRuns(const QString &file, int count)
 void printFigures(const QString &what, const Figures &f)
 {
     printFigure(what + QStringLiteral(": open until opened"), median(f.open), QStringLiteral("ms"));
+    printFigure(what + QStringLiteral(": open until opened, processor time of its thread"),
+                median(f.openCpu), QStringLiteral("ms"));
     printFigure(what + QStringLiteral(": process memory after opening"), median(f.rss),
                 QStringLiteral("MB"));
     printFigure(what + QStringLiteral(": memory taken by the open"), median(f.rssGrowth),
@@ -230,6 +250,8 @@ void printFigures(const QString &what, const Figures &f)
     printFigure(what + QStringLiteral(": handling what the open queued"), median(f.drain),
                 QStringLiteral("ms"));
     printFigure(what + QStringLiteral(": close"), median(f.close), QStringLiteral("ms"));
+    printFigure(what + QStringLiteral(": close, processor time of its thread"), median(f.closeCpu),
+                QStringLiteral("ms"));
     printFigure(what + QStringLiteral(": quick check of the file"), median(f.check),
                 QStringLiteral("ms"));
     printFigure(what + QStringLiteral(": open until the storage's quick check answered"),

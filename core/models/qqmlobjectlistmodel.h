@@ -10,6 +10,9 @@
 #include <QPointer>
 #include <QVector>
 
+#include <algorithm>
+#include <functional>
+
 // An observable list of T objects: one row per object, one role per property of T, rows told of
 // every property change through T's notify signals. Rows hold guarded pointers: an object
 // destroyed elsewhere leaves a null row until it is removed. Parentless objects are adopted.
@@ -45,6 +48,8 @@ public:
                 m_signalIdxToRole.insert(prop.notifySignalIndex(), role);
         }
         m_dispPropIndex = m_dispRoleName.isEmpty() ? -1 : m_metaObj.indexOfProperty(m_dispRoleName);
+        m_notifySignals = m_signalIdxToRole.keys();
+        std::sort(m_notifySignals.begin(), m_notifySignals.end(), std::greater<int>());
     }
 
     // Typed access for C++ code that knows T.
@@ -257,10 +262,12 @@ private:
             return;
         if (!item->parent())
             item->setParent(this);
-        const QMetaObject *itemMeta = item->metaObject();
-        for (auto it = m_signalIdxToRole.cbegin(); it != m_signalIdxToRole.cend(); ++it)
-            QObject::connect(item, itemMeta->method(it.key()), this, m_handler,
-                             Qt::UniqueConnection);
+        // By index, highest signal first: the item's table of connections is sized once rather
+        // than grown with every signal, and no signatures are built and compared (the handler
+        // takes no argument). That matters for lists of many thousand items.
+        const int handler = m_handler.methodIndex();
+        for (const int signalIndex : m_notifySignals)
+            QMetaObject::connect(item, signalIndex, this, handler, Qt::UniqueConnection);
         if (!m_uidRoleName.isEmpty())
             indexUid(item);
     }
@@ -313,6 +320,8 @@ private:
     QMetaMethod m_handler;
     QHash<int, QByteArray> m_roles;
     QHash<int, int> m_signalIdxToRole;
+    // The keys of m_signalIdxToRole, highest first.
+    QList<int> m_notifySignals;
     QList<QPointer<T>> m_items;
     QHash<QString, QPointer<T>> m_indexByUid;
     QHash<const QObject *, int> m_rowHint;

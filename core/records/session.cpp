@@ -17,26 +17,24 @@ const QString pulseSamplesKey = QStringLiteral("_pulse_samples");
 
 Session::Session(Storage *storage, QObject *parent)
     : QObject(parent)
+    , m_uuid(QUuid::createUuid().toString().toUpper())
 {
     set_storage(storage);
+}
 
-    connect(this, &Session::checkedChanged, this, &Session::storageCountsChanged);
-    connect(this, &Session::targetDescriptorChanged, this, &Session::targetChangedHandler);
-    connect(this, &Session::shooterChanged, this, [this] {
-        storageCountsChanged();
-        markDirtyAndCheck();
-    });
-    connect(this, &Session::caliberChanged, this, &Session::markDirtyAndCheck);
-    connect(this, &Session::distanceChanged, this, &Session::markDirtyAndCheck);
-    connect(this, &Session::positionChanged, this, &Session::markDirtyAndCheck);
-    connect(this, &Session::commentsChanged, this, &Session::markDirtyAndCheck);
-    connect(this, &Session::timerChanged, this, &Session::_checkValid);
-    connect(this, &Session::sampleRateChanged, this, &Session::_checkValid);
-    connect(this, &Session::resampleRateChanged, this, &Session::resampleRateChangedHandler);
-    connect(this, &Session::filterCutoffChanged, this, &Session::filterCutoffChangedHandler);
-    connect(this, &Session::triggerDataAvailableChanged, this, &Session::_markDirty);
-    connect(this, &Session::requiresFetchMoreChanged, this,
-            &Session::requiresFetchMoreChangedHandler);
+// The storage's list owns the session and destroys it before the storage goes, so the back link
+// needs no watch of its own (a connection per stored session); the guarded pointer still clears
+// itself should the session outlive the storage.
+Session::Session(Storage *storage, QObject *parent, const QString &storedUuid)
+    : QObject(parent)
+{
+    if (QUuid(storedUuid).isNull()) {
+        m_uuid = QUuid::createUuid().toString().toUpper();
+    } else {
+        m_uuid = storedUuid;
+        m_uuidSettable = false;
+    }
+    m_storage = storage;
 }
 
 // The traces, and with them their shots, go now rather than later: the whole session is going,
@@ -62,6 +60,9 @@ Session::~Session()
 }
 
 VK_OBJECT_PROPERTY_DEFINE(Session, Storage, storage)
+VK_OBJECT_PROPERTY_DEFINE_HOOKED(Session, TargetDescriptor, targetDescriptor,
+                                 targetChangedHandler())
+VK_OBJECT_PROPERTY_DEFINE_HOOKED(Session, Shooter, shooter, shooterChangedHandler())
 
 QQmlObjectListModel<Trace> *Session::segmentList() const
 {
@@ -125,6 +126,12 @@ void Session::markDirtyAndCheck()
     _checkValid();
 }
 
+void Session::shooterChangedHandler()
+{
+    storageCountsChanged();
+    markDirtyAndCheck();
+}
+
 void Session::targetChangedHandler()
 {
     if (!m_isEmpty && targetDescriptor())
@@ -141,6 +148,7 @@ bool Session::set_sampleRate(ushort sampleRate)
         return false;
     }
     m_sampleRate = sampleRate;
+    _checkValid();
     emit sampleRateChanged(m_sampleRate);
     return true;
 }

@@ -36,30 +36,36 @@ public:
     Q_ENUM(Position)
 
 private:
+    // The session's own handling of a change runs in the setters (the _HOOKED forms), first
+    // before anyone else hears of it, as slots connected in the constructor would; without a
+    // connection each, a stored session costs far less.
     VK_OBJECT_PROPERTY_DECL(Storage, storage)
-    VK_PROPERTY(bool, checked, false)
+    VK_PROPERTY_HOOKED(bool, checked, storageCountsChanged(), false)
     VK_READONLY_PROPERTY(bool, live, false)
     // Replaced once at most, by loading (set_uuid).
-    VK_READONLY_PROPERTY_NOSET(QString, uuid, QUuid::createUuid().toString().toUpper())
-    VK_OBJECT_PROPERTY(TargetDescriptor, targetDescriptor)
+    VK_READONLY_PROPERTY_NOSET(QString, uuid)
+    VK_OBJECT_PROPERTY_DECL(TargetDescriptor, targetDescriptor)
     Q_PROPERTY(QString targetUuid READ targetUuid NOTIFY targetDescriptorChanged)
-    VK_OBJECT_PROPERTY(Shooter, shooter)
+    VK_OBJECT_PROPERTY_DECL(Shooter, shooter)
+    // Declared early: the catalogue's list watches uuid, target, shooter, timer and shot count,
+    // and a session's table of connections is as long as the last signal watched.
+    VK_READONLY_PROPERTY_HOOKED(qint64, timer, _checkValid(), -1)
+    Q_PROPERTY(QDateTime dateTime READ dateTime NOTIFY timerChanged)
+    VK_READONLY_PROPERTY(int, summaryShotCount, 0)
     VK_READONLY_PROPERTY(bool, isValid, false)
     VK_READONLY_PROPERTY(bool, isEmpty, true)
     VK_READONLY_PROPERTY(bool, dirty, false)
-    VK_PROPERTY(RealValue, caliber)
-    VK_PROPERTY(RealValue, distance)
-    VK_ENUM_PROPERTY(Session::Position, position, PositionUndefined)
-    VK_READONLY_PROPERTY(qint64, timer, -1)
-    Q_PROPERTY(QDateTime dateTime READ dateTime NOTIFY timerChanged)
-    VK_PROPERTY(QString, comments)
+    VK_PROPERTY_HOOKED(RealValue, caliber, markDirtyAndCheck())
+    VK_PROPERTY_HOOKED(RealValue, distance, markDirtyAndCheck())
+    VK_ENUM_PROPERTY_HOOKED(Session::Position, position, markDirtyAndCheck(), PositionUndefined)
+    VK_PROPERTY_HOOKED(QString, comments, markDirtyAndCheck())
     // Refused once the session holds traces (set_sampleRate).
     VK_READONLY_PROPERTY_NOSET(ushort, sampleRate, 0)
-    VK_READONLY_PROPERTY(ushort, resampleRate, 200)
-    VK_READONLY_PROPERTY(double, filterCutoff, 0.15)
+    VK_READONLY_PROPERTY_HOOKED(ushort, resampleRate, resampleRateChangedHandler(), 200)
+    VK_READONLY_PROPERTY_HOOKED(double, filterCutoff, filterCutoffChangedHandler(), 0.15)
     VK_PROPERTY(double, controlInterval1Sec, 1.0)
     VK_PROPERTY(int, controlInterval2Sec, 1)
-    VK_READONLY_PROPERTY(bool, triggerDataAvailable, false)
+    VK_READONLY_PROPERTY_HOOKED(bool, triggerDataAvailable, _markDirty(), false)
     VK_READONLY_PROPERTY(bool, pulseDataAvailable, false)
     // The three lists and the statistics are made on first use: a stored session that is only
     // listed in the catalogue needs none of them, and a store holds tens of thousands of those.
@@ -67,14 +73,17 @@ private:
     Q_PROPERTY(QQmlObjectListModelBase *series READ series CONSTANT)
     Q_PROPERTY(QQmlObjectListModelBase *shots READ shots CONSTANT)
     VK_OBJECT_PROPERTY_DECL(StatShots, stat)
-    VK_READONLY_PROPERTY(bool, requiresFetchMore, false)
-    VK_READONLY_PROPERTY(int, summaryShotCount, 0)
+    VK_READONLY_PROPERTY_HOOKED(bool, requiresFetchMore, requiresFetchMoreChangedHandler(), false)
     // Computed when read after a change of the shots; the signal follows once per pass of the
     // event loop.
     Q_PROPERTY(QRectF summaryShotsRect READ summaryShotsRect NOTIFY summaryShotsRectChanged)
 
 public:
     explicit Session(Storage *storage, QObject *parent = nullptr);
+    // A stored session as loading makes it for the storage's list: its uuid is the stored one
+    // when that is a valid uuid text (as set_uuid would take it, the uuid is then replaced and
+    // cannot be replaced again), else a new one; no uuid is made only to be replaced.
+    Session(Storage *storage, QObject *parent, const QString &storedUuid);
     ~Session() override;
 
     // Typed access to the three lists.
@@ -152,6 +161,7 @@ Q_SIGNALS:
     void summaryShotsRectChanged(QRectF summaryShotsRect);
 
 private:
+    void shooterChangedHandler();
     void targetChangedHandler();
     void storageCountsChanged();
     void markDirtyAndCheck();

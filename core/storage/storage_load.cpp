@@ -158,10 +158,10 @@ Session *Storage::sessionFromRow(const QSqlQuery &query, qint64 id,
     const qint64 sampleRate = query.value(10).toLongLong();
     const int position = query.value(11).toInt();
 
-    auto *session = new Session(this, nullptr);
+    // The stored uuid as set_uuid would take it, without making a new one first.
+    auto *session = new Session(this, nullptr, query.value(1).toString());
     session->set_requiresFetchMore(true);
     session->storageId = id;
-    session->set_uuid(query.value(1).toString());
     session->set_shooter(shooter);
     session->set_targetUuid(query.value(3).toString());
     session->set_distance(RealValue(query.value(5).toDouble(), query.value(4).toInt()));

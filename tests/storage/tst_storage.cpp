@@ -309,6 +309,7 @@ private Q_SLOTS:
     void randomSessionsReadBackAsRecorded();
     void rewriteWritesOnlyWhatChanged();
     void refusedWriteStoresNothing();
+    void valuesBeyondWhatABlobHoldsAreReported();
     void unfetchedSessionIsNotWritten();
     void failedCommitIsRolledBack();
     void foreignSessionIsCopied();
@@ -555,6 +556,31 @@ void TestStorage::refusedWriteStoresNothing()
     Sql sql(file);
     QCOMPARE(rowCount(sql, QStringLiteral("sessions")), 1);
     QCOMPARE(rowCount(sql, QStringLiteral("traces")), 3);
+}
+
+// Free values that each fit a values blob but together do not: the write fails and says so,
+// and nothing of the session is stored.
+void TestStorage::valuesBeyondWhatABlobHoldsAreReported()
+{
+    const QString file = freshFile();
+    Storage storage;
+    QVERIFY(storage.createConnection(file, QStringLiteral("values")));
+    Session *session = buildPractice(storage);
+    const int half = maxValuesPayload / 2 + 100;
+    QVERIFY(session->setValue(QStringLiteral("a"), QByteArray(half, 'a')));
+    QVERIFY(session->setValue(QStringLiteral("b"), QByteArray(half, 'b')));
+    QSignalSpy errors(&storage, &Storage::error);
+    QVERIFY(!session->write());
+    QCOMPARE(errors.count(), 1);
+    QVERIFY2(errors.first().first().toString().startsWith(
+                 QStringLiteral("Unable to save session %1").arg(session->uuid())),
+             qPrintable(errors.first().first().toString()));
+    QCOMPARE(session->storageId, qint64(0));
+    QCOMPARE(rowCount(Sql(file), QStringLiteral("sessions")), 0);
+    // Without one of them it is written.
+    QVERIFY(session->setValue(QStringLiteral("b"), QVariant()));
+    QVERIFY(session->write());
+    QCOMPARE(errors.count(), 1);
 }
 
 // A stored session whose traces are not loaded is never written over its row.
