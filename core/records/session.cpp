@@ -321,13 +321,15 @@ const QHash<QString, QVariant> &Session::values() const
     return m_values;
 }
 
-// Whatever the storage can read; nothing when it cannot (the session then has no values, as
-// with an unreadable blob).
+// Whatever the storage can read (no values for an unreadable blob). While the row cannot be
+// read, the values stay to be read: an empty hash in their place would be written over them.
 void Session::takeStoredValues()
 {
-    m_valuesStored = false;
-    if (Storage *s = storage())
+    Storage *s = storage();
+    if (s)
         s->loadSessionValues(this);
+    else
+        m_valuesStored = false;
 }
 
 void Session::_loadValues(const QHash<QString, QVariant> &values)
@@ -340,6 +342,9 @@ bool Session::setValue(const QString &key, const QVariant &value)
 {
     if (m_valuesStored)
         takeStoredValues();
+    // Values that cannot be read yet cannot be changed either.
+    if (m_valuesStored)
+        return false;
     const RecordValueChange change = setRecordValue(m_values, key, value);
     if (change == RecordValueChange::Changed)
         _markDirty();
@@ -449,6 +454,8 @@ bool Session::appendPulseSample(qint64 timer)
     const qint64 relative = timer - m_timer;
     if (m_valuesStored)
         takeStoredValues();
+    if (m_valuesStored)
+        return false;
     QVariantList list = m_values.value(pulseSamplesKey).toList();
     list.append(relative);
     m_values.insert(pulseSamplesKey, list);

@@ -222,20 +222,23 @@ bool Storage::initSession(qint64 sessionId)
     return true;
 }
 
+// A row that cannot be read now (no connection, a failed query) leaves the values to be read
+// later; a blob that cannot be decoded gives the session no values, as the loader always did.
 bool Storage::loadSessionValues(Session *session, ValuesBudget *budget)
 {
-    if (!session)
+    if (!session || session->storageId == 0)
+        return false;
+    QSqlDatabase db = database();
+    if (!db.isOpen())
+        return false;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!run(query, selectSessionValues, {QVariant(qint64(session->storageId))}) ||
+        !query.next())
         return false;
     bool ok = false;
-    QHash<QString, QVariant> values;
-    QSqlDatabase db = database();
-    if (db.isOpen() && session->storageId != 0) {
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        if (run(query, selectSessionValues, {QVariant(qint64(session->storageId))}) &&
-            query.next())
-            values = deserializeValues(query.value(0).toByteArray(), ok, budget);
-    }
+    const QHash<QString, QVariant> values =
+        deserializeValues(query.value(0).toByteArray(), ok, budget);
     session->_loadValues(values);
     session->_updateCachedValues();
     return ok;
@@ -256,7 +259,8 @@ bool Storage::sessionFetchMore(Session *session)
     bool valuesOk = true;
     if (session->_valuesStored())
         valuesOk = loadSessionValues(session, &budget);
-    if ((!valuesOk && m_untrusted) || !fetchSessionContent(session, budget)) {
+    if (session->_valuesStored() || (!valuesOk && m_untrusted) ||
+        !fetchSessionContent(session, budget)) {
         session->_cleanup();
         emit error(tr("Unable to load session %1 of %2.")
                        .arg(session->uuid(), session->dateTime().toString()));

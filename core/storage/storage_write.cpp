@@ -116,6 +116,10 @@ bool Storage::writeSession(Session &session)
     // stored one.
     if (session.requiresFetchMore())
         return false;
+    // The same for free values that could not be read from the session's storage.
+    session.values();
+    if (session._valuesStored())
+        return false;
     const bool own = m_sessionList->contains(&session);
     const bool foreign = !own && session.storage() != this;
     if (!own && !foreign)

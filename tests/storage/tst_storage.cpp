@@ -310,6 +310,7 @@ private Q_SLOTS:
     void rewriteWritesOnlyWhatChanged();
     void refusedWriteStoresNothing();
     void valuesBeyondWhatABlobHoldsAreReported();
+    void storedValuesWaitForTheirRow();
     void unfetchedSessionIsNotWritten();
     void failedCommitIsRolledBack();
     void foreignSessionIsCopied();
@@ -581,6 +582,29 @@ void TestStorage::valuesBeyondWhatABlobHoldsAreReported()
     QVERIFY(session->setValue(QStringLiteral("b"), QVariant()));
     QVERIFY(session->write());
     QCOMPARE(errors.count(), 1);
+}
+
+// A session's free values are read from its row when first needed. While the row cannot be read
+// (the connection closed), they stay to be read and cannot be changed, so that an empty hash is
+// never written over them.
+void TestStorage::storedValuesWaitForTheirRow()
+{
+    const QString file = freshFile();
+    {
+        Storage storage;
+        QVERIFY(storage.createConnection(file, QStringLiteral("write")));
+        QVERIFY(buildPractice(storage)->write());
+    }
+    Storage storage;
+    QVERIFY(storage.createConnection(file, QStringLiteral("first")));
+    Session *session = storage.sessionList()->at(0);
+    storage.closeConnection();
+    QVERIFY(session->values().isEmpty());
+    QVERIFY(!session->setValue(QStringLiteral("coach"), QStringLiteral("Eva")));
+    QVERIFY(storage.createConnection(file, QStringLiteral("again")));
+    QCOMPARE(storage.sessionList()->at(0), session);
+    QVERIFY(storage.sessionFetchMore(session));
+    QCOMPARE(session->values().value(QStringLiteral("coach")).toString(), QStringLiteral("Ivo"));
 }
 
 // A stored session whose traces are not loaded is never written over its row.
