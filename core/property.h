@@ -130,7 +130,16 @@ public:                                                                         
 private:                                                                                           \
     type m_##name{__VA_ARGS__};
 
+// QObject::destroyed, as a method index for QMetaObject::connect.
+inline int vkDestroyedSignal_()
+{
+    static const int index = QObject::staticMetaObject.indexOfSignal("destroyed()");
+    return index;
+}
+
 // The guarded setter: cut the old object's connections to us, announce it, watch the new one.
+// The watch connects by index (no slot object, no signature check): many thousand records hold
+// such references.
 #define VK_OBJECT_SETTER_BODY_(type, name) VK_OBJECT_SETTER_BODY_HOOKED_(type, name, (void)0)
 
 #define VK_OBJECT_SETTER_BODY_HOOKED_(type, name, hook)                                            \
@@ -142,8 +151,10 @@ private:                                                                        
             emit name##PreChanged(old);                                                            \
         }                                                                                          \
         m_##name = value;                                                                          \
-        if (value)                                                                                 \
-            QObject::connect(value, &QObject::destroyed, this, [this] { name##Destroyed(); });     \
+        if (value) {                                                                               \
+            static const int destroyedSlot = staticMetaObject.indexOfSlot(#name "Destroyed()");    \
+            QMetaObject::connect(value, vkDestroyedSignal_(), this, destroyedSlot);                \
+        }                                                                                          \
         hook;                                                                                      \
         emit name##Changed(value);                                                                 \
         return true;                                                                               \

@@ -48,6 +48,7 @@ public:
                 m_signalIdxToRole.insert(prop.notifySignalIndex(), role);
         }
         m_dispPropIndex = m_dispRoleName.isEmpty() ? -1 : m_metaObj.indexOfProperty(m_dispRoleName);
+        m_uidPropIndex = m_uidRoleName.isEmpty() ? -1 : m_metaObj.indexOfProperty(m_uidRoleName);
         m_notifySignals = m_signalIdxToRole.keys();
         std::sort(m_notifySignals.begin(), m_notifySignals.end(), std::greater<int>());
     }
@@ -237,6 +238,7 @@ private:
         if (entries.isEmpty())
             return;
         beginInsertRows(QModelIndex(), idx, idx + entries.size() - 1);
+        m_items.reserve(m_items.size() + entries.size());
         for (int i = 0; i < entries.size(); ++i)
             m_items.insert(idx + i, entries.at(i));
         for (const QPointer<T> &entry : entries)
@@ -288,7 +290,9 @@ private:
     void indexUid(T *item)
     {
         dropUid(item);
-        const QString uid = item->property(m_uidRoleName.constData()).toString();
+        if (m_uidPropIndex < 0)
+            return;
+        const QString uid = m_metaObj.property(m_uidPropIndex).read(item).toString();
         if (uid.isEmpty())
             return;
         // The item that held this uid before loses it: its index entry now points here.
@@ -327,4 +331,5 @@ private:
     QHash<const QObject *, int> m_rowHint;
     QHash<const QObject *, QString> m_uidOfItem;
     int m_dispPropIndex = -1;
+    int m_uidPropIndex = -1;
 };
