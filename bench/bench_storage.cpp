@@ -99,6 +99,14 @@ qint64 residentBytes()
     return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : 0;
 }
 
+// On disk before anything is measured, so that no write-back runs beside the measurements.
+void syncFile(const QString &file)
+{
+    QFile written(file);
+    if (!written.open(QIODevice::ReadWrite) || fsync(written.handle()) != 0)
+        qFatal("the store was not synced");
+}
+
 // A session as the range controller records it, not yet in any store: one trace of 150 samples
 // with two shots. `values` goes into the session's free values.
 Session *shortSession(const QString &targetUuid, Shooter *shooter, qint64 timer,
@@ -149,6 +157,8 @@ void writeStore(const QString &file, int count, const QString &targetUuid,
         QCoreApplication::sendPostedEvents();
         delete session;
     }
+    writer.closeConnection();
+    syncFile(file);
 }
 
 // Child process: opens the store once, reports open, memory, drain, close and quick check.
@@ -338,7 +348,7 @@ int main(int argc, char **argv)
         printFigure(QStringLiteral("store of %1 sessions: file size").arg(count),
                     QFileInfo(file).size() / 1048576.0, QStringLiteral("MB"));
         printFigures(QStringLiteral("store of %1 sessions").arg(count),
-                     measureRuns(file, count > 10000 ? 3 : 5));
+                     measureRuns(file, 5));
     }
 
     // The largest document the bounds allow, imported into a copy of the store of 10,000.
@@ -359,6 +369,7 @@ int main(int argc, char **argv)
         if (storage.sessionList()->count() != 10000 + hostileSessions)
             qFatal("the document was not imported");
     }
+    syncFile(imported);
     printFigures(QStringLiteral("store of 10000 sessions"), measureRuns(store10k, 5));
     printFigures(QStringLiteral("the same after importing the largest document"),
                  measureRuns(imported, 5));
