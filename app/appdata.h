@@ -2,13 +2,25 @@
 
 #include "appstyle.h"
 #include "apptranslations.h"
+#include "diagnostics.h"
 #include "eventlog.h"
+#include "models/qqmlvariantlistmodel.h"
+#include "multisoundeffect.h"
+#include "powermanager.h"
 #include "property.h"
+#include "settingsproperty.h"
 #include "storage/storage.h"
+#include "targets/realvalue.h"
 #include "targets/targetmanager.h"
 #include "targets/targetsproxymodel.h"
 
-// The global application object and the pages' only gateway ("app"): owns the services.
+#include <QHash>
+#include <QLocale>
+#include <QUrl>
+
+// The global application object and the pages' only gateway ("app"): owns the services, keeps
+// the user's options, the values of this build, the mode of the main window and the mains
+// frequency.
 //
 // core/ reaches it only through the hook of core/appservices.h, which it fills when its services
 // exist (its services by property name), so that a tool or test linking velko_core alone links
@@ -16,14 +28,107 @@
 class AppData : public QObject
 {
     Q_OBJECT
-    VK_CONSTANT_PROPERTY(AppTranslations *, translations)
-    VK_CONSTANT_PROPERTY(AppStyle *, style)
-    VK_CONSTANT_PROPERTY(EventLog *, log)
+
+public:
+    enum Mode : int { ShootingViewMode = 0, SettingsEditorMode = 1, AboutMode = 2 };
+    Q_ENUM(Mode)
+
+private:
+    // Services, in the order of their creation.
+    VK_READONLY_OBJECT_PROPERTY(PowerManager, powerManager)
+    VK_READONLY_OBJECT_PROPERTY(AppTranslations, translations)
+    VK_READONLY_OBJECT_PROPERTY(Diagnostics, diagnostics)
+    VK_READONLY_OBJECT_PROPERTY(EventLog, log)
     VK_READONLY_OBJECT_PROPERTY(Storage, storage)
-    VK_CONSTANT_PROPERTY(TargetManager *, targetManager)
-    VK_CONSTANT_PROPERTY(TargetsProxyModel *, filteredTargets)
-    VK_READONLY_PROPERTY(QString, message)
+    VK_READONLY_OBJECT_PROPERTY(TargetManager, targetManager)
+    VK_READONLY_OBJECT_PROPERTY(TargetsProxyModel, filteredTargets)
+    VK_READONLY_OBJECT_PROPERTY(AppStyle, style)
+
+    // The user's options, kept in the settings store.
+    Q_PROPERTY(AppData::Mode mode READ mode WRITE set_mode RESET reset_mode NOTIFY modeChanged)
+    Q_PROPERTY(QString modeName READ modeName NOTIFY modeChanged)
+    VK_SETTINGS_PROPERTY(bool, confirmQuit, "confirmQuit", true)
+    VK_SETTINGS_PROPERTY(bool, autoReplayEnabled, "autoReplay", true)
+    VK_SETTINGS_PROPERTY(bool, shotSoundEnabled, "shotSoundEnabled", true)
+    // 0 automatic (by the system's country), 1 fixed 50 Hz, 2 fixed 60 Hz; any integer is kept.
+    VK_SETTINGS_PROPERTY(int, powerSupplyFrequencyMode, "powerSupplyFrequencyMode", 0)
+    // The shooter last taken into a practice; written by the range controller, which reaches
+    // this object by property name only (core/appservices.h), hence writable.
+    VK_PROPERTY(QString, lastShooterName)
+    // Read once at start; a change in the store takes effect at the next start.
+    VK_CONSTANT_PROPERTY(bool, enableForceFirmwareUpdate, false)
+
+    // Values of this build.
+    VK_CONSTANT_PROPERTY(bool, TarnoBuild, true)
+    VK_CONSTANT_PROPERTY(bool, KavrinBuild, false)
+    VK_CONSTANT_PROPERTY(QString, iconSource,
+                         QStringLiteral("qrc:/images/velko_tarno_icon_48px.svg"))
+    VK_CONSTANT_PROPERTY(bool, enableUSB, true)
+    VK_CONSTANT_PROPERTY(bool, enableNetwork, false)
+    VK_CONSTANT_PROPERTY(bool, enableKR, true)
+    VK_CONSTANT_PROPERTY(bool, enableKRW, false)
+    VK_CONSTANT_PROPERTY(bool, MAC, isMacBuild())
+    VK_CONSTANT_PROPERTY(bool, UNIX, isUnixBuild())
+    VK_CONSTANT_PROPERTY(bool, WIN, isWindowsBuild())
+    VK_CONSTANT_PROPERTY(bool, debugBuild, false)
+    VK_CONSTANT_PROPERTY(bool, enableShotF, false)
+    VK_CONSTANT_PROPERTY(int, maxShotF, 0)
+    VK_CONSTANT_PROPERTY(bool, enableSidePanel, false)
+    VK_CONSTANT_PROPERTY(bool, enableDistance, false)
+    VK_CONSTANT_PROPERTY(bool, enableCoordination, false)
+    VK_CONSTANT_PROPERTY(bool, enableTimeShift, false)
+    VK_CONSTANT_PROPERTY(bool, enableSpeed, false)
+    VK_CONSTANT_PROPERTY(bool, pinDistance, false)
+    VK_CONSTANT_PROPERTY(bool, pinCoordination, false)
+    VK_CONSTANT_PROPERTY(bool, pinTimeShift, false)
+    VK_CONSTANT_PROPERTY(bool, pinSpeed, false)
+    VK_CONSTANT_PROPERTY(double, minControlInterval1Sec, 0.25)
+    VK_CONSTANT_PROPERTY(double, maxControlInterval1Sec, 5.0)
+    VK_CONSTANT_PROPERTY(int, minControlInterval2Sec, 1)
+    VK_CONSTANT_PROPERTY(int, maxControlInterval2Sec, 5)
+    VK_CONSTANT_PROPERTY(double, controlInterval1Sec, 1.0)
+    VK_CONSTANT_PROPERTY(double, controlInterval2Sec, 1.0)
+    VK_CONSTANT_PROPERTY(int, maxSecondsBeforeShot, 10)
+    VK_CONSTANT_PROPERTY(int, maxSecondsAfterShot, 1)
+    VK_CONSTANT_PROPERTY(bool, limitAimingTraceDisplay, false)
+    VK_CONSTANT_PROPERTY(int, aimingTraceDisplaySecondsBeforeShot, 10)
+    VK_CONSTANT_PROPERTY(int, aimingTraceDisplaySecondsAfterShot, 1)
+    VK_CONSTANT_PROPERTY(int, autoReplayDelay, 0)
+    VK_CONSTANT_PROPERTY(bool, displayAimingZone, false)
+    VK_CONSTANT_PROPERTY(int, displayAimingZoneType, 0)
+    VK_CONSTANT_PROPERTY(bool, displayAverageAimingPoint, false)
+    VK_CONSTANT_PROPERTY(bool, displayAverageShotPoint, false)
+    VK_CONSTANT_PROPERTY(bool, displayShotListIndex, true)
+    VK_CONSTANT_PROPERTY(bool, displayShotListDirection, true)
+    VK_CONSTANT_PROPERTY(bool, displayShotListResult, true)
+    VK_CONSTANT_PROPERTY(bool, displayShotListAimingTime, true)
+    VK_CONSTANT_PROPERTY(bool, displayShotListHoldInside6aap, false)
+    VK_CONSTANT_PROPERTY(bool, displayShotListHoldInside9aap, false)
+    VK_CONSTANT_PROPERTY(bool, displayShotListHoldInside10, false)
+    VK_CONSTANT_PROPERTY(bool, displayShotListHoldInside10p5, false)
+    VK_CONSTANT_PROPERTY(bool, displayShotListHoldInside10aap, false)
+    VK_CONSTANT_PROPERTY(bool, displayShotListHoldInside10p5aap, false)
+    VK_CONSTANT_PROPERTY(bool, displayShotListTraceSpeed, true)
+    VK_CONSTANT_PROPERTY(bool, displayShotListTraceSpeed250ms, false)
+    VK_CONSTANT_PROPERTY(bool, displayShotListBreachFromAAP, false)
+    VK_CONSTANT_PROPERTY(QString, applicationVersion)
+    VK_CONSTANT_PROPERTY(int, gitYear, 2019)
+    VK_CONSTANT_PROPERTY(QString, gitDateTime)
+    VK_CONSTANT_PROPERTY(QString, gitCommit)
+    VK_CONSTANT_PROPERTY(QUrl, applicationSupportUrl,
+                         QStringLiteral("https://www.velko.example/support"))
+    VK_CONSTANT_PROPERTY(QString, applicationSupportHost)
+
+    // Run-time state.
     VK_READONLY_PROPERTY(bool, showMessageAndQuit, false)
+    VK_PROPERTY(QString, message)
+    VK_PROPERTY(bool, diagnosticMode, false)
+    VK_READONLY_PROPERTY(bool, attentionNeeded, false)
+    VK_READONLY_PROPERTY(QString, diagnosticsGraphicsApi)
+    VK_READONLY_PROPERTY(QString, applicationDisplayName)
+    VK_READONLY_PROPERTY(quint16, powerSupplyFrequency, 50)
+    VK_READONLY_PROPERTY(bool, powerSupplyFrequencyDual, false)
+    Q_PROPERTY(QQmlVariantListModel *enumAppDataMode READ enumAppDataMode CONSTANT)
 
 public:
     explicit AppData(QObject *parent = nullptr);
@@ -32,16 +137,71 @@ public:
     // Valid from the end of the services' construction until the destructor starts.
     static AppData *instance() { return s_instance; }
 
+    Mode mode() const { return m_mode; }
+    QString modeName() const;
+    // One list shared by every reader, for the pages.
+    static QQmlVariantListModel *enumAppDataMode();
+
+    // "h:mm:ss", "mm:ss" or ":ss" by the size of the count.
+    Q_INVOKABLE static QString secondsToString(int seconds);
+    Q_INVOKABLE static int countUtf8Bytes(const QString &text);
+    Q_INVOKABLE static RealValue newRealValue(double value, int units);
+
+    // The mains frequency for a country: `mode` 1 gives 50 Hz, 2 gives 60 Hz, 0 the country's
+    // own (60 Hz for the Americas' 60 Hz grids, Japan, the Koreas, ...), any other value 50.
+    static quint16 mainsFrequency(QLocale::Country country, int mode);
+    // The country's grid runs on both 50 and 60 Hz.
+    static bool hasDualMainsFrequency(QLocale::Country country);
+
+    // The voices of the sounds created from now on (tests); the audio system's when unset.
+    void setSoundVoiceFactory(const MultiSoundEffect::VoiceFactory &factory);
+    MultiSoundEffect *soundEffect(const QUrl &source) const { return m_sounds.value(source); }
+
+public Q_SLOTS:
+    bool set_mode(AppData::Mode mode);
+    void reset_mode();
+    void nextMode();
+    void prevMode();
+    void gotoShooting();
+    void gotoSettings();
+    void gotoAbout();
+    void gotoDiagnistics();
+
+    void preloadSound(const QUrl &source);
+    void playSound(const QUrl &source);
+
+Q_SIGNALS:
+    void modeChanged(AppData::Mode mode);
+    // Another start of the program asked this instance to show its window.
+    void raise();
+
 private Q_SLOTS:
     // Runs once the target catalogue exists: opens the training store.
     void openTrainingStore();
     // On quit, before the engine and the pages go: the store closes while they still exist.
     void _cleanup();
 
-Q_SIGNALS:
-    // Another start of the program asked this instance to show its window.
-    void raise();
-
 private:
+    static bool isMacBuild();
+    static bool isUnixBuild();
+    static bool isWindowsBuild();
+    static Mode storedMode();
+
+    template <typename T>
+    void storeOnChange(void (AppData::*changed)(T), const QString &key)
+    {
+        connect(this, changed, this, [key](T value) { writeSetting(key, value); });
+    }
+    void updatePowerSupplyFrequency();
+    void updateApplicationDisplayName();
+    // A warning or error was logged: the user is told unless the log is on screen.
+    void raiseAttention();
+    // The log is on screen: what it holds has been seen.
+    void clearAttentionWhenSeen();
+    bool diagnosticsOnScreen() const;
+
+    Mode m_mode = storedMode();
+    QHash<QUrl, MultiSoundEffect *> m_sounds;
+    MultiSoundEffect::VoiceFactory m_voiceFactory;
     inline static AppData *s_instance = nullptr;
 };

@@ -42,7 +42,9 @@ AppStyle::AppStyle(QObject *parent)
     , m_defaultFont(QGuiApplication::font())
     , m_colors(nullptr)
 {
-    m_devicePixelRatio = qApp ? qApp->devicePixelRatio() : 1.0;
+    // Only a GUI application has screens and a font database to follow.
+    auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    m_devicePixelRatio = gui ? gui->devicePixelRatio() : 1.0;
     m_font = storedFont();
     m_targetListAsGrid = storedTargetListAsGrid();
     m_targetGridCellWidth = Settings::intValue(targetGridCellWidthKey, 10);
@@ -64,8 +66,8 @@ AppStyle::AppStyle(QObject *parent)
         updateDisplayMetrics();
         resolveSecondaryFonts();
     });
-    if (qGuiApp)
-        connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, &AppStyle::resetFonts);
+    if (gui)
+        connect(gui, &QGuiApplication::fontDatabaseChanged, this, &AppStyle::resetFonts);
 
     resetFonts();
     updateDisplayMetrics();
@@ -99,6 +101,18 @@ QVariantList AppStyle::fontSizes(const QString &family, const QString &style) co
     for (int size : list)
         sizes.append(size);
     return sizes;
+}
+
+QFont AppStyle::fontWithWeight(const QFont &font, int weight) const
+{
+    QFont result = font;
+    weight = qBound(0, weight, 99);
+    if (result.weight() != weight) {
+        // A style name ("Book", "Bold") selects the face by name and would override the weight.
+        result.setStyleName(QString());
+        result.setWeight(weight);
+    }
+    return result;
 }
 
 void AppStyle::set_font(const QFont &font)
@@ -166,20 +180,34 @@ void AppStyle::reset_tooltipTimeout()
     set_tooltipTimeout(Settings::intValue(tooltipTimeoutKey, 10000));
 }
 
+AppStyle::Metrics AppStyle::metricsFor(int mHeight, double devicePixelRatio)
+{
+    if (!(devicePixelRatio > 0))
+        devicePixelRatio = 1.0;
+    Metrics m;
+    m.gridUnit = (mHeight % 2 == 0) ? mHeight : mHeight + 1;
+    m.lineWidth = std::max(1, m.gridUnit / 8);
+    m.tinySpacing = std::max(1, m.gridUnit / 16);
+    m.smallSpacing = std::max(2, m.gridUnit / 4);
+    m.spacing = std::max(2, m.gridUnit / 2);
+    m.largeSpacing = m.gridUnit;
+    m.iconSize = std::max(m.gridUnit * 3 / 2, int(std::lround(16.0 / devicePixelRatio)));
+    if (m.iconSize % 2 != 0)
+        ++m.iconSize;
+    return m;
+}
+
 void AppStyle::updateDisplayMetrics()
 {
-    const int h = QFontMetrics(m_font).boundingRect(QStringLiteral("M")).height();
-    const int grid = (h % 2 == 0) ? h : h + 1;
-    set_gridUnit(grid);
-    set_lineWidth(std::max(1, grid / 8));
-    set_tinySpacing(std::max(1, grid / 16));
-    set_smallSpacing(std::max(2, grid / 4));
-    set_spacing(std::max(2, grid / 2));
-    set_largeSpacing(grid);
-    int icon = std::max(grid * 3 / 2, int(std::lround(16.0 / m_devicePixelRatio)));
-    if (icon % 2 != 0)
-        ++icon;
-    set_iconSize(icon);
+    const Metrics m = metricsFor(QFontMetrics(m_font).boundingRect(QStringLiteral("M")).height(),
+                                 m_devicePixelRatio);
+    set_gridUnit(m.gridUnit);
+    set_lineWidth(m.lineWidth);
+    set_tinySpacing(m.tinySpacing);
+    set_smallSpacing(m.smallSpacing);
+    set_spacing(m.spacing);
+    set_largeSpacing(m.largeSpacing);
+    set_iconSize(m.iconSize);
 }
 
 void AppStyle::resolveSecondaryFonts()

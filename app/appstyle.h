@@ -43,7 +43,22 @@ class AppStyle : public QObject
     VK_CONSTANT_PROPERTY(StyleColors *, colors)
 
 public:
+    // Every size of the interface, from the height of "M" in the main font.
+    struct Metrics
+    {
+        int gridUnit;
+        int lineWidth;
+        int tinySpacing;
+        int smallSpacing;
+        int spacing;
+        int largeSpacing;
+        int iconSize;
+    };
+
     explicit AppStyle(QObject *parent = nullptr);
+
+    // `mHeight` in logical pixels; the icon is never smaller than about 16 physical pixels.
+    static Metrics metricsFor(int mHeight, double devicePixelRatio);
 
     QFont font() const { return m_font; }
     int iconSize() const { return m_iconSize; }
@@ -53,6 +68,10 @@ public:
 
     Q_INVOKABLE QStringList fontStyles(const QString &family) const;
     Q_INVOKABLE QVariantList fontSizes(const QString &family, const QString &style) const;
+    // `font` in another weight, everything else kept. A control that must stay in the interface
+    // font binds its whole font to this, since setting only `font.weight` on an instance replaces
+    // the style's binding to `font` (QML: `font: app.style.fontWithWeight(app.style.font, w)`).
+    Q_INVOKABLE QFont fontWithWeight(const QFont &font, int weight) const;
 
 public Q_SLOTS:
     void set_font(const QFont &font);

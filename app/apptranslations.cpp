@@ -23,7 +23,8 @@ struct Catalogue
 };
 } // namespace
 
-AppTranslations::AppTranslations(QObject *parent, const QString &directory)
+AppTranslations::AppTranslations(QObject *parent, const QString &directory,
+                                 const QString &systemLocale)
     : QObject(parent)
     , m_directory(directory)
 {
@@ -60,9 +61,8 @@ AppTranslations::AppTranslations(QObject *parent, const QString &directory)
     connect(this, &AppTranslations::currentIndexJustChanged, this,
             [this](int index, int) { switchLanguage(index); });
 
-    const QString wanted = Settings::contains(localeKey)
-                               ? Settings::stringValue(localeKey, QString())
-                               : QLocale::system().name();
+    const QString wanted =
+        Settings::contains(localeKey) ? Settings::stringValue(localeKey, QString()) : systemLocale;
     int index = m_locales.indexOf(wanted);
     if (index < 0)
         index = m_locales.indexOf(wanted.section(QLatin1Char('_'), 0, 0));

@@ -2,6 +2,7 @@
 
 #include "property.h"
 
+#include <QLocale>
 #include <QPointer>
 #include <QStringList>
 #include <QTranslator>
@@ -19,7 +20,10 @@ class AppTranslations : public QObject
     VK_READONLY_PROPERTY(QString, systemNativeCountryName)
 
 public:
-    AppTranslations(QObject *parent, const QString &directory);
+    // Without a stored choice the language follows `systemLocale` (a name such as "de_AT"),
+    // the system's locale unless given.
+    AppTranslations(QObject *parent, const QString &directory,
+                    const QString &systemLocale = QLocale::system().name());
 
     int currentIndex() const { return m_currentIndex; }
 

@@ -8,9 +8,16 @@ EventLog::EventLog(QObject *parent)
     info(QStringLiteral("Application started"));
 }
 
-void EventLog::add(EventLogItem::EventLevel level, const QString &message)
+void EventLog::errorWithLink(const QString &text, const QUrl &url)
 {
-    auto *item = new EventLogItem;
+    const QString address = url.toString(QUrl::FullyEncoded).toHtmlEscaped();
+    add(EventLogItem::Error,
+        text.toHtmlEscaped() + QStringLiteral("<a href=\"%1\">%1</a>").arg(address), Qt::RichText);
+}
+
+void EventLog::add(EventLogItem::EventLevel level, const QString &message, Qt::TextFormat format)
+{
+    auto *item = new EventLogItem(nullptr, format);
     item->set_level(level);
     item->set_message(message);
     m_itemList->append(item);

@@ -4,6 +4,8 @@
 #include "models/qqmlobjectlistmodel.h"
 #include "property.h"
 
+#include <QUrl>
+
 // The run's list of dated messages, shown by the diagnostics page; nothing is written to disk.
 class EventLog : public QObject
 {
@@ -15,17 +17,23 @@ public:
 
     QQmlObjectListModel<EventLogItem> *itemList() const { return m_itemList; }
 
+    // An error entry of the program's own words followed by a link that the user may click:
+    // the only kind of entry shown as markup. `text` is escaped; the link shows its address.
+    void errorWithLink(const QString &text, const QUrl &url);
+
 public Q_SLOTS:
-    void info(const QString &message) { add(EventLogItem::Info, message); }
-    void warning(const QString &message) { add(EventLogItem::Warning, message); }
-    void error(const QString &message) { add(EventLogItem::Error, message); }
+    // Plain text, whatever the message holds.
+    void info(const QString &message) { add(EventLogItem::Info, message, Qt::PlainText); }
+    void warning(const QString &message) { add(EventLogItem::Warning, message, Qt::PlainText); }
+    void error(const QString &message) { add(EventLogItem::Error, message, Qt::PlainText); }
 
 Q_SIGNALS:
-    // A warning or an error was added (the application object raises its attention flag).
+    // A warning or an error was added: the application object raises its attention flag unless
+    // the log is on screen.
     void attentionRequested();
 
 private:
-    void add(EventLogItem::EventLevel level, const QString &message);
+    void add(EventLogItem::EventLevel level, const QString &message, Qt::TextFormat format);
 
     QQmlObjectListModel<EventLogItem> *m_itemList = nullptr;
 };

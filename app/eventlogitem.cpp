@@ -5,10 +5,11 @@
 
 #include <QPointer>
 
-EventLogItem::EventLogItem(QObject *parent)
+EventLogItem::EventLogItem(QObject *parent, Qt::TextFormat textFormat)
     : QObject(parent)
     , m_dateTime(QDateTime::currentDateTimeUtc())
     , m_date(m_dateTime.date())
+    , m_textFormat(textFormat == Qt::RichText ? Qt::RichText : Qt::PlainText)
 {}
 
 QQmlVariantListModel *EventLogItem::enumEventLogItemEventLevel()

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "models/qqmlvariantlistmodel.h"
 #include "property.h"
 
 #include <QDate>
 #include <QDateTime>
 
-class QQmlVariantListModel;
-
 // One dated message of the event log.
+//
+// Messages carry outside text (file names, sensor texts), so they are plain text; only an entry
+// the program writes itself as markup (a link the user may click) says so in `textFormat`, which
+// the pages give their Text element as it is.
 class EventLogItem : public QObject
 {
     Q_OBJECT
@@ -23,9 +26,10 @@ private:
     Q_PROPERTY(
         QQmlVariantListModel *enumEventLogItemEventLevel READ enumEventLogItemEventLevel CONSTANT)
     VK_READONLY_PROPERTY(QString, message)
+    VK_CONSTANT_PROPERTY(Qt::TextFormat, textFormat, Qt::PlainText)
 
 public:
-    explicit EventLogItem(QObject *parent = nullptr);
+    explicit EventLogItem(QObject *parent = nullptr, Qt::TextFormat textFormat = Qt::PlainText);
 
     // One list shared by every entry, for the pages.
     static QQmlVariantListModel *enumEventLogItemEventLevel();

@@ -1,5 +1,6 @@
 #include "appdata.h"
 #include "appresources.h"
+#include "defaultimageprovider.h"
 #include "qmlregistration.h"
 
 #include <QApplication>
@@ -45,6 +46,7 @@ int main(int argc, char *argv[])
         QQmlEngine engine;
         engine.rootContext()->setContextProperty(QStringLiteral("app"), &appData);
         engine.rootContext()->setContextProperty(QStringLiteral("qApp"), &application);
+        engine.addImageProvider(QStringLiteral("default"), new DefaultImageProvider);
         QObject::connect(&engine, &QQmlEngine::quit, &application, &QCoreApplication::quit);
         new QQmlFileSelector(&engine, &engine);
 

@@ -23,13 +23,14 @@ void StyleColors::resetToDefaults()
     reset_traceAfterShot();
 }
 
-// A stored text that is no colour name gives an invalid colour (no silent fall-back), so that
-// the preferences page shows that something is wrong until the user picks a colour.
+// A stored text that is no colour name (a damaged or hand-edited store) gives the default: an
+// invalid colour would draw targets and traces in black or not at all. The key stays until the
+// user next changes the colour.
 QColor StyleColors::loadColor(const QString &key, const QColor &defaultColor)
 {
     QColor color;
     color.setNamedColor(Settings::stringValue(key, defaultColor.name()));
-    return color;
+    return color.isValid() ? color : defaultColor;
 }
 
 void StyleColors::storeColor(const QString &key, const QColor &color, const QColor &defaultColor)

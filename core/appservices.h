@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QMetaMethod>
+#include <QMetaProperty>
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
@@ -60,6 +62,48 @@ inline QObject *styleColors()
 {
     QObject *appStyle = style();
     return appStyle ? appStyle->property("colors").value<QObject *>() : nullptr;
+}
+
+// A value of the application object by property name; the fallback without the object or the
+// property.
+inline QVariant value(const char *name, const QVariant &fallback = {})
+{
+    QObject *app = applicationObject();
+    if (!app)
+        return fallback;
+    const QVariant v = app->property(name);
+    return v.isValid() ? v : fallback;
+}
+
+// Writes a property of the application object; false without the object or a writable property.
+inline bool setValue(const char *name, const QVariant &v)
+{
+    QObject *app = applicationObject();
+    if (!app)
+        return false;
+    const int index = app->metaObject()->indexOfProperty(name);
+    if (index < 0 || !app->metaObject()->property(index).isWritable())
+        return false;
+    return app->setProperty(name, v);
+}
+
+// Connects the change signal of the application object's property `name` to the receiver's
+// slot of that normalised signature (with no arguments, or a prefix of the signal's); false
+// without the object, the property, its signal or the slot.
+inline bool connectChange(const char *name, QObject *receiver, const char *slotSignature)
+{
+    QObject *app = applicationObject();
+    if (!app || !receiver)
+        return false;
+    const QMetaObject *meta = app->metaObject();
+    const int index = meta->indexOfProperty(name);
+    if (index < 0 || !meta->property(index).hasNotifySignal())
+        return false;
+    const int slot = receiver->metaObject()->indexOfSlot(slotSignature);
+    if (slot < 0)
+        return false;
+    return bool(QObject::connect(app, meta->property(index).notifySignal(), receiver,
+                                 receiver->metaObject()->method(slot)));
 }
 
 } // namespace AppServices

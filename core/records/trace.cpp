@@ -206,6 +206,7 @@ void Trace::resetResampler()
         m_yResampler->restart();
     m_pendingSamples = m_samples.size();
     ++m_displayGeneration;
+    emit samplesReset();
 }
 
 double Trace::xyCutoffFrequency() const

@@ -130,6 +130,10 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void samplesChanged();
+    // The display samples were dropped, to be built again from the first sample: existing samples
+    // changed (a trim, loading) or the filters or rates did; displayGeneration() has moved on. A
+    // samplesChanged() follows where the samples themselves changed.
+    void samplesReset();
 
 private:
     void updateTimerEnd();

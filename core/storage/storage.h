@@ -171,6 +171,12 @@ public:
     void _updateCounts();
     void _checkRecalcCounts() const;
 
+    // The session a holder (a range) records or shows, or none: deleting a held session, or a
+    // shooter of one, is refused while it is held.
+    void holdSession(QObject *holder, Session *session);
+    bool isSessionHeld(const Session *session) const;
+    bool isShooterHeld(const Shooter *shooter) const;
+
     // Starting a job; false (and nothing started) while another kind of job runs.
     bool deleteSessions(QList<Session *> sessions, QList<Shooter *> shooters);
     bool exportSessions(QList<Session *> sessions, const QUrl &url);
@@ -314,6 +320,7 @@ private:
     bool m_countsUpdatePending = false;
 
     QHash<QString, int> m_statementCounts;
+    QHash<QObject *, QPointer<Session>> m_sessionHolds;
 };
 
 // Copies the file at sourcePath into the open target in blocks of 4096 bytes and flushes it;

@@ -47,9 +47,45 @@ bool Storage::deleteSession(const QString &uuid)
     });
 }
 
-bool Storage::deleteSession(Session *session)
+void Storage::holdSession(QObject *holder, Session *session)
+{
+    if (!holder)
+        return;
+    if (!session) {
+        m_sessionHolds.remove(holder);
+        return;
+    }
+    if (!m_sessionHolds.contains(holder))
+        connect(holder, &QObject::destroyed, this,
+                [this, holder] { m_sessionHolds.remove(holder); });
+    m_sessionHolds.insert(holder, session);
+}
+
+bool Storage::isSessionHeld(const Session *session) const
 {
     if (!session)
+        return false;
+    for (const QPointer<Session> &held : m_sessionHolds) {
+        if (held == session)
+            return true;
+    }
+    return false;
+}
+
+bool Storage::isShooterHeld(const Shooter *shooter) const
+{
+    if (!shooter)
+        return false;
+    for (const QPointer<Session> &held : m_sessionHolds) {
+        if (held && held->shooter() == shooter)
+            return true;
+    }
+    return false;
+}
+
+bool Storage::deleteSession(Session *session)
+{
+    if (!session || isSessionHeld(session))
         return false;
     const QString uuid = session->uuid();
     // A session that was never written has no rows.
@@ -61,7 +97,8 @@ bool Storage::deleteSession(Session *session)
 
 bool Storage::deleteShooter(Shooter *shooter)
 {
-    if (!shooter || !m_shooterList->contains(shooter) || shooter->storageId() == 0)
+    if (!shooter || !m_shooterList->contains(shooter) || shooter->storageId() == 0 ||
+        isShooterHeld(shooter))
         return false;
     const QVariant personId(qint64(shooter->storageId()));
     const bool deleted = runTransaction([&](QSqlDatabase &db) {

@@ -189,7 +189,10 @@ void Storage::jobDeletionStep()
         const QPointer<Session> session = m_jobSessionList->at(0);
         m_jobSessionList->remove(int(0));
         // A record that is gone already needs no deletion; one that stays is a failure.
-        if (session) {
+        if (session && isSessionHeld(session)) {
+            emit warning(tr("Session %1 of %2 is open in a range and was not deleted.")
+                             .arg(session->uuid(), session->dateTime().toString()));
+        } else if (session) {
             const QString uuid = session->uuid();
             const QString dateTime = session->dateTime().toString();
             if (!deleteSession(session.data())) {
@@ -201,7 +204,10 @@ void Storage::jobDeletionStep()
     } else if (!m_jobShooterList->isEmpty()) {
         const QPointer<Shooter> shooter = m_jobShooterList->at(0);
         m_jobShooterList->remove(int(0));
-        if (shooter) {
+        if (shooter && isShooterHeld(shooter)) {
+            emit warning(tr("Shooter %1 has a session open in a range and was not deleted.")
+                             .arg(shooter->name()));
+        } else if (shooter) {
             const QString name = shooter->name();
             if (!deleteShooter(shooter.data())) {
                 set_jobErrors(jobErrors() + 1);

@@ -32,42 +32,59 @@ QPointF segmentNormal(const QPointF &a, const QPointF &b, double halfWidth)
     return QPointF(k, 1.0) * (halfWidth / std::sqrt(k * k + 1.0));
 }
 
-void dropLast(QVector<QPointF> &strip, int n)
-{
-    strip.resize(std::max(0, strip.size() - n));
-}
-
 } // namespace
 
-void solve(const QVector<QPointF> &input, QVector<QPointF> &strip, int count, double offsetX,
-           double offsetY, double scaleX, double scaleY, int width, int tolerance,
-           QPointF &carryStart, QPointF &carryEnd)
+void StripBuilder::start(double offsetX, double offsetY, double scaleX, double scaleY, int width,
+                         int tolerance)
 {
-    strip.clear(); // keeps the capacity
-    // A count beyond the input would read past its end: only the points that exist are used.
-    const int n = std::min(count, input.size());
-    // Four vertices per segment at most.
-    if (strip.capacity() < 4 * n)
-        strip.reserve(4 * n);
-    if (n < 2)
-        return;
+    *this = StripBuilder();
+    m_offsetX = offsetX;
+    m_offsetY = offsetY;
+    m_scaleX = scaleX;
+    m_scaleY = scaleY;
+    m_halfWidth = width / 2.0;
+    m_tolerance = tolerance;
+}
 
-    const double halfWidth = width / 2.0;
-    // Start and end of the last segment, current start, last start pair, last end pair.
-    QPointF q, r, a, c, d, g, h;
-    bool merging = false;
+void StripBuilder::feed(const QVector<QPointF> &input, int count, QVector<QPointF> &out,
+                        int &takenBack)
+{
+    const int to = std::min(count, input.size());
+    // The state lives in locals while the points run through.
+    QPointF q = m_q, r = m_r, a = m_a, c = m_c, d = m_d, g = m_g, h = m_h;
+    QPointF carryStart = m_carryStart, carryEnd = m_carryEnd;
+    bool merging = m_merging;
+    bool hasCarries = m_hasCarries;
+    int vertexCount = m_vertexCount;
+    const double tolerance = m_tolerance;
+    const double offsetX = m_offsetX, offsetY = m_offsetY;
+    const double scaleX = m_scaleX, scaleY = m_scaleY;
+    const double halfWidth = m_halfWidth;
+    auto append = [&](const QPointF &vertex) {
+        out.append(vertex);
+        ++vertexCount;
+    };
+    auto dropLast = [&](int n) {
+        n = std::min(n, vertexCount);
+        vertexCount -= n;
+        const int fromOut = std::min(n, out.size());
+        out.resize(out.size() - fromOut);
+        takenBack += n - fromOut;
+    };
 
-    for (int i = 0; i < n; ++i) {
+    int i = m_pointCount;
+    for (; i < to; ++i) {
         const QPointF &mm = input.at(i);
         const QPointF p((offsetX + mm.x()) * scaleX, (offsetY + mm.y()) * scaleY);
         if (i == 0) {
             q = a = p;
             continue;
         }
-        if (i >= 2 && strip.size() >= 4) {
+        if (i >= 2 && vertexCount >= 4) {
+            hasCarries = true;
             if (toleranceTest(q, r, p, tolerance) && sameHalfPlane(c, d, p, r)) {
                 // Drop the middle point r: take back the last end pair and redraw from q.
-                dropLast(strip, 2);
+                dropLast(2);
                 merging = true;
                 carryStart = q;
                 carryEnd = r;
@@ -93,18 +110,18 @@ void solve(const QVector<QPointF> &input, QVector<QPointF> &strip, int count, do
             if (sameHalfPlane(g, h, a + normal, c))
                 std::swap(s1, s2);
         } else if (sameHalfPlane(s2, h, g, s1)) {
-            dropLast(strip, 2);
+            dropLast(2);
         }
-        strip.append(s1);
-        strip.append(s2);
+        append(s1);
+        append(s2);
 
         QPointF t1 = p + normal;
         QPointF t2 = p - normal;
         // The end pair starts on the same side of the segment as the start pair.
         if (sameHalfPlane(a, p, s1, p - normal))
             std::swap(t1, t2);
-        strip.append(t1);
-        strip.append(t2);
+        append(t1);
+        append(t2);
 
         if (!merging) {
             q = a;
@@ -119,5 +136,42 @@ void solve(const QVector<QPointF> &input, QVector<QPointF> &strip, int count, do
             h = t2;
             r = p;
         }
+    }
+
+    m_pointCount = i;
+    m_carryStart = carryStart;
+    m_carryEnd = carryEnd;
+    m_hasCarries = hasCarries;
+    m_q = q;
+    m_r = r;
+    m_a = a;
+    m_c = c;
+    m_d = d;
+    m_g = g;
+    m_h = h;
+    m_merging = merging;
+    m_vertexCount = vertexCount;
+}
+
+void solve(const QVector<QPointF> &input, QVector<QPointF> &strip, int count, double offsetX,
+           double offsetY, double scaleX, double scaleY, int width, int tolerance,
+           QPointF &carryStart, QPointF &carryEnd)
+{
+    strip.clear(); // keeps the capacity
+    // A count beyond the input would read past its end: only the points that exist are used.
+    const int n = std::min(count, input.size());
+    // Four vertices per segment at most.
+    if (strip.capacity() < 4 * n)
+        strip.reserve(4 * n);
+    if (n < 2)
+        return;
+
+    StripBuilder builder;
+    builder.start(offsetX, offsetY, scaleX, scaleY, width, tolerance);
+    int takenBack = 0;
+    builder.feed(input, n, strip, takenBack);
+    if (builder.hasCarries()) {
+        carryStart = builder.carryStart();
+        carryEnd = builder.carryEnd();
     }
 }

@@ -35,13 +35,131 @@ qint64 displayIndex(qint64 raw, int sampleRate, int resampleRate)
     return raw * resampleRate / sampleRate;
 }
 
-// Output of the strip builder, reused from frame to frame. Its content only lives from the
+// New vertices of the strip builder, reused from frame to frame. Its content only lives from the
 // builder to the copy into the node, so one buffer serves every trace item of the (single)
 // scene-graph thread instead of one per item: a long trace has a hundred items.
 QVector<QPointF> &stripBuffer()
 {
     thread_local QVector<QPointF> strip;
     return strip;
+}
+
+// A node holds at most this many vertices; a longer geometry continues in child nodes, each
+// repeating the last vertices of the one before so that the drawing joins up (two for a
+// triangle strip, one for a line strip, none for separate triangles).
+struct Chunking
+{
+    int capacity;
+    int overlap;
+    int stride() const { return capacity - overlap; }
+    int chunkCount(int vertices) const
+    {
+        if (vertices <= capacity)
+            return 1;
+        return 1 + (vertices - capacity + stride() - 1) / stride();
+    }
+};
+
+Chunking chunkingFor(unsigned int mode)
+{
+    switch (mode) {
+    case QSGGeometry::DrawTriangleStrip:
+        return {8192, 2};
+    case QSGGeometry::DrawTriangles:
+        return {8190, 0}; // whole diamonds
+    default:
+        return {8192, 1};
+    }
+}
+
+QSGGeometryNode *newChunk(int vertexCount, unsigned int mode, const QColor &color)
+{
+    auto *node = new QSGGeometryNode;
+    auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), vertexCount, 0,
+                                     QSGGeometry::UnsignedShortType);
+    geometry->setDrawingMode(mode);
+    node->setGeometry(geometry);
+    auto *material = new QSGFlatColorMaterial;
+    material->setColor(color);
+    node->setMaterial(material);
+    node->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
+    return node;
+}
+
+// Brings the chunks of `root` to `newCount` vertices, of which those before `firstChanged` are
+// the ones they already hold and the others come from vertexAt(i). Chunks whose vertices all
+// stay are left alone. Creates the root when there is none.
+template <typename VertexAt>
+QSGGeometryNode *writeChunks(QSGGeometryNode *root, unsigned int mode, const QColor &color,
+                             int firstChanged, int newCount, VertexAt vertexAt)
+{
+    const Chunking chunking = chunkingFor(mode);
+    if (!root) {
+        root = newChunk(0, mode, color);
+        firstChanged = 0;
+    }
+    const int chunks = chunking.chunkCount(newCount);
+    while (root->childCount() > chunks - 1) {
+        QSGNode *last = root->lastChild();
+        root->removeChildNode(last);
+        delete last;
+    }
+    const int existing = 1 + root->childCount();
+
+    QSGGeometryNode *node = root;
+    const QSGGeometry *previous = nullptr;
+    for (int k = 0; k < chunks; ++k) {
+        if (k > 0) {
+            previous = node->geometry();
+            if (k < existing) {
+                node = static_cast<QSGGeometryNode *>(k == 1 ? root->firstChild()
+                                                             : node->nextSibling());
+            } else {
+                node = newChunk(0, mode, color);
+                root->appendChildNode(node);
+            }
+        }
+        QSGGeometry *geometry = node->geometry();
+        const int start = k * chunking.stride();
+        const int length = std::min(start + chunking.capacity, newCount) - start;
+        const int held = geometry->vertexCount();
+        const int kept = std::max(0, std::min({firstChanged - start, length, held}));
+        if (kept == length && held == length)
+            continue;
+
+        if (length != held) {
+            if (kept > 0) {
+                // Reallocating loses the vertices: the ones that stay move to a new geometry.
+                auto *grown = new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), length, 0,
+                                              QSGGeometry::UnsignedShortType);
+                std::copy_n(geometry->vertexDataAsPoint2D(), kept, grown->vertexDataAsPoint2D());
+                node->setGeometry(grown);
+                geometry = grown;
+            } else {
+                geometry->allocate(length);
+            }
+        }
+        geometry->setDrawingMode(mode);
+        QSGGeometry::Point2D *v = geometry->vertexDataAsPoint2D();
+        // A chunk that did not hold them yet takes the vertices it repeats from the chunk before
+        // (they are all there: a chunk only follows a full one).
+        const int repeated = std::min(firstChanged, start + length);
+        for (int i = start + kept; i < repeated; ++i) {
+            Q_ASSERT(previous && i - (start - chunking.stride()) < previous->vertexCount());
+            v[i - start] = previous->vertexDataAsPoint2D()[i - (start - chunking.stride())];
+        }
+        for (int i = std::max(start + kept, firstChanged); i < start + length; ++i)
+            v[i - start] = vertexAt(i);
+        node->markDirty(QSGNode::DirtyGeometry);
+    }
+    return root;
+}
+
+QSGGeometry::Point2D point2D(float x, float y)
+{
+    QSGGeometry::Point2D v;
+    v.set(x, y);
+    return v;
 }
 
 bool usableScale(float scale)
@@ -81,10 +199,28 @@ void TraceItem::onTargetItemChanged(TargetItem *targetItem)
 
 void TraceItem::onTraceChanged(Trace *trace)
 {
-    // Gathered again from the new trace, and whenever its samples change under the indices.
-    if (trace)
-        connect(trace, &Trace::samplesChanged, this, &QQuickItem::polish);
+    // Another trace (possibly at the address of a destroyed one) starts the gathering afresh.
+    // The setter has cut the former trace's connections.
+    m_source = Source();
+    m_followsEnd = QMetaObject::Connection();
+    m_reachesEnd = true;
+    if (trace) {
+        connect(trace, &Trace::samplesReset, this, &QQuickItem::polish);
+        followEnd();
+    }
     polish();
+}
+
+// New samples at the end only matter to a range that they reach: the pieces of a long
+// selection that lie before the end gather nothing new and are not even told of them (there
+// are a hundred of them on a long trace). Any other change of the samples resets them.
+void TraceItem::followEnd()
+{
+    Trace *trace = m_trace.data();
+    if (m_reachesEnd && trace && !m_followsEnd)
+        m_followsEnd = connect(trace, &Trace::samplesChanged, this, &QQuickItem::polish);
+    else if (!m_reachesEnd && m_followsEnd)
+        disconnect(m_followsEnd);
 }
 
 void TraceItem::rebuildNode()
@@ -93,38 +229,72 @@ void TraceItem::rebuildNode()
     update();
 }
 
+bool TraceItem::Source::operator==(const Source &other) const
+{
+    return trace == other.trace && resampled == other.resampled && generation == other.generation &&
+           sampleRate == other.sampleRate && resampleRate == other.resampleRate &&
+           first == other.first;
+}
+
+bool TraceItem::Build::operator==(const Build &other) const
+{
+    return offsetX == other.offsetX && offsetY == other.offsetY && scaleX == other.scaleX &&
+           scaleY == other.scaleY && width == other.width;
+}
+
 void TraceItem::updatePolish()
 {
+    const int previous = m_validPointCount;
     m_validPointCount = 0;
     Trace *trace = m_trace.data();
-    if (trace && m_firstIndex >= 0) {
-        qint64 first = m_firstIndex;
-        qint64 last = m_lastIndex;
-        if (m_resampled) {
-            const QVector<QPointF> &display = trace->displayPoints();
-            const Session *session = trace->session();
-            const int sampleRate = session ? session->sampleRate() : 0;
-            const int resampleRate = session ? session->resampleRate() : 0;
-            first = displayIndex(first, sampleRate, resampleRate);
-            last =
-                std::min(displayIndex(last, sampleRate, resampleRate), qint64(display.size()) - 1);
-            if (first >= 0 && last >= first) {
-                m_validPointCount = int(last - first + 1);
-                if (m_points.size() < m_validPointCount)
-                    m_points.resize(m_validPointCount);
-                std::copy(display.cbegin() + first, display.cbegin() + last + 1, m_points.begin());
-            }
-        } else {
-            const QVector<Trace::Sample> &samples = trace->samples();
-            last = std::min(last, qint64(samples.size()) - 1);
-            if (first >= 0 && last >= first) {
-                m_validPointCount = int(last - first + 1);
-                if (m_points.size() < m_validPointCount)
-                    m_points.resize(m_validPointCount);
-                for (int i = 0; i < m_validPointCount; ++i)
-                    m_points[i] = samples.at(int(first) + i).point();
-            }
-        }
+    if (!trace || m_firstIndex < 0) {
+        // Nothing to draw however the samples change.
+        m_reachesEnd = false;
+        followEnd();
+        update();
+        return;
+    }
+
+    const Session *session = trace->session();
+    Source source;
+    source.trace = trace;
+    source.resampled = m_resampled;
+    source.generation = trace->displayGeneration();
+    source.sampleRate = session ? session->sampleRate() : 0;
+    source.resampleRate = session ? session->resampleRate() : 0;
+    const QVector<QPointF> *display = m_resampled ? &trace->displayPoints() : nullptr;
+    const QVector<Trace::Sample> &samples = trace->samples();
+    qint64 first = m_firstIndex;
+    qint64 last = m_lastIndex;
+    qint64 available = samples.size();
+    if (display) {
+        first = displayIndex(first, source.sampleRate, source.resampleRate);
+        last = displayIndex(last, source.sampleRate, source.resampleRate);
+        available = display->size();
+    }
+    m_reachesEnd = last >= available;
+    followEnd();
+    last = std::min(last, available - 1);
+    source.first = first;
+
+    if (first >= 0 && last >= first) {
+        const int count = int(last - first + 1);
+        // Points gathered before from the same source and start are still the same: the source
+        // only changes at its end until its generation changes.
+        const bool sameStart = source == m_source;
+        const int kept = sameStart ? std::min(previous, count) : 0;
+        if (!sameStart || count < m_builtPointCount)
+            m_restart = true;
+        m_source = source;
+        if (m_points.size() < count)
+            m_points.resize(count);
+        if (display)
+            std::copy(display->cbegin() + first + kept, display->cbegin() + last + 1,
+                      m_points.begin() + kept);
+        else
+            for (int i = kept; i < count; ++i)
+                m_points[i] = samples.at(int(first) + i).point();
+        m_validPointCount = count;
     }
     update();
 }
@@ -140,100 +310,103 @@ QSGNode *TraceItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
 {
     Q_UNUSED(data)
     auto *node = static_cast<QSGGeometryNode *>(oldNode);
-    auto nothing = [&node]() -> QSGNode * {
+    auto nothing = [&node, this]() -> QSGNode * {
         delete node;
+        m_builtPointCount = 0;
+        m_vertexCount = 0;
+        m_restart = true;
         return nullptr;
     };
 
     TargetItem *target = m_targetItem.data();
     if (!target || m_validPointCount == 0)
         return nothing();
-    const float sx = float(target->targetScale().x());
-    const float sy = float(target->targetScale().y());
-    const float ox = float(target->targetOffset().x());
-    const float oy = float(target->targetOffset().y());
+    Build build;
+    build.scaleX = float(target->targetScale().x());
+    build.scaleY = float(target->targetScale().y());
+    build.offsetX = float(target->targetOffset().x());
+    build.offsetY = float(target->targetOffset().y());
     // A target item without a mapping (no size, an empty world) would pile every point onto
     // the item's corner.
-    if (!usableScale(sx) || !usableScale(sy) || !std::isfinite(ox) || !std::isfinite(oy))
+    if (!usableScale(build.scaleX) || !usableScale(build.scaleY) || !std::isfinite(build.offsetX) ||
+        !std::isfinite(build.offsetY))
         return nothing();
     if (m_rebuildNode) {
         delete node;
         node = nullptr;
         m_rebuildNode = false;
     }
+    build.width = bandWidth(build.scaleX);
+    if (m_style == Line && m_validPointCount < 2)
+        return nothing();
 
-    const float width = bandWidth(sx);
-    int vertexCount = 0;
-    unsigned int mode = QSGGeometry::DrawLineStrip;
-    QVector<QPointF> &strip = stripBuffer();
-    switch (m_style) {
-    case Points:
-        vertexCount = 6 * m_validPointCount;
-        mode = QSGGeometry::DrawTriangles;
-        break;
-    case Line: {
-        if (m_validPointCount < 2)
-            return nothing();
-        QPointF carryStart;
-        QPointF carryEnd;
-        solve(m_points, strip, m_validPointCount, ox, oy, sx, sy, int(width), 0, carryStart,
-              carryEnd);
-        vertexCount = strip.size();
-        mode = QSGGeometry::DrawTriangleStrip;
-        break;
-    }
-    case ThickLine:
-        vertexCount = m_validPointCount;
-        break;
-    }
+    // Only the points after those drawn need vertices when nothing else changed.
+    const bool extend = node && !m_restart && build == m_build;
+    if (extend && m_validPointCount == m_builtPointCount)
+        return node;
+    const int from = extend ? m_builtPointCount : 0;
+    const int oldVertexCount = m_vertexCount;
+    m_build = build;
+    m_restart = false;
+    m_builtPointCount = m_validPointCount;
 
-    if (!node) {
-        node = new QSGGeometryNode;
-        auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), vertexCount, 0,
-                                         QSGGeometry::UnsignedShortType);
-        geometry->setDrawingMode(mode);
-        node->setGeometry(geometry);
-        auto *material = new QSGFlatColorMaterial;
-        material->setColor(m_color);
-        node->setMaterial(material);
-        node->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
-    } else {
-        node->geometry()->setDrawingMode(mode);
-        node->geometry()->allocate(vertexCount);
-    }
-
-    QSGGeometry::Point2D *v = node->geometry()->vertexDataAsPoint2D();
+    const float ox = build.offsetX;
+    const float oy = build.offsetY;
+    const float sx = build.scaleX;
+    const float sy = build.scaleY;
     auto mapX = [&](double x) { return (float(x) + ox) * sx; };
     auto mapY = [&](double y) { return (float(y) + oy) * sy; };
     switch (m_style) {
     case Points: {
-        const float h = width / 2;
-        for (int i = 0; i < m_validPointCount; ++i) {
-            const float x = mapX(m_points.at(i).x());
-            const float y = mapY(m_points.at(i).y());
-            v[0].set(x - h, y);
-            v[1].set(x, y - h);
-            v[2].set(x + h, y);
-            v[3].set(x - h, y);
-            v[4].set(x, y + h);
-            v[5].set(x + h, y);
-            v += 6;
-        }
-        break;
+        const float h = build.width / 2;
+        m_vertexCount = 6 * m_validPointCount;
+        return writeChunks(node, QSGGeometry::DrawTriangles, m_color, 6 * from, m_vertexCount,
+                           [&](int i) {
+                               const QPointF &p = m_points.at(i / 6);
+                               const float x = mapX(p.x());
+                               const float y = mapY(p.y());
+                               switch (i % 6) {
+                               case 0:
+                               case 3:
+                                   return point2D(x - h, y);
+                               case 1:
+                                   return point2D(x, y - h);
+                               case 4:
+                                   return point2D(x, y + h);
+                               default:
+                                   return point2D(x + h, y);
+                               }
+                           });
     }
-    case Line:
-        for (const QPointF &p : qAsConst(strip)) {
-            v->set(float(p.x()), float(p.y()));
-            ++v;
-        }
-        break;
+    case Line: {
+        if (!extend)
+            m_strip.start(ox, oy, sx, sy, int(build.width), 0);
+        QVector<QPointF> &strip = stripBuffer();
+        strip.clear(); // keeps the capacity
+        // Four vertices per segment at most.
+        if (strip.capacity() < 4 * (m_validPointCount - from))
+            strip.reserve(4 * (m_validPointCount - from));
+        int takenBack = 0;
+        m_strip.feed(m_points, m_validPointCount, strip, takenBack);
+        const int firstChanged = (extend ? oldVertexCount : 0) - takenBack;
+        m_vertexCount = m_strip.vertexCount();
+        return writeChunks(node, QSGGeometry::DrawTriangleStrip, m_color, firstChanged,
+                           m_vertexCount, [&](int i) {
+                               const QPointF &p = strip.at(i - firstChanged);
+                               return point2D(float(p.x()), float(p.y()));
+                           });
+    }
     case ThickLine:
-        for (int i = 0; i < m_validPointCount; ++i, ++v)
-            v->set(mapX(m_points.at(i).x()), mapY(m_points.at(i).y()));
-        break;
+        m_vertexCount = m_validPointCount;
+        return writeChunks(node, QSGGeometry::DrawLineStrip, m_color, from, m_vertexCount,
+                           [&](int i) {
+                               const QPointF &p = m_points.at(i);
+                               return point2D(mapX(p.x()), mapY(p.y()));
+                           });
     }
-    node->markDirty(QSGNode::DirtyGeometry);
-    return node;
+    m_vertexCount = 0;
+    return writeChunks(node, QSGGeometry::DrawLineStrip, m_color, 0, 0,
+                       [](int) { return point2D(0, 0); });
 }
 
 #include "moc_traceitem.cpp"

@@ -182,12 +182,20 @@ void TraceSelection::unwatch()
 
 void TraceSelection::clear()
 {
+    resetView();
+    m_traceList->clear();
+    m_shotList->clear();
+    m_shownSegments.clear();
+    m_shownTrace = nullptr;
+}
+
+// Everything clear() does but emptying the lists, which a rebuild brings to their new content.
+void TraceSelection::resetView()
+{
     m_animation->stop();
     set_replayAllowed(false);
     set_replayActive(false);
     set_replayPaused(false);
-    m_traceList->clear();
-    m_shotList->clear();
     set_startPosition(-1);
     set_endPosition(-1);
     m_position = -1;
@@ -213,7 +221,7 @@ void TraceSelection::updateSelection()
     }
     Session *session = trace->session();
     const int sampleRate = session ? session->sampleRate() : 0;
-    clear();
+    resetView();
     watch(trace);
 
     // The shown range.
@@ -251,10 +259,8 @@ void TraceSelection::updateSelection()
         set_angle(double(sample.angle()));
     }
 
+    QVector<Segment> segments;
     if (m_showTrace) {
-        // Without a target the segments take the thinnest pen (the trace item's minimum).
-        const TargetDescriptor *descriptor = session ? session->targetDescriptor() : nullptr;
-        const double penWidth = descriptor ? descriptor->defaultTraceThickness() : 0.0;
         const QColor plain = traceColor("trace", "#00ff00");
         if (shot) {
             const qint64 offset = shot->offset();
@@ -262,66 +268,150 @@ void TraceSelection::updateSelection()
                 samplesIn(sampleRate, session ? session->controlInterval1Sec() : 0.0);
             const qint64 controlStart = std::max(start, offset - window);
             const qint64 afterEnd = std::min(end, offset + sampleRate);
-            appendTraceSegment(trace, TraceItem::Line, penWidth, int(start), int(controlStart),
-                               plain);
-            appendTraceSegment(trace, TraceItem::Line, penWidth, int(controlStart),
-                               int(std::max(offset, start)),
+            appendTraceSegment(segments, int(start), int(controlStart), plain);
+            appendTraceSegment(segments, int(controlStart), int(std::max(offset, start)),
                                traceColor("traceBeforeShot", "#ffff00"));
-            appendTraceSegment(trace, TraceItem::Line, penWidth, int(offset), int(afterEnd),
+            appendTraceSegment(segments, int(offset), int(afterEnd),
                                traceColor("traceAfterShot", "#ff0000"));
-            appendTraceSegment(trace, TraceItem::Line, penWidth, int(afterEnd), int(end), plain);
+            appendTraceSegment(segments, int(afterEnd), int(end), plain);
         } else {
-            appendTraceSegment(trace, TraceItem::Line, penWidth, int(start), int(end), plain);
+            appendTraceSegment(segments, int(start), int(end), plain);
         }
     }
-
-    if (QQmlObjectListModel<Shot> *shots = trace->shotList()) {
-        QList<TraceSelectionShotItem *> marks;
-        marks.reserve(shots->count());
-        for (const QPointer<Shot> &entry : shots->items()) {
-            Shot *markShot = entry.data();
-            if (!markShot)
-                continue;
-            auto *mark = new TraceSelectionShotItem;
-            mark->set_shot(markShot);
-            mark->set_selected(markShot == m_selection.data());
-            mark->set_visible(true);
-            mark->set_breach(markShot->breach());
-            connect(markShot, &Shot::breachChanged, mark, [mark] {
-                if (const Shot *s = mark->shot())
-                    mark->set_breach(s->breach());
-            });
-            marks.append(mark);
-        }
-        m_shotList->append(marks);
-    }
+    // Without a target the segments take the thinnest pen (the trace item's minimum).
+    const TargetDescriptor *descriptor = session ? session->targetDescriptor() : nullptr;
+    showSegments(trace, descriptor ? descriptor->defaultTraceThickness() : 0.0, segments);
+    showShots(trace);
 
     set_replayAllowed(shot != nullptr);
 }
 
-void TraceSelection::appendTraceSegment(Trace *trace, TraceItem::Style style, double penWidth,
-                                        int from, int to, const QColor &color)
+void TraceSelection::appendTraceSegment(QVector<Segment> &segments, int from, int to,
+                                        const QColor &color)
 {
-    if (from >= to)
-        return;
-    // Pieces of at most maxSegmentSteps steps, each reaching one sample into the next piece so
-    // that the drawn line has no gap; the last piece ends exactly at `to`.
-    QList<TraceSelectionItem *> pieces;
-    int b = from;
-    while (b < to) {
-        auto *item = new TraceSelectionItem;
-        item->set_trace(trace);
-        item->set_style(style);
-        item->set_penWidth(penWidth);
-        item->set_color(color);
-        item->set_firstIndex(b);
-        b += std::min(to - b, maxSegmentSteps);
-        const int last = b < to ? b + 1 : b;
-        item->set_maxIndex(last);
-        item->set_lastIndex(last);
-        pieces.append(item);
+    if (from < to)
+        segments.append(Segment{from, to, color});
+}
+
+namespace {
+
+// A segment is shown in pieces of at most maxSegmentSteps steps, each reaching one sample into
+// the next piece so that the drawn line has no gap; the last piece ends exactly at its end.
+int pieceCount(int from, int to)
+{
+    return (to - from + maxSegmentSteps - 1) / maxSegmentSteps;
+}
+
+} // namespace
+
+// The segment items are kept and changed in place rather than made again: the trace items that
+// draw them then keep their geometry where nothing changed and extend it where a segment only
+// grew (a live trace), and the pages make no new items. The list ends up as a fresh one would.
+void TraceSelection::showSegments(Trace *trace, double penWidth, const QVector<Segment> &segments)
+{
+    // The pieces before the first segment that changed still show what they should, and so do
+    // those of a segment that kept its start and colour, up to its last piece. A live trace thus
+    // touches its last piece only, however long it is.
+    int unchanged = 0;
+    if (m_shownTrace == trace && equal<double>(m_shownPenWidth, penWidth) && !m_positionMoved) {
+        for (int i = 0; i < segments.size() && i < m_shownSegments.size(); ++i) {
+            const Segment &now = segments.at(i);
+            const Segment &was = m_shownSegments.at(i);
+            const int count = pieceCount(now.from, now.to);
+            if (now.from == was.from && now.to == was.to && now.color == was.color) {
+                unchanged += count;
+                continue;
+            }
+            if (now.from == was.from && now.color == was.color)
+                unchanged += std::min(count, pieceCount(was.from, was.to)) - 1;
+            break;
+        }
     }
-    m_traceList->append(pieces);
+    m_shownSegments = segments;
+    m_shownTrace = trace;
+    m_shownPenWidth = penWidth;
+    m_positionMoved = false;
+
+    int total = 0;
+    for (const Segment &segment : segments)
+        total += pieceCount(segment.from, segment.to);
+    while (m_traceList->count() > total)
+        m_traceList->remove(m_traceList->count() - 1);
+    unchanged = std::min(unchanged, m_traceList->count());
+
+    QList<TraceSelectionItem *> added;
+    int index = 0;
+    for (const Segment &segment : segments) {
+        const int count = pieceCount(segment.from, segment.to);
+        for (int k = std::max(0, unchanged - index); k < count; ++k) {
+            const int first = segment.from + k * maxSegmentSteps;
+            const int end = std::min(first + maxSegmentSteps, segment.to);
+            const int last = end < segment.to ? end + 1 : end;
+            const int row = index + k;
+            TraceSelectionItem *item = row < m_traceList->count() ? m_traceList->at(row) : nullptr;
+            if (!item) {
+                item = new TraceSelectionItem;
+                if (row < m_traceList->count()) {
+                    m_traceList->remove(row);
+                    m_traceList->insert(row, item);
+                } else {
+                    added.append(item);
+                }
+            }
+            item->set_trace(trace);
+            item->set_style(TraceItem::Line);
+            item->set_penWidth(penWidth);
+            item->set_color(segment.color);
+            item->set_firstIndex(first);
+            item->set_maxIndex(last);
+            item->set_lastIndex(last);
+        }
+        index += count;
+    }
+    m_traceList->append(added);
+}
+
+// The shot marks, kept in place like the segments.
+void TraceSelection::showShots(Trace *trace)
+{
+    QList<Shot *> shots;
+    if (QQmlObjectListModel<Shot> *list = trace->shotList()) {
+        for (const QPointer<Shot> &entry : list->items()) {
+            if (entry)
+                shots.append(entry.data());
+        }
+    }
+    auto describe = [&](TraceSelectionShotItem *mark, Shot *shot) {
+        if (mark->shot() != shot) {
+            // The setter cuts the former shot's connection to the mark.
+            mark->set_shot(shot);
+            connect(shot, &Shot::breachChanged, mark, [mark] {
+                if (const Shot *s = mark->shot())
+                    mark->set_breach(s->breach());
+            });
+        }
+        mark->set_selected(shot == m_selection.data());
+        mark->set_visible(true);
+        mark->set_breach(shot->breach());
+    };
+    while (m_shotList->count() > shots.size())
+        m_shotList->remove(m_shotList->count() - 1);
+    for (int i = 0; i < m_shotList->count(); ++i) {
+        TraceSelectionShotItem *mark = m_shotList->at(i);
+        if (!mark) {
+            mark = new TraceSelectionShotItem;
+            m_shotList->remove(i);
+            m_shotList->insert(i, mark);
+        }
+        describe(mark, shots.at(i));
+    }
+    QList<TraceSelectionShotItem *> added;
+    for (int i = m_shotList->count(); i < shots.size(); ++i) {
+        auto *mark = new TraceSelectionShotItem;
+        describe(mark, shots.at(i));
+        added.append(mark);
+    }
+    m_shotList->append(added);
 }
 
 bool TraceSelection::set_position(int value)
@@ -337,6 +427,8 @@ bool TraceSelection::set_position(int value)
         if (item)
             item->setPosition(value);
     }
+    // The next rebuild puts every item back at its end.
+    m_positionMoved = true;
     for (const QPointer<TraceSelectionShotItem> &mark : m_shotList->items()) {
         if (mark)
             mark->setPosition(value);

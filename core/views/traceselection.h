@@ -5,10 +5,12 @@
 #include "views/traceselectionitem.h"
 #include "views/traceselectionshotitem.h"
 
+#include <QColor>
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>
 #include <QString>
+#include <QVector>
 #include <QtNumeric>
 
 class QPropertyAnimation;
@@ -91,12 +93,24 @@ private:
         Trace *trace = nullptr;
         Shot *shot = nullptr;
     };
+    // One coloured stretch of the shown range, from..to in raw sample indices; it is shown by
+    // one segment item per piece of at most 818 steps.
+    struct Segment
+    {
+        int from = 0;
+        int to = 0;
+        QColor color;
+    };
     Resolved resolve() const;
     void clear();
+    void resetView();
     void watch(Trace *trace);
     void unwatch();
-    void appendTraceSegment(Trace *trace, TraceItem::Style style, double penWidth, int from, int to,
-                            const QColor &color);
+    // Adds the segment from..to in `color`, unless it is empty.
+    static void appendTraceSegment(QVector<Segment> &segments, int from, int to,
+                                   const QColor &color);
+    void showSegments(Trace *trace, double penWidth, const QVector<Segment> &segments);
+    void showShots(Trace *trace);
     void markStatStale();
     // The replay's time for `ms` of recording at the current speed.
     int replayTime(qint64 ms) const;
@@ -115,6 +129,13 @@ private:
     QPointer<Session> m_watchedSession;
     QPointer<TargetDescriptor> m_watchedDescriptor;
     QPointer<QQmlObjectListModelBase> m_watchedShots;
+
+    // What the segment items were last given, so that a rebuild passes over those that keep it,
+    // and whether the replay has moved their ends since.
+    QVector<Segment> m_shownSegments;
+    QPointer<Trace> m_shownTrace;
+    double m_shownPenWidth = 0.0;
+    bool m_positionMoved = false;
 
     mutable bool m_statStale = true;
     mutable bool m_circleStale = true;

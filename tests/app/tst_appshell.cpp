@@ -66,7 +66,9 @@ private Q_SLOTS:
         QTest::addColumn<QColor>("expected");
         QTest::newRow("short hex") << "#f00" << QColor("#ff0000");
         QTest::newRow("long hex") << "#123456" << QColor("#123456");
-        QTest::newRow("not a colour") << "no colour" << QColor();
+        QTest::newRow("named") << "navy" << QColor(0, 0, 128);
+        QTest::newRow("not a colour falls back to the default") << "no colour" << QColor("#00ff00");
+        QTest::newRow("empty falls back to the default") << "" << QColor("#00ff00");
     }
     void colorStoredTextIsParsed()
     {
@@ -109,6 +111,47 @@ private Q_SLOTS:
         QVERIFY(QSettings().allKeys().isEmpty());
     }
 
+    void metricsForTheHeightOfM_data()
+    {
+        QTest::addColumn<int>("mHeight");
+        QTest::addColumn<double>("devicePixelRatio");
+        QTest::addColumn<QList<int>>("metrics"); // grid, line, tiny, small, spacing, large, icon
+        QTest::newRow("13 px") << 13 << 1.0 << QList<int>{14, 1, 1, 3, 7, 14, 22};
+        QTest::newRow("16 px") << 16 << 1.0 << QList<int>{16, 2, 1, 4, 8, 16, 24};
+        QTest::newRow("5 px, the icon minimum wins")
+            << 5 << 1.0 << QList<int>{6, 1, 1, 2, 3, 6, 16};
+        QTest::newRow("5 px at ratio 2") << 5 << 2.0 << QList<int>{6, 1, 1, 2, 3, 6, 10};
+        QTest::newRow("5 px at ratio 1.5") << 5 << 1.5 << QList<int>{6, 1, 1, 2, 3, 6, 12};
+        QTest::newRow("32 px") << 32 << 1.0 << QList<int>{32, 4, 2, 8, 16, 32, 48};
+    }
+    void metricsForTheHeightOfM()
+    {
+        QFETCH(int, mHeight);
+        QFETCH(double, devicePixelRatio);
+        QFETCH(QList<int>, metrics);
+        const AppStyle::Metrics m = AppStyle::metricsFor(mHeight, devicePixelRatio);
+        QCOMPARE((QList<int>{m.gridUnit, m.lineWidth, m.tinySpacing, m.smallSpacing, m.spacing,
+                             m.largeSpacing, m.iconSize}),
+                 metrics);
+    }
+
+    void devicePixelRatioRescalesTheIcon()
+    {
+        AppStyle style;
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(6);
+        style.set_font(font);
+        const int small = style.iconSize();
+        QSignalSpy icon(&style, &AppStyle::iconSizeChanged);
+        style.set_devicePixelRatio(style.devicePixelRatio() * 4);
+        QCOMPARE(icon.count(), 1);
+        QVERIFY(style.iconSize() < small);
+        style.set_iconSize(23);
+        QCOMPARE(style.iconSize(), 23);
+        style.reset_iconSize();
+        QCOMPARE(style.iconSize(), -1);
+    }
+
     void metricsFollowTheFont()
     {
         AppStyle style;
@@ -145,6 +188,46 @@ private Q_SLOTS:
         QCOMPARE(style.boldFont().pointSizeF(), 10.0);
         QCOMPARE(style.boldFont().weight(), 75);
         QCOMPARE(style.tinyBoldFont().pointSizeF(), style.tinyFont().pointSizeF());
+    }
+
+    void fontWithWeightKeepsTheRest_data()
+    {
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<int>("expectedWeight");
+
+        QFont points(QStringLiteral("DejaVu Sans"));
+        points.setPointSizeF(13.5);
+        points.setItalic(true);
+        QFont pixels(QStringLiteral("DejaVu Serif"));
+        pixels.setPixelSize(21);
+        pixels.setUnderline(true);
+        // The style name would win over the weight in font matching.
+        QFont named(QStringLiteral("DejaVu Sans"));
+        named.setPointSize(11);
+        named.setStyleName(QStringLiteral("Book"));
+        QTest::newRow("points, demi-bold") << points << int(QFont::DemiBold) << int(QFont::DemiBold);
+        QTest::newRow("pixels, bold") << pixels << int(QFont::Bold) << int(QFont::Bold);
+        QTest::newRow("style name, bold") << named << int(QFont::Bold) << int(QFont::Bold);
+        QTest::newRow("weight out of range") << points << 250 << 99;
+    }
+
+    void fontWithWeightKeepsTheRest()
+    {
+        QFETCH(QFont, font);
+        QFETCH(int, weight);
+        QFETCH(int, expectedWeight);
+        AppStyle style;
+        const QFont result = style.fontWithWeight(font, weight);
+        QCOMPARE(result.weight(), expectedWeight);
+        QVERIFY(result.styleName().isEmpty());
+        QCOMPARE(result.family(), font.family());
+        QCOMPARE(result.pointSizeF(), font.pointSizeF());
+        QCOMPARE(result.pixelSize(), font.pixelSize());
+        QCOMPARE(result.italic(), font.italic());
+        QCOMPARE(result.underline(), font.underline());
+        // The same weight gives the font back unchanged, style name included.
+        QCOMPARE(style.fontWithWeight(font, font.weight()), font);
     }
 
     void displaySettingsRead_data()
@@ -204,6 +287,47 @@ private Q_SLOTS:
         }
     }
 
+    // Without a stored choice: the system's locale, then its language alone.
+    void translationsFollowTheSystemLocale_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("language of the country") << "de_AT"
+                                                 << "de";
+        QTest::newRow("exact") << "nb_NO"
+                               << "nb_NO";
+        QTest::newRow("Chinese only by full code") << "zh_HK"
+                                                   << "";
+        QTest::newRow("no catalogue") << "pt_BR"
+                                      << "";
+    }
+    void translationsFollowTheSystemLocale()
+    {
+        QFETCH(QString, system);
+        QFETCH(QString, chosen);
+        AppTranslations translations(nullptr, QStringLiteral(":/translations"), system);
+        QCOMPARE(translations.locales().value(translations.currentIndex()), chosen);
+        QCOMPARE(QSettings().value("locale").toString(), chosen);
+        QCOMPARE(QSettings().contains("locale"), !chosen.isEmpty());
+    }
+
+    void languageListIsSortedByTitle()
+    {
+        AppTranslations translations(nullptr, QStringLiteral(":/translations"), QString());
+        const QStringList titles = translations.titles();
+        QCOMPARE(titles.size(), 13);
+        for (int i = 1; i < titles.size(); ++i)
+            QVERIFY2(titles.at(i - 1).compare(titles.at(i), Qt::CaseInsensitive) <= 0,
+                     qPrintable(titles.at(i - 1) + " > " + titles.at(i)));
+        QCOMPARE(titles.at(translations.locales().indexOf("de")),
+                 QStringLiteral("Deutsch (Deutschland)"));
+        for (int i = 0; i < titles.size(); ++i) {
+            QCOMPARE(translations.paths().at(i),
+                     ":/translations/velko_" + translations.locales().at(i) + ".qm");
+        }
+        QCOMPARE(translations.currentIndex(), -1);
+    }
+
     void translationSwitchInstallsBeforeNotifying()
     {
         QSettings().setValue("locale", "en");
@@ -243,6 +367,7 @@ private Q_SLOTS:
             order << log.itemList()->at(i)->message() + log.itemList()->at(i)->levelName();
         QCOMPARE(order, QStringList({"aInfo", "bWarning", "cError"}));
         QCOMPARE(log.itemList()->at(3)->date(), log.itemList()->at(3)->dateTime().date());
+        QCOMPARE(log.itemList()->at(3)->textFormat(), Qt::PlainText);
         QCOMPARE(log.itemList()->at(3)->dateTime().timeSpec(), Qt::UTC);
 
         auto *item = log.itemList()->at(1);
@@ -251,6 +376,30 @@ private Q_SLOTS:
         QVERIFY(!item->setProperty("level", 7) || item->level() == EventLogItem::Info);
         QCOMPARE(level.count(), 0);
         QCOMPARE(EventLogItem::enumEventLogItemEventLevel()->count(), 3);
+    }
+
+    // Outside text (a file name from an import, a sensor's text) is never taken as markup; only
+    // the program's own link entry is, with its text escaped.
+    void eventLogMarkup()
+    {
+        EventLog log;
+        log.error(QStringLiteral("File <a href=\"http://x\">x</a>.db is not valid."));
+        EventLogItem *plain = log.itemList()->at(1);
+        QCOMPARE(plain->textFormat(), Qt::PlainText);
+        QCOMPARE(plain->message(),
+                 QStringLiteral("File <a href=\"http://x\">x</a>.db is not valid."));
+
+        QSignalSpy attention(&log, &EventLog::attentionRequested);
+        log.errorWithLink(QStringLiteral("Driver <outdated> from "),
+                          QUrl(QStringLiteral("https://velko.example/d?a=1&b=\"2\"")));
+        EventLogItem *link = log.itemList()->at(2);
+        QCOMPARE(link->textFormat(), Qt::RichText);
+        QCOMPARE(link->level(), EventLogItem::Error);
+        QCOMPARE(attention.count(), 1);
+        QCOMPARE(link->message(),
+                 QStringLiteral("Driver &lt;outdated&gt; from <a "
+                                "href=\"https://velko.example/d?a=1&amp;b=%222%22\">"
+                                "https://velko.example/d?a=1&amp;b=%222%22</a>"));
     }
 
     void applicationOpensTheStoreOnceTheCatalogueExists()

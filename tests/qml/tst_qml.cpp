@@ -1,15 +1,21 @@
 #include "appdata.h"
 #include "appresources.h"
+#include "defaultimageprovider.h"
+#include "keepgldriver.h"
 #include "qmlregistration.h"
+#include "testhook.h"
 
+#include <QApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QtQuickTest>
 
+
 // Runs every tests/qml/tst_*.qml with the real application object as "app", the way the entry
-// point hands it to the pages.
+// point hands it to the pages, and the test hook as "testHook".
 class QmlTestSetup : public QObject
 {
     Q_OBJECT
@@ -20,10 +26,13 @@ public Q_SLOTS:
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("VELKO Electronics"));
         QCoreApplication::setApplicationName(QStringLiteral("Velko Tarno"));
+        // Every run starts from the program's defaults, not from what the last run stored.
+        QSettings().clear();
         initVelkoResources();
         registerQmlTypes();
         QQuickStyle::setStyle(QStringLiteral("qrc:/qml/style"));
         m_app.reset(new AppData);
+        m_hook.reset(new TestHook(m_app.data()));
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
@@ -31,13 +40,30 @@ public Q_SLOTS:
         engine->rootContext()->setContextProperty(QStringLiteral("app"), m_app.data());
         engine->rootContext()->setContextProperty(QStringLiteral("qApp"),
                                                   QCoreApplication::instance());
+        engine->rootContext()->setContextProperty(QStringLiteral("testHook"), m_hook.data());
+        engine->addImageProvider(QStringLiteral("default"), new DefaultImageProvider);
     }
 
-    void cleanupTestCase() { m_app.reset(); }
+    void cleanupTestCase()
+    {
+        keepGlDriverLoaded();
+        m_hook.reset();
+        m_app.reset();
+    }
 
 private:
     QScopedPointer<AppData> m_app;
+    QScopedPointer<TestHook> m_hook;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(qml, QmlTestSetup)
+int main(int argc, char **argv)
+{
+    // A widgets application, as the program is: the colour dialog of Qt Quick Dialogs needs one
+    // (its pure QML fallback needs Qt Quick Controls 1, which the program does not use).
+    QApplication application(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    QmlTestSetup setup;
+    return quick_test_main_with_setup(argc, argv, "qml", QUICK_TEST_SOURCE_DIR, &setup);
+}
+
 #include "tst_qml.moc"

@@ -7,6 +7,8 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickRenderControl>
+#include <QQuickWindow>
 #include <QSGFlatColorMaterial>
 #include <QSGGeometryNode>
 #include <QSignalSpy>
@@ -80,6 +82,81 @@ bool samePoints(const QVector<QPointF> &a, const QVector<QPointF> &b, double tol
 #define COMPARE_POINTS(actual, expected)                                                           \
     QVERIFY2(samePoints(actual, expected),                                                         \
              qPrintable(QStringLiteral("%1\n   expected %2").arg(text(actual), text(expected))))
+
+// One node of a trace item's geometry: a long geometry continues in the children of the first.
+struct Chunk
+{
+    unsigned int mode = 0;
+    QColor color;
+    QVector<QPointF> vertices;
+    bool operator==(const Chunk &other) const
+    {
+        return mode == other.mode && color == other.color && vertices == other.vertices;
+    }
+};
+
+QVector<Chunk> chunks(const QSGGeometryNode *root)
+{
+    QVector<Chunk> result;
+    for (const QSGNode *node = root; node;
+         node = node == root ? root->firstChild() : node->nextSibling()) {
+        const auto *geometryNode = static_cast<const QSGGeometryNode *>(node);
+        Chunk chunk;
+        chunk.mode = geometryNode->geometry()->drawingMode();
+        chunk.color = static_cast<const QSGFlatColorMaterial *>(geometryNode->material())->color();
+        chunk.vertices = vertices(geometryNode);
+        result.append(chunk);
+    }
+    return result;
+}
+
+// The chunks' vertices as one list, without the vertices each chunk repeats from the one before.
+QVector<QPointF> joined(const QVector<Chunk> &parts, int overlap)
+{
+    QVector<QPointF> result;
+    for (int i = 0; i < parts.size(); ++i)
+        result += parts.at(i).vertices.mid(i == 0 ? 0 : overlap);
+    return result;
+}
+
+QString chunkText(const QVector<Chunk> &parts)
+{
+    QStringList sizes;
+    for (const Chunk &chunk : parts)
+        sizes.append(QString::number(chunk.vertices.size()));
+    return sizes.join(QLatin1Char('+'));
+}
+
+// A wandering aim with sharp turns, and every 13th sample on its predecessor (a point the strip
+// builder skips).
+QPointF wander(int i)
+{
+    if (i % 13 == 12)
+        --i;
+    return QPointF(60 * std::sin(i * 0.011) + 8 * std::sin(i * 0.37),
+                   50 * std::cos(i * 0.007) + 6 * std::cos(i * 0.53));
+}
+
+void appendWander(Trace *trace, int count)
+{
+    const int from = trace->count();
+    for (int i = from; i < from + count; ++i)
+        recordbuilder::appendPoints(trace, {wander(i)});
+}
+
+// The scene graph's frames without a screen: a window whose items ask for their polish as they
+// would on screen, and the trace item's geometry built after it.
+struct Frames
+{
+    QQuickRenderControl control;
+    QQuickWindow window{&control};
+
+    QSGGeometryNode *frame(PaintedTraceItem &item)
+    {
+        control.polishItems();
+        return item.repaint();
+    }
+};
 
 QPointF halfNormal(double dx, double dy)
 {
@@ -366,6 +443,175 @@ private Q_SLOTS:
         QSGGeometryNode *node = item.paint();
         QVERIFY(node);
         QCOMPARE(double(vertices(node).at(0).x()), 200 - halfWidth);
+    }
+
+    // Feeding the builder in steps gives the strip of one pass, also where a merge takes back
+    // vertices that an earlier step gave out.
+    void stripBuilderInSteps_data()
+    {
+        QTest::addColumn<int>("tolerance");
+        QTest::addColumn<int>("step");
+        QTest::newRow("no merging, a point at a time") << 0 << 1;
+        QTest::newRow("no merging, five points at a time") << 0 << 5;
+        QTest::newRow("merging, a point at a time") << 2 << 1;
+        QTest::newRow("merging, two points at a time") << 3 << 2;
+    }
+
+    void stripBuilderInSteps()
+    {
+        QFETCH(int, tolerance);
+        QFETCH(int, step);
+        QVector<QPointF> input;
+        for (int i = 0; i < 400; ++i)
+            input.append(wander(i));
+        QVector<QPointF> expected;
+        QPointF carryStart;
+        QPointF carryEnd;
+        ::solve(input, expected, input.size(), 100, 100, 2, 2, 4, tolerance, carryStart, carryEnd);
+
+        StripBuilder builder;
+        builder.start(100, 100, 2, 2, 4, tolerance);
+        QVector<QPointF> strip;
+        int takenBackTotal = 0;
+        for (int count = step; builder.pointCount() < input.size(); count += step) {
+            QVector<QPointF> out;
+            int takenBack = 0;
+            builder.feed(input, count, out, takenBack);
+            takenBackTotal += takenBack;
+            strip.resize(strip.size() - takenBack);
+            strip += out;
+            QCOMPARE(builder.vertexCount(), strip.size());
+        }
+        COMPARE_POINTS(strip, expected);
+        QCOMPARE(builder.carryStart(), carryStart);
+        QCOMPARE(builder.carryEnd(), carryEnd);
+        // The merging rows do take back vertices of earlier steps.
+        QCOMPARE(takenBackTotal > 0, tolerance > 0);
+    }
+
+    // Geometry extended frame by frame as the trace grows (or the replay moves on) is the
+    // geometry built at once from the same points, also across a change that builds it again.
+    void extendedGeometryMatchesBuiltAtOnce_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("resampleRate");
+        QTest::addColumn<bool>("resampled");
+        QTest::addColumn<int>("samples");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("grow"); // "trace" or "lastIndex"
+        QTest::addColumn<int>("firstIndex");
+        QTest::addColumn<int>("lastIndex");
+        QTest::addColumn<QString>("change"); // made half way
+        QTest::addColumn<int>("chunks");     // nodes at the end
+
+        const int line = TraceItem::Line;
+        QTest::newRow("band, a sample a frame")
+            << line << 100 << true << 2600 << 1 << "trace" << 0 << 65535 << "" << 2;
+        QTest::newRow("band of filtered display samples, three samples a frame")
+            << line << 200 << true << 2600 << 3 << "trace" << 0 << 65535 << "" << 3;
+        QTest::newRow("band of raw samples")
+            << line << 200 << false << 2600 << 5 << "trace" << 0 << 65535 << "" << 2;
+        QTest::newRow("diamonds") << int(TraceItem::Points) << 100 << true << 1500 << 4 << "trace"
+                                  << 0 << 65535 << "" << 2;
+        QTest::newRow("thin line") << int(TraceItem::ThickLine) << 100 << true << 8500 << 7
+                                   << "trace" << 0 << 65535 << "" << 2;
+        QTest::newRow("zoomed half way")
+            << line << 100 << true << 2600 << 3 << "trace" << 0 << 65535 << "zoom" << 2;
+        QTest::newRow("trimmed half way")
+            << line << 100 << true << 2600 << 3 << "trace" << 0 << 65535 << "trim" << 2;
+        QTest::newRow("new filter cutoff half way")
+            << line << 200 << true << 2600 << 3 << "trace" << 0 << 65535 << "cutoff" << 3;
+        QTest::newRow("replay forward, back half way, forward again")
+            << line << 100 << true << 2600 << 2 << "lastIndex" << 0 << 0 << "back" << 2;
+        QTest::newRow("range inside the trace, trimmed half way")
+            << line << 100 << true << 2600 << 3 << "trace" << 100 << 900 << "trim" << 1;
+    }
+
+    void extendedGeometryMatchesBuiltAtOnce()
+    {
+        QFETCH(int, style);
+        QFETCH(int, resampleRate);
+        QFETCH(bool, resampled);
+        QFETCH(int, samples);
+        QFETCH(int, step);
+        QFETCH(QString, grow);
+        QFETCH(int, firstIndex);
+        QFETCH(int, lastIndex);
+        QFETCH(QString, change);
+        QFETCH(int, chunks);
+
+        std::unique_ptr<Session> session(recordbuilder::rawSession(100));
+        session->set_resampleRate(ushort(resampleRate));
+        if (resampleRate != 100)
+            session->set_filterCutoff(0.2);
+        Trace *trace = session->appendSegment(1000);
+        Frames frames;
+        auto target = makeTarget();
+        target->setParentItem(frames.window.contentItem());
+
+        PaintedTraceItem item;
+        item.setParentItem(frames.window.contentItem());
+        item.set_targetItem(target.get());
+        item.set_trace(trace);
+        item.set_style(TraceItem::Style(style));
+        item.set_color(Qt::blue);
+        item.set_resampled(resampled);
+        item.set_firstIndex(firstIndex);
+        item.set_lastIndex(lastIndex);
+        if (grow == QLatin1String("lastIndex"))
+            appendWander(trace, samples);
+
+        bool changed = false;
+        for (int done = step; done <= samples; done += step) {
+            if (grow == QLatin1String("trace"))
+                appendWander(trace, step);
+            else
+                item.set_lastIndex(done);
+            if (!changed && done >= samples / 2) {
+                changed = true;
+                if (change == QLatin1String("zoom"))
+                    target->set_zoomLevel(1.5);
+                else if (change == QLatin1String("trim"))
+                    trace->trim(200, 0);
+                else if (change == QLatin1String("cutoff"))
+                    session->set_filterCutoff(0.3);
+                else if (change == QLatin1String("back"))
+                    item.set_lastIndex(done / 2);
+            }
+            frames.frame(item);
+        }
+        const QVector<Chunk> extended = ::chunks(frames.frame(item));
+
+        PaintedTraceItem fresh;
+        fresh.set_targetItem(target.get());
+        fresh.set_trace(trace);
+        fresh.set_style(TraceItem::Style(style));
+        fresh.set_color(Qt::blue);
+        fresh.set_resampled(resampled);
+        fresh.set_firstIndex(item.firstIndex());
+        fresh.set_lastIndex(item.lastIndex());
+        const QVector<Chunk> atOnce = ::chunks(fresh.paint());
+        QVERIFY2(extended == atOnce, qPrintable(chunkText(extended) + " / " + chunkText(atOnce)));
+        QCOMPARE(extended.size(), chunks);
+
+        // The chunks of a band join into the strip builder's band of all the points.
+        if (style == TraceItem::Line && firstIndex == 0) {
+            QVector<QPointF> points;
+            for (const Trace::Sample &sample : trace->samples())
+                points.append(sample.point());
+            if (resampled)
+                points = trace->samplesDisplay();
+            const QPointF scale = target->targetScale();
+            const QPointF offset = target->targetOffset();
+            QVector<QPointF> strip;
+            QPointF carryStart;
+            QPointF carryEnd;
+            ::solve(points, strip, points.size(), float(offset.x()), float(offset.y()),
+                    float(scale.x()), float(scale.y()), 3, 0, carryStart, carryEnd);
+            for (QPointF &p : strip)
+                p = QPointF(double(float(p.x())), double(float(p.y())));
+            QVERIFY(joined(extended, 2) == strip);
+        }
     }
 
     void nanPenWidthAlwaysChanges()

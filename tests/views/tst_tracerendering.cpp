@@ -1,6 +1,7 @@
 #include "testface.h"
 
 #include "appdata.h"
+#include "keepgldriver.h"
 #include "records/recordbuilder.h"
 #include "views/targetitem.h"
 #include "views/traceitem.h"
@@ -18,8 +19,6 @@
 #include <cstring>
 #include <memory>
 
-#include <dlfcn.h>
-#include <link.h>
 
 namespace {
 
@@ -107,6 +106,31 @@ Window {
 }
 )";
 
+// A target with one trace item over the whole of a trace, as the live trace is drawn.
+const char liveQml[] = R"(
+import QtQuick 2.12
+import QtQuick.Window 2.12
+import VelkoTest 1.0
+
+Window {
+    width: 400; height: 400
+    color: "white"
+    Target {
+        objectName: "target"
+        anchors.fill: parent
+        descriptor: face
+        Trace {
+            anchors.fill: parent
+            trace: liveTrace
+            style: Trace.Line
+            color: "blue"
+            firstIndex: 0
+            lastIndex: 65535
+        }
+    }
+}
+)";
+
 class PaintedTraceItem : public TraceItem
 {
 public:
@@ -155,21 +179,13 @@ QPointF samplePoint(int i)
     return QPointF(-75 + (i - 350) * 3.0, 70);
 }
 
-// Mesa unloads its GL driver when the X connection closes at exit, and with it the only
-// references to a few of the driver's allocations, which the leak checker then reports under an
-// unknown module. Keeping the loaded driver in memory keeps them reachable.
-void keepGlDriverLoaded()
+// Sample i of a long live trace: a serpentine over the face, five rows of 1800 samples 40 mm
+// apart, each row turning at x = +-90 mm.
+QPointF serpentine(int i)
 {
-    QList<QByteArray> drivers;
-    dl_iterate_phdr(
-        [](dl_phdr_info *info, size_t, void *data) {
-            if (info->dlpi_name && std::strstr(info->dlpi_name, "_dri.so"))
-                static_cast<QList<QByteArray> *>(data)->append(info->dlpi_name);
-            return 0;
-        },
-        &drivers);
-    for (const QByteArray &driver : qAsConst(drivers))
-        dlopen(driver.constData(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    const int row = i / 1800;
+    const double along = (i % 1800) * 0.1;
+    return QPointF(row % 2 == 0 ? -90 + along : 90 - along, -80 + row * 40);
 }
 
 bool showWindow(QQuickWindow *window)
@@ -372,6 +388,46 @@ private Q_SLOTS:
         // The diamond's left corner lies half the width left of the sample.
         const QPoint sample = pixelOf(-45, 0);
         QCOMPARE(double(node->geometry()->vertexDataAsPoint2D()[0].x), sample.x() - width / 2);
+    }
+
+    // A live trace long enough for its band to take several nodes, drawn while it grows: every
+    // sample lies on the band, and nothing is drawn between the rows.
+    void longLiveTraceDrawnWhileItGrows()
+    {
+        std::unique_ptr<Session> session(recordbuilder::rawSession(100));
+        Trace *live = session->appendSegment(1000);
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty(QStringLiteral("face"), m_face);
+        engine.rootContext()->setContextProperty(QStringLiteral("liveTrace"), live);
+        std::unique_ptr<QQuickWindow> window = load(engine, liveQml);
+        QVERIFY(window);
+        QVERIFY(showWindow(window.get()));
+
+        const QColor blue(Qt::blue);
+        QImage image;
+        auto drawn = [&](int from, int to) {
+            for (int i = from; i < to; i += 10) {
+                const QPointF p = serpentine(i);
+                if (colourAround(image, pixelOf(p.x(), p.y()), blue) < 3)
+                    return false;
+            }
+            return true;
+        };
+        constexpr int total = 9000;
+        for (int done = 0; done < total; done += 1500) {
+            QVector<QPointF> points;
+            for (int i = done; i < done + 1500; ++i)
+                points.append(serpentine(i));
+            recordbuilder::appendPoints(live, points);
+            QTRY_VERIFY((image = window->grabWindow(), drawn(0, done + 1500)));
+        }
+        QVERIFY(image.save(outputPath(QStringLiteral("trace-long-live.png"))));
+        // Between the rows (20 mm off them), away from the turns.
+        for (int row = 0; row < 4; ++row) {
+            const int y = pixelOf(0, -60 + row * 40).y();
+            QCOMPARE(testface::countNear(image, QRect(pixelOf(-80, 0).x(), y, 320, 1), blue, 30),
+                     0);
+        }
     }
 
     // All faces of the catalogue, each with the trace over it, as one picture.

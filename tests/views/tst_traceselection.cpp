@@ -1,7 +1,9 @@
 #include "records/recordbuilder.h"
 #include "views/traceselection.h"
 
+#include <QAbstractItemModel>
 #include <QPropertyAnimation>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -79,6 +81,32 @@ QList<int> lastIndices(const TraceSelection &selection)
 bool isNaNPoint(const QPointF &p)
 {
     return std::isnan(p.x()) && std::isnan(p.y());
+}
+
+// Everything a selection shows: its range, every segment item and every shot mark.
+QStringList shown(const TraceSelection &selection)
+{
+    QStringList lines{QStringLiteral("range %1-%2 at %3")
+                          .arg(selection.startPosition())
+                          .arg(selection.endPosition())
+                          .arg(selection.position())};
+    for (const QPointer<TraceSelectionItem> &item : selection.traceList()->items())
+        lines.append(QStringLiteral("segment %1-%2 to %3 %4 pen %5 style %6 trace %7")
+                         .arg(item->firstIndex())
+                         .arg(item->maxIndex())
+                         .arg(item->lastIndex())
+                         .arg(colorName(item->color()))
+                         .arg(item->penWidth())
+                         .arg(int(item->style()))
+                         .arg(item->trace() ? item->trace()->timerStart() : -1));
+    for (const QPointer<TraceSelectionShotItem> &mark : selection.shotList()->items())
+        lines.append(QStringLiteral("mark at %1 %2 %3 breach %4, %5")
+                         .arg(mark->shot() ? int(mark->shot()->offset()) : -1)
+                         .arg(mark->selected() ? "selected" : "-")
+                         .arg(mark->visible() ? "visible" : "hidden")
+                         .arg(mark->breach().x())
+                         .arg(mark->breach().y()));
+    return lines;
 }
 
 QPropertyAnimation *replayAnimation(TraceSelection &selection)
@@ -526,6 +554,133 @@ private Q_SLOTS:
         QCOMPARE(segmentText(selection),
                  QStringLiteral("0-70 trace, 70-120 before, 120-149 after"));
         QCOMPARE(selection.shotList()->count(), 1);
+    }
+
+    // A rebuild changes the segment items and shot marks in place rather than making new ones;
+    // they end up as a selection made afresh shows them.
+    void rebuildMatchesAFreshSelection_data()
+    {
+        QTest::addColumn<QString>("initial");
+        QTest::addColumn<QString>("change");
+        QTest::newRow("next shot") << "shot"
+                                   << "next shot";
+        QTest::newRow("back to the first shot") << "shot"
+                                                << "first shot";
+        QTest::newRow("the shot's trace") << "shot"
+                                          << "its trace";
+        QTest::newRow("a shot of another trace") << "shot"
+                                                 << "other shot";
+        QTest::newRow("live trace, a sample more") << "trace"
+                                                   << "a sample";
+        QTest::newRow("live trace, a piece more") << "trace"
+                                                  << "a piece";
+        QTest::newRow("live trace, its first shot") << "bare trace"
+                                                    << "first shot on it";
+        QTest::newRow("replay moved, then a sample more") << "shot"
+                                                          << "replay and a sample";
+        QTest::newRow("interval limited") << "shot"
+                                          << "limit";
+        QTest::newRow("trace hidden") << "shot"
+                                      << "hide";
+        QTest::newRow("thicker trace") << "shot"
+                                       << "thickness";
+        QTest::newRow("shorter control interval") << "shot"
+                                                  << "control interval";
+    }
+
+    void rebuildMatchesAFreshSelection()
+    {
+        QFETCH(QString, initial);
+        QFETCH(QString, change);
+        Recording recording(100);
+        Trace *trace = recording.trace(3000);
+        QList<Shot *> shots;
+        for (int offset : {500, 1500, 2500})
+            shots.append(trace->appendShot(0, offset, false, recordbuilder::notANumber));
+        Trace *other = recording.trace(1200, 50000);
+        Shot *otherShot = other->appendShot(0, 1000, false, recordbuilder::notANumber);
+        Trace *bare = recording.trace(2000, 90000);
+
+        TraceSelection kept;
+        if (initial == QLatin1String("shot"))
+            kept.set_selection(shots.at(1));
+        else if (initial == QLatin1String("trace"))
+            kept.set_selection(trace);
+        else
+            kept.set_selection(bare);
+
+        if (change == QLatin1String("next shot")) {
+            kept.set_selection(shots.at(2));
+        } else if (change == QLatin1String("first shot")) {
+            kept.set_selection(shots.at(0));
+        } else if (change == QLatin1String("its trace")) {
+            kept.set_selection(trace);
+        } else if (change == QLatin1String("other shot")) {
+            kept.set_selection(otherShot);
+        } else if (change == QLatin1String("a sample")) {
+            Recording::append(trace, 3000, 1);
+        } else if (change == QLatin1String("a piece")) {
+            Recording::append(trace, 3000, 900);
+        } else if (change == QLatin1String("first shot on it")) {
+            bare->appendShot(0, 1900, false, recordbuilder::notANumber);
+        } else if (change == QLatin1String("replay and a sample")) {
+            QVERIFY(kept.set_position(700));
+            Recording::append(trace, 3000, 1);
+        } else if (change == QLatin1String("limit")) {
+            kept.set_limitSecondsBeforeShot(3);
+            kept.set_limitSecondsAfterShot(2);
+            kept.set_limitInterval(true);
+        } else if (change == QLatin1String("hide")) {
+            kept.set_showTrace(false);
+        } else if (change == QLatin1String("thickness")) {
+            recording.target->set_defaultTraceThickness(3.0);
+        } else {
+            recording.session->set_controlInterval1Sec(0.2);
+        }
+        QTest::qWait(5); // the rebuild that record changes ask for
+
+        TraceSelection fresh;
+        fresh.set_showTrace(kept.showTrace());
+        fresh.set_limitSecondsBeforeShot(kept.limitSecondsBeforeShot());
+        fresh.set_limitSecondsAfterShot(kept.limitSecondsAfterShot());
+        fresh.set_limitInterval(kept.limitInterval());
+        fresh.set_selection(kept.selection());
+        QCOMPARE(shown(kept), shown(fresh));
+    }
+
+    // A live trace's rebuild tells the pages of a change of its last segment item only, and of
+    // the item it adds when the last one is full: the others keep what they draw.
+    void liveTraceChangesItsLastItemOnly()
+    {
+        Recording recording(100);
+        Trace *trace = recording.trace(2000);
+        TraceSelection selection;
+        selection.set_selection(trace);
+        QCOMPARE(selection.traceList()->count(), 3);
+        QAbstractItemModel *model = selection.traceList();
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(model, &QAbstractItemModel::rowsAboutToBeRemoved);
+        auto changedRows = [&] {
+            QSet<int> rows;
+            for (const QList<QVariant> &signal : qAsConst(changed))
+                rows.insert(signal.at(0).toModelIndex().row());
+            changed.clear();
+            return rows;
+        };
+
+        Recording::append(trace, 2000, 1);
+        QTRY_COMPARE(selection.endPosition(), 2000);
+        QCOMPARE(changedRows(), QSet<int>{2});
+
+        Recording::append(trace, 2001, 500);
+        QTRY_COMPARE(selection.endPosition(), 2500);
+        QCOMPARE(changedRows(), QSet<int>{2});
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.at(0).at(1).toInt(), 3);
+        QCOMPARE(removed.count(), 0);
+        QCOMPARE(segmentText(selection),
+                 QStringLiteral("0-819 trace, 818-1637 trace, 1636-2455 trace, 2454-2500 trace"));
     }
 
     // Changes of the records the segments depend on rebuild the selection on the next pass.

@@ -9,6 +9,18 @@ int Settings::intValue(const QString &key, int defaultValue)
     return ok ? value : defaultValue;
 }
 
+qint64 Settings::longValue(const QString &key, qint64 defaultValue)
+{
+    bool ok = false;
+    const qint64 value = QSettings().value(key, defaultValue).toLongLong(&ok);
+    return ok ? value : defaultValue;
+}
+
+bool Settings::boolValue(const QString &key, bool defaultValue)
+{
+    return intValue(key, defaultValue ? 1 : 0) != 0;
+}
+
 QString Settings::stringValue(const QString &key, const QString &defaultValue)
 {
     const QVariant value = QSettings().value(key, defaultValue);

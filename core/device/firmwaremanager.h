@@ -1,0 +1,60 @@
+#pragma once
+
+#include "device/firmware.h"
+#include "models/qqmlobjectlistmodel.h"
+#include "property.h"
+
+#include <QObject>
+#include <QString>
+
+// The firmware catalogue: every well-formed firmware file under a folder (the program's
+// resources ":/firmware" by default), read once at construction, looked up by product and
+// hardware version. Files that fail any check are skipped without a trace.
+class FirmwareManager : public QObject
+{
+    Q_OBJECT
+    VK_PROPERTY_NOSET(bool, autoUpdateFirmware, true)
+    VK_CONSTANT_PROPERTY(QQmlObjectListModelBase *, firmware, nullptr)
+
+public:
+    static const QString defaultFolder;
+    static const QString fileSuffix;
+    // Layout of a firmware file.
+    static constexpr qint64 fixedSize = 57518;
+    static constexpr int signatureOffset = 1;
+    static constexpr int formatVersionOffset = 97;
+    static constexpr int headerOffset = 101;
+    static constexpr int imageOffset = 109;
+    static constexpr int productOffset = 57205;
+    static constexpr int chipIdOffset = 57207;
+    static constexpr int hardwareVersionOffset = 57234;
+    static constexpr int versionOffset = 57236;
+    static constexpr int crcOffset = 57494;
+    static constexpr int nameLengthOffset = 57514;
+    static const QByteArray signature;
+
+    explicit FirmwareManager(QObject *parent = nullptr, const QString &folder = defaultFolder);
+    ~FirmwareManager() override;
+
+    // The manager of the running program; null before its construction and after its end.
+    static FirmwareManager *instance() { return s_instance; }
+
+    QQmlObjectListModel<Firmware> *firmwareList() const { return m_firmwareList; }
+
+    // The first entry for that product, hardware version and type; null when there is none.
+    Q_INVOKABLE Firmware *findById(ushort product, ushort hardwareVersion,
+                                   Firmware::FirmwareType type) const;
+    Q_INVOKABLE Firmware *findById(ushort product, ushort hardwareVersion) const;
+
+    // Reads one firmware file; null when any check fails. `path` must carry "pid" and "hw"
+    // followed by four hexadecimal digits each.
+    static Firmware *readUsbFirmware(const QString &path, QObject *parent);
+
+public Q_SLOTS:
+    void set_autoUpdateFirmware(bool value);
+    void reset_autoUpdateFirmware();
+
+private:
+    QQmlObjectListModel<Firmware> *m_firmwareList = nullptr;
+    static FirmwareManager *s_instance;
+};

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "device/usbdevicebase.h"
+
+#include <QVector>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+class LibUsbContext;
+struct libusb_device;
+struct libusb_device_handle;
+struct libusb_transfer;
+
+// The USB device interface on libusb-1.0. Transfers complete on the event thread of the shared
+// libusb session: the one asynchronous control transfer is handed to the GUI thread by a queued
+// call, with the device free for the next request before the report; the streaming pipe is kept
+// busy by 32 reads of one maximum packet each, re-submitted from their completions, and each read
+// is delivered as `data` stamped with the time it completed.
+class UsbDevice : public UsbDeviceBase
+{
+    Q_OBJECT
+
+public:
+    static constexpr int readsInFlight = 32;
+    static constexpr int readBufferSize = 512;
+    // What a request with time-out 0 waits at most, in ms: the sensor answers at once, and a
+    // request that never ends would hang its caller.
+    static constexpr unsigned defaultTimeoutBound = 10000;
+
+    UsbDevice(std::shared_ptr<LibUsbContext> context, libusb_device *device, quint16 vendor,
+              quint16 product, QObject *parent = nullptr);
+    ~UsbDevice() override;
+
+    bool open() override;
+    void close() override;
+    void startPolling() override;
+    void stopPolling() override;
+    bool vendorRequest(VendorRequest &request) override;
+    bool vendorRequestAsync(VendorRequest request) override;
+
+    // Replaces the bound of requests with time-out 0 (tests shorten it).
+    void setTimeoutBound(unsigned ms) { m_timeoutBound = ms ? ms : defaultTimeoutBound; }
+    unsigned timeoutBound() const { return m_timeoutBound; }
+
+    // The streaming pipe's endpoint address and the length of one read; 0 before polling.
+    quint8 streamingEndpoint() const { return m_endpoint; }
+    int readLength() const { return m_readLength; }
+
+private:
+    struct Read
+    {
+        UsbDevice *device = nullptr;
+        libusb_transfer *transfer = nullptr;
+        unsigned char buffer[readBufferSize] = {};
+        bool inFlight = false;
+    };
+
+    static void controlCallback(libusb_transfer *transfer);
+    static void readCallback(libusb_transfer *transfer);
+    void onControlDone(libusb_transfer *transfer);
+    void onReadDone(Read *read);
+    // Submits a read again; false when it cannot be (the read is then out of the run).
+    bool resubmit(Read *read);
+    bool findStreamingPipe();
+
+    // The session stays until the device is closed and released.
+    std::shared_ptr<LibUsbContext> m_context;
+    libusb_device *m_device = nullptr;
+    libusb_device_handle *m_handle = nullptr;
+    bool m_claimed = false;
+
+    // Shared with the event thread, guarded by m_mutex: the control transfer in flight (null when
+    // none), the request it carries, the reads of the polling run and how many are still out.
+    std::mutex m_mutex;
+    std::condition_variable m_returned;
+    libusb_transfer *m_control = nullptr;
+    VendorRequest m_pending;
+    bool m_closing = false;
+    QVector<Read *> m_reads;
+    int m_readsOut = 0;
+    bool m_pollStopping = false;
+
+    unsigned m_timeoutBound = defaultTimeoutBound;
+    quint8 m_endpoint = 0;
+    int m_endpointType = 0;
+    int m_readLength = 0;
+};

@@ -1,0 +1,5 @@
+import QtQuick 2.9
+
+Text {
+    font: app.style.smallFont
+}

@@ -1,0 +1,54 @@
+import QtQuick 2.9
+import QtQuick.Controls 2.2
+import QtQuick.Controls.impl 2.2
+import QtQuick.Templates 2.2 as T
+
+T.Button {
+    id: control
+
+    implicitWidth: Math.max(background ? background.implicitWidth : 0,
+                            contentItem.implicitWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(background ? background.implicitHeight : 0,
+                             contentItem.implicitHeight + topPadding + bottomPadding)
+    baselineOffset: contentItem.y + contentItem.baselineOffset
+
+    font: app.style.font
+    padding: app.style.smallSpacing
+    leftPadding: padding + app.style.smallSpacing
+    rightPadding: padding + app.style.smallSpacing
+
+    contentItem: Text {
+        text: control.text
+        font: control.font
+        opacity: enabled || control.highlighted || control.checked ? 1 : 0.3
+        color: control.checked || control.highlighted ? Default.textLightColor
+             : control.visualFocus ? Default.focusColor
+             : control.down ? Default.textDarkColor : Default.textColor
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        // Lines a whole number of pixels high: with a fractional line height an eliding text's
+        // implicit height flips by a pixel with the height the control gives it, and the
+        // control's size would chase it in a binding loop after a change of font.
+        lineHeightMode: Text.FixedHeight
+        lineHeight: Math.ceil(lineMetrics.height)
+
+        FontMetrics {
+            id: lineMetrics
+            font: control.font
+        }
+    }
+
+    background: Rectangle {
+        implicitWidth: 5 * app.style.gridUnit
+        implicitHeight: app.style.gridUnit
+        visible: !control.flat || control.down || control.checked || control.highlighted
+        color: control.checked || control.highlighted
+               ? (control.visualFocus ? (control.down ? Default.buttonCheckedFocusColor : Default.focusColor)
+                                      : (control.down ? Default.buttonCheckedPressedColor : Default.textColor))
+               : (control.visualFocus ? (control.down ? Default.focusPressedColor : Default.focusLightColor)
+                                      : (control.down ? Default.buttonPressedColor : Default.buttonColor))
+        border.color: Default.focusColor
+        border.width: control.visualFocus ? 2 : 0
+    }
+}

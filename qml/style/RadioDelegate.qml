@@ -1,0 +1,48 @@
+import QtQuick 2.9
+import QtQuick.Controls 2.2
+import QtQuick.Controls.impl 2.2
+import QtQuick.Templates 2.2 as T
+
+T.RadioDelegate {
+    id: control
+
+    implicitWidth: Math.max(background ? background.implicitWidth : 0,
+                            contentItem.implicitWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(background ? background.implicitHeight : 0,
+                             Math.max(contentItem.implicitHeight,
+                                      indicator ? indicator.implicitHeight : 0) + topPadding + bottomPadding)
+    baselineOffset: contentItem.y + contentItem.baselineOffset
+
+    padding: app.style.smallSpacing
+    spacing: app.style.spacing
+
+    contentItem: Text {
+        leftPadding: control.mirrored ? (control.indicator ? control.indicator.width : 0) + control.spacing : 0
+        rightPadding: !control.mirrored ? (control.indicator ? control.indicator.width : 0) + control.spacing : 0
+
+        text: control.text
+        font: control.font
+        color: control.enabled ? Default.textDarkColor : Default.textDisabledColor
+        elide: Text.ElideRight
+        // Qt 5.15 keeps an elided text's implicit width when only its paddings change (as they
+        // do with the interface font): eliding anew makes it measure the text again.
+        onLeftPaddingChanged: { elide = Text.ElideNone; elide = Text.ElideRight }
+        onRightPaddingChanged: { elide = Text.ElideNone; elide = Text.ElideRight }
+        visible: control.text
+        horizontalAlignment: Text.AlignLeft
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    indicator: RadioIndicator {
+        x: control.mirrored ? control.leftPadding : control.width - width - control.rightPadding
+        y: control.topPadding + (control.availableHeight - height) / 2
+        control: control
+    }
+
+    background: Rectangle {
+        implicitWidth: 5 * app.style.gridUnit
+        implicitHeight: app.style.gridUnit
+        visible: control.down || control.highlighted
+        color: control.down ? Default.delegatePressedColor : Default.delegateColor
+    }
+}

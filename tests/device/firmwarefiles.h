@@ -1,0 +1,93 @@
+#pragma once
+
+// Synthetic firmware files in the catalogue's format, written into a test's own folder. The
+// project carries no maker's images: every file a test reads is made here.
+
+#include "device/firmwaremanager.h"
+#include "device/wirebytes.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <zlib.h>
+
+struct FirmwareFileSpec
+{
+    quint16 product = 0x1F01;
+    quint16 hardwareVersion = 3;
+    int storedProduct = -1;         // -1: the product of the name
+    int storedHardwareVersion = -1; // -1: the hardware version of the name
+    quint16 version = 36;
+    quint16 chipId = 0x1598;
+    quint32 formatVersion = 2;
+    QByteArray name = "test image";
+    int nameLengthDelta = 0; // stored name length minus the real one
+    int extraBytes = 0;      // bytes appended after the name
+    bool breakCrc = false;
+    bool breakSignature = false;
+    quint8 pattern = 0; // varies the image bytes between files
+    QString fileName;   // default: pid<product>hw<version>.velkousbfw
+};
+
+inline QString firmwareFileName(quint16 product, quint16 hardwareVersion)
+{
+    return QStringLiteral("pid%1hw%2.velkousbfw")
+        .arg(product, 4, 16, QLatin1Char('0'))
+        .arg(hardwareVersion, 4, 16, QLatin1Char('0'));
+}
+
+// The byte the image of a synthetic file holds at `offset`.
+inline quint8 firmwareImageByte(int offset, quint8 pattern)
+{
+    return quint8((offset * 7 + pattern) & 0xFF);
+}
+
+inline QByteArray firmwareFileBytes(const FirmwareFileSpec &spec)
+{
+    QByteArray bytes(int(FirmwareManager::fixedSize), '\0');
+    auto *b = reinterpret_cast<unsigned char *>(bytes.data());
+    b[0] = 0x20;
+    bytes.replace(FirmwareManager::signatureOffset, FirmwareManager::signature.size(),
+                  FirmwareManager::signature);
+    if (spec.breakSignature)
+        b[5] ^= 0x20;
+    WireBytes::putU32(b + FirmwareManager::formatVersionOffset, spec.formatVersion);
+    for (int i = 0; i < 8; ++i)
+        b[FirmwareManager::headerOffset + i] = quint8(0xA0 + i + spec.pattern);
+    for (int i = 0; i < 57088; ++i)
+        b[FirmwareManager::imageOffset + i] = firmwareImageByte(i, spec.pattern);
+    WireBytes::putU16(b + FirmwareManager::productOffset,
+                      quint16(spec.storedProduct >= 0 ? spec.storedProduct : spec.product));
+    WireBytes::putU16(b + FirmwareManager::chipIdOffset, spec.chipId);
+    WireBytes::putU16(b + FirmwareManager::hardwareVersionOffset,
+                      quint16(spec.storedHardwareVersion >= 0 ? spec.storedHardwareVersion
+                                                              : spec.hardwareVersion));
+    WireBytes::putU16(b + FirmwareManager::versionOffset, spec.version);
+    quint32 crc = quint32(crc32(crc32(0L, Z_NULL, 0), b + FirmwareManager::headerOffset,
+                                uInt(FirmwareManager::crcOffset - FirmwareManager::headerOffset)));
+    if (spec.breakCrc)
+        crc ^= 1;
+    WireBytes::putU32(b + FirmwareManager::crcOffset, crc);
+    WireBytes::putU32(b + FirmwareManager::nameLengthOffset,
+                      quint32(spec.name.size() + spec.nameLengthDelta));
+    bytes += spec.name;
+    bytes += QByteArray(spec.extraBytes, 'x');
+    return bytes;
+}
+
+// Writes the file into `folder` and returns its path.
+inline QString writeFirmwareFile(const QString &folder, const FirmwareFileSpec &spec)
+{
+    const QString name = spec.fileName.isEmpty()
+                             ? firmwareFileName(spec.product, spec.hardwareVersion)
+                             : spec.fileName;
+    const QString path = QDir(folder).filePath(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(firmwareFileBytes(spec));
+    return path;
+}

@@ -1,0 +1,493 @@
+// Start-up of the sensor object on the simulated sensor: what it reads, the sensors it refuses
+// and why, the model names, and attaching and detaching.
+
+#include "sensorfixture.h"
+
+#include <QSignalSpy>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+// What the simulated sensor reports for one row of the refusal table.
+struct Identity
+{
+    quint16 hardwareVersion = 3;
+    quint16 model = 1;
+    quint16 firmwareVersion = 36;
+    quint16 protocolMajor = 17;
+    quint16 protocolMinor = 0;
+    float focus = 36.0f;
+    quint16 centreX = 376;
+    quint16 centreY = 240;
+    int blockLength = 26; // the block's real and reported length
+};
+
+enum Flag {
+    Initialized = 1 << 0,
+    Error = 1 << 1,
+    UnsupportedHardware = 1 << 2,
+    FirmwareUpdateAvailable = 1 << 3,
+    FirmwareUpgradeRequired = 1 << 4,
+    SoftwareUpgradeRecommended = 1 << 5,
+    SoftwareUpgradeRequired = 1 << 6,
+    HardwareServiceRequired = 1 << 7,
+};
+
+int flagsOf(const VelkoKR &kr)
+{
+    return (kr.initialized() ? Initialized : 0) | (kr.error() ? Error : 0) |
+           (kr.unsupportedHardware() ? UnsupportedHardware : 0) |
+           (kr.firmwareUpdateAvailable() ? FirmwareUpdateAvailable : 0) |
+           (kr.firmwareUpgradeRequired() ? FirmwareUpgradeRequired : 0) |
+           (kr.softwareUpgradeRecommended() ? SoftwareUpgradeRecommended : 0) |
+           (kr.softwareUpgradeRequired() ? SoftwareUpgradeRequired : 0) |
+           (kr.hardwareServiceRequired() ? HardwareServiceRequired : 0);
+}
+
+void apply(SimulatedSensor &sim, const Identity &id)
+{
+    SimulatedSensor::Hardware &hw = sim.hardware();
+    hw.hardwareVersion = id.hardwareVersion;
+    hw.firmwareVersion = id.firmwareVersion;
+    hw.protocolMajor = id.protocolMajor;
+    hw.protocolMinor = id.protocolMinor;
+    hw.factoryBlock = SimulatedSensor::makeFactoryBlock(10000, id.centreX, id.centreY, id.focus,
+                                                        id.model);
+    hw.factoryBlock.resize(qMax(0, id.blockLength));
+    hw.factoryBlockLengthReported = id.blockLength;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Identity)
+
+class tst_SensorStartup : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Each row ends with the flags it names; `initialized` only when nothing refused it.
+    void refusals_data()
+    {
+        QTest::addColumn<Identity>("identity");
+        QTest::addColumn<int>("flags");
+        const int ok = Initialized;
+        const int unsupported = Error | UnsupportedHardware;
+        Identity id;
+        QTest::newRow("supported") << id << ok;
+        for (quint16 version : {1, 6}) {
+            id = Identity();
+            id.hardwareVersion = version;
+            QTest::addRow("hardware version %d", version) << id << unsupported;
+        }
+        for (quint16 version : {2, 4}) {
+            id = Identity();
+            id.hardwareVersion = version;
+            QTest::addRow("hardware version %d", version) << id << ok;
+        }
+        for (quint16 model : {0, 2, 4, 5, 6}) {
+            id = Identity();
+            id.model = model;
+            QTest::addRow("model %d", model) << id << unsupported;
+        }
+        id = Identity();
+        id.model = 3;
+        QTest::newRow("model 3") << id << ok;
+        id = Identity();
+        id.hardwareVersion = 5; // the catalogue of this table has no image for it at version 40
+        id.firmwareVersion = 36;
+        QTest::newRow("image newer than the firmware") << id << (ok | FirmwareUpdateAvailable);
+        id = Identity();
+        id.firmwareVersion = 35;
+        QTest::newRow("firmware 35, image 36")
+            << id << (Error | FirmwareUpdateAvailable | FirmwareUpgradeRequired);
+        id = Identity();
+        id.firmwareVersion = 37;
+        QTest::newRow("firmware newer than the image") << id << ok;
+        id = Identity();
+        id.protocolMajor = 16;
+        QTest::newRow("protocol 16.0") << id << ok;
+        id.protocolMajor = 18;
+        id.protocolMinor = 1;
+        QTest::newRow("protocol 18.1") << id << ok;
+        id.protocolMinor = 2;
+        QTest::newRow("protocol 18.2") << id << (ok | SoftwareUpgradeRecommended);
+        id.protocolMajor = 19;
+        id.protocolMinor = 0;
+        QTest::newRow("protocol 19.0") << id << (Error | SoftwareUpgradeRequired);
+        for (float focus : {15.0f, 46.0f, float(NaN)}) {
+            id = Identity();
+            id.focus = focus;
+            QTest::addRow("focus %g", double(focus)) << id << ok;
+        }
+        for (float focus : {14.99f, 46.01f}) {
+            id = Identity();
+            id.focus = focus;
+            QTest::addRow("focus %g", double(focus)) << id << (Error | HardwareServiceRequired);
+        }
+        const QVector<QPair<QPoint, bool>> centres{
+            {{160, 320}, true},  {{592, 160}, true},  {{593, 200}, false},
+            {{159, 200}, false}, {{300, 321}, false}, {{300, 159}, false}};
+        for (const auto &centre : centres) {
+            id = Identity();
+            id.centreX = quint16(centre.first.x());
+            id.centreY = quint16(centre.first.y());
+            QTest::addRow("centre (%d, %d)", centre.first.x(), centre.first.y())
+                << id << (centre.second ? ok : (Error | HardwareServiceRequired));
+        }
+        for (int length : {0, 24, 27}) {
+            id = Identity();
+            id.blockLength = length;
+            QTest::addRow("factory block of %d bytes", length) << id << unsupported;
+        }
+    }
+    void refusals()
+    {
+        QFETCH(Identity, identity);
+        QFETCH(int, flags);
+        FirmwareCatalogue catalogue({{2, 36}, {3, 36}, {4, 36}, {5, 40}});
+        SensorRig rig;
+        apply(rig.sim, identity);
+        rig.attach();
+        QCOMPARE(flagsOf(rig.kr), flags);
+        QCOMPARE(rig.kr.initStage(),
+                 (flags & Initialized) ? int(VelkoKR::InitFinished) : int(VelkoKR::InitStopped));
+        if (!(flags & Initialized))
+            QCOMPARE(rig.kr.syncStateStage(), int(VelkoKR::SyncIdle));
+        // A block of the wrong length is never asked for: a length of 0 would make a write.
+        const bool blockRead = rig.sim.requestSummary().contains(QStringLiteral("A3 in=26"));
+        QCOMPARE(blockRead, identity.blockLength == 26);
+        for (const QString &line : rig.sim.requestSummary())
+            QVERIFY2(!line.startsWith(QLatin1String("A3")) || line == QLatin1String("A3 in=26"),
+                     qPrintable(line));
+    }
+
+    void firmwareVersionsAreReported()
+    {
+        FirmwareCatalogue catalogue({{3, 36}});
+        SensorRig rig;
+        rig.sim.hardware().firmwareVersion = 35;
+        rig.attach();
+        QVERIFY(rig.kr.firmwareUpdateAvailable());
+        QVERIFY(rig.kr.firmwareUpgradeRequired());
+        QCOMPARE(rig.kr.firmwareUpdateVersion(), 36);
+        QVERIFY(!rig.kr.initialized());
+    }
+
+    void sensorWithoutImageIsUnsupported()
+    {
+        FirmwareCatalogue catalogue({{2, 36}});
+        SensorRig rig;
+        rig.attach();
+        QVERIFY(rig.kr.unsupportedHardware());
+        QVERIFY(rig.kr.error());
+    }
+
+    void modelNames_data()
+    {
+        QTest::addColumn<int>("hardwareVersion");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("2/1") << 2 << 1 << "KR-QJ5W9";
+        QTest::newRow("1/1") << 1 << 1 << "KR-QJ3W9";
+        QTest::newRow("3/3") << 3 << 3 << "KR-QJ5N7W";
+        QTest::newRow("4/4") << 4 << 4 << "KR-QJ5N6Z";
+        QTest::newRow("5/2") << 5 << 2 << "KR-UJ5N8";
+        QTest::newRow("5/5") << 5 << 5 << "KR-YJ5N8";
+        QTest::newRow("7/3") << 7 << 3 << "VELKO-QH{7}W";
+        QTest::newRow("0/1") << 0 << 1 << "VELKO-QH{0}W9";
+        QTest::newRow("3/6") << 3 << 6 << "KR-J5N7";
+    }
+    void modelNames()
+    {
+        QFETCH(int, hardwareVersion);
+        QFETCH(int, model);
+        QFETCH(QString, name);
+        FirmwareCatalogue catalogue;
+        SensorRig rig;
+        Identity id;
+        id.hardwareVersion = quint16(hardwareVersion);
+        id.model = quint16(model);
+        apply(rig.sim, id);
+        rig.attach();
+        QCOMPARE(rig.kr.name(), name);
+    }
+
+    void identityIsRead()
+    {
+        FirmwareCatalogue catalogue;
+        SensorRig rig;
+        SimulatedSensor::Hardware &hw = rig.sim.hardware();
+        hw.hardwareVersion = 4;
+        hw.firmwareVersion = 38;
+        hw.stubVersion = 12;
+        hw.protocolMajor = 18;
+        hw.protocolMinor = 1;
+        hw.locked = true;
+        hw.factoryBlock = SimulatedSensor::makeFactoryBlock(0xFFFFFFFFu, 380, 250, 35.5f, 3);
+        rig.attach();
+        VelkoKR &kr = rig.kr;
+        QVERIFY(kr.initialized());
+        QVERIFY(kr.connected());
+        QVERIFY(kr.usbPowered());
+        QCOMPARE(int(kr.hardwareProduct()), 0x1F01);
+        QVERIFY(!kr.stub());
+        QCOMPARE(kr.hardwareVersion(), 4);
+        QCOMPARE(kr.firmwareVersion(), 38);
+        QCOMPARE(kr.firmwareStubVersion(), 12);
+        QCOMPARE(kr.serialNumber(), QStringLiteral("1-0-255-16-2-3-4-5"));
+        QCOMPARE(kr.protocolVersionMajor(), 18);
+        QCOMPARE(kr.protocolVersionMinor(), 1);
+        QCOMPARE(kr.hardwareModel(), 3);
+        QCOMPARE(kr.focus(), 35.5);
+        QCOMPARE(kr.opticalCenter(), QPoint(380, 250));
+        QCOMPARE(kr.calibratedDistance(), 4294967295u);
+        QVERIFY(!kr.isDistanceCalibrated());
+        QVERIFY(kr.locked());
+        QCOMPARE(kr.firmwareUpdateVersion(), 36);
+        QVERIFY(!kr.firmwareUpdateAvailable());
+        QCOMPARE(kr.minFirmwareVersion(), 36);
+    }
+
+    void distanceCalibration_data()
+    {
+        QTest::addColumn<quint32>("distance");
+        QTest::addColumn<bool>("calibrated");
+        QTest::newRow("0") << 0u << false;
+        QTest::newRow("10 m") << 10000u << true;
+        QTest::newRow("all ones") << 0xFFFFFFFFu << false;
+    }
+    void distanceCalibration()
+    {
+        QFETCH(quint32, distance);
+        QFETCH(bool, calibrated);
+        FirmwareCatalogue catalogue;
+        SensorRig rig;
+        rig.sim.hardware().factoryBlock = SimulatedSensor::makeFactoryBlock(distance);
+        rig.attach();
+        QCOMPARE(rig.kr.calibratedDistance(), distance);
+        QCOMPARE(rig.kr.isDistanceCalibrated(), calibrated);
+    }
+
+    // One request at a time, in stage order; the challenge only from protocol 17 on.
+    void requestsInOrder_data()
+    {
+        QTest::addColumn<SimulatedSensor::CompletionMode>("mode");
+        QTest::addColumn<int>("protocol");
+        for (auto mode : {SimulatedSensor::CompleteQueued, SimulatedSensor::CompleteImmediately}) {
+            for (int protocol : {16, 17}) {
+                QTest::addRow("%s, protocol %d",
+                              mode == SimulatedSensor::CompleteQueued ? "queued" : "immediate",
+                              protocol)
+                    << mode << protocol;
+            }
+        }
+    }
+    void requestsInOrder()
+    {
+        QFETCH(SimulatedSensor::CompletionMode, mode);
+        QFETCH(int, protocol);
+        FirmwareCatalogue catalogue;
+        SensorRig rig(mode);
+        rig.sim.hardware().protocolMajor = quint16(protocol);
+        QSignalSpy initialized(&rig.kr, &VelkoKRBase::initializedChanged);
+        rig.attach();
+        QStringList expected{"81 v=65535", "44 in=4", "FE in=4", "40 in=8", "45 in=4",
+                             "A2 in=2",    "A3 in=26", "41 in=1"};
+        if (protocol >= 17)
+            expected << "A6 in=4";
+        // The configuration follows at once; start-up is what comes before it.
+        QCOMPARE(rig.sim.requestSummary().mid(0, expected.size()), expected);
+        QCOMPARE(initialized.size(), 1);
+        QCOMPARE(rig.sim.maxSubmitNesting(), 1);
+    }
+
+    void missingStubVersionIsTolerated()
+    {
+        FirmwareCatalogue catalogue;
+        SensorRig rig;
+        rig.sim.hardware().stubVersionReadable = false;
+        rig.attach();
+        QVERIFY(rig.kr.initialized());
+        QCOMPARE(rig.kr.firmwareStubVersion(), 65535);
+    }
+
+    // A failed request stops start-up where it is; what was read before stays.
+    void failedRequest_data()
+    {
+        QTest::addColumn<quint8>("code");
+        QTest::addColumn<bool>("versionsRead");
+        QTest::newRow("reset") << quint8(0x81) << false;
+        QTest::newRow("versions") << quint8(0x44) << false;
+        QTest::newRow("serial") << quint8(0x40) << true;
+        QTest::newRow("factory block") << quint8(0xA3) << true;
+        QTest::newRow("lock") << quint8(0x41) << true;
+        QTest::newRow("challenge") << quint8(0xA6) << true;
+    }
+    void failedRequest()
+    {
+        QFETCH(quint8, code);
+        QFETCH(bool, versionsRead);
+        FirmwareCatalogue catalogue;
+        SensorRig rig;
+        rig.sim.hardware().hardwareVersion = 4;
+        rig.sim.failRequestCode(code, 1);
+        QSignalSpy responseErrors(&rig.kr, &VelkoKRBase::requestResponseError);
+        rig.attach();
+        QCOMPARE(rig.kr.initStage(), int(VelkoKR::InitStopped));
+        QVERIFY(!rig.kr.initialized());
+        QCOMPARE(responseErrors.size(), 1);
+        QCOMPARE(rig.kr.hardwareVersion(), versionsRead ? 4 : 0);
+        QVERIFY(!rig.kr.error());
+    }
+
+    void shortReadFailsTheStage()
+    {
+        FirmwareCatalogue catalogue;
+        SensorRig rig;
+        rig.sim.setShortTransfer(0x40, 6);
+        QSignalSpy responseErrors(&rig.kr, &VelkoKRBase::requestResponseError);
+        rig.attach();
+        QCOMPARE(responseErrors.size(), 1);
+        QVERIFY(rig.kr.serialNumber().isEmpty());
+    }
+
+    void refusedSubmission()
+    {
+        FirmwareCatalogue catalogue;
+        SensorRig rig;
+        rig.sim.refuseSubmits(1);
+        QSignalSpy requestErrors(&rig.kr, &VelkoKRBase::requestError);
+        rig.attach();
+        QCOMPARE(requestErrors.size(), 1);
+        QCOMPARE(rig.kr.initStage(), int(VelkoKR::InitStopped));
+        QVERIFY(rig.sim.requestLog().isEmpty());
+    }
+
+    void foreignDeviceIsRefused_data()
+    {
+        QTest::addColumn<quint16>("vendor");
+        QTest::addColumn<quint16>("product");
+        QTest::newRow("other vendor") << quint16(0x1234) << quint16(0x1F01);
+        QTest::newRow("other product") << VelkoUsbIds::vendor << quint16(0x000E);
+    }
+    void foreignDeviceIsRefused()
+    {
+        QFETCH(quint16, vendor);
+        QFETCH(quint16, product);
+        FirmwareCatalogue catalogue;
+        SimulatedSensor sim(product, nullptr, vendor);
+        VelkoKR kr;
+        QSignalSpy deviceChanged(&kr, &VelkoKRBase::deviceChanged);
+        kr.set_device(&sim);
+        QCOMPARE(kr.device(), &sim);
+        QCOMPARE(deviceChanged.size(), 1);
+        QVERIFY(kr.unsupportedHardware());
+        QVERIFY(kr.error());
+        QVERIFY(!sim.opened());
+        QVERIFY(!kr.connected());
+        QVERIFY(sim.requestLog().isEmpty());
+    }
+
+    void openFailureIsAnError()
+    {
+        FirmwareCatalogue catalogue;
+        SensorRig rig;
+        rig.sim.setOpenFailsNoDriver(true);
+        rig.kr.set_device(&rig.sim);
+        QVERIFY(rig.kr.error());
+        QVERIFY(!rig.kr.connected());
+        QVERIFY(rig.kr.usbPowered());
+        QVERIFY(rig.sim.errorNoWinUsbDriver());
+    }
+
+    // Detaching says goodbye synchronously, closes the device and resets every property but the
+    // service flag; a new attach starts afresh.
+    void detachAndAttachAgain()
+    {
+        FirmwareCatalogue catalogue;
+        SensorRig rig;
+        rig.attach();
+        QVERIFY(rig.kr.initialized());
+        QVERIFY(rig.settle());
+        rig.sim.clearRequestLog();
+        QSignalSpy deviceChanged(&rig.kr, &VelkoKRBase::deviceChanged);
+        rig.kr.set_device(nullptr);
+        QCOMPARE(rig.sim.requestSummary(), QStringList({"81 v=65535 sync"}));
+        QVERIFY(!rig.sim.opened());
+        QVERIFY(!rig.kr.device());
+        QCOMPARE(deviceChanged.size(), 1);
+        QVERIFY(!rig.kr.initialized());
+        QVERIFY(!rig.kr.connected());
+        QVERIFY(rig.kr.serialNumber().isEmpty());
+        QCOMPARE(rig.kr.firmwareStubVersion(), 65535);
+        QCOMPARE(rig.kr.initStage(), int(VelkoKR::InitReady));
+
+        rig.sim.clearRequestLog();
+        rig.attach();
+        QVERIFY(rig.kr.initialized());
+        QCOMPARE(rig.sim.requestSummary().first(), QStringLiteral("81 v=65535"));
+    }
+
+    void serviceFlagSurvivesReset()
+    {
+        FirmwareCatalogue catalogue;
+        SensorRig rig;
+        rig.sim.hardware().factoryBlock = SimulatedSensor::makeFactoryBlock(10000, 100, 240);
+        rig.attach();
+        QVERIFY(rig.kr.hardwareServiceRequired());
+        rig.kr.set_device(nullptr);
+        QVERIFY(rig.kr.hardwareServiceRequired());
+        QVERIFY(!rig.kr.error());
+    }
+
+    void destroyedDeviceResetsTheSensor()
+    {
+        FirmwareCatalogue catalogue;
+        VelkoKR kr;
+        auto *sim = new SimulatedSensor;
+        kr.set_device(sim);
+        QTRY_VERIFY(kr.initialized());
+        QSignalSpy deviceChanged(&kr, &VelkoKRBase::deviceChanged);
+        delete sim;
+        QCOMPARE(deviceChanged.size(), 1);
+        QVERIFY(!kr.device());
+        QVERIFY(!kr.initialized());
+        QVERIFY(!kr.connected());
+    }
+
+    // A receiver of a start-up signal may detach the sensor; start-up then stops at once.
+    void detachFromASignalOfStartup()
+    {
+        FirmwareCatalogue catalogue;
+        SensorRig rig(SimulatedSensor::CompleteImmediately);
+        connect(&rig.kr, &VelkoKRBase::serialNumberChanged, this,
+                [&] { rig.kr.set_device(nullptr); });
+        rig.kr.set_device(&rig.sim);
+        QVERIFY(!rig.kr.device());
+        QVERIFY(!rig.kr.initialized());
+        QCOMPARE(rig.kr.initStage(), int(VelkoKR::InitReady));
+        QCOMPARE(rig.sim.requestSummary().last(), QStringLiteral("81 v=65535 sync"));
+    }
+
+    void rebootIntoBootloader()
+    {
+        FirmwareCatalogue catalogue;
+        SensorRig rig;
+        rig.attach();
+        QSignalSpy requested(&rig.sim, &SimulatedSensor::bootloaderRequested);
+        rig.kr.forceFirmwareUpdateAvailable();
+        QVERIFY(rig.kr.firmwareUpdateAvailable());
+        QVERIFY(rig.settle());
+        rig.kr.updateFirmware();
+        QCOMPARE(requested.size(), 1);
+        QCOMPARE(rig.sim.requestSummary().last(), QStringLiteral("FF sync"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_SensorStartup)
+#include "tst_sensorstartup.moc"

@@ -1,0 +1,623 @@
+// The range controller without hardware: the workflow from home to shooting and back, the life
+// of the practice session, the stored calibration, automatic replay, shot navigation, the stored
+// target zoom and choices, and the sessions a range holds against deletion and loss.
+
+#include "rangeenvironment.h"
+
+#include "records/serie.h"
+#include "records/shot.h"
+#include "records/trace.h"
+#include "settings.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace rangefixture;
+
+namespace {
+
+// A range of its own on the environment, with a sensor object that never sees a USB device.
+struct Lane
+{
+    Lane()
+    {
+        setFactoryData(sensor);
+        range = std::make_unique<RangeData>();
+        clock.counter = 100000;
+    }
+
+    RangeData *operator->() const { return range.get(); }
+    HardwareData *hardware() const { return range->hardware(); }
+    Session *session() const { return range->session(); }
+    int sessions() const { return env.storage.sessionList()->count(); }
+
+    // The storage's shooter of that name; a name the storage would clean of slashes
+    // gets a shooter of its own, as a renamed or imported one may be.
+    Shooter *shooterNamed(const QString &name)
+    {
+        Shooter *shooter = env.shooter(name);
+        if (shooter && shooter->name() == name)
+            return shooter;
+        shooter = new Shooter(&env.storage, &env.storage);
+        shooter->set_name(name);
+        return shooter;
+    }
+    void practiceWithShooter(const QString &name = QStringLiteral("Anna"))
+    {
+        range->gotoPracticeMode();
+        range->session()->set_shooter(shooterNamed(name));
+    }
+    void toTargetStep(const QString &name = QStringLiteral("Anna"))
+    {
+        practiceWithShooter(name);
+        range->gotoConfigureHardwareStep();
+        hardware()->set_device(&sensor);
+        range->gotoSelectTargetStep();
+        range->session()->set_targetDescriptor(env.pistol);
+    }
+    void toShooting(const QString &name = QStringLiteral("Anna"))
+    {
+        toTargetStep(name);
+        range->gotoCalibrationStep();
+        range->acceptCalibration();
+    }
+    // One aiming with a shot, until the aiming ends; then, when asked, the aim leaves.
+    void shoot(bool leave = true, QPointF pixel = QPointF(376, 240))
+    {
+        for (int i = 0; i < 30; ++i)
+            hardware()->onSample(clock.next(true, i == 29 ? 100 : 0, pixel.x(), pixel.y()));
+        for (int i = 0; i < 110; ++i)
+            hardware()->onSample(clock.next(true, 0, pixel.x(), pixel.y()));
+        if (leave)
+            hardware()->onSample(clock.next(false));
+    }
+
+    RangeEnvironment env;
+    VelkoKR sensor;
+    SampleClock clock;
+    std::unique_ptr<RangeData> range;
+};
+
+void apply(Lane &lane, const QString &operation)
+{
+    if (operation == QLatin1String("shooter"))
+        lane->session()->set_shooter(lane.env.shooter());
+    else if (operation == QLatin1String("preview"))
+        lane->set_calibrationPreviewMode(true);
+    else
+        QVERIFY2(QMetaObject::invokeMethod(lane.range.get(), operation.toLatin1().constData()),
+                 qPrintable(operation));
+}
+
+} // namespace
+
+class tst_RangeData : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { QSettings().clear(); }
+
+    void newRangeWaitsAtHome_data()
+    {
+        QTest::addColumn<int>("mains");
+        QTest::newRow("50 Hz") << 50;
+        QTest::newRow("60 Hz") << 60;
+    }
+    void newRangeWaitsAtHome()
+    {
+        QFETCH(int, mains);
+        RangeEnvironment env;
+        env.app.setPowerSupplyFrequency(mains);
+        const int before = env.storage.sessionList()->count();
+        RangeData range;
+        QCOMPARE(range.mode(), RangeData::UndefinedMode);
+        QCOMPARE(range.modeName(), QStringLiteral("UndefinedMode"));
+        QVERIFY(range.session());
+        QVERIFY(!range.session()->live());
+        QCOMPARE(int(range.session()->sampleRate()), mains * 2);
+        QVERIFY(range.session()->targetDescriptor());
+        QCOMPARE(range.hardware()->state(), HardwareData::Stoped);
+        QCOMPARE(env.storage.sessionList()->count(), before + 1);
+        QCOMPARE(RangeData::enumRangeDataPracticeStep()->count(), 5);
+        QCOMPARE(RangeData::enumRangeDataPracticeStep()->get(4).toMap().value("key").toString(),
+                 QStringLiteral("ShootingStep"));
+    }
+
+    void workflow_data()
+    {
+        QTest::addColumn<QStringList>("operations");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("hardware");
+        QTest::addColumn<bool>("awake");
+        QTest::addColumn<bool>("returnToShooting");
+        const QStringList toTarget{"gotoPracticeMode", "shooter", "gotoConfigureHardwareStep",
+                                   "gotoSelectTargetStep"};
+        const int practice = RangeData::PracticeMode;
+        QTest::newRow("practice") << QStringList{"gotoPracticeMode"} << practice
+                                  << int(RangeData::SelectShooterStep) << int(HardwareData::Stoped)
+                                  << false << false;
+        QTest::newRow("device step") << QStringList{"gotoPracticeMode", "gotoConfigureHardwareStep"}
+                                     << practice << int(RangeData::ConfigureHardwareStep)
+                                     << int(HardwareData::ConfigureSelectDevice) << false << false;
+        QTest::newRow("back to the shooter")
+            << QStringList{"gotoPracticeMode", "gotoConfigureHardwareStep", "gotoSelectShooterStep"}
+            << practice << int(RangeData::SelectShooterStep) << int(HardwareData::Stoped) << false
+            << false;
+        QTest::newRow("no target step without a shooter")
+            << QStringList{"gotoPracticeMode", "gotoConfigureHardwareStep", "gotoSelectTargetStep"}
+            << practice << int(RangeData::ConfigureHardwareStep)
+            << int(HardwareData::ConfigureSelectDevice) << false << false;
+        QTest::newRow("target step") << toTarget << practice << int(RangeData::SelectTargetStep)
+                                     << int(HardwareData::ConfigureTarget) << false << false;
+        QTest::newRow("calibration")
+            << toTarget + QStringList{"gotoCalibrationStep"} << practice
+            << int(RangeData::CalibrationStep) << int(HardwareData::Calibration) << true << false;
+        QTest::newRow("preview") << toTarget + QStringList{"gotoCalibrationStep", "preview"}
+                                 << practice << int(RangeData::CalibrationStep)
+                                 << int(HardwareData::CalibrationPreview) << true << false;
+        QTest::newRow("cancelled calibration")
+            << toTarget + QStringList{"gotoCalibrationStep", "cancelCalibration"} << practice
+            << int(RangeData::SelectTargetStep) << int(HardwareData::ConfigureTarget) << false
+            << false;
+        QTest::newRow("shooting") << toTarget +
+                                         QStringList{"gotoCalibrationStep", "acceptCalibration"}
+                                  << practice << int(RangeData::ShootingStep)
+                                  << int(HardwareData::Shooting) << true << false;
+        QTest::newRow("recalibration")
+            << toTarget +
+                   QStringList{"gotoCalibrationStep", "acceptCalibration", "gotoCalibrationStep"}
+            << practice << int(RangeData::CalibrationStep) << int(HardwareData::Calibration) << true
+            << true;
+        QTest::newRow("recalibration cancelled")
+            << toTarget + QStringList{"gotoCalibrationStep", "acceptCalibration",
+                                      "gotoCalibrationStep", "cancelCalibration"}
+            << practice << int(RangeData::ShootingStep) << int(HardwareData::Shooting) << true
+            << true;
+        QTest::newRow("back to the target from shooting")
+            << toTarget + QStringList{"gotoCalibrationStep", "acceptCalibration",
+                                      "gotoConfigureHardwareStep"}
+            << practice << int(RangeData::ConfigureHardwareStep)
+            << int(HardwareData::ConfigureSelectDevice) << false << false;
+        QTest::newRow("home from shooting")
+            << toTarget + QStringList{"gotoCalibrationStep", "acceptCalibration", "gotoHome"}
+            << int(RangeData::UndefinedMode) << int(RangeData::SelectShooterStep)
+            << int(HardwareData::Stoped) << false << false;
+        QTest::newRow("catalogue")
+            << QStringList{"gotoCatalogMode"} << int(RangeData::CatalogMode)
+            << int(RangeData::SelectShooterStep) << int(HardwareData::Stoped) << false << false;
+    }
+    void workflow()
+    {
+        QFETCH(QStringList, operations);
+        QFETCH(int, mode);
+        QFETCH(int, step);
+        QFETCH(int, hardware);
+        QFETCH(bool, awake);
+        QFETCH(bool, returnToShooting);
+        Lane lane;
+        for (const QString &operation : operations)
+            apply(lane, operation);
+        QCOMPARE(int(lane->mode()), mode);
+        QCOMPARE(int(lane->practiceStep()), step);
+        QCOMPARE(int(lane.hardware()->state()), hardware);
+        QCOMPARE(lane->screenSaverDisabled(), awake);
+        QCOMPARE(lane.env.power.count, awake ? 1 : 0);
+        QCOMPARE(lane->calibrationReturnToShooting(), returnToShooting);
+        QVERIFY(!lane->calibrationPreviewMode() || operations.last() == QLatin1String("preview"));
+        QCOMPARE(lane.session()->live(), mode == RangeData::PracticeMode);
+    }
+
+    // Entering and leaving drops every practice session that never held a shot.
+    void enterAndLeaveCyclesDoNotGrowTheSessionList()
+    {
+        Lane lane;
+        const int before = lane.sessions();
+        for (int i = 0; i < 5; ++i) {
+            lane.toTargetStep();
+            lane->gotoCalibrationStep();
+            lane->acceptCalibration();
+            lane->gotoHome();
+            lane->gotoCatalogMode();
+            lane->gotoHome();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(lane.sessions(), before);
+    }
+
+    // A session with shots stays; the next one takes over its shooter, target, distance and
+    // calibre.
+    void sessionWithShotsStays()
+    {
+        Lane lane;
+        lane.toShooting();
+        lane.shoot();
+        Session *shot = lane.session();
+        QCOMPARE(shot->summaryShotCount(), 1);
+        QVERIFY(shot->live());
+        const int before = lane.sessions();
+        lane->gotoHome();
+        QCOMPARE(lane.sessions(), before + 1);
+        QVERIFY(lane.env.storage.sessionList()->contains(shot));
+        QVERIFY(!shot->live());
+        Session *fresh = lane.session();
+        QVERIFY(fresh != shot);
+        QCOMPARE(fresh->shooter(), shot->shooter());
+        QCOMPARE(fresh->targetDescriptor(), shot->targetDescriptor());
+        QCOMPARE(fresh->distance(), shot->distance());
+        QCOMPARE(fresh->caliber(), shot->caliber());
+        QVERIFY(fresh->isEmpty());
+    }
+
+    void storedCalibrationSkipsToShooting()
+    {
+        Lane lane;
+        lane.toTargetStep();
+        Settings::setValue(
+            HardwareData::calibrationKey(QStringLiteral("Anna"), lane.sensor.serialNumber(),
+                                         lane.env.pistol->uuid(), meters(10).toString()),
+            HardwareData::encodeCalibration(0.0, QPointF(380, 236), 15, false, false));
+        lane->gotoCalibrationStep();
+        QCOMPARE(lane->practiceStep(), RangeData::ShootingStep);
+        QCOMPARE(lane.hardware()->state(), HardwareData::Shooting);
+        QVERIFY(lane.hardware()->calibrationRestored());
+        QCOMPARE(lane.hardware()->calibrationOffset(), QPointF(380, 236));
+        QCOMPARE(lane->message(),
+                 QStringLiteral("Previous calibration settings are in use. You must recalibrate "
+                                "if the sensor mount was adjusted or displaced."));
+        lane->gotoCalibrationStep();
+        QVERIFY(lane->message().isEmpty());
+        QVERIFY(!lane.hardware()->calibrationRestored());
+    }
+
+    // A shot is armed for replay; the aim leaving the target replays it once, unless another
+    // shot was selected in between.
+    void autoReplay_data()
+    {
+        QTest::addColumn<bool>("selectAnother");
+        QTest::addColumn<int>("replays");
+        QTest::newRow("after the aim leaves") << false << 1;
+        QTest::newRow("another selection cancels it") << true << 0;
+    }
+    void autoReplay()
+    {
+        QFETCH(bool, selectAnother);
+        QFETCH(int, replays);
+        Lane lane;
+        lane.toShooting();
+        lane.env.app.autoReplayEnabled = false;
+        lane.shoot();
+        lane.env.app.autoReplayEnabled = true;
+        lane.shoot(false);
+        Shot *last = lane.session()->shotList()->at(1);
+        QVERIFY(lane->waitingForAutoReplay());
+        QCOMPARE(lane->autoReplayShot(), last);
+        QCOMPARE(lane->selectedShot(), last);
+        if (selectAnother)
+            lane->selectFirstShot();
+        QSignalSpy started(lane->traceSelection(), &TraceSelection::replayActiveChanged);
+        lane.hardware()->onSample(lane.clock.next(false));
+        QVERIFY(!lane->waitingForAutoReplay());
+        QTest::qWait(20);
+        int starts = 0;
+        for (const QList<QVariant> &change : started)
+            starts += change.at(0).toBool() ? 1 : 0;
+        QCOMPARE(starts, replays);
+        QVERIFY(!lane->autoReplayShot());
+        QCOMPARE(lane->selectedShot(), selectAnother ? lane.session()->shotList()->at(0) : last);
+    }
+
+    // Seven shots in series of five: [0 1 2 3 4] [5 6].
+    void shotNavigation_data()
+    {
+        QTest::addColumn<int>("selected"); // -1: none
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("first") << 3 << "selectFirstShot" << 0;
+        QTest::newRow("last") << 3 << "selectLastShot" << 6;
+        QTest::newRow("previous") << 3 << "selectPreviousShot" << 2;
+        QTest::newRow("previous at the first") << 0 << "selectPreviousShot" << 0;
+        QTest::newRow("next across the series") << 4 << "selectNextShot" << 5;
+        QTest::newRow("next at the last") << 6 << "selectNextShot" << 6;
+        QTest::newRow("next without a selection") << -1 << "selectNextShot" << 0;
+        QTest::newRow("page down in a serie") << 2 << "selectNextShotPage" << 4;
+        QTest::newRow("page down at a serie's end") << 4 << "selectNextShotPage" << 6;
+        QTest::newRow("page down at the last") << 6 << "selectNextShotPage" << 6;
+        QTest::newRow("page up in a serie") << 6 << "selectPreviousShotPage" << 5;
+        QTest::newRow("page up at a serie's start") << 5 << "selectPreviousShotPage" << 0;
+        QTest::newRow("page up at the first") << 0 << "selectPreviousShotPage" << 0;
+        QTest::newRow("page up without a selection") << -1 << "selectPreviousShotPage" << 0;
+    }
+    void shotNavigation()
+    {
+        QFETCH(int, selected);
+        QFETCH(QString, operation);
+        QFETCH(int, expected);
+        Lane lane;
+        lane.env.pistol->set_defaultShotsPerSerie(5);
+        lane.toShooting();
+        for (int i = 0; i < 7; ++i)
+            lane.shoot();
+        QCOMPARE(lane.session()->serieList()->count(), 2);
+        QQmlObjectListModel<Shot> *shots = lane.session()->shotList();
+        lane->set_selectedShot(selected < 0 ? nullptr : shots->at(selected));
+        apply(lane, operation);
+        QCOMPARE(lane->selectedShot(), shots->at(expected));
+    }
+
+    // Three sessions with shots, the middle one opened: its neighbours are there, stepping
+    // opens them, and going back to the list starts a practice session with the choices of the
+    // session that was open, which stays in the list.
+    void catalogue()
+    {
+        Lane lane;
+        QVector<Session *> recorded;
+        for (int i = 0; i < 3; ++i) {
+            lane.toShooting();
+            lane.shoot();
+            recorded.append(lane.session());
+            lane->gotoHome();
+        }
+        lane->gotoCatalogMode();
+        QCOMPARE(lane->catalogSelectedShooter()->name(), QStringLiteral("Anna"));
+        QCOMPARE(lane->catalogSessions()->count(), 3);
+        Session *middle = qobject_cast<Session *>(lane->catalogSessions()->get(1));
+        lane->set_catalogSelectedSession(middle);
+        const int before = lane.sessions();
+        lane->gotoSessionViewStep();
+        QCOMPARE(lane->catalogStep(), RangeData::SessionViewStep);
+        QCOMPARE(lane.session(), middle);
+        QVERIFY(!lane.hardware()->session());
+        QCOMPARE(lane->selectedShot(), middle->shotList()->at(0));
+        QVERIFY(lane->previousSessionAvailable());
+        QVERIFY(lane->nextSessionAvailable());
+        // The untouched practice session went.
+        QCOMPARE(lane.sessions(), before - 1);
+
+        lane->gotoNextSession();
+        Session *last = qobject_cast<Session *>(lane->catalogSessions()->get(2));
+        QCOMPARE(lane.session(), last);
+        QVERIFY(!lane->nextSessionAvailable());
+        lane->gotoNextSession();
+        QCOMPARE(lane.session(), last);
+
+        lane->gotoSelectSessionStep();
+        QVERIFY(lane.session() != last);
+        QVERIFY(lane.env.storage.sessionList()->contains(last));
+        QCOMPARE(lane.session()->shooter(), last->shooter());
+        QCOMPARE(lane.session()->targetDescriptor(), last->targetDescriptor());
+        QVERIFY(!lane.session()->live());
+    }
+
+    // With a session and a shooter checked, only the session goes.
+    void catalogueDeletesCheckedSessionsBeforeShooters()
+    {
+        Lane lane;
+        lane.toShooting();
+        lane.shoot();
+        Session *recorded = lane.session();
+        lane->gotoHome();
+        Shooter *other = lane.env.shooter(QStringLiteral("Bo"));
+        lane->gotoCatalogMode();
+        recorded->set_checked(true);
+        lane.env.storage.checkShooter(other, true);
+        QTRY_VERIFY(lane->catalogDeleteEnabled());
+        QVERIFY(lane->catalogExportEnabled());
+        const QPointer<Session> guard(recorded);
+        lane->catalogDeleteSelection();
+        QTRY_VERIFY(!lane.env.storage.jobInProgress());
+        QTRY_VERIFY(!guard);
+        QVERIFY(lane.env.storage.getShooter(QStringLiteral("Bo"), false));
+        QTRY_VERIFY(!lane->catalogExportEnabled());
+    }
+
+    // Whole seconds since the first shot, while shooting.
+    void secondsSinceFirstShot()
+    {
+        Lane lane;
+        qint64 now = 0;
+        lane->setClock([&now] { return now; });
+        lane.toShooting();
+        lane.shoot();
+        const qint64 first = lane.session()->shotList()->at(0)->timer();
+        now = first - 5000;
+        QTest::qWait(150);
+        QCOMPARE(lane->secondsSinceFirstShot(), 0);
+        now = first + 2999;
+        QTRY_COMPARE(lane->secondsSinceFirstShot(), 2);
+        lane->restartSession();
+        QCOMPARE(lane->secondsSinceFirstShot(), 0);
+    }
+
+    void settingsKeyNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("ordinary") << "Anna Berg"
+                                  << "shooters/Anna Berg/defaultTarget";
+        QTest::newRow("slash") << "A/B"
+                               << "shooters/A%2FB/defaultTarget";
+        QTest::newRow("backslash") << "A\\B"
+                                   << "shooters/A%5CB/defaultTarget";
+        QTest::newRow("percent") << "100%"
+                                 << "shooters/100%25/defaultTarget";
+    }
+    void settingsKeyNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, key);
+        QCOMPARE(RangeData::defaultTargetKey(name), key);
+    }
+
+    // The target, distance and calibre chosen by a shooter come back at that shooter's next
+    // target step, whatever the name holds.
+    void choicesFollowTheShooter()
+    {
+        const QString name = QStringLiteral("Jo/\\%");
+        {
+            Lane lane;
+            lane.toTargetStep(name);
+            lane.session()->set_distance(meters(25));
+            lane->gotoCalibrationStep();
+            QCOMPARE(lane.env.app.lastShooterName, name);
+        }
+        QSettings settings;
+        QCOMPARE(settings.childGroups(), QStringList{QStringLiteral("shooters")});
+        settings.beginGroup(QStringLiteral("shooters"));
+        QCOMPARE(settings.childGroups(), QStringList{RangeData::settingsKeyName(name)});
+        settings.endGroup();
+
+        Lane lane;
+        lane.practiceWithShooter(name);
+        lane->gotoConfigureHardwareStep();
+        lane->gotoSelectTargetStep();
+        QCOMPARE(lane.session()->targetDescriptor(), lane.env.pistol);
+        QCOMPARE(lane.session()->distance(), meters(25));
+    }
+
+    // Ten changes within the delay write one record, holding the last values; it comes back
+    // for that shooter only.
+    void zoomIsStoredOnce()
+    {
+        Lane lane;
+        lane->setZoomStoreDelay(50);
+        lane.toShooting();
+        const QString key = RangeData::zoomKey(QStringLiteral("Anna"), lane.env.pistol->uuid());
+        QSignalSpy pending(lane.range.get(), &RangeData::saveTargetZoomPendingChanged);
+        for (int i = 1; i <= 10; ++i) {
+            lane->set_savedTargetZoomLevel(QVariant(1.0 + i / 10.0));
+            lane->set_savedTargetCenter(QVariant(QPointF(i, -i)));
+        }
+        QVERIFY(!Settings::contains(key));
+        QTRY_COMPARE(pending.size(), 2);
+        QCOMPARE(pending.at(0).at(0).toBool(), true);
+        QCOMPARE(pending.at(1).at(0).toBool(), false);
+        QCOMPARE(Settings::stringValue(key, QString()),
+                 RangeData::encodeZoom(2.0, QPointF(10, -10)));
+
+        lane->gotoHome();
+        lane->reset_savedTargetZoomLevel();
+        lane->reset_savedTargetCenter();
+        lane.toShooting(QStringLiteral("Bo"));
+        QVERIFY(!lane->savedTargetZoomLevel().isValid());
+        lane->gotoHome();
+        lane.toShooting(QStringLiteral("Anna"));
+        QCOMPARE(lane->savedTargetZoomLevel().toDouble(), 2.0);
+        QCOMPARE(lane->savedTargetCenter().toPointF(), QPointF(10, -10));
+    }
+
+    void damagedZoomIsIgnored_data()
+    {
+        QTest::addColumn<QString>("text");
+        const QString good = RangeData::encodeZoom(2.0, QPointF(1, 2));
+        QTest::newRow("another version") << QStringLiteral("02") + good.mid(2);
+        QTest::newRow("49 digits") << good.left(49);
+        QTest::newRow("not hexadecimal") << good.left(48) + QStringLiteral("xy");
+        QTest::newRow("zoom 0") << RangeData::encodeZoom(0.0, QPointF(1, 2));
+        QTest::newRow("negative zoom") << RangeData::encodeZoom(-1.0, QPointF(1, 2));
+        QTest::newRow("zoom not a number")
+            << RangeData::encodeZoom(std::numeric_limits<double>::quiet_NaN(), QPointF(1, 2));
+        QTest::newRow("centre infinite")
+            << RangeData::encodeZoom(2.0, QPointF(std::numeric_limits<double>::infinity(), 2));
+    }
+    void damagedZoomIsIgnored()
+    {
+        QFETCH(QString, text);
+        Lane lane;
+        lane.toTargetStep();
+        Settings::setValue(RangeData::zoomKey(QStringLiteral("Anna"), lane.env.pistol->uuid()),
+                           text);
+        lane->gotoCalibrationStep();
+        lane->acceptCalibration();
+        QCOMPARE(lane->practiceStep(), RangeData::ShootingStep);
+        QVERIFY(!lane->savedTargetZoomLevel().isValid());
+        QVERIFY(!lane->savedTargetCenter().isValid());
+    }
+
+    // The session a range records cannot be deleted from under it; once the range has let go
+    // of it, it can.
+    void sessionInUseIsNotDeleted()
+    {
+        Lane lane;
+        lane.toShooting();
+        lane.shoot();
+        Session *recorded = lane.session();
+        QSignalSpy warnings(&lane.env.storage, &Storage::warning);
+        QVERIFY(lane.env.storage.deleteSessions({recorded}, {lane.session()->shooter()}));
+        QTRY_VERIFY(!lane.env.storage.jobInProgress());
+        QCOMPARE(warnings.size(), 2);
+        QVERIFY(lane.env.storage.sessionList()->contains(recorded));
+        QCOMPARE(lane.session(), recorded);
+        QVERIFY(!lane.env.storage.deleteSession(recorded));
+
+        lane->gotoHome();
+        const QPointer<Session> guard(recorded);
+        QVERIFY(lane.env.storage.deleteSession(recorded));
+        QVERIFY(!lane.env.storage.sessionList()->contains(recorded));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!guard);
+    }
+
+    // A shot whose aiming has not ended yet is written when the range goes.
+    void closingKeepsShots()
+    {
+        Lane lane;
+        lane.toShooting();
+        for (int i = 0; i < 30; ++i)
+            lane.hardware()->onSample(lane.clock.next(true, i == 29 ? 100 : 0));
+        const QString uuid = lane.session()->uuid();
+        QCOMPARE(lane.session()->summaryShotCount(), 1);
+        lane.range.reset();
+
+        Storage reopened;
+        QVERIFY(reopened.createConnection(lane.env.fileName, QStringLiteral("reopened-closing")));
+        Session *stored = nullptr;
+        for (Session *s : reopened.sessionList()->items()) {
+            if (s && s->uuid() == uuid)
+                stored = s;
+        }
+        QVERIFY(stored);
+        QCOMPARE(stored->summaryShotCount(), 1);
+    }
+
+    // A change of the mains frequency during practice goes home, with a session of the new
+    // sample rate.
+    void mainsChangeDuringPractice()
+    {
+        Lane lane;
+        lane.toShooting();
+        const int before = lane.sessions();
+        lane.env.app.setPowerSupplyFrequency(60);
+        QCOMPARE(lane->mode(), RangeData::UndefinedMode);
+        QCOMPARE(int(lane.session()->sampleRate()), 120);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(lane.sessions(), before);
+    }
+
+    void shotSounds_data()
+    {
+        QTest::addColumn<double>("caliber");
+        QTest::addColumn<QString>("sound");
+        QTest::newRow("4.5 mm") << 4.5 << "qrc:/sounds/shot-airgun.wav";
+        QTest::newRow("5.6 mm") << 5.6 << "qrc:/sounds/shot-firearm.wav";
+        QTest::newRow("no calibre") << std::numeric_limits<double>::quiet_NaN() << QString();
+    }
+    void shotSounds()
+    {
+        QFETCH(double, caliber);
+        QFETCH(QString, sound);
+        Lane lane;
+        lane.toShooting();
+        lane.session()->set_caliber(caliberMM(caliber));
+        lane.env.app.sounds.clear();
+        lane->playShotSound();
+        QCOMPARE(lane.env.app.sounds.value(0).toString(), sound);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_RangeData)
+#include "tst_rangedata.moc"
