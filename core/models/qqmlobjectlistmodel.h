@@ -238,7 +238,10 @@ private:
         if (entries.isEmpty())
             return;
         beginInsertRows(QModelIndex(), idx, idx + entries.size() - 1);
-        m_items.reserve(m_items.size() + entries.size());
+        // Room for a batch at once; a single item leaves the growth to the list, since an exact
+        // reservation per append would copy the whole list every time.
+        if (entries.size() > 1)
+            m_items.reserve(m_items.size() + entries.size());
         for (int i = 0; i < entries.size(); ++i)
             m_items.insert(idx + i, entries.at(i));
         for (const QPointer<T> &entry : entries)
