@@ -14,6 +14,7 @@
 #include "records/serie.h"
 #include "records/serielistitem.h"
 #include "records/session.h"
+#include "records/sessionsproxymodel.h"
 #include "records/shooter.h"
 #include "records/shot.h"
 #include "records/shotlistmodel.h"
@@ -62,6 +63,7 @@ void registerQmlTypes()
     qmlRegisterAnonymousType<Serie>(uri, 1);
     qmlRegisterAnonymousType<Trace>(uri, 1);
     qmlRegisterAnonymousType<Session>(uri, 1);
+    qmlRegisterAnonymousType<SessionsProxyModel>(uri, 1);
     qmlRegisterAnonymousType<StatShots>(uri, 1);
     qmlRegisterUncreatableType<RangeData>(uri, 1, 0, "RangeData", noReason);
     qmlRegisterType<TargetItem>(uri, 1, 0, "Target");

@@ -10,6 +10,7 @@
 #include "range/rangedata.h"
 #include "records/session.h"
 #include "records/shooter.h"
+#include "records/shot.h"
 #include "records/trace.h"
 #include "storage/storage.h"
 #include "targets/simplescorecalculator.h"
@@ -17,6 +18,8 @@
 #include "targets/targetmanager.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -128,6 +131,23 @@ QStringList TestHook::takeWarnings()
 QStringList TestHook::files(const QString &folder) const
 {
     return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+QString TestHook::scratchPath(const QString &relativePath)
+{
+    if (!m_scratch)
+        m_scratch.reset(new QTemporaryDir);
+    const QString path = m_scratch->filePath(relativePath);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return path;
+}
+
+bool TestHook::writeFile(const QString &path, const QString &text) const
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    const QByteArray bytes = text.toUtf8();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 QString TestHook::outputFolder() const
@@ -393,9 +413,17 @@ QString TestHook::plugSensor(const QVariantMap &options)
         10000, 376, 240, options.value(QStringLiteral("focus"), 36.0).toFloat(),
         quint16(options.value(QStringLiteral("model"), 1).toUInt()));
     const QString port = options.value(QStringLiteral("port")).toString();
-    if (options.value(QStringLiteral("bootloader"), false).toBool())
-        return bus->plug(VelkoUsbIds::bootloaderProduct, port, hardware);
-    return m_app->plugSimulatedSensor(hardware, port);
+    const QString address = options.value(QStringLiteral("bootloader"), false).toBool()
+                                ? bus->plug(VelkoUsbIds::bootloaderProduct, port, hardware)
+                                : m_app->plugSimulatedSensor(hardware, port);
+    bool delayed = false;
+    const int delay = options.value(QStringLiteral("completionDelay")).toInt(&delayed);
+    SimulatedSensor *sensor = delayed ? bus->sensor(address) : nullptr;
+    if (sensor) {
+        sensor->setCompletionMode(SimulatedSensor::CompleteDelayed);
+        sensor->setCompletionDelay(delay);
+    }
+    return address;
 }
 
 void TestHook::unplugSensor(const QString &addressOrPort)
@@ -509,4 +537,35 @@ QPointF TestHook::shooterShotPoint(const QString &address, int shot) const
 {
     SimulatedShooter *script = shooter(address);
     return script ? script->shotPoint(shot) : QPointF();
+}
+
+QVariantList TestHook::storedSessions() const
+{
+    QVariantList result;
+    Storage reader;
+    if (!reader.openDocument(Storage::mainStoreFileName(), QStringLiteral("testHookReader"))) {
+        reader.closeConnection();
+        return result;
+    }
+    for (const QPointer<Session> &session : reader.sessionList()->items()) {
+        if (!session || (session->requiresFetchMore() && !reader.sessionFetchMore(session)))
+            continue;
+        QVariantList shots;
+        for (const QPointer<Shot> &shot : session->shotList()->items()) {
+            if (!shot)
+                continue;
+            shots.append(QVariantMap{{QStringLiteral("x"), shot->breach().x()},
+                                     {QStringLiteral("y"), shot->breach().y()},
+                                     {QStringLiteral("result"), shot->result()}});
+        }
+        result.append(QVariantMap{
+            {QStringLiteral("uuid"), session->uuid()},
+            {QStringLiteral("shooter"), session->shooter() ? session->shooter()->name() : QString()},
+            {QStringLiteral("target"), session->targetUuid()},
+            {QStringLiteral("distance"), session->distance().toString()},
+            {QStringLiteral("caliber"), session->caliber().toString()},
+            {QStringLiteral("shots"), shots}});
+    }
+    reader.closeConnection();
+    return result;
 }

@@ -7,8 +7,10 @@
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
+#include <QScopedPointer>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVariantMap>
 
 #include <memory>
@@ -100,11 +102,19 @@ public:
     // The names of the files in a folder (a resource folder too), sorted.
     Q_INVOKABLE QStringList files(const QString &folder) const;
 
+    // A path in a folder of the hook's own for the files a test writes and reads (documents to
+    // import, exports); the folder goes with the hook, so no run sees an earlier run's files.
+    // The folder of the returned path exists.
+    Q_INVOKABLE QString scratchPath(const QString &relativePath);
+    // Writes the text into the file, making its folder when missing; true when all was written.
+    Q_INVOKABLE bool writeFile(const QString &path, const QString &text) const;
+
     // --- Simulated sensors (the application runs on the simulated bus)
     // Plugs a sensor in and returns its address (empty without a simulated bus). Options, all
     // optional: port (text; a new port when absent, an occupied one is unplugged first),
     // serial (8 numbers; default 1-0-255-16-2-3-4-5), hardwareVersion (3), firmwareVersion (36),
-    // model (1), focus (36.0), bootloader (false: the sensor's application firmware).
+    // model (1), focus (36.0), bootloader (false: the sensor's application firmware),
+    // completionDelay (ms; requests then complete that long after they were sent, not queued).
     // Its sensor object appears in app.devices and starts up from the event loop.
     Q_INVOKABLE QString plugSensor(const QVariantMap &options = QVariantMap());
     // Pulls out the sensor at this address or port; its sensor object leaves app.devices.
@@ -135,6 +145,13 @@ public:
     // Where the shooter's aim rests when shot `shot` (from 0) falls, in sensor pixels.
     Q_INVOKABLE QPointF shooterShotPoint(const QString &address, int shot) const;
 
+    // --- The training database as stored
+    // Every session the main database holds, read through a store of its own (not the
+    // application's lists): uuid, shooter (name), target (uuid), distance and caliber (text
+    // forms), and shots, in session order, each with the breach's x and y in target millimetres
+    // and its result. Empty when the database cannot be opened.
+    Q_INVOKABLE QVariantList storedSessions() const;
+
 private:
     SimulatedSensor *simulatedSensor(const QString &address) const;
     SimulatedShooter *shooter(const QString &address) const;
@@ -143,4 +160,5 @@ private:
     QList<QPointer<Session>> m_sessions;
     QList<QPointer<RangeData>> m_ranges;
     std::unique_ptr<LivePractice> m_live;
+    QScopedPointer<QTemporaryDir> m_scratch;
 };
