@@ -122,8 +122,9 @@ bool Storage::openConnection(const QString &fileName, const QString &connectionN
         set_state(opened);
         return true;
     }
-    // A file that cannot be loaded may be damaged: the report says so before it closes.
-    awaitIntegrityCheck();
+    // A file that cannot be loaded may be damaged: the report says so before it closes. Nothing
+    // is written into a file the storage refuses, so it is left as it is, with no copy.
+    takeIntegrityAnswer(false);
     _closeConnection();
     return false;
 }
@@ -249,7 +250,7 @@ void Storage::awaitIntegrityCheck()
     takeIntegrityAnswer();
 }
 
-void Storage::takeIntegrityAnswer()
+void Storage::takeIntegrityAnswer(bool copyDamage)
 {
     if (!m_integrityCheck)
         return;
@@ -257,6 +258,12 @@ void Storage::takeIntegrityAnswer()
     check->wait();
     if (!check->damaged())
         return;
+    if (!copyDamage) {
+        emit error(tr("The training database %1 is damaged (%2); it was not opened and is left "
+                      "as it is.")
+                       .arg(QDir::toNativeSeparators(m_integrityFile), check->problems()));
+        return;
+    }
     m_damagedCopyPath = copyAside(m_integrityFile);
     if (m_damagedCopyPath.isEmpty()) {
         emit error(tr("The training database %1 is damaged (%2), and it could not be copied "

@@ -257,7 +257,8 @@ private:
 
     void startIntegrityCheck(const QString &fileName);
     // Acts on the answer of the finished check; then it is gone.
-    void takeIntegrityAnswer();
+    // A damaged file is copied aside only when it stays open to be written.
+    void takeIntegrityAnswer(bool copyDamage = true);
     void stopIntegrityCheck();
     QString copyAside(const QString &fileName);
 

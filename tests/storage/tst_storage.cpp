@@ -946,9 +946,9 @@ void TestStorage::closingTwiceEmitsNothing()
     QVERIFY(!storage.sessionFetchMore(nullptr));
 }
 
-// SQLite's quick check runs at open. A damaged file is copied aside, as it was before anything
-// was written into it (the first write waits for the check), and the error says where; the
-// store goes on with what can be read.
+// SQLite's quick check runs at open. A damaged file that opens is copied aside, as it was before
+// anything was written into it (the first write waits for the check), and the error says where;
+// the store goes on with what can be read.
 void TestStorage::damagedStoreIsCopiedAside_data()
 {
     QTest::addColumn<QString>("damage");
@@ -1006,6 +1006,19 @@ void TestStorage::damagedStoreIsCopiedAside()
         QCOMPARE(errors.count(), 0);
         QVERIFY(copies.isEmpty());
         QVERIFY(storage.damagedCopyPath().isEmpty());
+        return;
+    }
+    // A file the storage refuses is never written: it is reported and left alone, uncopied.
+    if (!opened) {
+        QVERIFY(copies.isEmpty());
+        QVERIFY(storage.damagedCopyPath().isEmpty());
+        QCOMPARE(fileBytes(file), before);
+        QCOMPARE(errors.count(), 1);
+        const QString message = errors.first().first().toString();
+        QVERIFY2(message.startsWith(
+                     QStringLiteral("The training database %1 is damaged (").arg(file)) &&
+                     message.endsWith(QStringLiteral("it was not opened and is left as it is.")),
+                 qPrintable(message));
         return;
     }
     QCOMPARE(copies.size(), 1);
