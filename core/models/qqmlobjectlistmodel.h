@@ -49,8 +49,6 @@ public:
         }
         m_dispPropIndex = m_dispRoleName.isEmpty() ? -1 : m_metaObj.indexOfProperty(m_dispRoleName);
         m_uidPropIndex = m_uidRoleName.isEmpty() ? -1 : m_metaObj.indexOfProperty(m_uidRoleName);
-        m_notifySignals = m_signalIdxToRole.keys();
-        std::sort(m_notifySignals.begin(), m_notifySignals.end(), std::greater<int>());
     }
 
     // Typed access for C++ code that knows T.
@@ -106,6 +104,9 @@ public:
         }
         m_items.clear();
         m_rowHint.clear();
+        // Items destroyed while listed left their entries behind.
+        m_indexByUid.clear();
+        m_uidOfItem.clear();
         updateCounter();
         endRemoveRows();
     }
@@ -181,17 +182,21 @@ public:
 protected:
     void onItemPropertyChanged() override
     {
+        // Every signal of an item arrives here: those that notify no role (destroyed() among
+        // them, when the object is no longer a T) are dropped first.
+        const int role = m_signalIdxToRole.value(senderSignalIndex(), -1);
+        if (role < 0)
+            return;
         T *item = qobject_cast<T *>(sender());
         const int row = rowOfChanged(item);
-        const int role = m_signalIdxToRole.value(senderSignalIndex(), -1);
-        if (row >= 0 && role >= 0) {
+        if (row >= 0) {
             const QModelIndex idx = index(row, 0);
             QVector<int> roles{role};
             if (m_roles.value(role) == m_dispRoleName)
                 roles.append(Qt::DisplayRole);
             emit dataChanged(idx, idx, roles);
         }
-        if (item && role >= 0 && !m_uidRoleName.isEmpty() && m_roles.value(role) == m_uidRoleName)
+        if (item && !m_uidRoleName.isEmpty() && m_roles.value(role) == m_uidRoleName)
             indexUid(item);
     }
 
@@ -267,12 +272,11 @@ private:
             return;
         if (!item->parent())
             item->setParent(this);
-        // By index, highest signal first: the item's table of connections is sized once rather
-        // than grown with every signal, and no signatures are built and compared (the handler
-        // takes no argument). That matters for lists of many thousand items.
-        const int handler = m_handler.methodIndex();
-        for (const int signalIndex : m_notifySignals)
-            QMetaObject::connect(item, signalIndex, this, handler, Qt::UniqueConnection);
+        // One connection for all of the item's signals (signal index -1), filtered by the
+        // handler, rather than one per notify signal: a list of many thousand items (a store's
+        // sessions) otherwise spends most of its filling time and much memory on connections.
+        if (!m_signalIdxToRole.isEmpty())
+            QMetaObject::connect(item, -1, this, m_handler.methodIndex(), Qt::UniqueConnection);
         if (!m_uidRoleName.isEmpty())
             indexUid(item);
     }
@@ -327,8 +331,6 @@ private:
     QMetaMethod m_handler;
     QHash<int, QByteArray> m_roles;
     QHash<int, int> m_signalIdxToRole;
-    // The keys of m_signalIdxToRole, highest first.
-    QList<int> m_notifySignals;
     QList<QPointer<T>> m_items;
     QHash<QString, QPointer<T>> m_indexByUid;
     QHash<const QObject *, int> m_rowHint;

@@ -153,8 +153,12 @@ void destroyOwnedRecords(QQmlObjectListModel<Record> *list)
 {
     const QList<QPointer<Record>> records = list->items();
     for (Record *record : records) {
-        if (record && record->parent() == list)
+        if (record && record->parent() == list) {
+            // The list hears nothing of it any more: for each signal it would look for its
+            // sender among the connections of all its items.
+            QObject::disconnect(record, nullptr, list, nullptr);
             delete record;
+        }
     }
     list->clear();
 }
