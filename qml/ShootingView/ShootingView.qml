@@ -5,6 +5,8 @@ import QtQuick.Controls 2.2
 // which one is maximised live in the application object, so the view keeps no state of its own.
 Pane {
     id: root
+    // The main window's tests find the shooting mode's page by this name.
+    objectName: "shootingView"
 
     padding: app.style.spacing
     focus: true

@@ -57,6 +57,10 @@ Item {
             app.storage.setChecked(false)
             testHook.discardSessions()
             app.storage.deleteAll()
+            // The shooters the deletion took leave from the event loop, and a range whose session
+            // had one of them (an earlier test's) goes home then: not in the middle of this test.
+            tryCompare(app.storage, "jobInProgress", false)
+            wait(0)
             pane.range = range
         }
 
