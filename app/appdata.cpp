@@ -2,14 +2,22 @@
 
 #include "appservices.h"
 #include "buildidentity.h"
+#include "device/simulatedshooter.h"
+#include "device/simulatedusbdevicemonitor.h"
+#include "device/usbdevicemonitor.h"
+#include "device/velkokr.h"
+#include "device/velkousbids.h"
 #include "models/qqmlvariantlistmodel.h"
 #include "settings.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLoggingCategory>
 #include <QMetaEnum>
 #include <QPointer>
+#include <QSGRendererInterface>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -19,6 +27,22 @@ namespace {
 const QString modeKey = QStringLiteral("mode");
 const QString lastShooterNameKey = QStringLiteral("shooters/default");
 constexpr quint8 soundVoices = 5;
+const QString windowXKey = QStringLiteral("window/x");
+const QString windowYKey = QStringLiteral("window/y");
+const QString windowWidthKey = QStringLiteral("window/width");
+const QString windowHeightKey = QStringLiteral("window/height");
+const QString windowVisibilityKey = QStringLiteral("window/visibility");
+
+bool isSensorProduct(quint16 product)
+{
+    return product == VelkoUsbIds::sensorProduct || product == VelkoUsbIds::bootloaderProduct;
+}
+
+bool simulatedSensorRequested()
+{
+    const QByteArray value = qgetenv(AppData::simulatedSensorVariable).trimmed();
+    return !value.isEmpty() && value != "0";
+}
 
 bool isModeValue(int value)
 {
@@ -26,9 +50,15 @@ bool isModeValue(int value)
 }
 } // namespace
 
-AppData::AppData(QObject *parent)
+const QUrl AppData::driverDownloadUrl(QStringLiteral("https://www.velko.example/drivers"));
+
+AppData::AppData(QObject *parent, DeviceBus bus)
     : QObject(parent)
 {
+    const bool demonstration = bus == DeviceBus::FromEnvironment && simulatedSensorRequested();
+    if (bus == DeviceBus::FromEnvironment)
+        bus = demonstration ? DeviceBus::Simulated : DeviceBus::Usb;
+
     // The values kept in the settings store (the rest are read by their member initialisers).
     m_lastShooterName = Settings::stringValue(lastShooterNameKey, QString());
     m_enableForceFirmwareUpdate =
@@ -42,10 +72,14 @@ AppData::AppData(QObject *parent)
     set_storage(new Storage(this));
     set_targetManager(new TargetManager(this));
     set_filteredTargets(new TargetsProxyModel(this));
-    // The firmware and update catalogues, the USB device monitor and the sensor list belong
-    // here, before the style.
+    set_firmwareManager(new FirmwareManager(this));
+    set_updateManager(new UpdateManager(this));
+    set_deviceMonitor(createDeviceMonitor(bus));
+    m_deviceList = new QQmlObjectListModel<VelkoKRBase>(this, QByteArrayLiteral("serialNumber"));
+    m_devices = m_deviceList;
     set_style(new AppStyle(this));
-    // The range list belongs here.
+    m_rangeList = new QQmlObjectListModel<RangeData>(this);
+    m_ranges = m_rangeList;
 
     m_applicationVersion = QCoreApplication::applicationVersion();
     m_gitDateTime = BuildIdentity::commitDateTime();
@@ -76,7 +110,21 @@ AppData::AppData(QObject *parent)
 
     connect(this, &AppData::modeChanged, this, &AppData::clearAttentionWhenSeen);
     connect(this, &AppData::diagnosticModeChanged, this, &AppData::clearAttentionWhenSeen);
-    // Raising the bound window on raise() and the window binding belong here.
+    connect(this, &AppData::raise, this, [this] {
+        qCInfo(lcAd, "another start of the program asked this one to come forward");
+        if (m_window)
+            m_window->raise();
+    });
+    connect(this, &AppData::windowChanged, this, &AppData::bindWindow);
+    // A maximised range that leaves the list is shown alone no more, whenever it is deleted.
+    connect(m_rangeList, &QAbstractItemModel::rowsRemoved, this, [this] {
+        if (m_maximizedRange && !m_rangeList->contains(m_maximizedRange))
+            set_maximizedRange(nullptr);
+    });
+
+    connect(m_deviceMonitor, &UsbDeviceMonitorBase::deviceConnected, this,
+            &AppData::onNewUsbDevice);
+    connect(m_deviceMonitor, &UsbDeviceMonitorBase::deviceAdded, this, &AppData::onNewUsbDevice);
 
     // Every target drawing follows the user's white and black.
     StyleColors *colors = m_style->colors();
@@ -91,7 +139,19 @@ AppData::AppData(QObject *parent)
     connect(m_translations, &AppTranslations::currentIndexChanged, this,
             &AppData::updateApplicationDisplayName);
 
-    // Starting the USB device monitor belongs here, before the sounds.
+    // A program run without hardware: one sensor, with a shooter in front of it.
+    if (SimulatedUsbDeviceMonitor *bus = simulatedBus(); bus && demonstration) {
+        bus->setDeviceSetup([](SimulatedSensor *device) {
+            if (device->product() == VelkoUsbIds::sensorProduct)
+                (new SimulatedShooter(device, device))->setRunning(true);
+        });
+        plugSimulatedSensor();
+    }
+    // Sensors already on the bus are reported now, before any range or page exists.
+    m_deviceMonitor->set_vendor(VelkoUsbIds::makerVendor());
+    m_deviceMonitor->set_productFilter({VelkoUsbIds::sensorProduct, VelkoUsbIds::bootloaderProduct});
+    m_deviceMonitor->set_running(true);
+
     preloadSound(QUrl(QStringLiteral("qrc:/sounds/shot-airgun.wav")));
     preloadSound(QUrl(QStringLiteral("qrc:/sounds/shot-firearm.wav")));
 
@@ -108,6 +168,221 @@ AppData::~AppData()
     }
     qDeleteAll(m_sounds);
     m_sounds.clear();
+}
+
+SimulatedUsbDeviceMonitor *AppData::simulatedBus() const
+{
+    return qobject_cast<SimulatedUsbDeviceMonitor *>(m_deviceMonitor.data());
+}
+
+UsbDeviceMonitorBase *AppData::createDeviceMonitor(DeviceBus bus)
+{
+    if (bus == DeviceBus::Usb)
+        return new UsbDeviceMonitor(this);
+    return new SimulatedUsbDeviceMonitor(this);
+}
+
+QString AppData::plugSimulatedSensor(const SimulatedSensor::Hardware &hardware,
+                                     const QString &port)
+{
+    SimulatedUsbDeviceMonitor *bus = simulatedBus();
+    if (!bus)
+        return QString();
+    if (m_firmwareManager &&
+        !m_firmwareManager->findById(VelkoUsbIds::sensorProduct, hardware.hardwareVersion,
+                                     Firmware::MainFirmware)) {
+        auto *image = new Firmware;
+        image->path = QStringLiteral("simulated");
+        image->product = VelkoUsbIds::sensorProduct;
+        image->hardwareVersion = hardware.hardwareVersion;
+        image->version = hardware.firmwareVersion;
+        image->chipId = hardware.chipId;
+        image->header = ByteVector(Firmware::headerSize, 0);
+        image->image = ByteVector(Firmware::imageSize, 0xFF);
+        m_firmwareManager->firmwareList()->append(image);
+    }
+    return bus->plug(VelkoUsbIds::sensorProduct, port, hardware);
+}
+
+void AppData::onNewUsbDevice(UsbDeviceBase *device)
+{
+    if (!device || !isSensorProduct(device->product()))
+        return;
+    QPointer<VelkoKR> sensor = new VelkoKR;
+    auto drop = [this, sensor] {
+        if (sensor)
+            m_deviceList->remove(sensor.data());
+    };
+    connect(device, &UsbDeviceBase::disconnected, this, drop);
+    connect(device, &QObject::destroyed, this, drop);
+    connect(sensor, &VelkoKRBase::errorChanged, this, [this, sensor](bool error) {
+        if (error && sensor)
+            reportSensorError(sensor);
+    });
+    connect(sensor, &VelkoKRBase::initializedChanged, this, [this, sensor](bool initialized) {
+        if (initialized && sensor)
+            returnSensorToRange(sensor);
+    });
+    // A range that goes takes its sensor off the USB device; the sensor starts up again on the
+    // same device, ready for the next range that picks it.
+    const QPointer<UsbDeviceBase> usb(device);
+    connect(sensor, &VelkoKRBase::deviceChanged, this, [this, sensor, usb] {
+        if (!sensor || !usb || sensor->device())
+            return;
+        QTimer::singleShot(0, this, [this, sensor, usb] {
+            if (sensor && usb && !sensor->device() && m_deviceList->contains(sensor.data()))
+                sensor->set_device(usb.data());
+        });
+    });
+    sensor->set_device(device);
+    m_deviceList->append(sensor.data());
+}
+
+void AppData::reportSensorError(VelkoKRBase *sensor)
+{
+    UsbDeviceBase *device = sensor->usbDevice();
+    if (!device || !m_log)
+        return;
+    if (sensor->unsupportedHardware())
+        m_log->error(tr("The device is not supported by this version of software"));
+    if (sensor->hardwareServiceRequired())
+        m_log->error(tr("Service required. Please contact VELKO tech support"));
+    if (device->errorNoWinUsbDriver()) {
+        m_log->errorWithLink(tr("The device driver for the VELKO device is not installed or "
+                                "outdated. Please download and install the latest one from "),
+                             driverDownloadUrl);
+    }
+    if (device->errorInsufficientPermission())
+        m_log->error(tr("Insufficient permission for usb device"));
+    if (sensor->firmwareStubUpgradeRequired() || sensor->firmwareUpgradeRequired() ||
+        sensor->firmwareWiFiUpgradeRequired())
+        m_log->error(tr("The device firmware is outdated. Please update to latest version"));
+}
+
+void AppData::returnSensorToRange(VelkoKRBase *sensor)
+{
+    // A range that remembers no sensor is not one that remembers a sensor without a number.
+    const QString serialNumber = sensor->serialNumber();
+    if (serialNumber.isEmpty())
+        return;
+    for (const QPointer<RangeData> &range : m_rangeList->items()) {
+        HardwareData *hardware = range ? range->hardware() : nullptr;
+        if (hardware && hardware->serialNumber() == serialNumber) {
+            hardware->set_device(sensor);
+            return;
+        }
+    }
+}
+
+void AppData::connectDevice(RangeData *range, QObject *device)
+{
+    auto *sensor = qobject_cast<VelkoKR *>(device);
+    HardwareData *hardware = range ? range->hardware() : nullptr;
+    if (!sensor || !hardware)
+        return;
+    hardware->set_serialNumber(sensor->serialNumber());
+    hardware->set_device(sensor);
+}
+
+RangeData *AppData::createNewRange()
+{
+    if (m_rangeList->count() >= m_maxRanges)
+        return nullptr;
+    auto *range = new RangeData;
+    m_rangeList->append(range);
+    set_maximizedRange(nullptr);
+    return range;
+}
+
+void AppData::newRange()
+{
+    createNewRange();
+}
+
+void AppData::bindWindow(QQuickWindow *window)
+{
+    if (!window)
+        return;
+    window->setIcon(QIcon(QStringLiteral(":/images/velko_tarno_icon_48px.svg")));
+    m_style->set_devicePixelRatio(window->devicePixelRatio());
+    updateGraphicsApi(window);
+
+    const int x = Settings::intValue(windowXKey, -1);
+    const int y = Settings::intValue(windowYKey, -1);
+    const int width = Settings::intValue(windowWidthKey, -1);
+    const int height = Settings::intValue(windowHeightKey, -1);
+    if (x >= 0)
+        window->setX(x);
+    if (y >= 0)
+        window->setY(y);
+    if (width >= window->minimumWidth())
+        window->setWidth(width);
+    if (height >= window->minimumHeight())
+        window->setHeight(height);
+    // A minimised window comes back as the page shows it.
+    switch (Settings::intValue(windowVisibilityKey, QWindow::AutomaticVisibility)) {
+    case QWindow::Maximized:
+        window->setVisibility(QWindow::Maximized);
+        break;
+    case QWindow::FullScreen:
+        window->setVisibility(QWindow::FullScreen);
+        break;
+    case QWindow::Windowed:
+        window->setVisibility(QWindow::Windowed);
+        break;
+    default:
+        break;
+    }
+
+    // The windowed geometry only, so that it survives maximising and full screen.
+    connect(window, &QWindow::visibilityChanged, this, [window](QWindow::Visibility visibility) {
+        if (visibility == QWindow::Hidden)
+            return;
+        Settings::setValue(windowVisibilityKey, int(visibility));
+        if (visibility != QWindow::Windowed)
+            return;
+        Settings::setValue(windowXKey, window->x());
+        Settings::setValue(windowYKey, window->y());
+        Settings::setValue(windowWidthKey, window->width());
+        Settings::setValue(windowHeightKey, window->height());
+    });
+    const auto storeWhileWindowed = [this, window](void (QWindow::*changed)(int),
+                                                   const QString &key) {
+        connect(window, changed, this, [window, key](int value) {
+            if (window->visibility() == QWindow::Windowed)
+                Settings::setValue(key, value);
+        });
+    };
+    storeWhileWindowed(&QWindow::xChanged, windowXKey);
+    storeWhileWindowed(&QWindow::yChanged, windowYKey);
+    storeWhileWindowed(&QWindow::widthChanged, windowWidthKey);
+    storeWhileWindowed(&QWindow::heightChanged, windowHeightKey);
+}
+
+void AppData::updateGraphicsApi(QQuickWindow *window)
+{
+    QSGRendererInterface *renderer = window->rendererInterface();
+    if (!renderer)
+        return;
+    switch (renderer->graphicsApi()) {
+    case QSGRendererInterface::Unknown:
+        set_diagnosticsGraphicsApi(QStringLiteral("An unknown graphics API is in use"));
+        break;
+    case QSGRendererInterface::Software:
+        set_diagnosticsGraphicsApi(QStringLiteral("The Qt Quick 2D Renderer is in use"));
+        break;
+    case QSGRendererInterface::OpenGL:
+        set_diagnosticsGraphicsApi(QStringLiteral("OpenGL ES 2.0 or higher"));
+        break;
+    case QSGRendererInterface::Direct3D12:
+        set_diagnosticsGraphicsApi(QStringLiteral("Direct3D 12"));
+        break;
+    case QSGRendererInterface::OpenVG:
+        set_diagnosticsGraphicsApi(QStringLiteral("OpenVG"));
+        break;
+    default:
+        break;
+    }
 }
 
 bool AppData::isMacBuild()
@@ -397,11 +672,23 @@ void AppData::openTrainingStore()
     connect(m_filteredTargets, &TargetsProxyModel::tags2Changed, this, [](const QStringList &tags) {
         Settings::setValue(QStringLiteral("targets/tags2"), tags);
     });
-    // Creating the first range belongs here.
+    createNewRange();
 }
 
 void AppData::_cleanup()
 {
-    // Clearing the range list belongs here, before the store goes.
+    // Quitting keeps every shot: each range's session is written while the store is open.
+    const QList<QPointer<RangeData>> ranges =
+        m_rangeList ? m_rangeList->items() : QList<QPointer<RangeData>>();
+    for (const QPointer<RangeData> &range : ranges) {
+        if (range)
+            range->writeSession();
+    }
+    // Then the ranges, which take their sessions that never held a shot out of the store, and
+    // only then the store.
+    if (m_rangeList)
+        m_rangeList->clear();
+    for (const QPointer<RangeData> &range : ranges)
+        delete range.data();
     delete m_storage.data();
 }

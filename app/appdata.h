@@ -2,12 +2,18 @@
 
 #include "appstyle.h"
 #include "apptranslations.h"
+#include "device/firmwaremanager.h"
+#include "device/simulatedsensor.h"
+#include "device/updatemanager.h"
+#include "device/usbdevicemonitorbase.h"
+#include "device/velkokrbase.h"
 #include "diagnostics.h"
 #include "eventlog.h"
 #include "models/qqmlvariantlistmodel.h"
 #include "multisoundeffect.h"
 #include "powermanager.h"
 #include "property.h"
+#include "range/rangedata.h"
 #include "settingsproperty.h"
 #include "storage/storage.h"
 #include "targets/realvalue.h"
@@ -16,11 +22,15 @@
 
 #include <QHash>
 #include <QLocale>
+#include <QQuickWindow>
 #include <QUrl>
+
+class SimulatedUsbDeviceMonitor;
 
 // The global application object and the pages' only gateway ("app"): owns the services, keeps
 // the user's options, the values of this build, the mode of the main window and the mains
-// frequency.
+// frequency, turns the sensors on the USB bus into sensor objects, binds the main window and
+// releases the training store when the program quits.
 //
 // core/ reaches it only through the hook of core/appservices.h, which it fills when its services
 // exist (its services by property name), so that a tool or test linking velko_core alone links
@@ -33,6 +43,19 @@ public:
     enum Mode : int { ShootingViewMode = 0, SettingsEditorMode = 1, AboutMode = 2 };
     Q_ENUM(Mode)
 
+    // Where the sensors come from; chosen once, at construction.
+    enum class DeviceBus {
+        // The simulated bus with one sensor that aims and shoots on its own when the environment
+        // variable below is set (to anything but "0"), the USB bus otherwise.
+        FromEnvironment,
+        Usb,
+        // An empty simulated bus, for tests that plug their own sensors.
+        Simulated,
+    };
+    static constexpr const char simulatedSensorVariable[] = "VELKO_SIMULATED_SENSOR";
+    // The sensor makers's page for the USB driver that the event log links to.
+    static const QUrl driverDownloadUrl;
+
 private:
     // Services, in the order of their creation.
     VK_READONLY_OBJECT_PROPERTY(PowerManager, powerManager)
@@ -42,7 +65,21 @@ private:
     VK_READONLY_OBJECT_PROPERTY(Storage, storage)
     VK_READONLY_OBJECT_PROPERTY(TargetManager, targetManager)
     VK_READONLY_OBJECT_PROPERTY(TargetsProxyModel, filteredTargets)
+    VK_READONLY_OBJECT_PROPERTY(FirmwareManager, firmwareManager)
+    VK_READONLY_OBJECT_PROPERTY(UpdateManager, updateManager)
+    // The USB bus or the simulated one, whichever the program runs on.
+    VK_READONLY_OBJECT_PROPERTY(UsbDeviceMonitorBase, deviceMonitor)
+    // The sensor objects, one for each sensor on the bus, in order of arrival.
+    VK_CONSTANT_PROPERTY(QQmlObjectListModelBase *, devices, nullptr)
     VK_READONLY_OBJECT_PROPERTY(AppStyle, style)
+    // The main window, set by the main window page when it is complete.
+    VK_OBJECT_PROPERTY(QQuickWindow, window)
+    // The ranges of the shooting mode; the pages add them with newRange() and remove them
+    // through the list.
+    VK_CONSTANT_PROPERTY(int, maxRanges, 4)
+    VK_CONSTANT_PROPERTY(QQmlObjectListModelBase *, ranges, nullptr)
+    // The range the shooting mode shows alone; null when it shows all of them.
+    VK_OBJECT_PROPERTY(RangeData, maximizedRange)
 
     // The user's options, kept in the settings store.
     Q_PROPERTY(AppData::Mode mode READ mode WRITE set_mode RESET reset_mode NOTIFY modeChanged)
@@ -131,8 +168,22 @@ private:
     Q_PROPERTY(QQmlVariantListModel *enumAppDataMode READ enumAppDataMode CONSTANT)
 
 public:
-    explicit AppData(QObject *parent = nullptr);
+    explicit AppData(QObject *parent = nullptr, DeviceBus bus = DeviceBus::FromEnvironment);
     ~AppData() override;
+
+    QQmlObjectListModel<VelkoKRBase> *deviceList() const { return m_deviceList; }
+    QQmlObjectListModel<RangeData> *rangeList() const { return m_rangeList; }
+
+    // A new range at the end of the list, with all ranges shown; null when the list is full.
+    RangeData *createNewRange();
+    // The simulated bus when the program runs on one; null on the USB bus.
+    SimulatedUsbDeviceMonitor *simulatedBus() const;
+    // Plugs a simulated sensor into the simulated bus (at a new port when `port` is empty) and
+    // returns its address; empty on the USB bus. The firmware catalogue gets an image of the
+    // firmware the sensor runs when it has none for its hardware, so that its start-up
+    // accepts it as a sensor of this program.
+    QString plugSimulatedSensor(const SimulatedSensor::Hardware &hardware = {},
+                                const QString &port = QString());
 
     // Valid from the end of the services' construction until the destructor starts.
     static AppData *instance() { return s_instance; }
@@ -170,6 +221,14 @@ public Q_SLOTS:
     void preloadSound(const QUrl &source);
     void playSound(const QUrl &source);
 
+    // A device reported by the monitor (present at its start or plugged in later): a sensor of
+    // the family gets a sensor object in `devices`.
+    void onNewUsbDevice(UsbDeviceBase *device);
+    // The user picked this sensor object for the range: the range remembers it and binds it.
+    void connectDevice(RangeData *range, QObject *device);
+    // The pages' add-range action.
+    void newRange();
+
 Q_SIGNALS:
     void modeChanged(AppData::Mode mode);
     // Another start of the program asked this instance to show its window.
@@ -182,6 +241,15 @@ private Q_SLOTS:
     void _cleanup();
 
 private:
+    UsbDeviceMonitorBase *createDeviceMonitor(DeviceBus bus);
+    // Writes the event log entries that tell the user what keeps a sensor from starting.
+    void reportSensorError(VelkoKRBase *sensor);
+    // A sensor that finished its start-up goes back to the first range that remembers it.
+    void returnSensorToRange(VelkoKRBase *sensor);
+    // Restores the window's stored geometry and visibility and keeps storing them.
+    void bindWindow(QQuickWindow *window);
+    void updateGraphicsApi(QQuickWindow *window);
+
     static bool isMacBuild();
     static bool isUnixBuild();
     static bool isWindowsBuild();
@@ -201,6 +269,8 @@ private:
     bool diagnosticsOnScreen() const;
 
     Mode m_mode = storedMode();
+    QQmlObjectListModel<VelkoKRBase> *m_deviceList = nullptr;
+    QQmlObjectListModel<RangeData> *m_rangeList = nullptr;
     QHash<QUrl, MultiSoundEffect *> m_sounds;
     MultiSoundEffect::VoiceFactory m_voiceFactory;
     inline static AppData *s_instance = nullptr;

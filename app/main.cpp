@@ -2,6 +2,7 @@
 #include "appresources.h"
 #include "defaultimageprovider.h"
 #include "qmlregistration.h"
+#include "singleinstance.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,6 +29,10 @@ int main(int argc, char *argv[])
         QDir().mkpath(dataPath);
 
     QApplication application(argc, argv);
+    // One program per user: a later start asks this one to come forward and ends.
+    SingleInstance instance;
+    if (instance.claim() == SingleInstance::Secondary)
+        return 0;
     initVelkoResources();
 
     const auto screens = QGuiApplication::screens();
@@ -43,6 +48,7 @@ int main(int argc, char *argv[])
     int exitCode = -1;
     {
         AppData appData;
+        QObject::connect(&instance, &SingleInstance::instanceStarted, &appData, &AppData::raise);
         QQmlEngine engine;
         engine.rootContext()->setContextProperty(QStringLiteral("app"), &appData);
         engine.rootContext()->setContextProperty(QStringLiteral("qApp"), &application);

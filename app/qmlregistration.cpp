@@ -1,11 +1,20 @@
 #include "qmlregistration.h"
 
 #include "appdata.h"
+#include "device/firmware.h"
+#include "device/firmwaremanager.h"
+#include "device/updatemanager.h"
+#include "device/usbdevicebase.h"
+#include "device/velkokr.h"
+#include "device/velkokrbase.h"
 #include "models/qqmlobjectlistmodelbase.h"
 #include "models/sortfilterproxymodel.h"
+#include "range/hardwaredata.h"
+#include "range/rangedata.h"
 #include "records/serie.h"
 #include "records/serielistitem.h"
 #include "records/session.h"
+#include "records/sessionsproxymodel.h"
 #include "records/shooter.h"
 #include "records/shot.h"
 #include "records/shotlistmodel.h"
@@ -45,13 +54,18 @@ void registerQmlTypes()
     qmlRegisterUncreatableType<TargetElement>(uri, 1, 0, "TargetElement", noReason);
     qmlRegisterUncreatableType<TargetDescriptor>(uri, 1, 0, "TargetDescriptor", noReason);
     qmlRegisterAnonymousType<TargetManager>(uri, 1);
+    qmlRegisterAnonymousType<Firmware>(uri, 1);
+    qmlRegisterAnonymousType<FirmwareManager>(uri, 1);
+    qmlRegisterAnonymousType<UpdateManager>(uri, 1);
     qmlRegisterAnonymousType<Shooter>(uri, 1);
     qmlRegisterAnonymousType<Storage>(uri, 1);
     qmlRegisterAnonymousType<Shot>(uri, 1);
     qmlRegisterAnonymousType<Serie>(uri, 1);
     qmlRegisterAnonymousType<Trace>(uri, 1);
     qmlRegisterAnonymousType<Session>(uri, 1);
+    qmlRegisterAnonymousType<SessionsProxyModel>(uri, 1);
     qmlRegisterAnonymousType<StatShots>(uri, 1);
+    qmlRegisterUncreatableType<RangeData>(uri, 1, 0, "RangeData", noReason);
     qmlRegisterType<TargetItem>(uri, 1, 0, "Target");
     qmlRegisterUncreatableType<TargetBackgroundItem>(uri, 1, 0, "TargetBackground", noReason);
     qmlRegisterType<TraceItem>(uri, 1, 0, "Trace");
@@ -64,6 +78,10 @@ void registerQmlTypes()
     qmlRegisterType<PreviewImageItem>(uri, 1, 0, "PreviewImage");
     qmlRegisterUncreatableType<AppStyle>(uri, 1, 0, "Style", noReason);
     qmlRegisterUncreatableType<StyleColors>(uri, 1, 0, "StyleColors", noReason);
+    qmlRegisterUncreatableType<HardwareData>(uri, 1, 0, "Hardware", noReason);
+    qmlRegisterUncreatableType<VelkoKRBase>(uri, 1, 0, "VelkoKRBase", noReason);
+    qmlRegisterUncreatableType<VelkoKR>(uri, 1, 0, "VelkoKR", noReason);
+    qmlRegisterUncreatableType<UsbDeviceBase>(uri, 1, 0, "UsbDeviceBase", noReason);
     qmlRegisterUncreatableType<AppData>(uri, 1, 0, "App", noReason);
     qmlRegisterUncreatableType<EventLogItem>(uri, 1, 0, "EventLogItem", noReason);
     qmlRegisterType<ChartItem>(uri, 1, 0, "Chart");

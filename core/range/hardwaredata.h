@@ -199,6 +199,7 @@ private:
     // Processing of one sample by state.
     void processCalibration(const VelkoKRBase::Sample &sample, bool shotCondition);
     void processPreview(const VelkoKRBase::Sample &sample, bool shotCondition);
+    void rememberShotCounter(quint32 counter);
     void processShootingLost(const VelkoKRBase::Sample &sample, double secondsSinceShot,
                              bool trigger, bool foreign);
     void processShootingVisible(const VelkoKRBase::Sample &sample, double secondsSinceShot,
@@ -212,6 +213,8 @@ private:
     double m_heldAngle = std::numeric_limits<double>::quiet_NaN();
     double m_filteredAngle = 0.0;
     quint32 m_lastShotCounter = 0;
+    // False from a new stream on: its counter starts afresh and says nothing about that shot.
+    bool m_lastShotCounterValid = false;
     quint32 m_lastVisibleCounter = 0;
     std::deque<std::pair<qint64, int>> m_microphoneHistory;
     std::deque<std::pair<qint64, QImage>> m_imageHistory;

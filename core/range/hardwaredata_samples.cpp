@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -82,9 +83,12 @@ void HardwareData::onSample(VelkoKRBase::Sample sample)
         slow = qMax(slow, entry.second);
     set_microphoneSlow(slow);
 
-    // The unsigned difference absorbs a wrap of the device counter.
+    // The unsigned difference absorbs a wrap of the device counter. No shot yet on this stream
+    // is as good as one long ago.
     const double secondsSinceShot =
-        double((sample.counter - m_lastShotCounter) / (counterRate / 1000)) / 1000.0;
+        m_lastShotCounterValid
+            ? double((sample.counter - m_lastShotCounter) / (counterRate / 1000)) / 1000.0
+            : std::numeric_limits<double>::max();
     const bool trigger = sample.microphone >= microphoneThreshold();
     const bool foreign = trigger && filterForeignShots() && sample.shotLevel <= foreignShotLevel;
     const bool shotCondition = secondsSinceShot >= minSecondsBetweenShots() && trigger && !foreign;
@@ -124,7 +128,7 @@ void HardwareData::processCalibration(const VelkoKRBase::Sample &sample, bool sh
     const QPointF p(sample.x, sample.y);
     const QPointF aimingPoint = rotated(QPointF(device()->opticalCenter()) - p, theta);
     if (shotCondition)
-        m_lastShotCounter = sample.counter;
+        rememberShotCounter(sample.counter);
     if (!aiming || aiming->shot()) {
         aiming = new CalibrationAiming(sampleRate(), this);
         set_calibrationCurrentAiming(aiming);
@@ -176,7 +180,7 @@ void HardwareData::processPreview(const VelkoKRBase::Sample &sample, bool shotCo
 
     if (!shotCondition)
         return;
-    m_lastShotCounter = sample.counter;
+    rememberShotCounter(sample.counter);
     if (!calibrationPreviewWithinTarget()) {
         emit calibrationPreviewShotOutside();
         return;
@@ -307,7 +311,7 @@ void HardwareData::processShootingVisible(const VelkoKRBase::Sample &sample,
 void HardwareData::recordShot(const VelkoKRBase::Sample &sample, bool firstShotCut)
 {
     emit shotDetected();
-    m_lastShotCounter = sample.counter;
+    rememberShotCounter(sample.counter);
     Session *s = session();
     Trace *trace = currentTrace();
     if (!s || !trace)
@@ -336,8 +340,15 @@ void HardwareData::recordShot(const VelkoKRBase::Sample &sample, bool firstShotC
     emit shot(newShot);
 }
 
+void HardwareData::rememberShotCounter(quint32 counter)
+{
+    m_lastShotCounter = counter;
+    m_lastShotCounterValid = true;
+}
+
 void HardwareData::onFlowReset()
 {
+    m_lastShotCounterValid = false;
     m_microphoneHistory.clear();
     clearPreviewHistories();
     resetAngleFilter();

@@ -30,7 +30,9 @@ void Storage::_updateCounts()
 void Storage::_updateCountsDelayed()
 {
     m_countsUpdatePending = false;
-    m_countsDirty = true;
+    // Counted here, not at the first read: a read inside a page's binding would have the
+    // shooters notify their counts while that binding is still being evaluated.
+    _recalcCounts();
     emit countsChanged();
 }
 

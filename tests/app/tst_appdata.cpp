@@ -1,5 +1,6 @@
 #include "appdata.h"
 #include "appresources.h"
+#include "appservices.h"
 #include "fakesoundvoice.h"
 #include "models/qqmlvariantlistmodel.h"
 
@@ -338,6 +339,79 @@ private Q_SLOTS:
         delete app.powerManager();
         QCOMPARE(app.powerManager(), nullptr);
         QCOMPARE(changed.count(), 1);
+    }
+
+    // Core reaches the application object by property name only (core/appservices.h): each
+    // name the range controller and its hardware read must answer, not fall back.
+    void servicesByName_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<bool>("object");
+        QTest::addColumn<bool>("notified");
+        const QList<QByteArray> services = {"storage", "targetManager", "powerManager",
+                                            "translations", "style"};
+        for (const QByteArray &name : services)
+            QTest::newRow(name.constData()) << name << true << true;
+        QTest::newRow("powerSupplyFrequency") << QByteArray("powerSupplyFrequency") << false << true;
+        const QList<QByteArray> values = {"lastShooterName",
+                                          "autoReplayEnabled",
+                                          "shotSoundEnabled",
+                                          "autoReplayDelay",
+                                          "controlInterval1Sec",
+                                          "controlInterval2Sec",
+                                          "limitAimingTraceDisplay",
+                                          "aimingTraceDisplaySecondsBeforeShot",
+                                          "aimingTraceDisplaySecondsAfterShot",
+                                          "maxSecondsBeforeShot",
+                                          "maxSecondsAfterShot"};
+        for (const QByteArray &name : values)
+            QTest::newRow(name.constData()) << name << false << false;
+    }
+    void servicesByName()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(bool, object);
+        QFETCH(bool, notified);
+        AppData app;
+        QCOMPARE(AppServices::applicationObject(), &app);
+        QVERIFY(AppServices::value(name.constData()).isValid());
+        if (object)
+            QVERIFY(AppServices::service(name.constData()));
+        if (notified) {
+            QVERIFY(AppServices::connectChange(name.constData(), this, "deleteLater()"));
+            QVERIFY(disconnect(&app, nullptr, this, nullptr));
+        }
+    }
+
+    // What the range controller writes and calls by name.
+    void rangeControllerCallsByName()
+    {
+        AppData app;
+        QVERIFY(AppServices::setValue("lastShooterName", QStringLiteral("Cyd")));
+        QCOMPARE(app.lastShooterName(), QStringLiteral("Cyd"));
+        QCOMPARE(QSettings().value("shooters/default").toString(), QStringLiteral("Cyd"));
+
+        QObject *power = AppServices::service("powerManager");
+        QVERIFY(QMetaObject::invokeMethod(power, "disableScreenSaver"));
+        QCOMPARE(app.powerManager()->_count(), 1);
+        QVERIFY(QMetaObject::invokeMethod(power, "enableScreenSaver"));
+        QCOMPARE(app.powerManager()->_count(), 0);
+
+        QList<FakeSoundVoice *> voices;
+        app.setSoundVoiceFactory([&voices](QObject *parent) {
+            voices.append(new FakeSoundVoice(parent));
+            return voices.last();
+        });
+        const QUrl camera(QStringLiteral("qrc:/sounds/photo-camera-sound.wav"));
+        app.preloadSound(camera);
+        for (FakeSoundVoice *voice : voices)
+            voice->setStatus(SoundVoice::Ready);
+        QVERIFY(QMetaObject::invokeMethod(AppServices::applicationObject(), "playSound",
+                                          Q_ARG(QUrl, camera)));
+        int plays = 0;
+        for (FakeSoundVoice *voice : voices)
+            plays += voice->plays;
+        QCOMPARE(plays, 1);
     }
 
     void soundsAreCachedPerFile()

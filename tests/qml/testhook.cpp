@@ -1,9 +1,17 @@
 #include "testhook.h"
 
+#include "device/sensorfixture.h"
+
 #include "appdata.h"
 #include "apptranslations.h"
+#include "device/simulatedshooter.h"
+#include "device/simulatedusbdevicemonitor.h"
+#include "device/velkokrbase.h"
+#include "range/hardwaredata.h"
+#include "range/rangedata.h"
 #include "records/session.h"
 #include "records/shooter.h"
+#include "records/shot.h"
 #include "records/trace.h"
 #include "storage/storage.h"
 #include "targets/simplescorecalculator.h"
@@ -14,12 +22,52 @@
 #include <QDir>
 #include <QLocale>
 #include <QSettings>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTranslator>
 
 #include <cmath>
 #include <limits>
+
+// A simulated sensor with the firmware catalogue it needs to start, and the range that shoots
+// on it.
+struct LivePractice
+{
+    FirmwareCatalogue catalogue;
+    SensorRig rig;
+    std::unique_ptr<RangeData> range;
+    // The sensor pixel that the calibration makes the target's centre.
+    QPointF centre{380, 236};
+
+    bool send(int packets, QPointF pixel, bool visible, bool shot)
+    {
+        SimulatedSensor::Aim aim;
+        aim.visible = visible;
+        aim.x = pixel.x();
+        aim.y = pixel.y();
+        for (int i = 0; i < packets; ++i) {
+            rig.clock.advance(10);
+            rig.sim.setAim(aim);
+            if (shot && i == packets - 1)
+                rig.sim.fireShot(200, 1000);
+            if (!rig.sim.sendPacket())
+                return false;
+        }
+        // The sensor object decodes them from the event loop.
+        QCoreApplication::processEvents();
+        return true;
+    }
+    // Lets a configuration reach the sensor; the samples it drops afterwards are past.
+    bool settle()
+    {
+        if (!rig.settle())
+            return false;
+        rig.clock.advance(200);
+        return true;
+    }
+};
 
 namespace {
 QtMessageHandler previousHandler = nullptr;
@@ -68,6 +116,7 @@ TestHook::TestHook(AppData *app, QObject *parent)
 
 TestHook::~TestHook()
 {
+    discardLiveRange();
     if (previousHandler)
         qInstallMessageHandler(previousHandler);
     previousHandler = nullptr;
@@ -87,6 +136,23 @@ QStringList TestHook::takeWarnings()
 QStringList TestHook::files(const QString &folder) const
 {
     return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+QString TestHook::scratchPath(const QString &relativePath)
+{
+    if (!m_scratch)
+        m_scratch.reset(new QTemporaryDir);
+    const QString path = m_scratch->filePath(relativePath);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return path;
+}
+
+bool TestHook::writeFile(const QString &path, const QString &text) const
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    const QByteArray bytes = text.toUtf8();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 QString TestHook::outputFolder() const
@@ -174,6 +240,26 @@ Session *TestHook::createSession(const QVariantMap &options)
     storage->sessionList()->append(session);
     m_sessions.append(session);
 
+    // One trace per series where the aim rests on each breach before its shot.
+    const QVariantList restingShots = options.value(QStringLiteral("shots")).toList();
+    for (int s = 0; s < restingShots.size(); ++s) {
+        Trace *trace = session->appendSegment(timer + s * Q_INT64_C(600000));
+        if (!trace)
+            continue;
+        const QVariantList shots = restingShots.at(s).toList();
+        for (const QVariant &shotOptions : shots) {
+            const QVariantMap shot = shotOptions.toMap();
+            const Trace::Sample rest(shot.value(QStringLiteral("x")).toFloat(),
+                                     shot.value(QStringLiteral("y")).toFloat(), 0.0f);
+            const int samples =
+                qMax(1, shot.value(QStringLiteral("ms"), 500).toInt() * session->sampleRate() / 1000);
+            for (int i = 0; i < samples; ++i)
+                trace->appendSample(-1, rest);
+            trace->appendShot(ushort(s), trace->count() - 1, false,
+                              std::numeric_limits<double>::quiet_NaN());
+        }
+    }
+
     // One trace per series: a slow spiral with the shots evenly along it.
     const QVariantList series = options.value(QStringLiteral("series")).toList();
     for (int s = 0; s < series.size(); ++s) {
@@ -195,6 +281,98 @@ Session *TestHook::createSession(const QVariantMap &options)
     if (options.value(QStringLiteral("write"), true).toBool())
         session->write();
     return session;
+}
+
+QObject *TestHook::createRange()
+{
+    auto *range = new RangeData(this);
+    m_ranges.append(range);
+    return range;
+}
+
+void TestHook::discardRanges()
+{
+    const QList<QPointer<RangeData>> ranges = m_ranges;
+    m_ranges.clear();
+    for (const QPointer<RangeData> &range : ranges)
+        delete range.data();
+}
+
+QObject *TestHook::createLiveRange(const QVariantMap &options)
+{
+    discardLiveRange();
+    // Says where the way to the shooting step ended.
+    auto failed = [](const char *step) -> QObject * {
+        qWarning("The live range stopped at: %s", step);
+        return nullptr;
+    };
+    Storage *storage = m_app ? m_app->storage() : nullptr;
+    TargetManager *targets = TargetManager::instance();
+    if (!storage || !targets)
+        return failed("the store or the catalogue");
+    auto live = std::make_unique<LivePractice>();
+    live->rig.attach();
+    if (!live->rig.kr.initialized() || !live->settle())
+        return failed("the sensor's start-up");
+    live->range = std::make_unique<RangeData>();
+    RangeData *range = live->range.get();
+    range->setClock(live->rig.clock.function());
+
+    range->gotoPracticeMode();
+    Shooter *shooter = storage->addShooter(
+        options.value(QStringLiteral("shooter"), QStringLiteral("Live Shooter")).toString());
+    range->session()->set_shooter(shooter);
+    range->gotoConfigureHardwareStep();
+    range->hardware()->set_serialNumber(live->rig.kr.serialNumber());
+    range->hardware()->set_device(&live->rig.kr);
+    range->gotoSelectTargetStep();
+    const QString uuid = options.value(QStringLiteral("target"),
+                                       QStringLiteral("{EE802967-C378-4ed8-B61A-609EC5061BBD}"))
+                             .toString();
+    range->session()->set_targetDescriptor(targets->findByUuid(uuid));
+    range->gotoCalibrationStep();
+    // An earlier live range of the same shooter, sensor and face stored the same calibration,
+    // which the range takes up at once.
+    if (range->practiceStep() == RangeData::ShootingStep) {
+        range->set_message(QString());
+    } else {
+        if (range->practiceStep() != RangeData::CalibrationStep || !live->settle())
+            return failed("the calibration step");
+        for (int i = 0; i < 3; ++i) {
+            if (!live->send(80, live->centre, true, true) ||
+                !live->send(20, live->centre, false, false))
+                return failed("the calibration shots");
+        }
+        range->acceptCalibration();
+    }
+    if (range->practiceStep() != RangeData::ShootingStep || !live->settle())
+        return failed("the shooting step");
+    // Taken out of the store with the hook's own sessions.
+    m_sessions.append(range->session());
+    m_live = std::move(live);
+    return range;
+}
+
+bool TestHook::aimAt(QPointF mm, bool visible, int packets, bool shot)
+{
+    if (!m_live)
+        return false;
+    const double scale = m_live->range->hardware()->pixelsPerMm();
+    return m_live->send(packets, m_live->centre - mm / scale, visible, shot);
+}
+
+bool TestHook::shootAt(QPointF mm)
+{
+    return aimAt(mm, true, 150, true) && aimAt(mm, true, 110) && aimAt(mm, false, 20);
+}
+
+void TestHook::discardLiveRange()
+{
+    if (!m_live)
+        return;
+    // The range first: it lets go of the sensor object and of its session.
+    m_live->range.reset();
+    m_live.reset();
 }
 
 void TestHook::discardSessions()
@@ -235,4 +413,181 @@ void TestHook::resetLanguage()
     // (the application's name, the targets' names) takes the texts as written again.
     translations->set_currentIndex(translations->locales().size());
     translations->reset_currentIndex();
+}
+
+QString TestHook::plugSensor(const QVariantMap &options)
+{
+    SimulatedUsbDeviceMonitor *bus = m_app ? m_app->simulatedBus() : nullptr;
+    if (!bus)
+        return QString();
+    SimulatedSensor::Hardware hardware;
+    const QVariantList serial = options.value(QStringLiteral("serial")).toList();
+    if (!serial.isEmpty()) {
+        hardware.serial.clear();
+        for (const QVariant &byte : serial)
+            hardware.serial.push_back(quint8(byte.toUInt()));
+    }
+    hardware.hardwareVersion =
+        quint16(options.value(QStringLiteral("hardwareVersion"), hardware.hardwareVersion).toUInt());
+    hardware.firmwareVersion =
+        quint16(options.value(QStringLiteral("firmwareVersion"), hardware.firmwareVersion).toUInt());
+    hardware.factoryBlock = SimulatedSensor::makeFactoryBlock(
+        10000, 376, 240, options.value(QStringLiteral("focus"), 36.0).toFloat(),
+        quint16(options.value(QStringLiteral("model"), 1).toUInt()));
+    const QString port = options.value(QStringLiteral("port")).toString();
+    const QString address = options.value(QStringLiteral("bootloader"), false).toBool()
+                                ? bus->plug(VelkoUsbIds::bootloaderProduct, port, hardware)
+                                : m_app->plugSimulatedSensor(hardware, port);
+    bool delayed = false;
+    const int delay = options.value(QStringLiteral("completionDelay")).toInt(&delayed);
+    SimulatedSensor *sensor = delayed ? bus->sensor(address) : nullptr;
+    if (sensor) {
+        sensor->setCompletionMode(SimulatedSensor::CompleteDelayed);
+        sensor->setCompletionDelay(delay);
+    }
+    return address;
+}
+
+void TestHook::unplugSensor(const QString &addressOrPort)
+{
+    if (SimulatedUsbDeviceMonitor *bus = m_app ? m_app->simulatedBus() : nullptr)
+        bus->unplug(addressOrPort);
+}
+
+QStringList TestHook::pluggedSensors() const
+{
+    SimulatedUsbDeviceMonitor *bus = m_app ? m_app->simulatedBus() : nullptr;
+    return bus ? bus->pluggedAddresses() : QStringList();
+}
+
+SimulatedSensor *TestHook::simulatedSensor(const QString &address) const
+{
+    SimulatedUsbDeviceMonitor *bus = m_app ? m_app->simulatedBus() : nullptr;
+    return bus ? bus->sensor(address) : nullptr;
+}
+
+QObject *TestHook::sensorObject(const QString &address) const
+{
+    SimulatedSensor *device = simulatedSensor(address);
+    if (!device || !m_app)
+        return nullptr;
+    for (const QPointer<VelkoKRBase> &sensor : m_app->deviceList()->items()) {
+        if (sensor && sensor->usbDevice() == device)
+            return sensor.data();
+    }
+    return nullptr;
+}
+
+bool TestHook::setAim(const QString &address, const QVariantMap &aim)
+{
+    SimulatedSensor *device = simulatedSensor(address);
+    if (!device)
+        return false;
+    SimulatedSensor::Aim next;
+    next.visible = aim.value(QStringLiteral("visible"), true).toBool();
+    next.x = aim.value(QStringLiteral("x"), next.x).toDouble();
+    next.y = aim.value(QStringLiteral("y"), next.y).toDouble();
+    next.roll = aim.value(QStringLiteral("roll"), 0.0).toDouble();
+    next.tilt = aim.value(QStringLiteral("tilt"), 0.0).toDouble();
+    next.outOfZone = aim.value(QStringLiteral("outOfZone"), false).toBool();
+    next.shifted = aim.value(QStringLiteral("shifted"), false).toBool();
+    next.shiftedLeft = aim.value(QStringLiteral("shiftedLeft"), false).toBool();
+    next.microphone = aim.value(QStringLiteral("microphone"), 0).toInt();
+    device->setAim(next);
+    return true;
+}
+
+bool TestHook::fireShot(const QString &address, int microphone, int shotLevel, int packets)
+{
+    SimulatedSensor *device = simulatedSensor(address);
+    if (!device)
+        return false;
+    device->fireShot(microphone, quint32(qMax(0, shotLevel)), packets);
+    return true;
+}
+
+int TestHook::sendPackets(const QString &address, int count)
+{
+    SimulatedSensor *device = simulatedSensor(address);
+    return device ? device->sendPackets(count) : 0;
+}
+
+SimulatedShooter *TestHook::shooter(const QString &address) const
+{
+    SimulatedSensor *device = simulatedSensor(address);
+    return device ? device->findChild<SimulatedShooter *>(QString(), Qt::FindDirectChildrenOnly)
+                  : nullptr;
+}
+
+bool TestHook::startShooter(const QString &address, const QVariantMap &pace, bool running)
+{
+    SimulatedSensor *device = simulatedSensor(address);
+    if (!device)
+        return false;
+    SimulatedShooter *script = shooter(address);
+    if (!script)
+        script = new SimulatedShooter(device, device);
+    SimulatedShooter::Pace p;
+    p.raise = pace.value(QStringLiteral("raise"), p.raise).toInt();
+    p.settle = pace.value(QStringLiteral("settle"), p.settle).toInt();
+    p.follow = pace.value(QStringLiteral("follow"), p.follow).toInt();
+    p.lower = pace.value(QStringLiteral("lower"), p.lower).toInt();
+    p.spread = pace.value(QStringLiteral("spread"), p.spread).toDouble();
+    script->setPace(p);
+    script->setRunning(running);
+    return true;
+}
+
+void TestHook::stopShooter(const QString &address)
+{
+    delete shooter(address);
+}
+
+int TestHook::advanceShooter(const QString &address, int packets)
+{
+    SimulatedShooter *script = shooter(address);
+    return script ? script->advance(packets) : 0;
+}
+
+int TestHook::shooterShots(const QString &address) const
+{
+    SimulatedShooter *script = shooter(address);
+    return script ? script->shotsFired() : 0;
+}
+
+QPointF TestHook::shooterShotPoint(const QString &address, int shot) const
+{
+    SimulatedShooter *script = shooter(address);
+    return script ? script->shotPoint(shot) : QPointF();
+}
+
+QVariantList TestHook::storedSessions() const
+{
+    QVariantList result;
+    Storage reader;
+    if (!reader.openDocument(Storage::mainStoreFileName(), QStringLiteral("testHookReader"))) {
+        reader.closeConnection();
+        return result;
+    }
+    for (const QPointer<Session> &session : reader.sessionList()->items()) {
+        if (!session || (session->requiresFetchMore() && !reader.sessionFetchMore(session)))
+            continue;
+        QVariantList shots;
+        for (const QPointer<Shot> &shot : session->shotList()->items()) {
+            if (!shot)
+                continue;
+            shots.append(QVariantMap{{QStringLiteral("x"), shot->breach().x()},
+                                     {QStringLiteral("y"), shot->breach().y()},
+                                     {QStringLiteral("result"), shot->result()}});
+        }
+        result.append(QVariantMap{
+            {QStringLiteral("uuid"), session->uuid()},
+            {QStringLiteral("shooter"), session->shooter() ? session->shooter()->name() : QString()},
+            {QStringLiteral("target"), session->targetUuid()},
+            {QStringLiteral("distance"), session->distance().toString()},
+            {QStringLiteral("caliber"), session->caliber().toString()},
+            {QStringLiteral("shots"), shots}});
+    }
+    reader.closeConnection();
+    return result;
 }

@@ -3,20 +3,32 @@
 #include "targets/realvalue.h"
 
 #include <QList>
+#include <QPointF>
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
+#include <QScopedPointer>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVariantMap>
 
+#include <memory>
+
 class AppData;
+struct LivePractice;
+class RangeData;
 class Session;
 class Shooter;
+class SimulatedSensor;
+class SimulatedShooter;
 class TargetDescriptor;
+class VelkoKRBase;
 
 // What the Qt Quick tests need beyond the application object, reached from QML as "testHook":
 // stored records built without a sensor, faces of known geometry, a store that refuses writes,
-// and the folder for pictures. Grows with the needs of the page tests.
+// simulated sensors on the application's simulated bus with their aim and shots, and the folder
+// for pictures. Grows with the needs of the page tests.
 class TestHook : public QObject
 {
     Q_OBJECT
@@ -47,12 +59,35 @@ public:
     //   target (a TargetDescriptor or a catalogue uuid; default the catalogue's first face),
     //   distance (metres, default 10), distanceUnits (RealValue::Units, default METERS),
     //   caliber (mm, default 4.5), timer (ms since the epoch), comments (text),
-    //   series (shots per series, default [] - no traces), write (default true: stored at once).
+    //   series (shots per series, default [] - no traces), write (default true: stored at once),
+    //   shots (in place of series: per series a list of {x, y, ms}, a shot whose breach is (x, y)
+    //   in mm after the aim rested there for ms, default 500).
     Q_INVOKABLE Session *createSession(const QVariantMap &options = QVariantMap());
 
     // Takes every session built here out of the store's list and the database. The store's
     // deleteAll() leaves sessions that were never written in its list (the ranges' live ones).
     Q_INVOKABLE void discardSessions();
+
+    // A range controller as the application makes one, with no mode chosen, so that it shows
+    // whatever session the test hands it; owned by the hook until discardRanges().
+    Q_INVOKABLE QObject *createRange();
+    // Deletes the ranges built here, at once.
+    Q_INVOKABLE void discardRanges();
+
+    // A range that shoots on a simulated sensor attached without USB, whose clock moves only with
+    // the packets sent here (10 ms each): in practice mode for the shooter `shooter` (default
+    // "Live Shooter") on the catalogue face `target` (uuid, default the air pistol), calibrated
+    // with three shots at the sensor's centre, at the shooting step. One at a time; null when a
+    // step fails. Owned by the hook until discardLiveRange(); its session goes with
+    // discardSessions().
+    Q_INVOKABLE QObject *createLiveRange(const QVariantMap &options = QVariantMap());
+    // Sends `packets` packets of the aim at a target point (mm), visible or not, the last one with
+    // a shot when asked; false when the sensor does not stream.
+    Q_INVOKABLE bool aimAt(QPointF mm, bool visible, int packets, bool shot = false);
+    // One aiming at a target point: on the target, the shot, the follow-through that ends the
+    // aiming, off the target.
+    Q_INVOKABLE bool shootAt(QPointF mm);
+    Q_INVOKABLE void discardLiveRange();
 
     // A store that refuses every write (true) or takes them again (false); true when applied.
     Q_INVOKABLE bool setStoreReadOnly(bool readOnly);
@@ -72,8 +107,63 @@ public:
     // runner does this before every test file, so that a language chosen by one does not reach
     // the next.
     Q_INVOKABLE void resetLanguage();
+    // A path in a folder of the hook's own for the files a test writes and reads (documents to
+    // import, exports); the folder goes with the hook, so no run sees an earlier run's files.
+    // The folder of the returned path exists.
+    Q_INVOKABLE QString scratchPath(const QString &relativePath);
+    // Writes the text into the file, making its folder when missing; true when all was written.
+    Q_INVOKABLE bool writeFile(const QString &path, const QString &text) const;
+
+    // --- Simulated sensors (the application runs on the simulated bus)
+    // Plugs a sensor in and returns its address (empty without a simulated bus). Options, all
+    // optional: port (text; a new port when absent, an occupied one is unplugged first),
+    // serial (8 numbers; default 1-0-255-16-2-3-4-5), hardwareVersion (3), firmwareVersion (36),
+    // model (1), focus (36.0), bootloader (false: the sensor's application firmware),
+    // completionDelay (ms; requests then complete that long after they were sent, not queued).
+    // Its sensor object appears in app.devices and starts up from the event loop.
+    Q_INVOKABLE QString plugSensor(const QVariantMap &options = QVariantMap());
+    // Pulls out the sensor at this address or port; its sensor object leaves app.devices.
+    Q_INVOKABLE void unplugSensor(const QString &addressOrPort);
+    Q_INVOKABLE QStringList pluggedSensors() const;
+    // The sensor object in app.devices attached to the device at this address; null when none.
+    Q_INVOKABLE QObject *sensorObject(const QString &address) const;
+    // The aim the sensor reports from the next packet on. Keys, all optional: visible (true),
+    // x and y (sensor pixels, 376 and 240 on the target's centre), roll and tilt (radians),
+    // outOfZone, shifted, shiftedLeft (false), microphone (0).
+    Q_INVOKABLE bool setAim(const QString &address, const QVariantMap &aim);
+    // The next `packets` packets carry a shot heard at this microphone and shot level.
+    Q_INVOKABLE bool fireShot(const QString &address, int microphone = 200, int shotLevel = 1000,
+                              int packets = 1);
+    // Sends packets of the current aim now; returns how many went out (none while the sensor
+    // does not stream). The sensor object decodes them from the event loop.
+    Q_INVOKABLE int sendPackets(const QString &address, int count);
+    // A shooter in front of the sensor who aims and shoots on its own (SimulatedShooter). Pace
+    // keys, all optional, in packets: raise (50), settle (500), follow (150), lower (100), and
+    // spread (sensor pixels, 4). With `running` it shoots at the sensor's frame rate; without,
+    // the test advances it with advanceShooter.
+    Q_INVOKABLE bool startShooter(const QString &address, const QVariantMap &pace = QVariantMap(),
+                                  bool running = true);
+    Q_INVOKABLE void stopShooter(const QString &address);
+    // Sends the next packets of the shooter's script at once; returns how many went out.
+    Q_INVOKABLE int advanceShooter(const QString &address, int packets);
+    Q_INVOKABLE int shooterShots(const QString &address) const;
+    // Where the shooter's aim rests when shot `shot` (from 0) falls, in sensor pixels.
+    Q_INVOKABLE QPointF shooterShotPoint(const QString &address, int shot) const;
+
+    // --- The training database as stored
+    // Every session the main database holds, read through a store of its own (not the
+    // application's lists): uuid, shooter (name), target (uuid), distance and caliber (text
+    // forms), and shots, in session order, each with the breach's x and y in target millimetres
+    // and its result. Empty when the database cannot be opened.
+    Q_INVOKABLE QVariantList storedSessions() const;
 
 private:
+    SimulatedSensor *simulatedSensor(const QString &address) const;
+    SimulatedShooter *shooter(const QString &address) const;
+
     QPointer<AppData> m_app;
     QList<QPointer<Session>> m_sessions;
+    QList<QPointer<RangeData>> m_ranges;
+    std::unique_ptr<LivePractice> m_live;
+    QScopedPointer<QTemporaryDir> m_scratch;
 };

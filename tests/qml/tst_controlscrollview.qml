@@ -241,10 +241,15 @@ Item {
             area.cursorPosition = area.length
             for (var i = 0; i < 6; ++i)
                 keyClick(Qt.Key_Return)
-            var bottom = area.mapToItem(window.view.contentItem, 0,
-                                        area.cursorRectangle.y + area.cursorRectangle.height).y
-            compare(flickable.contentY + flickable.height, Math.min(bottom + app.style.smallSpacing,
-                                                                    window.view.contentItem.height))
+            // The area grows and the view follows its cursor after the next polish.
+            function bottom() {
+                return area.mapToItem(window.view.contentItem, 0,
+                                      area.cursorRectangle.y + area.cursorRectangle.height).y
+            }
+            tryVerify(function() {
+                return flickable.contentY + flickable.height
+                        === Math.min(bottom() + app.style.smallSpacing, window.view.contentItem.height)
+            }, 2000, "the view keeps the area's cursor in sight")
         }
 
         function test_contentFollowsTheApplicationFont() {

@@ -31,7 +31,8 @@ public Q_SLOTS:
         initVelkoResources();
         registerQmlTypes();
         QQuickStyle::setStyle(QStringLiteral("qrc:/qml/style"));
-        m_app.reset(new AppData);
+        // Sensors come from a simulated bus that the test hook plugs them into.
+        m_app.reset(new AppData(nullptr, AppData::DeviceBus::Simulated));
         m_hook.reset(new TestHook(m_app.data()));
     }
 

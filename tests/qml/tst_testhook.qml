@@ -35,7 +35,9 @@ TestCase {
         compare(session.shots.count, 5)
         verify(session.isValid)
         compare(session.dirty, false)
-        compare(session.shooter.sessionCount, 1)
+        // The store recounts from the event loop; a range reading the counts in between may
+        // have seen them before this session came.
+        tryCompare(session.shooter, "sessionCount", 1)
         testHook.discardSessions()
         compare(app.storage.sessions.count, listed)
     }

@@ -84,29 +84,35 @@ private Q_SLOTS:
     }
 
     // A trigger within minSecondsBetweenShots (0.25 s, 1,250 ticks) of the last shot is no
-    // shot, also when the 32-bit device counter wraps between the two.
+    // shot, also when the 32-bit device counter wraps between the two. A new stream (a sensor
+    // plugged in again counts afresh) forgets the last shot.
     void shotSpacing_data()
     {
         QTest::addColumn<quint32>("start");
         QTest::addColumn<quint32>("gap");
+        QTest::addColumn<bool>("newStream");
         QTest::addColumn<int>("shots");
-        QTest::newRow("1249 ticks") << quint32(100000) << quint32(1249) << 1;
-        QTest::newRow("1250 ticks") << quint32(100000) << quint32(1250) << 2;
+        QTest::newRow("1249 ticks") << quint32(100000) << quint32(1249) << false << 1;
+        QTest::newRow("1250 ticks") << quint32(100000) << quint32(1250) << false << 2;
         QTest::newRow("1249 ticks across the wrap")
-            << quint32(0xFFFFFFFFu - 400) << quint32(1249) << 1;
+            << quint32(0xFFFFFFFFu - 400) << quint32(1249) << false << 1;
         QTest::newRow("1250 ticks across the wrap")
-            << quint32(0xFFFFFFFFu - 400) << quint32(1250) << 2;
+            << quint32(0xFFFFFFFFu - 400) << quint32(1250) << false << 2;
+        QTest::newRow("10 ticks on a new stream") << quint32(100000) << quint32(10) << true << 2;
     }
     void shotSpacing()
     {
         QFETCH(quint32, start);
         QFETCH(quint32, gap);
+        QFETCH(bool, newStream);
         QFETCH(int, shots);
         Rig rig;
         rig.hardware.set_maxShotsPerAiming(0);
         rig.clock.counter = start;
         rig.aim(5, true);
         QCOMPARE(rig.shots(), 1);
+        if (newStream)
+            emit rig.sensor.flowReset();
         rig.clock.ticksPerSample = gap;
         rig.trigger();
         QCOMPARE(rig.shots(), shots);

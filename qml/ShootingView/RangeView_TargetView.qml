@@ -1,0 +1,495 @@
+import QtQuick 2.9
+import QtQuick.Controls 2.2
+import QtQuick.Layouts 1.3
+import Velko 1.0
+import "../shared"
+
+// The working area of a range that shoots or shows a stored session: the shot list beside the
+// zoomable target with the breaches, traces and aiming point of the range's trace selection, the
+// replay bar, the result, timer and hint boxes, and the zoom panel. Everything it shows is read
+// from the range; the zoom and pan are kept in the range, so that they survive the page.
+ColumnLayout {
+    id: root
+
+    property var range
+
+    spacing: app.style.spacing
+
+    Keys.onPressed: {
+        var key = event.key
+        if (key === Qt.Key_Equal || key === Qt.Key_Plus) {
+            event.accepted = true
+            mainTarget.zoomIn(true)
+        } else if (key === Qt.Key_Minus) {
+            event.accepted = true
+            mainTarget.zoomOut(true)
+        } else if (key >= Qt.Key_1 && key <= Qt.Key_9) {
+            event.accepted = true
+            mainTarget.zoomToRing(key - Qt.Key_0, true)
+        } else if (key === Qt.Key_0) {
+            event.accepted = true
+            mainTarget.zoomToFit(true)
+        }
+    }
+
+    Connections {
+        target: root
+        function onRangeChanged() { mainTarget.restore() }
+    }
+
+    RowLayout {
+        id: rowLayout
+        spacing: app.style.spacing
+
+        ShotList {
+            id: list
+            objectName: "shotList"
+            visible: !!root.range && root.range.displayShotlist
+            Layout.fillHeight: true
+            Layout.preferredWidth: implicitWidth
+            range: root.range
+            showSeries: true
+            focus: true
+            activeFocusOnTab: true
+            clip: true
+
+            // The page gives the view the keyboard focus; it belongs to the list, whose unused
+            // keys come back to the view.
+            function takeFocus() {
+                if (root.activeFocus && visible)
+                    forceActiveFocus()
+            }
+            onVisibleChanged: takeFocus()
+            Component.onCompleted: takeFocus()
+            Connections {
+                target: root
+                function onActiveFocusChanged() { list.takeFocus() }
+            }
+        }
+
+        Target {
+            id: mainTarget
+            objectName: "mainTarget"
+
+            property bool enableAnimation: false
+            // Set by the first restore: until then the item's own start-up moves (taking the
+            // face's world centre) must not overwrite what the range keeps.
+            property bool keepsZoomInRange: false
+
+            // The range's saved zoom and centre, applied at once. A value that is missing or
+            // unusable (not a number within the zoom limits, not a finite point) drops both:
+            // the view opens at zoom 1 on the centre.
+            function restore() {
+                if (!root.range)
+                    return
+                enableAnimation = false
+                var level = root.range.savedTargetZoomLevel
+                var center = root.range.savedTargetCenter
+                var levelUsable = level !== undefined && level !== null && level !== ""
+                        && isFinite(Number(level)) && Number(level) >= minimumZoomLevel
+                        && Number(level) <= maximumZoomLevel
+                var centerUsable = center !== undefined && center !== null
+                        && isFinite(Number(center.x)) && isFinite(Number(center.y))
+                keepsZoomInRange = true
+                if (levelUsable && centerUsable) {
+                    zoomLevel = Number(level)
+                    mainTarget.center = Qt.point(Number(center.x), Number(center.y))
+                } else {
+                    zoomLevel = undefined
+                    mainTarget.center = undefined
+                }
+                enableAnimation = true
+            }
+
+            visible: !!root.range && root.range.displayTarget
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            focus: false
+            activeFocusOnTab: false
+            focusPolicy: Qt.NoFocus
+            hoverEnabled: true
+            descriptor: root.range && root.range.session ? root.range.session.targetDescriptor : null
+            fillColor: app.style.colors.targetBackground
+            minimumZoomLevel: 1
+
+            onZoomLevelChanged: {
+                if (keepsZoomInRange && root.range)
+                    root.range.savedTargetZoomLevel = zoomLevel
+            }
+            onCenterChanged: {
+                if (keepsZoomInRange && root.range)
+                    root.range.savedTargetCenter = center
+            }
+
+            // The correction click: the marker jumps to the point and shows at once.
+            onPressed: {
+                if (root.range && root.range.hardware && root.range.hardware.correctionMode
+                        && pressedButtons === Qt.LeftButton) {
+                    root.range.hardware.correctionPoint = mousePosMm
+                    correctionBreach.pulse = true
+                    correctionPulseTimer.restart()
+                }
+            }
+
+            Behavior on center {
+                enabled: mainTarget.enableAnimation
+                PropertyAnimation { duration: 200; easing.type: Easing.OutQuart }
+            }
+            Behavior on zoomLevel {
+                enabled: mainTarget.enableAnimation
+                NumberAnimation { duration: 200; easing.type: Easing.OutQuart }
+            }
+
+            Component.onCompleted: restore()
+
+            TargetScrollIndicator { orientation: Qt.Horizontal }
+            TargetScrollIndicator { orientation: Qt.Vertical }
+
+            // Breaches under the traces.
+            Repeater {
+                model: root.range ? root.range.traceSelection.shots : null
+                SolidBreachWithText {
+                    objectName: "breach"
+                    target: mainTarget
+                    visible: model.qtObject.visible
+                    center: model.qtObject.breach
+                    selected: !!root.range && model.qtObject.shot === root.range.selectedShot
+                    caliber: root.range && root.range.session ? root.range.session.caliber.mms : 0
+                    text: model.qtObject.shot ? model.qtObject.shot.indexInSession + 1 : ""
+                    opacity: 0.8
+                }
+            }
+
+            Repeater {
+                model: root.range ? root.range.traceSelection.traces : null
+                Trace {
+                    objectName: "trace"
+                    property var traceObject: model.qtObject
+                    targetItem: mainTarget
+                    style: traceObject.style
+                    penWidth: traceObject.penWidth
+                    trace: traceObject.trace
+                    color: traceObject.color
+                    firstIndex: traceObject.firstIndex
+                    lastIndex: traceObject.lastIndex
+                    resampled: true
+                }
+            }
+
+            // The breaches' rims again, above the traces.
+            Repeater {
+                model: root.range ? root.range.traceSelection.shots : null
+                SolidBreachWithText {
+                    objectName: "breachOutline"
+                    target: mainTarget
+                    visible: model.qtObject.visible
+                    center: model.qtObject.breach
+                    selected: !!root.range && model.qtObject.shot === root.range.selectedShot
+                    caliber: root.range && root.range.session ? root.range.session.caliber.mms : 0
+                    color: "transparent"
+                }
+            }
+
+            Rectangle {
+                id: aimingPoint
+                objectName: "aimingPoint"
+
+                readonly property point point: root.range ? root.range.traceSelection.aimingPoint
+                                                          : Qt.point(NaN, NaN)
+                readonly property bool placed: isFinite(point.x) && isFinite(point.y)
+
+                width: app.style.gridUnit
+                height: width
+                radius: width / 2
+                x: placed ? mainTarget.centerPx.x + point.x * mainTarget.targetScale.x - width / 2 : 0
+                y: placed ? mainTarget.centerPx.y + point.y * mainTarget.targetScale.y - height / 2 : 0
+                color: app.style.colors.aimingPoint
+                border.color: app.style.colors.targetBlack
+                border.width: 1
+                visible: placed && !!root.range
+                         && ((root.range.hardware.targetVisible && !root.range.hardware.waitingForTargetExit)
+                             || root.range.traceSelection.replayActive)
+            }
+
+            // Where the corrected shot belongs; blinks while a correction runs.
+            SolidBreach {
+                id: correctionBreach
+                objectName: "correctionBreach"
+
+                property bool pulse: true
+
+                target: mainTarget
+                center: root.range ? root.range.hardware.correctionPoint : Qt.point(0, 0)
+                caliber: root.range && root.range.session ? root.range.session.caliber.mms : 0
+                selected: false
+                visible: !!root.range && root.range.hardware.correctionMode && pulse
+
+                Timer {
+                    id: correctionPulseTimer
+                    interval: 500
+                    repeat: true
+                    running: !!root.range && root.range.hardware.correctionMode
+                    onTriggered: correctionBreach.pulse = !correctionBreach.pulse
+                }
+            }
+
+            // The replay bar along the top edge.
+            Item {
+                id: replayLayout2
+
+                readonly property var selection: root.range ? root.range.traceSelection : null
+                readonly property bool replayActive: !!selection && selection.replayActive
+
+                anchors.top: mainTarget.top
+                anchors.left: mainTarget.left
+                anchors.right: mainTarget.right
+                anchors.margins: app.style.spacing
+                height: replayLayout.height
+
+                RowLayout {
+                    id: replayLayout
+                    anchors.top: parent.top
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+
+                    ImageToolButton {
+                        id: replayButton
+                        objectName: "replayButton"
+                        focusPolicy: Qt.NoFocus
+                        source: replayLayout2.replayActive && !replayLayout2.selection.replayPaused
+                                ? "qrc:/images/ic_pause_48px.svg" : "qrc:/images/ic_play_arrow_48px.svg"
+                        text: !replayLayout2.replayActive ? qsTr("Start replay")
+                            : replayLayout2.selection.replayPaused ? qsTr("Resume replay") : qsTr("Pause replay")
+                        enabled: !!replayLayout2.selection && replayLayout2.selection.replayAllowed
+                        onClicked: replayLayout2.selection.toggleReplay()
+                    }
+                    ImageToolButton {
+                        id: stopReplayButton
+                        objectName: "stopReplayButton"
+                        focusPolicy: Qt.NoFocus
+                        source: "qrc:/images/ic_stop_48px.svg"
+                        text: qsTr("Stop replay")
+                        visible: replayLayout2.replayActive
+                        onClicked: replayLayout2.selection.stopReplay()
+                    }
+                    Label {
+                        id: hintReplayLabel
+                        visible: false
+                        text: replayLayout2.selection ? replayLayout2.selection.getPositionString(-999.999) : ""
+                    }
+                    Label {
+                        id: replayLabel
+                        objectName: "replayLabel"
+                        Layout.minimumWidth: hintReplayLabel.implicitWidth
+                        horizontalAlignment: Text.AlignHCenter
+                        visible: replayLayout2.replayActive
+                        text: replayLayout2.selection ? replayLayout2.selection.shotPositionString : ""
+                    }
+                    Slider {
+                        id: replaySlider
+                        objectName: "replaySlider"
+                        Layout.fillWidth: true
+                        focusPolicy: Qt.NoFocus
+                        visible: replayLayout2.replayActive
+                        from: replayLayout2.selection ? replayLayout2.selection.startPosition : 0
+                        to: replayLayout2.selection ? replayLayout2.selection.endPosition : 0
+                        stepSize: 1
+                        value: replayLayout2.selection ? replayLayout2.selection.position : 0
+                        // Only the user's hand scrubs: the bound value moves the handle too.
+                        onPositionChanged: {
+                            if (!pressed || !replayLayout2.selection)
+                                return
+                            var selection = replayLayout2.selection
+                            selection.pauseReplay()
+                            var a = selection.startPosition
+                            var b = selection.endPosition
+                            selection.position = Math.floor(a + position * (b - a) + 0.5)
+                        }
+                    }
+                }
+
+                Rectangle {
+                    z: -1
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    anchors.left: parent.left
+                    width: replayLayout2.replayActive ? replayLayout2.width : replayButton.width
+                    color: "white"
+                    border.color: "grey"
+                    border.width: 1
+                    opacity: 0.6
+                }
+            }
+
+            // The result, timer and hint boxes along the bottom edge.
+            GridLayout {
+                anchors.left: mainTarget.left
+                anchors.right: mainTarget.right
+                anchors.bottom: mainTarget.bottom
+                columns: 3
+                columnSpacing: 0
+
+                Item {
+                    id: resultBox
+                    objectName: "resultBox"
+
+                    // The running aiming's time until it has a shot, else the selected shot's
+                    // score; a face without a score calculator gives whole numbers.
+                    property string text: {
+                        if (!root.range)
+                            return ""
+                        var trace = root.range.hardware ? root.range.hardware.currentTrace : null
+                        if (trace && trace.shots.count === 0)
+                            return app.secondsToString(trace.secondsSinceEnter)
+                        var shot = root.range.selectedShot
+                        if (!shot)
+                            return ""
+                        var session = root.range.session
+                        var calculator = session && session.targetDescriptor
+                                ? session.targetDescriptor.scoreCalculator : null
+                        return isFinite(shot.result)
+                                ? shot.result.toFixed(calculator && calculator.decimals ? 1 : 0) : ""
+                    }
+
+                    Layout.row: 0
+                    Layout.column: 0
+                    implicitWidth: resultText.implicitWidth + 2 * app.style.spacing
+                    implicitHeight: resultText.implicitHeight + 2 * app.style.spacing
+                    visible: text !== "" && !!root.range && !root.range.hardware.correctionMode
+
+                    Rectangle {
+                        anchors.fill: parent
+                        color: "grey"
+                        opacity: 0.5
+                    }
+                    Text {
+                        id: resultText
+                        objectName: "resultText"
+                        x: app.style.spacing
+                        y: app.style.spacing
+                        text: resultBox.text
+                        font.family: app.style.font.family
+                        font.pixelSize: 1.5 * app.style.gridUnit
+                        color: app.style.colors.targetWhite
+                        style: Text.Outline
+                        styleColor: app.style.colors.targetBlack
+                    }
+                }
+
+                Item {
+                    Layout.row: 0
+                    Layout.column: 1
+                    Layout.fillWidth: true
+                }
+
+                Item {
+                    id: timerBox
+                    objectName: "timerBox"
+                    Layout.row: 0
+                    Layout.column: 2
+                    implicitWidth: timerLabel.implicitWidth + 2 * app.style.spacing
+                    implicitHeight: timerLabel.implicitHeight + 2 * app.style.spacing
+                    visible: !!root.range && root.range.secondsSinceFirstShot > 0
+                             && !root.range.hardware.correctionMode
+
+                    Rectangle {
+                        anchors.fill: parent
+                        color: "grey"
+                        opacity: 0.5
+                    }
+                    Text {
+                        id: timerLabel
+                        objectName: "timerLabel"
+                        x: app.style.spacing
+                        y: app.style.spacing
+                        text: root.range ? app.secondsToString(root.range.secondsSinceFirstShot) : ""
+                        font.family: app.style.font.family
+                        font.pixelSize: 1.5 * app.style.gridUnit
+                        color: app.style.colors.targetWhite
+                        style: Text.Outline
+                        styleColor: app.style.colors.targetBlack
+                    }
+                }
+
+                Item {
+                    id: messageBox
+                    objectName: "messageBox"
+                    Layout.row: 1
+                    Layout.column: 0
+                    Layout.columnSpan: 3
+                    Layout.fillWidth: true
+                    implicitHeight: messageLabel.implicitHeight + 2 * app.style.spacing
+                    visible: !!root.range && root.range.message !== ""
+
+                    Rectangle {
+                        anchors.fill: parent
+                        color: "grey"
+                        opacity: 0.5
+                    }
+                    Text {
+                        id: messageLabel
+                        objectName: "messageLabel"
+                        x: app.style.spacing
+                        y: app.style.spacing
+                        // The box spans the target; its width is not taken from the layout,
+                        // which the wrapped text's height would rearrange again.
+                        width: mainTarget.width - 2 * app.style.spacing
+                        wrapMode: Text.Wrap
+                        text: root.range ? root.range.message : ""
+                        font.family: app.style.font.family
+                        font.pixelSize: 1.5 * app.style.gridUnit
+                        color: app.style.colors.targetWhite
+                        style: Text.Outline
+                        styleColor: app.style.colors.targetBlack
+                    }
+                }
+            }
+
+            Item {
+                id: zoomPanelFrame
+                anchors.right: mainTarget.right
+                anchors.verticalCenter: mainTarget.verticalCenter
+                anchors.margins: app.style.spacing
+                width: zoomPanel.width
+                height: zoomPanel.height
+                opacity: mainTarget.hovered ? 1 : 0
+                visible: opacity !== 0
+
+                Column {
+                    id: zoomPanel
+                    objectName: "zoomPanel"
+                    spacing: app.style.smallSpacing
+
+                    ImageToolButton {
+                        focusPolicy: Qt.NoFocus
+                        source: "qrc:/images/ic_remove_circle_outline_48px.svg"
+                        text: qsTr("Zoom out")
+                        onClicked: mainTarget.zoomOut(true)
+                    }
+                    ImageToolButton {
+                        focusPolicy: Qt.NoFocus
+                        source: "qrc:/images/ic_zoom_out_map_48px.svg"
+                        text: qsTr("Zoom to Fit")
+                        onClicked: mainTarget.zoomToFit(true)
+                    }
+                    ImageToolButton {
+                        focusPolicy: Qt.NoFocus
+                        source: "qrc:/images/ic_add_circle_outline_48px.svg"
+                        text: qsTr("Zoom in")
+                        onClicked: mainTarget.zoomIn(true)
+                    }
+                }
+
+                Rectangle {
+                    z: -1
+                    anchors.fill: parent
+                    color: "white"
+                    border.color: "grey"
+                    border.width: 1
+                    opacity: 0.6
+                }
+            }
+        }
+    }
+}

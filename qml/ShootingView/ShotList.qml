@@ -1,0 +1,613 @@
+import QtQuick 2.9
+import QtQuick.Controls 2.2
+import QtQuick.Layouts 1.3
+import Velko 1.0
+import "../shared"
+
+// The shots of a range's session by serie: a title, the serie's breaches on a small target, a
+// column header, one row per shot and the serie's sums, and the session's sums at the end. The
+// current row follows the range's selected shot; the keys move that selection and drive the
+// replay of its trace. Every row height and column width comes from the hidden sample rows, so
+// that positioning the view is arithmetic and needs no laid-out delegates.
+ListView {
+    id: root
+
+    property var range
+    property alias showSeries: shotListModel.showSeries
+
+    readonly property real cellLeftRightPadding: app.style.smallSpacing
+    readonly property real cellTopBottomPadding: app.style.lineWidth
+    readonly property real shotRowIndexWidth: sizeHintShotRowIndex.implicitWidth
+    readonly property real shotRowDirectionWidth: app.style.gridUnit
+    readonly property real shotRowResultWidth: sizeHintShotRowResult.implicitWidth
+    readonly property real shotRowAimingTimeWidth: sizeHintShotRowTime.implicitWidth
+    readonly property real shotRowSpeedWidth: sizeHintShotRowSpeed.implicitWidth
+    readonly property real serieTitleRowHeight: sizeHintSerieTitleRow.height
+    readonly property real minTargetSize: 12 * app.style.gridUnit
+    readonly property real maxTargetHeight: minTargetSize
+    readonly property real targetHeight: Math.min(width, maxTargetHeight)
+    readonly property real descriptorRowHeight: sizeHintShotDescriptorRow.implicitHeight
+    readonly property real shotRowHeight: sizeHintShotRow.implicitHeight
+    readonly property real shotRowCellHeight: sizeHintShotRowCell.implicitHeight
+    readonly property real summaryRowHeight: sizeHintSummaryRow.implicitHeight
+    readonly property real summaryRowCellHeight: sizeHintSummaryRowCell.implicitHeight
+    property real itemsWidth: (app.displayShotListIndex ? shotRowIndexWidth : 0)
+                              + (app.displayShotListDirection ? shotRowDirectionWidth : 0)
+                              + (app.displayShotListResult ? shotRowResultWidth : 0)
+                              + (app.displayShotListAimingTime ? shotRowAimingTimeWidth : 0)
+                              + (app.displayShotListTraceSpeed ? shotRowSpeedWidth : 0)
+                              + 2 * cellLeftRightPadding
+
+    // Keeps the selected shot's serie block in view when it fits, else its tail (the rows from
+    // the shot down to the sums), with the current row at the top when even those do not fit.
+    function positionViewAtCurrentShot() {
+        var shot = root.range ? root.range.selectedShot : null
+        if (!shot || !shot.serie)
+            return
+        var k = shot.indexInSerie
+        var n = shot.serie.shots.count
+        var before = serieTitleRowHeight + descriptorRowHeight + k * shotRowHeight
+                + (showSeries ? targetHeight : 0)
+        var after = summaryRowHeight + (n - k - 1) * shotRowHeight
+                + (shot.serie.next() ? 0 : summaryRowHeight)
+        var total = before + shotRowHeight + after
+        var overflow = total - root.height
+        preferredHighlightBegin = overflow <= 0 ? before : before - Math.min(overflow, before)
+        preferredHighlightEnd = Math.max(0, root.height - after)
+    }
+
+    spacing: 0
+    implicitWidth: Math.max(minTargetSize, itemsWidth)
+    highlightRangeMode: ListView.ApplyRange
+    pixelAligned: true
+    highlightMoveDuration: -1
+    highlightMoveVelocity: -1
+    // About one serie block of delegates stays alive above and below the visible rows.
+    displayMarginBeginning: serieTitleRowHeight + targetHeight + descriptorRowHeight
+                            + shotRowHeight * scoring.shotsPerSerie
+    displayMarginEnd: shotRowHeight * scoring.shotsPerSerie + summaryRowHeight
+    model: shotListModel.objects
+
+    // The row of the selected shot; the list never writes the selection from its current row.
+    // Reading the view's own model (notified after the view has taken it) keeps the view from
+    // resetting the current row after a rebuild.
+    currentIndex: {
+        var shot = root.range ? root.range.selectedShot : null
+        var rows = root.model
+        if (!shot || !rows)
+            return -1
+        for (var i = 0; i < rows.length; ++i) {
+            var row = rows[i]
+            if (row.rowType !== SerieListItem.ShotRow)
+                continue
+            if (row.object === shot) {
+                positionViewAtCurrentShot()
+                return i
+            }
+        }
+        return -1
+    }
+
+    ScrollIndicator.vertical: ScrollIndicator { active: true }
+
+    Keys.onPressed: {
+        if (!root.range)
+            return
+        switch (event.key) {
+        case Qt.Key_Up:
+            event.accepted = true
+            root.range.selectPreviousShot()
+            break
+        case Qt.Key_Down:
+            event.accepted = true
+            root.range.selectNextShot()
+            break
+        case Qt.Key_PageUp:
+            event.accepted = true
+            root.range.selectPreviousShotPage()
+            break
+        case Qt.Key_PageDown:
+            event.accepted = true
+            root.range.selectNextShotPage()
+            break
+        case Qt.Key_Home:
+            event.accepted = true
+            root.range.selectFirstShot()
+            break
+        case Qt.Key_End:
+            event.accepted = true
+            root.range.selectLastShot()
+            break
+        case Qt.Key_Return:
+            // Not accepted: the page around the list hears it too.
+            root.range.traceSelection.startReplay()
+            break
+        case Qt.Key_Space:
+            event.accepted = true
+            root.range.traceSelection.toggleReplay()
+            break
+        case Qt.Key_Escape:
+            if (root.range.traceSelection.replayActive) {
+                event.accepted = true
+                root.range.traceSelection.stopReplay()
+            }
+            break
+        }
+    }
+
+    onHeightChanged: positionViewAtCurrentShot()
+
+    ShotListModel {
+        id: shotListModel
+        session: root.range ? root.range.session : null
+    }
+
+    // A session whose face is not in the catalogue, or a face without a score calculator, is
+    // listed with whole-number scores and ten shots to a serie.
+    QtObject {
+        id: scoring
+        readonly property var session: root.range ? root.range.session : null
+        readonly property var target: session ? session.targetDescriptor : null
+        readonly property var calculator: target ? target.scoreCalculator : null
+        readonly property int decimals: calculator && calculator.decimals ? 1 : 0
+        readonly property int shotsPerSerie: target ? target.defaultShotsPerSerie : 10
+        readonly property int shotCount: session ? session.shots.count : 0
+        readonly property real caliber: session ? session.caliber.mms : 0
+
+        // A score that could not be computed is left blank rather than shown as "NaN".
+        function format(value) { return isFinite(value) ? value.toFixed(decimals) : "" }
+    }
+
+    // Sample rows that are never shown: the sizes of the real rows are read from them.
+    Item {
+        id: hints
+        visible: false
+
+        Item {
+            id: sizeHintSerieTitleRow
+            width: sizeHintSerieTitleRowText.implicitWidth
+            height: sizeHintSerieTitleRowText.implicitHeight + 2 * app.style.smallSpacing
+            Text {
+                id: sizeHintSerieTitleRowText
+                font: app.style.boldFont
+                text: qsTr("Serie %1").arg(999)
+            }
+        }
+        Text {
+            id: sizeHintShotRowIndex
+            font: app.style.boldFont
+            text: Math.max(100, 10 * scoring.shotCount).toFixed(0)
+        }
+        Text {
+            id: sizeHintShotRowResult
+            font: app.style.boldFont
+            text: (Math.max(10, scoring.shotCount) * 10.9).toFixed(scoring.decimals)
+        }
+        Text {
+            id: sizeHintShotRowTime
+            font: app.style.boldFont
+            text: "999.9"
+        }
+        Text {
+            id: sizeHintShotRowSpeed
+            font: app.style.boldFont
+            text: "9999.9"
+        }
+        // Each sample row's content is as high as its tallest part, stated rather than left to
+        // a layout, whose late size changes would loop back into the row's own height. The
+        // header's cells are as high as those of a shot row, which is taller than its label.
+        Control {
+            id: sizeHintShotDescriptorRow
+            topPadding: cellTopBottomPadding
+            bottomPadding: cellTopBottomPadding
+            contentItem: Item {
+                implicitWidth: sizeHintShotDescriptorLabel.implicitWidth
+                implicitHeight: Math.max(sizeHintShotDescriptorLabel.implicitHeight, shotRowCellHeight)
+                Control {
+                    id: sizeHintShotDescriptorLabel
+                    contentItem: Text {
+                        font: app.style.smallBoldFont
+                        text: "#"
+                    }
+                }
+            }
+        }
+        Control {
+            id: sizeHintShotRow
+            topPadding: cellTopBottomPadding
+            bottomPadding: cellTopBottomPadding
+            contentItem: Item {
+                id: sizeHintShotRowCell
+                implicitWidth: sizeHintShotRowText.implicitWidth + shotRowDirectionWidth
+                implicitHeight: Math.max(sizeHintShotRowText.implicitHeight, shotRowDirectionWidth)
+                Text {
+                    id: sizeHintShotRowText
+                    font: app.style.font
+                    text: "999"
+                }
+            }
+        }
+        Control {
+            id: sizeHintSummaryRow
+            topPadding: cellTopBottomPadding
+            bottomPadding: cellTopBottomPadding
+            contentItem: Item {
+                id: sizeHintSummaryRowCell
+                implicitWidth: shotRowIndexWidth + shotRowDirectionWidth
+                implicitHeight: Math.max(sizeHintSummaryRowText.implicitHeight, 1)
+                Text {
+                    id: sizeHintSummaryRowText
+                    width: shotRowIndexWidth
+                    font: app.style.boldFont
+                }
+            }
+        }
+    }
+
+    // One column of the header: a grey label with its tool tip, centred in a cell that prefers
+    // the column's width and shares the row's spare width like the cells of the other rows.
+    component HeaderCell: Item {
+        id: headerCell
+        property bool shown: true
+        property real cellWidth: 0
+        property alias label: headerText.text
+        property alias alignment: headerText.horizontalAlignment
+        property string tip
+
+        visible: shown
+        Layout.fillWidth: true
+        Layout.preferredWidth: cellWidth
+        Layout.preferredHeight: root.shotRowCellHeight
+
+        Control {
+            id: labelBox
+            objectName: "headerLabel"
+            anchors.centerIn: parent
+            width: headerCell.cellWidth
+            hoverEnabled: true
+            contentItem: Text {
+                id: headerText
+                color: "grey"
+                font: app.style.smallBoldFont
+            }
+            ToolTip.text: headerCell.tip
+            ToolTip.visible: labelBox.hovered
+            ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval
+            ToolTip.timeout: app.style.tooltipTimeout
+        }
+    }
+
+    // One column of a shot or summary row: the value's text at the top of a box of the column's
+    // size, centred in a cell that shares the row's spare width.
+    component ValueCell: Item {
+        id: valueCell
+        property bool shown: true
+        property real cellWidth: 0
+        property real cellHeight: 0
+        property string textName
+        property alias text: valueText.text
+        property alias alignment: valueText.horizontalAlignment
+        property alias font: valueText.font
+        property alias color: valueText.color
+
+        visible: shown
+        Layout.fillWidth: true
+        Layout.preferredWidth: cellWidth
+        Layout.preferredHeight: cellHeight
+
+        Item {
+            anchors.centerIn: parent
+            width: valueCell.cellWidth
+            height: valueCell.cellHeight
+            Text {
+                id: valueText
+                objectName: valueCell.textName
+                width: parent.width
+                color: "black"
+            }
+        }
+    }
+
+    delegate: Item {
+        id: itemDelegate
+
+        readonly property bool itemSelected: ListView.isCurrentItem
+
+        function rowDelegate(rowType) {
+            if (rowType === SerieListItem.SerieTitleRow)
+                return serieTitleRowDelegate
+            if (rowType === SerieListItem.SerieTargetRow)
+                return serieTargetRowDelegate
+            if (rowType === SerieListItem.ShotDescriptionRow)
+                return shotDescriptorRowDelegate
+            if (rowType === SerieListItem.ShotRow)
+                return shotRowDelegate
+            if (rowType === SerieListItem.SerieSummaryRow)
+                return summaryRowDelegate
+            if (rowType === SerieListItem.SessionSummaryRow)
+                return summaryRowDelegate
+            console.log("error: unknown row type")
+            return null
+        }
+
+        width: root.width
+        height: itemDisplay.height
+
+        Loader {
+            id: itemDisplay
+            sourceComponent: itemDelegate.rowDelegate(modelData.rowType)
+        }
+
+        Component {
+            id: serieTitleRowDelegate
+            Rectangle {
+                objectName: "serieTitleRow"
+                width: itemDelegate.ListView.view.width
+                height: title.height + 2 * app.style.smallSpacing
+                color: "white"
+                border.width: 1
+                border.color: "lightgrey"
+
+                Text {
+                    id: title
+                    objectName: "title"
+                    y: app.style.smallSpacing
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    font: app.style.boldFont
+                    text: modelData.object ? qsTr("Serie %1").arg(String(modelData.object.indexInSession + 1)) : ""
+                }
+            }
+        }
+
+        Component {
+            id: serieTargetRowDelegate
+            Target {
+                id: serieTarget
+                objectName: "serieTargetRow"
+
+                readonly property var serie: modelData.object
+                readonly property var session: serie ? serie.session : null
+
+                width: itemDelegate.ListView.view.width
+                height: targetHeight
+                interactive: false
+                clip: true
+                descriptor: session ? session.targetDescriptor : null
+                fillColor: app.style.colors.targetBackground
+                // Every serie of a session shows the same rectangle around all its breaches; it
+                // needs the face first.
+                zoomRect: descriptor && session ? session.summaryShotsRect : Qt.rect(0, 0, 0, 0)
+
+                Repeater {
+                    model: serieTarget.serie ? serieTarget.serie.shots : null
+                    SolidBreachWithText {
+                        property var shot: model.qtObject
+                        readonly property bool isSelected: !!shot && !!root.range && !!root.range.selectedShot
+                                                           && root.range.selectedShot.indexInSession === shot.indexInSession
+                        target: serieTarget
+                        caliber: scoring.caliber
+                        center: shot ? shot.breach : Qt.point(0, 0)
+                        selected: isSelected
+                        z: isSelected ? 1 : 0
+                        text: shot ? shot.indexInSession + 1 : ""
+                    }
+                }
+            }
+        }
+
+        Component {
+            id: shotDescriptorRowDelegate
+            Control {
+                id: control
+                objectName: "shotDescriptorRow"
+                width: itemDelegate.ListView.view.width
+                // Stated rather than read from the layout, whose late size changes would loop
+                // back into the row's own size.
+                implicitWidth: itemsWidth
+                implicitHeight: shotRowCellHeight + topPadding + bottomPadding
+                leftPadding: cellLeftRightPadding
+                rightPadding: cellLeftRightPadding
+                topPadding: cellTopBottomPadding
+                bottomPadding: cellTopBottomPadding
+
+                contentItem: RowLayout {
+                    id: row
+                    spacing: 0
+
+                    HeaderCell {
+                        shown: app.displayShotListIndex
+                        cellWidth: shotRowIndexWidth
+                        label: qsTr("#")
+                        alignment: Text.AlignLeft
+                        tip: qsTr("Shot index")
+                    }
+                    HeaderCell {
+                        shown: app.displayShotListDirection
+                        cellWidth: shotRowDirectionWidth
+                        label: qsTr("D")
+                        alignment: Text.AlignHCenter
+                        tip: qsTr("Shot orientation relative to center")
+                    }
+                    HeaderCell {
+                        shown: app.displayShotListResult
+                        cellWidth: shotRowResultWidth
+                        label: qsTr("R")
+                        alignment: Text.AlignRight
+                        tip: qsTr("Score")
+                    }
+                    HeaderCell {
+                        shown: app.displayShotListAimingTime
+                        cellWidth: shotRowAimingTimeWidth
+                        label: qsTr("T")
+                        alignment: Text.AlignRight
+                        tip: qsTr("Aiming time")
+                    }
+                    HeaderCell {
+                        shown: app.displayShotListTraceSpeed
+                        cellWidth: shotRowSpeedWidth
+                        label: qsTr("S1")
+                        alignment: Text.AlignRight
+                        tip: qsTr("Aiming trace speed (control interval) (mm/s)")
+                    }
+                }
+            }
+        }
+
+        Component {
+            id: shotRowDelegate
+            ItemDelegate {
+                id: control
+                objectName: "shotRow"
+
+                // Null for a moment while a session and its shots are destroyed, before the rows
+                // are rebuilt.
+                property var shot: modelData.object
+
+                width: itemDelegate.ListView.view.width
+                implicitWidth: itemsWidth
+                implicitHeight: Math.max(background ? background.implicitHeight : 0,
+                                         shotRowCellHeight + topPadding + bottomPadding)
+                leftPadding: cellLeftRightPadding
+                rightPadding: cellLeftRightPadding
+                topPadding: cellTopBottomPadding
+                bottomPadding: cellTopBottomPadding
+                highlighted: itemDelegate.itemSelected
+                focusPolicy: Qt.ClickFocus
+
+                onClicked: range.selectedShot = modelData.object
+                onDoubleClicked: {
+                    range.selectedShot = shot
+                    range.traceSelection.toggleReplay()
+                }
+
+                contentItem: RowLayout {
+                    spacing: 0
+
+                    ValueCell {
+                        shown: app.displayShotListIndex
+                        cellWidth: shotRowIndexWidth
+                        cellHeight: shotRowCellHeight
+                        textName: "indexText"
+                        text: control.shot ? String(control.shot.indexInSession + 1) : ""
+                        alignment: Text.AlignLeft
+                        font: app.style.font
+                    }
+                    Item {
+                        visible: app.displayShotListDirection
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: shotRowDirectionWidth
+                        Layout.preferredHeight: shotRowCellHeight
+                        Image {
+                            objectName: "directionImage"
+                            anchors.centerIn: parent
+                            width: shotRowDirectionWidth
+                            height: shotRowDirectionWidth
+                            sourceSize.height: shotRowDirectionWidth
+                            fillMode: Image.PreserveAspectFit
+                            source: control.shot ? "qrc:/images/velko_shot_position_" + control.shot.breachDirection + "_48px.svg" : ""
+                        }
+                    }
+                    ValueCell {
+                        shown: app.displayShotListResult
+                        cellWidth: shotRowResultWidth
+                        cellHeight: shotRowCellHeight
+                        textName: "resultText"
+                        text: control.shot ? scoring.format(control.shot.result) : ""
+                        alignment: Text.AlignRight
+                        font: app.style.font
+                    }
+                    ValueCell {
+                        shown: app.displayShotListAimingTime
+                        cellWidth: shotRowAimingTimeWidth
+                        cellHeight: shotRowCellHeight
+                        textName: "aimingTimeText"
+                        text: control.shot ? (control.shot.aimingTime / 1000).toFixed(1) : ""
+                        alignment: Text.AlignRight
+                        font: app.style.font
+                    }
+                    ValueCell {
+                        shown: app.displayShotListTraceSpeed
+                        cellWidth: shotRowSpeedWidth
+                        cellHeight: shotRowCellHeight
+                        textName: "speedText"
+                        text: control.shot ? control.shot.speed.toFixed(1) : ""
+                        alignment: Text.AlignRight
+                        font: app.style.font
+                    }
+                }
+            }
+        }
+
+        Component {
+            id: summaryRowDelegate
+            Control {
+                id: control
+                objectName: modelData.rowType === SerieListItem.SessionSummaryRow ? "sessionSummaryRow"
+                                                                                   : "serieSummaryRow"
+
+                property var stat: modelData.object ? modelData.object.stat : null
+                readonly property color textColor: modelData.rowType === SerieListItem.SessionSummaryRow
+                                                   ? "red" : "black"
+
+                width: itemDelegate.ListView.view.width
+                implicitWidth: itemsWidth
+                implicitHeight: summaryRowCellHeight + topPadding + bottomPadding
+                leftPadding: cellLeftRightPadding
+                rightPadding: cellLeftRightPadding
+                topPadding: cellTopBottomPadding
+                bottomPadding: cellTopBottomPadding
+
+                contentItem: RowLayout {
+                    spacing: 0
+
+                    ValueCell {
+                        shown: app.displayShotListIndex
+                        cellWidth: shotRowIndexWidth
+                        cellHeight: summaryRowCellHeight
+                        textName: "indexText"
+                        text: control.stat ? String(control.stat.resultInt) : ""
+                        alignment: Text.AlignLeft
+                        font: app.style.boldFont
+                        color: control.textColor
+                    }
+                    Item {
+                        visible: app.displayShotListDirection
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: shotRowDirectionWidth
+                        Layout.preferredHeight: summaryRowCellHeight
+                    }
+                    ValueCell {
+                        shown: app.displayShotListResult
+                        cellWidth: shotRowResultWidth
+                        cellHeight: summaryRowCellHeight
+                        textName: "resultText"
+                        text: control.stat ? scoring.format(control.stat.result) : ""
+                        alignment: Text.AlignRight
+                        font: app.style.boldFont
+                        color: control.textColor
+                    }
+                    ValueCell {
+                        shown: app.displayShotListAimingTime
+                        cellWidth: shotRowAimingTimeWidth
+                        cellHeight: summaryRowCellHeight
+                        textName: "aimingTimeText"
+                        text: control.stat ? (control.stat.averageAimingTimeMs / 1000).toFixed(1) : ""
+                        alignment: Text.AlignRight
+                        font: app.style.boldFont
+                        color: control.textColor
+                    }
+                    ValueCell {
+                        shown: app.displayShotListTraceSpeed
+                        cellWidth: shotRowSpeedWidth
+                        cellHeight: summaryRowCellHeight
+                        textName: "speedText"
+                        text: control.stat ? control.stat.averageSpeed.toFixed(1) : ""
+                        alignment: Text.AlignRight
+                        font: app.style.boldFont
+                        color: control.textColor
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,148 @@
+#include "appdata.h"
+#include "appresources.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+// The main window as the application object binds it: its stored geometry and visibility come
+// back and are kept, the windowed geometry only.
+class TestAppWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A window as the main page makes one: shown, windowed, with its minimum size.
+    static QQuickWindow *pageWindow()
+    {
+        auto *window = new QQuickWindow;
+        window->setMinimumSize(QSize(640, 480));
+        window->setGeometry(100, 110, 800, 600);
+        window->setVisibility(QWindow::Windowed);
+        return window;
+    }
+
+    static QVariant stored(const QString &key) { return QSettings().value(key); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("VELKO Electronics"));
+        QCoreApplication::setApplicationName(QStringLiteral("Velko Tarno"));
+        initVelkoResources();
+    }
+    void init() { QSettings().clear(); }
+
+    void storedGeometryComesBack_data()
+    {
+        QTest::addColumn<QVariantList>("stored"); // x, y, width, height, visibility; null: absent
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<int>("visibility");
+        const QVariant none;
+        QTest::newRow("nothing stored") << QVariantList{none, none, none, none, none}
+                                        << QRect(100, 110, 800, 600) << int(QWindow::Windowed);
+        QTest::newRow("stored geometry") << QVariantList{0, 20, 900, 700, 2}
+                                         << QRect(0, 20, 900, 700) << int(QWindow::Windowed);
+        QTest::newRow("x of -1 and a width below the minimum")
+            << QVariantList{-1, 30, 639, 480, none} << QRect(100, 30, 800, 480)
+            << int(QWindow::Windowed);
+        QTest::newRow("minimised comes back as the page shows it")
+            << QVariantList{none, none, none, none, 3} << QRect(100, 110, 800, 600)
+            << int(QWindow::Windowed);
+        QTest::newRow("hidden comes back as the page shows it")
+            << QVariantList{none, none, none, none, 0} << QRect(100, 110, 800, 600)
+            << int(QWindow::Windowed);
+        QTest::newRow("maximised") << QVariantList{none, none, none, none, 4} << QRect()
+                                   << int(QWindow::Maximized);
+        QTest::newRow("full screen") << QVariantList{none, none, none, none, 5} << QRect()
+                                     << int(QWindow::FullScreen);
+    }
+    void storedGeometryComesBack()
+    {
+        QFETCH(QVariantList, stored);
+        QFETCH(QRect, geometry);
+        QFETCH(int, visibility);
+        const QStringList keys{"window/x", "window/y", "window/width", "window/height",
+                               "window/visibility"};
+        for (int i = 0; i < keys.size(); ++i) {
+            if (!stored.at(i).isNull())
+                QSettings().setValue(keys.at(i), stored.at(i));
+        }
+        QScopedPointer<QQuickWindow> window(pageWindow());
+        AppData app;
+        app.set_window(window.data());
+        QCOMPARE(int(window->visibility()), visibility);
+        if (geometry.isValid())
+            QCOMPARE(window->geometry(), geometry);
+    }
+
+    void windowedGeometryIsKept()
+    {
+        QScopedPointer<QQuickWindow> window(pageWindow());
+        AppData app;
+        app.set_window(window.data());
+        // The window system confirms a new geometry later.
+        window->setX(40);
+        window->setHeight(520);
+        QTRY_COMPARE(stored("window/x").toInt(), 40);
+        QTRY_COMPARE(stored("window/height").toInt(), 520);
+
+        window->setVisibility(QWindow::Maximized);
+        QCOMPARE(stored("window/visibility").toInt(), int(QWindow::Maximized));
+        // Moving a maximised window saves nothing.
+        window->setX(70);
+        window->setWidth(1000);
+        QTRY_COMPARE(window->x(), 70);
+        QCOMPARE(stored("window/x").toInt(), 40);
+        QVERIFY(stored("window/width").toInt() != 1000);
+
+        // Back to windowed: the visibility and the windowed geometry.
+        window->setVisibility(QWindow::Windowed);
+        QCOMPARE(stored("window/visibility").toInt(), int(QWindow::Windowed));
+        QCOMPARE(stored("window/x").toInt(), window->x());
+        QCOMPARE(stored("window/width").toInt(), window->width());
+
+        // Minimised is stored as such; a hidden window stores nothing.
+        window->setVisibility(QWindow::Minimized);
+        QCOMPARE(stored("window/visibility").toInt(), int(QWindow::Minimized));
+        window->hide();
+        QCOMPARE(stored("window/visibility").toInt(), int(QWindow::Minimized));
+    }
+
+    void bindingFollowsTheWindow()
+    {
+        QScopedPointer<QQuickWindow> first(pageWindow());
+        AppData app;
+        QSignalSpy changed(&app, &AppData::windowChanged);
+        QSignalSpy preChanged(&app, &AppData::windowPreChanged);
+        app.set_window(first.data());
+        app.set_window(first.data());
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(!first->icon().isNull());
+        QCOMPARE(app.style()->devicePixelRatio(), first->devicePixelRatio());
+        QCOMPARE(app.diagnosticsGraphicsApi(), QStringLiteral("OpenGL ES 2.0 or higher"));
+
+        // Another window: the first one's geometry is no longer kept.
+        QScopedPointer<QQuickWindow> second(pageWindow());
+        app.set_window(second.data());
+        QCOMPARE(preChanged.count(), 1);
+        QCOMPARE(preChanged.at(0).at(0).value<QQuickWindow *>(), first.data());
+        first->setX(55);
+        QTRY_COMPARE(first->x(), 55);
+        QVERIFY(stored("window/x").toInt() != 55);
+        second->setX(66);
+        QTRY_COMPARE(stored("window/x").toInt(), 66);
+
+        // A window that goes leaves no window behind.
+        second.reset();
+        QCOMPARE(app.window(), nullptr);
+        QCOMPARE(changed.count(), 3);
+    }
+};
+
+QTEST_MAIN(TestAppWindow)
+#include "tst_appwindow.moc"

@@ -1,0 +1,110 @@
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The built program itself, started as a user would start it: one running program per user,
+// a second start hands over to the first and ends, a crashed program does not block the next.
+class TestProgramStart : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+    QString m_runtime;
+    QHash<QProcess *, QByteArray> m_said;
+
+    // What the process wrote to its error channel so far.
+    QByteArray said(QProcess &process)
+    {
+        return m_said[&process] += process.readAllStandardError();
+    }
+
+    // What a start says when it holds the lock and listens, and when a later start asks it to
+    // come forward.
+    static QByteArray listening() { return QByteArrayLiteral("listening for later starts"); }
+    static QByteArray raised()
+    {
+        return QByteArrayLiteral("another start of the program asked this one to come forward");
+    }
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const QString home = m_home.path();
+        env.insert(QStringLiteral("HOME"), home);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime);
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("ad.info=true;ad.instance.info=true"));
+        env.remove(QStringLiteral("VELKO_SIMULATED_SENSOR"));
+        // What the windowing and GL libraries keep until exit is not this test's subject.
+        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        return env;
+    }
+
+    void start(QProcess &process)
+    {
+        process.setProcessEnvironment(environment());
+        process.setProcessChannelMode(QProcess::SeparateChannels);
+        process.start(QStringLiteral(VELKO_PROGRAM), QStringList());
+        QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+    }
+
+    // Running and listening for later starts.
+    void waitUntilListening(QProcess &process)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(said(process).contains(listening()) ||
+                                     process.state() == QProcess::NotRunning,
+                                 60000);
+        QVERIFY2(process.state() == QProcess::Running, said(process).constData());
+    }
+
+    // A later start ends with 0 and the running program hears of it.
+    void secondStartHandsOver(QProcess &running)
+    {
+        QProcess second;
+        start(second);
+        QVERIFY(second.waitForFinished(30000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(said(running).contains(raised()), 30000);
+        QCOMPARE(running.state(), QProcess::Running);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        m_runtime = m_home.filePath(QStringLiteral("runtime"));
+        QVERIFY(QDir().mkpath(m_runtime));
+        QFile::setPermissions(m_runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void oneProgramPerUser()
+    {
+        QProcess first;
+        start(first);
+        waitUntilListening(first);
+        secondStartHandsOver(first);
+
+        // A crash leaves its lock behind; the next start takes it over.
+        first.kill();
+        QVERIFY(first.waitForFinished(30000));
+        QVERIFY(QFile::exists(QDir(m_runtime).filePath(QStringLiteral("velko-tarno.lock"))));
+
+        QProcess next;
+        start(next);
+        waitUntilListening(next);
+        secondStartHandsOver(next);
+        next.kill();
+        QVERIFY(next.waitForFinished(30000));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProgramStart)
+#include "tst_programstart.moc"

@@ -1,0 +1,522 @@
+import QtQuick 2.9
+import QtQuick.Controls 2.3
+import QtTest 1.2
+import Velko 1.0
+import "qrc:/qml/ShootingView"
+import "TestUtil.js" as Util
+
+// The shot list over stored sessions: its rows, header, numbering, sums and times, the current
+// row and view position that follow the range's selected shot, the keys and the mouse.
+Item {
+    id: window
+    width: 700
+    height: 1000
+
+    // Keys the list leaves unaccepted arrive here, as they would at the target view.
+    Item {
+        id: keyCatcher
+        anchors.fill: parent
+
+        property var keys: []
+        Keys.onPressed: {
+            if (event.key !== Qt.Key_Shift && event.key !== Qt.Key_Control)
+                keys.push(event.key)
+        }
+    }
+
+    Component {
+        id: listComponent
+        ShotList {
+            width: 320
+            height: 2400
+            focus: true
+        }
+    }
+    Component {
+        id: boldTextComponent
+        Text { font: app.style.boldFont }
+    }
+
+    TestCase {
+        id: testCase
+        name: "ShotList"
+        when: windowShown
+
+        // A face of ten rings 20 mm apart (200 down to 20 mm), scoring in tenths.
+        function createFace(decimals) {
+            var face = testHook.createTarget({ rings: [200, 180, 160, 140, 120, 100, 80, 60, 40, 20] })
+            face.scoreCalculator.decimals = decimals
+            return face
+        }
+
+        // Two series of two shots with breaches and aiming times of known scores and texts:
+        // 10.4 up, 9.8 right (aimed 10.0 s and 12.0 s); 9.0 down (12.3 s), 10.9 just right of
+        // the centre.
+        function createScoredSession(face) {
+            return testHook.createSession({ target: face, write: false, shots: [
+                [{ x: 0, y: -6.7375, ms: 10010 }, { x: 13.75, y: 0, ms: 12000 }],
+                [{ x: 0, y: 21.75, ms: 12350 }, { x: 1, y: 0, ms: 500 }]] })
+        }
+
+        property var lists: []
+
+        // A list on a range controller that shows the session, with no shot selected.
+        function createList(session, properties) {
+            var range = testHook.createRange()
+            range.session = session
+            var props = properties || {}
+            props.range = range
+            var list = createTemporaryObject(listComponent, keyCatcher, props)
+            lists.push(list)
+            list.forceActiveFocus()
+            tryCompare(list, "activeFocus", true)
+            waitForRendering(list)
+            return list
+        }
+
+        // The loaded row of each model row, in order.
+        function rowItems(list) {
+            var items = []
+            for (var i = 0; i < list.count; ++i) {
+                var delegate = list.itemAtIndex(i)
+                verify(delegate, "row " + i + " has a delegate")
+                items.push(delegate.children[0].item)
+            }
+            return items
+        }
+
+        function rowNames(list) {
+            return rowItems(list).map(function(item) { return item ? item.objectName : "" })
+        }
+
+        function texts(row, name) {
+            return Util.findAll(row, function(n) { return n.objectName === name })
+                .map(function(n) { return n.text })
+        }
+
+        function shotRows(list) {
+            return rowItems(list).filter(function(item) { return item.objectName === "shotRow" })
+        }
+
+        function rowOf(list, name, n) {
+            return rowItems(list).filter(function(item) { return item.objectName === name })[n || 0]
+        }
+
+        function initTestCase() {
+            tryCompare(app.storage, "state", 1)
+            tryCompare(app.targetManager, "initialized", true)
+            testHook.takeWarnings()
+        }
+
+        function cleanup() {
+            keyCatcher.keys = []
+            // The lists go before their ranges, the ranges before their sessions.
+            for (var i = 0; i < lists.length; ++i) {
+                if (lists[i])
+                    lists[i].destroy()
+            }
+            lists = []
+            wait(0)
+            testHook.discardRanges()
+            testHook.discardSessions()
+            compare(testHook.takeWarnings(), [])
+        }
+
+        function test_rows_data() {
+            return [
+                { tag: "serie targets", showSeries: true, rows: [
+                    "serieTitleRow", "serieTargetRow", "shotDescriptorRow", "shotRow", "shotRow", "shotRow",
+                    "serieSummaryRow", "serieTitleRow", "serieTargetRow", "shotDescriptorRow", "shotRow",
+                    "shotRow", "serieSummaryRow", "sessionSummaryRow"] },
+                { tag: "no serie targets", showSeries: false, rows: [
+                    "serieTitleRow", "shotDescriptorRow", "shotRow", "shotRow", "shotRow", "serieSummaryRow",
+                    "serieTitleRow", "shotDescriptorRow", "shotRow", "shotRow", "serieSummaryRow",
+                    "sessionSummaryRow"] }
+            ]
+        }
+
+        // Each row type gets its own component, as high as the frame reckons when it positions
+        // the view.
+        function test_rows(data) {
+            var session = testHook.createSession({ series: [3, 2], write: false })
+            var list = createList(session, { showSeries: data.showSeries })
+            compare(rowNames(list), data.rows)
+            var heights = {
+                serieTitleRow: list.serieTitleRowHeight,
+                serieTargetRow: list.targetHeight,
+                shotDescriptorRow: list.descriptorRowHeight,
+                shotRow: list.shotRowHeight,
+                serieSummaryRow: list.summaryRowHeight,
+                sessionSummaryRow: list.summaryRowHeight
+            }
+            var items = rowItems(list)
+            for (var i = 0; i < items.length; ++i)
+                compare(items[i].height, heights[items[i].objectName], items[i].objectName + " " + i)
+            compare(list.shotRowHeight, list.shotRowCellHeight + 2 * list.cellTopBottomPadding)
+            verify(list.shotRowCellHeight >= app.style.gridUnit)
+            compare(texts(rowOf(list, "serieTitleRow", 0), "title"), ["Serie 1"])
+            compare(texts(rowOf(list, "serieTitleRow", 1), "title"), ["Serie 2"])
+        }
+
+        // The sample rows measure again when the font changes; the rows keep their heights.
+        function test_fontChange() {
+            var session = testHook.createSession({ series: [3, 2], write: false })
+            var list = createList(session)
+            var shotRowHeight = list.shotRowHeight
+            app.style.font = Qt.font({ family: app.style.font.family, pointSize: app.style.font.pointSize * 2 })
+            try {
+                verify(list.shotRowHeight > shotRowHeight)
+                waitForRendering(list)
+                var items = rowItems(list)
+                compare(items[3].height, list.shotRowHeight)
+                compare(items[2].height, list.descriptorRowHeight)
+                compare(items[6].height, list.summaryRowHeight)
+                compare(items[0].height, list.serieTitleRowHeight)
+            } finally {
+                app.style.reset_font()
+            }
+        }
+
+        function test_emptySession() {
+            var session = testHook.createSession({ write: false })
+            var list = createList(session)
+            compare(list.count, 0)
+            compare(list.currentIndex, -1)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_PageDown)
+            compare(list.range.selectedShot, null)
+        }
+
+        function test_headerAndNumbering() {
+            var session = testHook.createSession({ series: [3, 2], write: false })
+            var list = createList(session)
+            var header = rowOf(list, "shotDescriptorRow")
+            var labels = Util.findAll(header, function(n) { return n.objectName === "headerLabel" })
+            compare(labels.map(function(l) { return l.contentItem.text }), ["#", "D", "R", "T", "S1"])
+            compare(labels.map(function(l) { return l.contentItem.horizontalAlignment }),
+                    [Text.AlignLeft, Text.AlignHCenter, Text.AlignRight, Text.AlignRight, Text.AlignRight])
+            // The number runs on across series.
+            compare(shotRows(list).map(function(r) { return texts(r, "indexText")[0] }),
+                    ["1", "2", "3", "4", "5"])
+        }
+
+        // The columns of the header, shot and summary rows line up.
+        function test_columnsLineUp() {
+            var session = testHook.createSession({ series: [3, 2], write: false })
+            var list = createList(session)
+            function centres(row) {
+                var cells = row.contentItem.children
+                var result = []
+                for (var i = 0; i < cells.length; ++i)
+                    result.push(Math.round(cells[i].mapToItem(list, cells[i].width / 2, 0).x))
+                return result
+            }
+            var header = centres(rowOf(list, "shotDescriptorRow"))
+            compare(header.length, 5)
+            compare(centres(rowOf(list, "shotRow")), header)
+            compare(centres(rowOf(list, "serieSummaryRow")), header)
+            compare(centres(rowOf(list, "sessionSummaryRow")), header)
+            verify(list.implicitWidth >= list.itemsWidth)
+            compare(list.itemsWidth, list.shotRowIndexWidth + list.shotRowDirectionWidth + list.shotRowResultWidth
+                    + list.shotRowAimingTimeWidth + list.shotRowSpeedWidth + 2 * list.cellLeftRightPadding)
+        }
+
+        function test_values_data() {
+            return [
+                { tag: "tenths", decimals: true, scores: ["10.4", "9.8", "9.0", "10.9"], directions: [1, 3, 5, 0],
+                  serieSums: [["19", "20.2"], ["19", "19.9"]], sessionSums: ["38", "40.1"] },
+                { tag: "whole rings", decimals: false, scores: ["10", "9", "9", "10"], directions: [1, 3, 5, 3],
+                  serieSums: [["19", "19"], ["19", "19"]], sessionSums: ["38", "38"] }
+            ]
+        }
+
+        function test_values(data) {
+            var session = createScoredSession(createFace(data.decimals))
+            var list = createList(session)
+            var rows = shotRows(list)
+            compare(rows.map(function(r) { return texts(r, "resultText")[0] }), data.scores)
+            compare(rows.map(function(r) {
+                return Util.findByName(r, "directionImage").source.toString()
+            }), data.directions.map(function(d) { return "qrc:/images/velko_shot_position_" + d + "_48px.svg" }))
+            compare(rows.map(function(r) { return texts(r, "aimingTimeText")[0] }), ["10.0", "12.0", "12.3", "0.5"])
+            for (var i = 0; i < rows.length; ++i)
+                compare(texts(rows[i], "speedText")[0], session.shots.get(i).speed.toFixed(1))
+
+            for (var s = 0; s < 2; ++s) {
+                var summary = rowOf(list, "serieSummaryRow", s)
+                compare([texts(summary, "indexText")[0], texts(summary, "resultText")[0]], data.serieSums[s])
+                compare(texts(summary, "indexText").concat(texts(summary, "resultText")).length, 2)
+                var colour = Util.findByName(summary, "indexText").color
+                verify(Qt.colorEqual(colour, "black"))
+            }
+            compare(texts(rowOf(list, "serieSummaryRow", 0), "aimingTimeText"), ["11.0"])
+
+            var total = rowOf(list, "sessionSummaryRow")
+            compare([texts(total, "indexText")[0], texts(total, "resultText")[0]], data.sessionSums)
+            var named = ["indexText", "resultText", "aimingTimeText", "speedText"]
+            for (var n = 0; n < named.length; ++n)
+                verify(Qt.colorEqual(Util.findByName(total, named[n]).color, "red"), named[n])
+        }
+
+        // A stored session whose face is gone from the catalogue, and a face that cannot score:
+        // listed with whole-number scores and ten shots to a serie, without script errors.
+        function test_faceWithoutScoring_data() {
+            return [
+                { tag: "face not in the catalogue", target: "{0BADFACE-0000-0000-0000-000000000000}" },
+                { tag: "face without a score calculator", face: { width: 300, height: 300 } }
+            ]
+        }
+
+        function test_faceWithoutScoring(data) {
+            var target = data.face ? testHook.createTarget(data.face) : data.target
+            var session = testHook.createSession({ target: target, series: [3, 2], write: false })
+            compare(session.targetDescriptor === null, !data.face)
+            var list = createList(session)
+            compare(list.count, 14)
+            compare(shotRows(list).map(function(r) { return texts(r, "resultText")[0] }),
+                    ["", "", "", "", ""])
+            var sample = createTemporaryObject(boldTextComponent, testCase, { text: "109" })
+            compare(list.shotRowResultWidth, sample.implicitWidth)
+            compare(list.displayMarginEnd, 10 * list.shotRowHeight + list.summaryRowHeight)
+            compare(list.displayMarginBeginning, list.serieTitleRowHeight + list.targetHeight
+                    + list.descriptorRowHeight + 10 * list.shotRowHeight)
+        }
+
+        // The index column is as wide as the number 100, or ten times the shot count once that
+        // is larger; the score column as wide as the highest possible total.
+        function test_columnWidths_data() {
+            return [
+                { tag: "5 shots, tenths", series: [3, 2], decimals: true, index: "100", result: "109.0" },
+                { tag: "5 shots, whole rings", series: [3, 2], decimals: false, index: "100", result: "109" },
+                { tag: "10 shots", series: [10], decimals: true, index: "100", result: "109.0" },
+                { tag: "12 shots, tenths", series: [10, 2], decimals: true, index: "120", result: "130.8" },
+                { tag: "12 shots, whole rings", series: [10, 2], decimals: false, index: "120", result: "131" }
+            ]
+        }
+
+        function test_columnWidths(data) {
+            var session = testHook.createSession({ target: createFace(data.decimals), series: data.series,
+                                                   write: false })
+            var list = createList(session)
+            var index = createTemporaryObject(boldTextComponent, testCase, { text: data.index })
+            var result = createTemporaryObject(boldTextComponent, testCase, { text: data.result })
+            compare(list.shotRowIndexWidth, index.implicitWidth)
+            compare(list.shotRowResultWidth, result.implicitWidth)
+        }
+
+        function test_targetHeight_data() {
+            return [
+                { tag: "narrow", width: 6 * app.style.gridUnit, height: 6 * app.style.gridUnit },
+                { tag: "wide", width: 30 * app.style.gridUnit, height: 12 * app.style.gridUnit }
+            ]
+        }
+
+        function test_targetHeight(data) {
+            var session = testHook.createSession({ series: [3, 2], write: false })
+            var list = createList(session, { width: data.width })
+            var target = rowOf(list, "serieTargetRow")
+            compare(target.width, data.width)
+            compare(target.height, data.height)
+            // Each serie target shows the breaches of its own serie.
+            compare(Util.findAll(target, function(n) { return n.caliber !== undefined }).length, 3)
+        }
+
+        // The current row is the selected shot's row, and follows it through a rebuild.
+        function test_currentRow() {
+            var session = testHook.createSession({ series: [3, 2], write: false })
+            var list = createList(session)
+            compare(list.currentIndex, -1)
+            list.range.selectedShot = session.shots.get(3)
+            compare(list.currentIndex, 10)
+            verify(rowItems(list)[10].highlighted)
+            verify(!rowItems(list)[3].highlighted)
+            list.showSeries = false
+            compare(list.currentIndex, 8)
+            list.range.selectedShot = null
+            compare(list.currentIndex, -1)
+        }
+
+        // The view keeps the selected shot's serie block in view when it fits, else its tail.
+        function test_position_data() {
+            return [
+                { tag: "first shot, block fits", shot: 0, height: 400, showSeries: true },
+                { tag: "middle shot, no serie targets", shot: 1, height: 150, showSeries: false },
+                { tag: "last serie: two summaries after", shot: 4, height: 400, showSeries: true },
+                { tag: "block taller than the view", shot: 1, height: 260, showSeries: true },
+                { tag: "no room for the rows after", shot: 0, height: 60, showSeries: false }
+            ]
+        }
+
+        function test_position(data) {
+            var session = testHook.createSession({ series: [3, 2], write: false })
+            var list = createList(session, { height: data.height, showSeries: data.showSeries })
+            var shot = session.shots.get(data.shot)
+            list.range.selectedShot = shot
+            var k = shot.indexInSerie
+            var n = shot.serie.shots.count
+            var before = list.serieTitleRowHeight + list.descriptorRowHeight + k * list.shotRowHeight
+                    + (data.showSeries ? list.targetHeight : 0)
+            var after = list.summaryRowHeight * (shot.serie.next() ? 1 : 2) + (n - k - 1) * list.shotRowHeight
+            var total = before + list.shotRowHeight + after
+            var fits = total <= data.height
+            var begin = fits ? before : Math.max(0, data.height - list.shotRowHeight - after)
+            var end = Math.max(0, data.height - after)
+            compare(list.preferredHighlightBegin, begin)
+            compare(list.preferredHighlightEnd, end)
+
+            // The view shows the whole block when it fits, else keeps the row in that range.
+            var row = list.itemAtIndex(list.currentIndex)
+            function top() { return row.y - list.contentY }
+            if (fits) {
+                tryVerify(function() { return top() - before >= -1 && top() + row.height + after <= data.height + 1 })
+            } else {
+                tryVerify(function() { return top() >= begin - 1 && top() <= Math.max(begin, end - row.height) + 1 })
+            }
+        }
+
+        function test_keys_data() {
+            return [
+                { tag: "down without a selection", from: -1, key: Qt.Key_Down, to: 0 },
+                { tag: "up without a selection", from: -1, key: Qt.Key_Up, to: 0 },
+                { tag: "down", from: 0, key: Qt.Key_Down, to: 1 },
+                { tag: "down into the next serie", from: 2, key: Qt.Key_Down, to: 3 },
+                { tag: "down at the last", from: 4, key: Qt.Key_Down, to: 4 },
+                { tag: "up", from: 3, key: Qt.Key_Up, to: 2 },
+                { tag: "up at the first", from: 0, key: Qt.Key_Up, to: 0 },
+                { tag: "page up inside a serie", from: 2, key: Qt.Key_PageUp, to: 0 },
+                { tag: "page up across series", from: 3, key: Qt.Key_PageUp, to: 0 },
+                { tag: "page down inside a serie", from: 0, key: Qt.Key_PageDown, to: 2 },
+                { tag: "page down across series", from: 2, key: Qt.Key_PageDown, to: 4 },
+                { tag: "page down at the last", from: 4, key: Qt.Key_PageDown, to: 4 },
+                { tag: "home", from: 4, key: Qt.Key_Home, to: 0 },
+                { tag: "end", from: 1, key: Qt.Key_End, to: 4 },
+                { tag: "shift+up", from: 2, key: Qt.Key_Up, modifiers: Qt.ShiftModifier, to: 1 },
+                { tag: "ctrl+down", from: 2, key: Qt.Key_Down, modifiers: Qt.ControlModifier, to: 3 }
+            ]
+        }
+
+        function test_keys(data) {
+            var session = testHook.createSession({ series: [3, 2], write: false })
+            var list = createList(session)
+            if (data.from >= 0)
+                list.range.selectedShot = session.shots.get(data.from)
+            keyClick(data.key, data.modifiers || Qt.NoModifier)
+            compare(list.range.selectedShot, session.shots.get(data.to))
+            compare(list.model[list.currentIndex].object, session.shots.get(data.to))
+            compare(keyCatcher.keys, [])
+        }
+
+        // Space starts, pauses and resumes; Escape stops an active replay and passes otherwise;
+        // Return restarts the replay and passes on.
+        function test_replayKeys() {
+            var session = testHook.createSession({ series: [3, 2], write: false })
+            var list = createList(session)
+            var selection = list.range.traceSelection
+            list.range.selectedShot = session.shots.get(1)
+            tryCompare(selection, "replayAllowed", true)
+
+            keyClick(Qt.Key_Escape)
+            compare(keyCatcher.keys, [Qt.Key_Escape])
+            keyClick(Qt.Key_Space)
+            verify(selection.replayActive)
+            verify(!selection.replayPaused)
+            keyClick(Qt.Key_Space)
+            verify(selection.replayPaused)
+            var paused = selection.position
+            keyClick(Qt.Key_Space)
+            verify(selection.replayActive)
+            verify(!selection.replayPaused)
+            verify(selection.position >= paused)
+
+            tryVerify(function() { return selection.position > selection.startPosition + 5 })
+            keyClick(Qt.Key_Return)
+            verify(selection.replayActive)
+            verify(selection.position < selection.startPosition + 5)
+            compare(keyCatcher.keys, [Qt.Key_Escape, Qt.Key_Return])
+
+            keyClick(Qt.Key_Escape)
+            verify(!selection.replayActive)
+            compare(selection.position, selection.endPosition)
+            compare(keyCatcher.keys, [Qt.Key_Escape, Qt.Key_Return])
+            // The keypad's Enter is not the Return key.
+            keyClick(Qt.Key_Enter, Qt.KeypadModifier)
+            verify(!selection.replayActive)
+        }
+
+        function test_mouse() {
+            var session = testHook.createSession({ series: [3, 2], write: false })
+            var list = createList(session)
+            var selection = list.range.traceSelection
+            var rows = shotRows(list)
+
+            mouseClick(rows[3])
+            compare(list.range.selectedShot, session.shots.get(3))
+            compare(list.model[list.currentIndex].object, session.shots.get(3))
+            mouseClick(rowOf(list, "shotDescriptorRow"))
+            mouseClick(rowOf(list, "serieSummaryRow"))
+            mouseClick(rowOf(list, "sessionSummaryRow"))
+            mouseClick(rowOf(list, "serieTitleRow"))
+            compare(list.range.selectedShot, session.shots.get(3))
+            verify(!selection.replayActive)
+
+            // A double click selects and replays; the next pauses, the one after resumes.
+            mouseDoubleClickSequence(shotRows(list)[1])
+            compare(list.range.selectedShot, session.shots.get(1))
+            verify(selection.replayActive)
+            verify(!selection.replayPaused)
+            mouseDoubleClickSequence(shotRows(list)[1])
+            verify(selection.replayPaused)
+            mouseDoubleClickSequence(shotRows(list)[1])
+            verify(selection.replayActive)
+            verify(!selection.replayPaused)
+            selection.stopReplay()
+
+            // The clicked row has the keyboard focus: Space clicks it again and does not reach the
+            // list's replay key; the arrows still move the selection.
+            keyClick(Qt.Key_Space)
+            verify(!selection.replayActive)
+            compare(list.range.selectedShot, session.shots.get(1))
+            keyClick(Qt.Key_Down)
+            compare(list.range.selectedShot, session.shots.get(2))
+        }
+
+        // The shown session is destroyed: the rows go without script errors.
+        function test_sessionDestroyed() {
+            var session = testHook.createSession({ series: [3, 2], write: false })
+            var list = createList(session)
+            list.range.selectedShot = session.shots.get(1)
+            testHook.discardSessions()
+            tryCompare(list, "count", 0)
+            compare(list.currentIndex, -1)
+            waitForRendering(list)
+        }
+
+        // A picture of a list with scores in tenths and one selected shot, for the eye.
+        function test_picture() {
+            var session = createScoredSession(createFace(true))
+            var list = createList(session, { height: window.height })
+            list.range.selectedShot = session.shots.get(2)
+            waitForRendering(list)
+            var image = grabImage(list)
+            image.save(testHook.outputPath("shotlist.png"))
+        }
+
+        // A shot added to the session shows in the list on the next pass of the event loop, and
+        // the selected new shot becomes the current row.
+        function test_newShot() {
+            var session = testHook.createSession({ series: [3, 2], write: false })
+            var list = createList(session)
+            var trace = session.segments.get(1)
+            var shot = trace.appendShot(1, -1, false, NaN)
+            verify(shot)
+            list.range.selectedShot = shot
+            compare(list.currentIndex, -1)
+            tryCompare(list, "count", 15)
+            compare(list.currentIndex, 12)
+            compare(shotRows(list).map(function(r) { return texts(r, "indexText")[0] }),
+                    ["1", "2", "3", "4", "5", "6"])
+            compare(texts(rowOf(list, "serieSummaryRow", 1), "indexText")[0],
+                    String(session.series.get(1).stat.resultInt))
+        }
+    }
+}
