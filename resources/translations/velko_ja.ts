@@ -38,6 +38,26 @@
         <source>Error opening training files.</source>
         <translation>練習ファイルを開けませんでした。</translation>
     </message>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation>このバージョンのソフトウェアはこのデバイスに対応していません</translation>
+    </message>
+    <message>
+        <source>Service required. Please contact VELKO tech support</source>
+        <translation>修理が必要です。VELKO テクニカルサポートにお問い合わせください</translation>
+    </message>
+    <message>
+        <source>The device driver for the VELKO device is not installed or outdated. Please download and install the latest one from </source>
+        <translation>VELKO デバイスのドライバーがインストールされていないか、古くなっています。最新のドライバーを次からダウンロードしてインストールしてください: </translation>
+    </message>
+    <message>
+        <source>Insufficient permission for usb device</source>
+        <translation>USB デバイスへのアクセス権限がありません</translation>
+    </message>
+    <message>
+        <source>The device firmware is outdated. Please update to latest version</source>
+        <translation>デバイスのファームウェアが古くなっています。最新バージョンに更新してください</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -141,6 +161,407 @@
     <message>
         <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
         <translation>補正するには、実際の弾痕があるべき位置で標的をクリックしてください。次の射撃がそれに合わせて移動されます。</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_CatalogMode_SelectSessionStep</name>
+    <message>
+        <source>Unsupported target</source>
+        <translation>非対応の標的</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shot(s)</source>
+        <translation>
+            <numerusform>%n 発</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select file(s) to import from</source>
+        <translation>インポートするファイルを選択</translation>
+    </message>
+    <message>
+        <source>Velko files (*.%1)</source>
+        <translation>Velko ファイル (*.%1)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Select file to export to</source>
+        <translation>エクスポート先のファイルを選択</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Shooters</source>
+        <translation>射手</translation>
+    </message>
+    <message>
+        <source>No items</source>
+        <translation>項目なし</translation>
+    </message>
+    <message>
+        <source>Practices</source>
+        <translation>練習</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete selected item(s)?</source>
+        <translation>選択した項目を完全に削除しますか?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_CatalogMode_SessionViewStep</name>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Previous session</source>
+        <translation>前の練習</translation>
+    </message>
+    <message>
+        <source>Next session</source>
+        <translation>次の練習</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_Footer</name>
+    <message>
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_CalibrationStep</name>
+    <message>
+        <source>Aim at the target to see the optical sensor&apos;s field of view. Take a shot and then move the gun off target to see the preview image.</source>
+        <translation>標的を狙うと光学センサーの視野が表示されます。1 発撃ってから銃を標的から外すと、プレビュー画像が表示されます。</translation>
+    </message>
+    <message>
+        <source>Vision</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Preview mode</source>
+        <translation>プレビューモード</translation>
+    </message>
+    <message>
+        <source>Shot sensitivity</source>
+        <translation>射撃検出感度</translation>
+    </message>
+    <message>
+        <source>Max sensitivity</source>
+        <translation>最大感度</translation>
+    </message>
+    <message>
+        <source>Min sensitivity</source>
+        <translation>最小感度</translation>
+    </message>
+    <message>
+        <source>Ultra sensitive mode</source>
+        <translation>超高感度モード</translation>
+    </message>
+    <message>
+        <source>Filter foreign shots</source>
+        <translation>他の射撃を除外</translation>
+    </message>
+    <message>
+        <source>Back to Shooting</source>
+        <translation>射撃に戻る</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Clear target</source>
+        <translation>標的をクリア</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続行</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_ConfigureHardwareStep</name>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation>このバージョンのソフトウェアはこのデバイスに対応していません</translation>
+    </message>
+    <message>
+        <source>Service required. Please contact VELKO tech support</source>
+        <translation>修理が必要です。VELKO テクニカルサポートにお問い合わせください</translation>
+    </message>
+    <message>
+        <source>The device firmware is outdated. Please update to latest version</source>
+        <translation>デバイスのファームウェアが古くなっています。最新バージョンに更新してください</translation>
+    </message>
+    <message>
+        <source>This device is already used in another window</source>
+        <translation>このデバイスは既に別のウィンドウで使用されています</translation>
+    </message>
+    <message>
+        <source>Update is available to firmware version %1</source>
+        <translation>ファームウェア バージョン %1 への更新があります</translation>
+    </message>
+    <message>
+        <source>%1 - %2 (s/n: %3)</source>
+        <translation>%1 - %2 (S/N: %3)</translation>
+    </message>
+    <message>
+        <source>%1 (s/n: %2)</source>
+        <translation>%1 (S/N: %2)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続行</translation>
+    </message>
+    <message>
+        <source>No devices</source>
+        <translation>デバイスなし</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_SelectShooterStep</name>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続行</translation>
+    </message>
+    <message>
+        <source>No shooter</source>
+        <translation>射手なし</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_SelectTargetStep</name>
+    <message>
+        <source>Distance</source>
+        <translation>距離</translation>
+    </message>
+    <message>
+        <source>Caliber</source>
+        <translation>口径</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>グリッド表示</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>リスト表示</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Print target</source>
+        <translation>標的を印刷</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続行</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_ShootingStep</name>
+    <message>
+        <source>Stop practice</source>
+        <translation>練習を終了</translation>
+    </message>
+    <message>
+        <source>Make correction</source>
+        <translation>補正</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>キャリブレーション</translation>
+    </message>
+    <message>
+        <source>New session</source>
+        <translation>新しい練習</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restart session?</source>
+        <translation>練習をやり直しますか?</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_TargetView</name>
+    <message>
+        <source>Start replay</source>
+        <translation>再生を開始</translation>
+    </message>
+    <message>
+        <source>Resume replay</source>
+        <translation>再生を再開</translation>
+    </message>
+    <message>
+        <source>Pause replay</source>
+        <translation>再生を一時停止</translation>
+    </message>
+    <message>
+        <source>Stop replay</source>
+        <translation>再生を停止</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>全体を表示</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>拡大</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_Title</name>
+    <message>
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>Select shooter</source>
+        <translation>射手の選択</translation>
+    </message>
+    <message>
+        <source>Configure hardware | %1</source>
+        <translation>機器の設定 | %1</translation>
+    </message>
+    <message>
+        <source>Select target | %1</source>
+        <translation>標的の選択 | %1</translation>
+    </message>
+    <message>
+        <source>Calibration | %1 | %2 | %3%4</source>
+        <translation>キャリブレーション | %1 | %2 | %3%4</translation>
+    </message>
+    <message>
+        <source>Practice | %1 | %2 | %3%4</source>
+        <translation>練習 | %1 | %2 | %3%4</translation>
+    </message>
+    <message>
+        <source>Practice | %1 | %2 | %3 | %4%5</source>
+        <translation>練習 | %1 | %2 | %3 | %4%5</translation>
+    </message>
+    <message>
+        <source>Catalog</source>
+        <translation>記録</translation>
+    </message>
+    <message>
+        <source>Catalog | %1 | %2 | %3 | %4%5</source>
+        <translation>記録 | %1 | %2 | %3 | %4%5</translation>
+    </message>
+    <message>
+        <source>New window</source>
+        <translation>新しいウィンドウ</translation>
+    </message>
+    <message>
+        <source>Leave the full screen mode</source>
+        <translation>全画面表示を終了</translation>
+    </message>
+    <message>
+        <source>Display the window in full screen</source>
+        <translation>ウィンドウを全画面表示</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_UndefinedMode</name>
+    <message>
+        <source>Start new practice</source>
+        <translation>新しい練習を開始</translation>
+    </message>
+    <message>
+        <source>Open recent sessions</source>
+        <translation>最近の練習を開く</translation>
+    </message>
+</context>
+<context>
+    <name>ShootingView_Maximized</name>
+    <message>
+        <source>Window %1</source>
+        <translation>ウィンドウ %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotList</name>
+    <message>
+        <source>Serie %1</source>
+        <translation>シリーズ %1</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Shot index</source>
+        <translation>射撃番号</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>方</translation>
+    </message>
+    <message>
+        <source>Shot orientation relative to center</source>
+        <translation>中心に対する弾着の方向</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>得点</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>時</translation>
+    </message>
+    <message>
+        <source>Aiming time</source>
+        <translation>照準時間</translation>
+    </message>
+    <message>
+        <source>S1</source>
+        <translation>速1</translation>
+    </message>
+    <message>
+        <source>Aiming trace speed (control interval) (mm/s)</source>
+        <translation>照準軌跡の速度（判定区間）(mm/s)</translation>
     </message>
 </context>
 <context>
