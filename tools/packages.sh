@@ -8,7 +8,7 @@ VELKO_BUILD_PACKAGES=(
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-layouts
     qml-module-qtquick-controls2 qml-module-qtquick-templates2 qml-module-qtquick-dialogs
     qml-module-qt-labs-platform qml-module-qtmultimedia
-    fonts-liberation2
+    fonts-liberation2 fonts-noto-cjk
 )
 
 VELKO_TEST_PACKAGES=(

@@ -3,6 +3,7 @@
 #include "device/sensorfixture.h"
 
 #include "appdata.h"
+#include "apptranslations.h"
 #include "device/simulatedshooter.h"
 #include "device/simulatedusbdevicemonitor.h"
 #include "device/velkokrbase.h"
@@ -17,11 +18,15 @@
 #include "targets/targetdescriptor.h"
 #include "targets/targetmanager.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
+#include <QSettings>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTranslator>
 
 #include <cmath>
 #include <limits>
@@ -391,6 +396,23 @@ bool TestHook::setStoreReadOnly(bool readOnly)
         return false;
     QSqlQuery query(db);
     return query.exec(QStringLiteral("PRAGMA query_only = %1;").arg(readOnly ? 1 : 0));
+}
+
+void TestHook::resetLanguage()
+{
+    AppTranslations *translations = m_app ? m_app->translations() : nullptr;
+    if (!translations)
+        return;
+    // The catalogue loader is the translations object's own; removing it from the application
+    // leaves it for the next switch.
+    if (QTranslator *translator = translations->findChild<QTranslator *>())
+        QCoreApplication::removeTranslator(translator);
+    QSettings().remove(QStringLiteral("locale"));
+    QLocale::setDefault(QLocale::system());
+    // An index past the list changes nothing but is announced, so whatever follows the language
+    // (the application's name, the targets' names) takes the texts as written again.
+    translations->set_currentIndex(translations->locales().size());
+    translations->reset_currentIndex();
 }
 
 QString TestHook::plugSensor(const QVariantMap &options)

@@ -102,6 +102,11 @@ public:
     // The names of the files in a folder (a resource folder too), sorted.
     Q_INVOKABLE QStringList files(const QString &folder) const;
 
+    // Back to the texts as written and the system's locale, as at a first start on a system whose
+    // language has no catalogue: no catalogue installed, no language chosen or stored. The
+    // runner does this before every test file, so that a language chosen by one does not reach
+    // the next.
+    Q_INVOKABLE void resetLanguage();
     // A path in a folder of the hook's own for the files a test writes and reads (documents to
     // import, exports); the folder goes with the hook, so no run sees an earlier run's files.
     // The folder of the returned path exists.

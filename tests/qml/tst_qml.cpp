@@ -43,6 +43,7 @@ public Q_SLOTS:
                                                   QCoreApplication::instance());
         engine->rootContext()->setContextProperty(QStringLiteral("testHook"), m_hook.data());
         engine->addImageProvider(QStringLiteral("default"), new DefaultImageProvider);
+        m_hook->resetLanguage();
     }
 
     void cleanupTestCase()
