@@ -620,6 +620,22 @@
         <source>Unable to load session %1 of %2.</source>
         <translation>Trénink %1 střelce %2 nelze načíst.</translation>
     </message>
+    <message>
+        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
+        <translation>Tréninková databáze %1 je poškozená (%2); nebyla otevřena a zůstává beze změny.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2), and it could not be copied aside.</source>
+        <translation>Tréninková databáze %1 je poškozená (%2) a nepodařilo se ji zkopírovat stranou.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2). It was copied as it was to %3; what can be read of it stays in use.</source>
+        <translation>Tréninková databáze %1 je poškozená (%2). Byla zkopírována beze změny do %3; co z ní lze přečíst, zůstává v používání.</translation>
+    </message>
+    <message>
+        <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
+        <translation>Trénink %1 z %2 nelze uložit: jeho volné hodnoty jsou větší, než tréninková databáze pojme.</translation>
+    </message>
 </context>
 <context>
     <name>TraceSelection</name>

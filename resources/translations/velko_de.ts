@@ -617,6 +617,22 @@
         <source>Unable to load session %1 of %2.</source>
         <translation>Das Training %1 von %2 kann nicht geladen werden.</translation>
     </message>
+    <message>
+        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
+        <translation>Die Trainingsdatenbank %1 ist beschädigt (%2); sie wurde nicht geöffnet und bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2), and it could not be copied aside.</source>
+        <translation>Die Trainingsdatenbank %1 ist beschädigt (%2), und sie konnte nicht beiseitekopiert werden.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2). It was copied as it was to %3; what can be read of it stays in use.</source>
+        <translation>Die Trainingsdatenbank %1 ist beschädigt (%2). Sie wurde unverändert nach %3 kopiert; was sich davon lesen lässt, bleibt in Gebrauch.</translation>
+    </message>
+    <message>
+        <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
+        <translation>Das Training %1 von %2 kann nicht gespeichert werden: Seine freien Werte sind größer, als die Trainingsdatenbank fasst.</translation>
+    </message>
 </context>
 <context>
     <name>TraceSelection</name>

@@ -617,6 +617,22 @@
         <source>Unable to load session %1 of %2.</source>
         <translation>No se puede cargar el entrenamiento %1 de %2.</translation>
     </message>
+    <message>
+        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
+        <translation>La base de datos de entrenamiento %1 está dañada (%2); no se ha abierto y se deja tal como está.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2), and it could not be copied aside.</source>
+        <translation>La base de datos de entrenamiento %1 está dañada (%2) y no se ha podido copiar aparte.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2). It was copied as it was to %3; what can be read of it stays in use.</source>
+        <translation>La base de datos de entrenamiento %1 está dañada (%2). Se ha copiado tal como estaba en %3; lo que se puede leer de ella sigue en uso.</translation>
+    </message>
+    <message>
+        <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
+        <translation>No se puede guardar el entrenamiento %1 de %2: sus valores libres superan lo que admite la base de datos de entrenamiento.</translation>
+    </message>
 </context>
 <context>
     <name>TraceSelection</name>

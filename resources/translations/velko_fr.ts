@@ -617,6 +617,22 @@
         <source>Unable to load session %1 of %2.</source>
         <translation>Impossible de charger l&apos;entraînement %1 de %2.</translation>
     </message>
+    <message>
+        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
+        <translation>La base de données d&apos;entraînement %1 est endommagée (%2) ; elle n&apos;a pas été ouverte et reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2), and it could not be copied aside.</source>
+        <translation>La base de données d&apos;entraînement %1 est endommagée (%2), et elle n&apos;a pas pu être copiée à part.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2). It was copied as it was to %3; what can be read of it stays in use.</source>
+        <translation>La base de données d&apos;entraînement %1 est endommagée (%2). Elle a été copiée telle quelle vers %3 ; ce qui peut en être lu reste utilisé.</translation>
+    </message>
+    <message>
+        <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
+        <translation>Impossible d&apos;enregistrer l&apos;entraînement %1 de %2 : ses valeurs libres dépassent ce que la base de données d&apos;entraînement peut contenir.</translation>
+    </message>
 </context>
 <context>
     <name>TraceSelection</name>

@@ -617,6 +617,22 @@
         <source>Unable to load session %1 of %2.</source>
         <translation>Impossibile caricare l&apos;allenamento %1 di %2.</translation>
     </message>
+    <message>
+        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
+        <translation>Il database di allenamento %1 è danneggiato (%2); non è stato aperto e resta com&apos;è.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2), and it could not be copied aside.</source>
+        <translation>Il database di allenamento %1 è danneggiato (%2) e non è stato possibile copiarlo a parte.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2). It was copied as it was to %3; what can be read of it stays in use.</source>
+        <translation>Il database di allenamento %1 è danneggiato (%2). È stato copiato così com&apos;era in %3; ciò che se ne può leggere resta in uso.</translation>
+    </message>
+    <message>
+        <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
+        <translation>Impossibile salvare l&apos;allenamento %1 di %2: i suoi valori liberi superano quanto il database di allenamento può contenere.</translation>
+    </message>
 </context>
 <context>
     <name>TraceSelection</name>

@@ -614,6 +614,22 @@
         <source>Unable to load session %1 of %2.</source>
         <translation>%2 の練習 %1 を読み込めません。</translation>
     </message>
+    <message>
+        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
+        <translation>練習データベース %1 が破損しています（%2）。開かれず、そのまま残されています。</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2), and it could not be copied aside.</source>
+        <translation>練習データベース %1 が破損しています（%2）。別の場所にコピーできませんでした。</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2). It was copied as it was to %3; what can be read of it stays in use.</source>
+        <translation>練習データベース %1 が破損しています（%2）。元のまま %3 にコピーしました。読み取れる部分は引き続き使用されます。</translation>
+    </message>
+    <message>
+        <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
+        <translation>%2 の練習 %1 を保存できません：自由値が練習データベースに収まる量を超えています。</translation>
+    </message>
 </context>
 <context>
     <name>TraceSelection</name>

@@ -617,6 +617,22 @@
         <source>Unable to load session %1 of %2.</source>
         <translation>Kan ikke laste inn treningen %1 til %2.</translation>
     </message>
+    <message>
+        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
+        <translation>Treningsdatabasen %1 er skadet (%2); den ble ikke åpnet og blir stående som den er.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2), and it could not be copied aside.</source>
+        <translation>Treningsdatabasen %1 er skadet (%2), og den kunne ikke kopieres til side.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2). It was copied as it was to %3; what can be read of it stays in use.</source>
+        <translation>Treningsdatabasen %1 er skadet (%2). Den ble kopiert uendret til %3; det som kan leses av den, brukes videre.</translation>
+    </message>
+    <message>
+        <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
+        <translation>Kan ikke lagre treningen %1 til %2: de frie verdiene er mer enn treningsdatabasen kan romme.</translation>
+    </message>
 </context>
 <context>
     <name>TraceSelection</name>

@@ -620,6 +620,22 @@
         <source>Unable to load session %1 of %2.</source>
         <translation>Nie można wczytać treningu %1 zawodnika %2.</translation>
     </message>
+    <message>
+        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
+        <translation>Baza danych treningów %1 jest uszkodzona (%2); nie została otwarta i pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2), and it could not be copied aside.</source>
+        <translation>Baza danych treningów %1 jest uszkodzona (%2) i nie udało się jej skopiować na bok.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2). It was copied as it was to %3; what can be read of it stays in use.</source>
+        <translation>Baza danych treningów %1 jest uszkodzona (%2). Skopiowano ją bez zmian do %3; to, co da się z niej odczytać, pozostaje w użyciu.</translation>
+    </message>
+    <message>
+        <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
+        <translation>Nie można zapisać treningu %1 z %2: jego wolne wartości przekraczają to, co mieści baza danych treningów.</translation>
+    </message>
 </context>
 <context>
     <name>TraceSelection</name>

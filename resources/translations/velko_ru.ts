@@ -620,6 +620,22 @@
         <source>Unable to load session %1 of %2.</source>
         <translation>Не удалось загрузить тренировку %1 стрелка %2.</translation>
     </message>
+    <message>
+        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
+        <translation>База данных тренировок %1 повреждена (%2); она не была открыта и оставлена без изменений.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2), and it could not be copied aside.</source>
+        <translation>База данных тренировок %1 повреждена (%2), и её не удалось скопировать в сторону.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2). It was copied as it was to %3; what can be read of it stays in use.</source>
+        <translation>База данных тренировок %1 повреждена (%2). Она скопирована без изменений в %3; то, что из неё можно прочитать, остаётся в работе.</translation>
+    </message>
+    <message>
+        <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
+        <translation>Не удалось сохранить тренировку %1 от %2: её свободные значения превышают то, что вмещает база данных тренировок.</translation>
+    </message>
 </context>
 <context>
     <name>TraceSelection</name>

@@ -617,6 +617,22 @@
         <source>Unable to load session %1 of %2.</source>
         <translation>Det går inte att läsa in träningen %1 för %2.</translation>
     </message>
+    <message>
+        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
+        <translation>Träningsdatabasen %1 är skadad (%2); den öppnades inte och lämnas som den är.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2), and it could not be copied aside.</source>
+        <translation>Träningsdatabasen %1 är skadad (%2), och den kunde inte kopieras undan.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2). It was copied as it was to %3; what can be read of it stays in use.</source>
+        <translation>Träningsdatabasen %1 är skadad (%2). Den kopierades oförändrad till %3; det som går att läsa av den används vidare.</translation>
+    </message>
+    <message>
+        <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
+        <translation>Det går inte att spara träningen %1 för %2: dess fria värden är fler än träningsdatabasen rymmer.</translation>
+    </message>
 </context>
 <context>
     <name>TraceSelection</name>

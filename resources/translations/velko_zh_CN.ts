@@ -614,6 +614,22 @@
         <source>Unable to load session %1 of %2.</source>
         <translation>无法加载 %2 的练习 %1。</translation>
     </message>
+    <message>
+        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
+        <translation>练习数据库 %1 已损坏（%2）；未打开，保持原样。</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2), and it could not be copied aside.</source>
+        <translation>练习数据库 %1 已损坏（%2），且无法另存副本。</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2). It was copied as it was to %3; what can be read of it stays in use.</source>
+        <translation>练习数据库 %1 已损坏（%2）。已原样复制到 %3；其中可读取的内容继续使用。</translation>
+    </message>
+    <message>
+        <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
+        <translation>无法保存 %2 的练习 %1：其自由值超出练习数据库的容量。</translation>
+    </message>
 </context>
 <context>
     <name>TraceSelection</name>

@@ -614,6 +614,22 @@
         <source>Unable to load session %1 of %2.</source>
         <translation>無法載入 %2 的練習 %1。</translation>
     </message>
+    <message>
+        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
+        <translation>練習資料庫 %1 已損壞（%2）；未開啟，保持原樣。</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2), and it could not be copied aside.</source>
+        <translation>練習資料庫 %1 已損壞（%2），且無法另存副本。</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2). It was copied as it was to %3; what can be read of it stays in use.</source>
+        <translation>練習資料庫 %1 已損壞（%2）。已原樣複製到 %3；其中可讀取的內容繼續使用。</translation>
+    </message>
+    <message>
+        <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
+        <translation>無法儲存 %2 的練習 %1：其自由值超出練習資料庫的容量。</translation>
+    </message>
 </context>
 <context>
     <name>TraceSelection</name>
