@@ -1,6 +1,17 @@
-// Cost of the training store: the first save of a practice session (10 traces of 6,000 samples,
-// 60 shots), saving it again after one new shot, and opening a store of 1,000 and 10,000
-// sessions (until the state is `opened`). Each figure is the median of several runs.
+// Cost of the training store:
+// - the first save of a practice session (10 traces of 6,000 samples, 60 shots) and saving it
+//   again after one new shot;
+// - stores of 10,000 and 100,000 sessions written by the program (one short trace of 150
+//   samples and two shots each): the time to open (until the state is `opened`), the process's
+//   memory after opening, the time to handle what the open queued, the time to close (the storage
+//   destroyed and its deferred deletions run), the cost of SQLite's quick check of the file, and
+//   the time from the start of the open until the storage's own quick check (which runs on a
+//   thread of its own beside the open) has answered;
+// - the store of 10,000 sessions after it imported the largest document the values bounds allow,
+//   against the same store without it.
+// Opening and closing are measured in a fresh process each time (this program started again with
+// "--measure"), so that one run's memory does not hide in the next. Each figure is the median of
+// several runs.
 
 #include "benchtarget.h"
 #include "benchutil.h"
@@ -18,10 +29,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QUuid>
+#include <QUrl>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +51,12 @@ constexpr int traces = 10;
 constexpr int samplesPerTrace = 6000;
 constexpr int shotsPerTrace = 6;
 constexpr qint64 start = Q_INT64_C(1546300800000);
+
+// What one values blob may hold: the inflated size and the entries.
+constexpr int valuesPayloadBound = maxValuesPayload;
+constexpr int valuesEntriesBound = maxValuesEntries;
+// Sessions of the hostile document.
+constexpr int hostileSessions = 24;
 
 Session *practice(Storage &storage, const QString &targetUuid)
 {
@@ -57,41 +80,218 @@ Session *practice(Storage &storage, const QString &targetUuid)
     return session;
 }
 
-// A store of `count` sessions of ten shooters, written in one transaction.
-void fillStore(const QString &file, int count, const QString &targetUuid)
+// Processor time of the calling thread in milliseconds: what the work itself costs, whatever
+// else the machine runs meanwhile.
+double threadCpuMs()
 {
-    {
-        QSqlDatabase db =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
-        db.setDatabaseName(file);
-        db.open();
-        db.transaction();
-        QSqlQuery query(db);
-        query.prepare(QStringLiteral("INSERT INTO persons (name, name_uppercase) VALUES (?, ?);"));
-        for (int p = 0; p < 10; ++p) {
-            query.bindValue(0, QStringLiteral("Shooter %1").arg(p));
-            query.bindValue(1, QStringLiteral("SHOOTER %1").arg(p));
-            query.exec();
-        }
-        const QByteArray values = serializeValues({});
-        query.prepare(QStringLiteral(
-            "INSERT INTO sessions (uuid, person_id, target_uuid, distanceUnits, distance, "
-            "caliberUnits, caliber, timer, shot_count, sample_rate, position, comments, "
-            "properties, result, F) VALUES (?, ?, ?, 2, 10.0, 6, 4.5, ?, 60, 100, 3, ?, ?, 540, "
-            "0);"));
-        for (int i = 0; i < count; ++i) {
-            query.bindValue(0, QUuid::createUuid().toString().toUpper());
-            query.bindValue(1, 1 + i % 10);
-            query.bindValue(2, targetUuid);
-            query.bindValue(3, start + qint64(i) * 3600000);
-            query.bindValue(4, QStringLiteral("session %1").arg(i));
-            query.bindValue(5, values);
-            query.exec();
-        }
-        db.commit();
-        db.close();
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : 0;
+}
+
+// On disk before anything is measured, so that no write-back runs beside the measurements.
+void syncFile(const QString &file)
+{
+    QFile written(file);
+    if (!written.open(QIODevice::ReadWrite) || fsync(written.handle()) != 0)
+        qFatal("the store was not synced");
+}
+
+// A session as the range controller records it, not yet in any store: one trace of 150 samples
+// with two shots. `values` goes into the session's free values.
+Session *shortSession(const QString &targetUuid, Shooter *shooter, qint64 timer,
+                      const QHash<QString, QVariant> &values = {})
+{
+    auto *session = new Session(nullptr, nullptr);
+    session->set_sampleRate(100);
+    session->set_targetUuid(targetUuid);
+    session->set_shooter(shooter);
+    session->set_caliber(RealValue(4.5, RealValue::CALIBER_MMS));
+    session->set_distance(RealValue(10.0, RealValue::METERS));
+    session->set_position(Session::PositionStanding);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        session->setValue(it.key(), it.value());
+    Trace *trace = session->appendSegment(timer);
+    for (int i = 0; i < 150; ++i) {
+        const double a = i * 0.021 + double(timer % 1000);
+        trace->appendSample(-1, Trace::Sample(float(11.0 * std::cos(a)),
+                                              float(7.0 * std::sin(a * 1.7)), float(a), -1));
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("fill"));
+    trace->appendShot(0, 60, false, std::nan(""));
+    trace->appendShot(0, 140, false, 0.5);
+    return session;
+}
+
+// A store of `count` sessions of ten shooters, each written by the program's writer. The file
+// is not synced on every commit (a setting of this connection only): the rows are the same.
+void writeStore(const QString &file, int count, const QString &targetUuid,
+                const std::function<QHash<QString, QVariant>(int)> &valuesOf = {})
+{
+    Storage writer;
+    if (!writer.createConnection(file, QStringLiteral("writer")))
+        qFatal("the store was not created");
+    {
+        QSqlQuery pragma(QSqlDatabase::database(writer.connectionName()));
+        pragma.exec(QStringLiteral("PRAGMA synchronous=OFF;"));
+        pragma.exec(QStringLiteral("PRAGMA journal_mode=MEMORY;"));
+    }
+    QList<Shooter *> shooters;
+    for (int p = 0; p < 10; ++p)
+        shooters.append(writer.getShooter(QStringLiteral("Shooter %1").arg(p), true));
+    for (int i = 0; i < count; ++i) {
+        Session *session = shortSession(targetUuid, shooters.at(i % shooters.size()),
+                                        start + qint64(i) * 3600000,
+                                        valuesOf ? valuesOf(i) : QHash<QString, QVariant>());
+        if (!writer.writeSession(*session))
+            qFatal("a session was not written");
+        QCoreApplication::sendPostedEvents();
+        delete session;
+    }
+    writer.closeConnection();
+    syncFile(file);
+}
+
+// Child process: opens the store once, reports open, memory, drain, close and quick check.
+int measure(const QString &file)
+{
+    TargetManager manager;
+    registerBenchTarget(manager);
+    QCoreApplication::sendPostedEvents();
+    const qint64 before = residentBytes();
+
+    QElapsedTimer clock;
+    clock.start();
+    double cpu = threadCpuMs();
+    auto *storage = new Storage;
+    if (!storage->createConnection(file, QStringLiteral("open")))
+        return 1;
+    const double openMs = clock.nsecsElapsed() / 1e6;
+    const double openCpuMs = threadCpuMs() - cpu;
+    const qint64 afterOpen = residentBytes();
+    // The quick check runs on beside the open; the first write would wait for it until here.
+    storage->awaitIntegrityCheck();
+    const double answeredMs = clock.nsecsElapsed() / 1e6;
+    if (!storage->damagedCopyPath().isEmpty())
+        return 1;
+
+    clock.restart();
+    QCoreApplication::sendPostedEvents();
+    const double drainMs = clock.nsecsElapsed() / 1e6;
+
+    clock.restart();
+    cpu = threadCpuMs();
+    delete storage;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents();
+    const double closeMs = clock.nsecsElapsed() / 1e6;
+    const double closeCpuMs = threadCpuMs() - cpu;
+
+    double checkMs = 0.0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "check");
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!db.open())
+            return 1;
+        QSqlQuery query(db);
+        clock.restart();
+        if (!query.exec(QStringLiteral("PRAGMA quick_check;")) || !query.next() ||
+            query.value(0).toString() != QLatin1String("ok"))
+            return 1;
+        checkMs = clock.nsecsElapsed() / 1e6;
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+
+    QTextStream(stdout) << openMs << ' ' << afterOpen / 1048576.0 << ' '
+                        << (afterOpen - before) / 1048576.0 << ' ' << drainMs << ' ' << closeMs
+                        << ' ' << checkMs << ' ' << answeredMs << ' ' << openCpuMs << ' '
+                        << closeCpuMs << Qt::endl;
+    return 0;
+}
+
+struct Figures
+{
+    std::vector<double> open, rss, rssGrowth, drain, close, check, answered, openCpu, closeCpu;
+};
+
+Figures measureRuns(const QString &file, int count)
+{
+    Figures f;
+    for (int run = 0; run < count; ++run) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--measure"), file});
+        if (!child.waitForFinished(-1) || child.exitCode() != 0)
+            qFatal("the measuring process failed");
+        const QList<QByteArray> values = child.readAllStandardOutput().trimmed().split(' ');
+        if (values.size() != 9)
+            qFatal("the measuring process printed no figures");
+        f.open.push_back(values.at(0).toDouble());
+        f.rss.push_back(values.at(1).toDouble());
+        f.rssGrowth.push_back(values.at(2).toDouble());
+        f.drain.push_back(values.at(3).toDouble());
+        f.close.push_back(values.at(4).toDouble());
+        f.check.push_back(values.at(5).toDouble());
+        f.answered.push_back(values.at(6).toDouble());
+        f.openCpu.push_back(values.at(7).toDouble());
+        f.closeCpu.push_back(values.at(8).toDouble());
+    }
+    return f;
+}
+
+void printFigures(const QString &what, const Figures &f)
+{
+    printFigure(what + QStringLiteral(": open until opened"), median(f.open), QStringLiteral("ms"));
+    printFigure(what + QStringLiteral(": open until opened, processor time of its thread"),
+                median(f.openCpu), QStringLiteral("ms"));
+    printFigure(what + QStringLiteral(": process memory after opening"), median(f.rss),
+                QStringLiteral("MB"));
+    printFigure(what + QStringLiteral(": memory taken by the open"), median(f.rssGrowth),
+                QStringLiteral("MB"));
+    printFigure(what + QStringLiteral(": handling what the open queued"), median(f.drain),
+                QStringLiteral("ms"));
+    printFigure(what + QStringLiteral(": close"), median(f.close), QStringLiteral("ms"));
+    printFigure(what + QStringLiteral(": close, processor time of its thread"), median(f.closeCpu),
+                QStringLiteral("ms"));
+    printFigure(what + QStringLiteral(": quick check of the file"), median(f.check),
+                QStringLiteral("ms"));
+    printFigure(what + QStringLiteral(": open until the storage's quick check answered"),
+                median(f.answered), QStringLiteral("ms"));
+}
+
+// The values of one session of the hostile document: either a list of as many empty entries as
+// a blob may hold, or one byte array as large as a blob may hold.
+QHash<QString, QVariant> hostileValues(int session)
+{
+    constexpr int header = 12 + 4 + 8 + 4 + 1 + 4; // magic, format, count; key; type, null, size
+    if (session == 0) {
+        int entries = (valuesPayloadBound - header) / 5;
+        entries = std::min(entries, valuesEntriesBound - 1);
+        QVariantList list;
+        list.reserve(entries);
+        for (int i = 0; i < entries; ++i)
+            list.append(QVariant());
+        return {{QStringLiteral("list"), list}};
+    }
+    return {{QStringLiteral("fill"), QByteArray(valuesPayloadBound - header, '\0')}};
+}
+
+void runJob(Storage &storage)
+{
+    while (storage.jobInProgress()) {
+        storage._jobTimer();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace
@@ -99,6 +299,16 @@ void fillStore(const QString &file, int count, const QString &targetUuid)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--measure")
+        return measure(QString::fromLocal8Bit(argv[2]));
+    // A store for profiling by hand: --write <file> <sessions>.
+    if (argc == 4 && QByteArray(argv[1]) == "--write") {
+        TargetManager manager;
+        writeStore(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(),
+                   registerBenchTarget(manager));
+        return 0;
+    }
+
     QTemporaryDir dir;
     TargetManager manager;
     const QString targetUuid = registerBenchTarget(manager);
@@ -129,25 +339,39 @@ int main(int argc, char **argv)
                 QStringLiteral("ms"));
     printFigure(QStringLiteral("re-save after one new shot"), median(resave), QStringLiteral("ms"));
 
-    for (const int count : {1000, 10000}) {
-        const QString file = dir.filePath(QStringLiteral("open-%1.dat").arg(count));
-        {
-            Storage storage;
-            storage.createConnection(file, QStringLiteral("create"));
-        }
-        fillStore(file, count, targetUuid);
-        std::vector<double> times;
-        for (int run = 0; run < runs; ++run) {
-            Storage storage;
-            QElapsedTimer timer;
-            timer.start();
-            const bool opened = storage.createConnection(file, QStringLiteral("open"));
-            times.push_back(timer.nsecsElapsed() / 1e6);
-            if (!opened || storage.sessionList()->count() != count)
-                qFatal("the store did not open");
-        }
-        printFigure(QStringLiteral("open a store of %1 sessions until opened").arg(count),
-                    median(times), QStringLiteral("ms"));
+    QString store10k;
+    for (const int count : {10000, 100000}) {
+        const QString file = dir.filePath(QStringLiteral("store-%1.dat").arg(count));
+        writeStore(file, count, targetUuid);
+        if (count == 10000)
+            store10k = file;
+        printFigure(QStringLiteral("store of %1 sessions: file size").arg(count),
+                    QFileInfo(file).size() / 1048576.0, QStringLiteral("MB"));
+        printFigures(QStringLiteral("store of %1 sessions").arg(count),
+                     measureRuns(file, 5));
     }
+
+    // The largest document the bounds allow, imported into a copy of the store of 10,000.
+    const QString document = dir.filePath(QStringLiteral("hostile.velko-tarno"));
+    writeStore(document, hostileSessions, targetUuid, hostileValues);
+    printFigure(QStringLiteral("largest document the values bounds allow (%1 sessions): file size")
+                    .arg(hostileSessions),
+                QFileInfo(document).size() / 1024.0, QStringLiteral("KB"));
+    const QString imported = dir.filePath(QStringLiteral("store-imported.dat"));
+    if (!QFile::copy(store10k, imported))
+        qFatal("the store was not copied");
+    {
+        Storage storage;
+        if (!storage.createConnection(imported, QStringLiteral("import")) ||
+            !storage.importFile(QUrl::fromLocalFile(document)))
+            qFatal("the import did not start");
+        runJob(storage);
+        if (storage.sessionList()->count() != 10000 + hostileSessions)
+            qFatal("the document was not imported");
+    }
+    syncFile(imported);
+    printFigures(QStringLiteral("store of 10000 sessions"), measureRuns(store10k, 5));
+    printFigures(QStringLiteral("the same after importing the largest document"),
+                 measureRuns(imported, 5));
     return 0;
 }

@@ -21,6 +21,12 @@
 //                                          xJustChanged(new, previous) then xChanged(new), and the
 //                                          read-only companion xName holding the current key
 //
+// The _HOOKED forms of VK_PROPERTY, VK_READONLY_PROPERTY, VK_ENUM_PROPERTY and
+// VK_OBJECT_PROPERTY_DECL/_DEFINE take a statement after the name that runs on every change just
+// before xChanged is emitted: what the class itself does on a change, as a slot connected to
+// xChanged in its constructor would, without a connection per object (a class of which
+// thousands are alive at once).
+//
 // Types with commas need a typedef first (moc and the preprocessor split on them). Enum types are
 // named with their class (`Owner::Enum`) so that queued connections and spies can resolve them,
 // and declared with `: int`, so that a number that is no key can reach set_x without undefined
@@ -33,7 +39,9 @@
 #include <QPointer>
 #include <QString>
 
-#define VK_PROPERTY(type, name, ...)                                                               \
+#define VK_PROPERTY(type, name, ...) VK_PROPERTY_HOOKED(type, name, (void)0, __VA_ARGS__)
+
+#define VK_PROPERTY_HOOKED(type, name, hook, ...)                                                  \
     Q_PROPERTY(type name READ name WRITE set_##name RESET reset_##name NOTIFY name##Changed)       \
 public:                                                                                            \
     type name() const                                                                              \
@@ -46,6 +54,7 @@ public Q_SLOTS:                                                                 
         if (equal<type>(m_##name, value))                                                          \
             return false;                                                                          \
         m_##name = value;                                                                          \
+        hook;                                                                                      \
         emit name##Changed(m_##name);                                                              \
         return true;                                                                               \
     }                                                                                              \
@@ -60,6 +69,9 @@ private:                                                                        
     type m_##name = type(__VA_ARGS__);
 
 #define VK_READONLY_PROPERTY(type, name, ...)                                                      \
+    VK_READONLY_PROPERTY_HOOKED(type, name, (void)0, __VA_ARGS__)
+
+#define VK_READONLY_PROPERTY_HOOKED(type, name, hook, ...)                                         \
     Q_PROPERTY(type name READ name NOTIFY name##Changed)                                           \
 public:                                                                                            \
     type name() const                                                                              \
@@ -71,6 +83,7 @@ public:                                                                         
         if (equal<type>(m_##name, value))                                                          \
             return false;                                                                          \
         m_##name = value;                                                                          \
+        hook;                                                                                      \
         emit name##Changed(m_##name);                                                              \
         return true;                                                                               \
     }                                                                                              \
@@ -117,8 +130,19 @@ public:                                                                         
 private:                                                                                           \
     type m_##name{__VA_ARGS__};
 
+// QObject::destroyed, as a method index for QMetaObject::connect.
+inline int vkDestroyedSignal_()
+{
+    static const int index = QObject::staticMetaObject.indexOfSignal("destroyed()");
+    return index;
+}
+
 // The guarded setter: cut the old object's connections to us, announce it, watch the new one.
-#define VK_OBJECT_SETTER_BODY_(type, name)                                                         \
+// The watch connects by index (no slot object, no signature check): many thousand records hold
+// such references.
+#define VK_OBJECT_SETTER_BODY_(type, name) VK_OBJECT_SETTER_BODY_HOOKED_(type, name, (void)0)
+
+#define VK_OBJECT_SETTER_BODY_HOOKED_(type, name, hook)                                            \
     {                                                                                              \
         if (m_##name == value)                                                                     \
             return false;                                                                          \
@@ -127,15 +151,21 @@ private:                                                                        
             emit name##PreChanged(old);                                                            \
         }                                                                                          \
         m_##name = value;                                                                          \
-        if (value)                                                                                 \
-            QObject::connect(value, &QObject::destroyed, this, [this] { name##Destroyed(); });     \
+        if (value) {                                                                               \
+            static const int destroyedSlot = staticMetaObject.indexOfSlot(#name "Destroyed()");    \
+            QMetaObject::connect(value, vkDestroyedSignal_(), this, destroyedSlot);                \
+        }                                                                                          \
+        hook;                                                                                      \
         emit name##Changed(value);                                                                 \
         return true;                                                                               \
     }
 
-#define VK_OBJECT_DESTROYED_BODY_(name)                                                            \
+#define VK_OBJECT_DESTROYED_BODY_(name) VK_OBJECT_DESTROYED_BODY_HOOKED_(name, (void)0)
+
+#define VK_OBJECT_DESTROYED_BODY_HOOKED_(name, hook)                                               \
     {                                                                                              \
         m_##name = nullptr;                                                                        \
+        hook;                                                                                      \
         emit name##Changed(nullptr);                                                               \
     }
 
@@ -184,14 +214,20 @@ private:                                                                        
     QPointer<type> m_##name;
 
 #define VK_OBJECT_PROPERTY_DEFINE(owner, type, name)                                               \
+    VK_OBJECT_PROPERTY_DEFINE_HOOKED(owner, type, name, (void)0)
+
+#define VK_OBJECT_PROPERTY_DEFINE_HOOKED(owner, type, name, hook)                                  \
     type *owner::name() const                                                                      \
     {                                                                                              \
         return m_##name.data();                                                                    \
     }                                                                                              \
-    bool owner::set_##name(type *value) VK_OBJECT_SETTER_BODY_(type, name)                         \
-    void owner::name##Destroyed() VK_OBJECT_DESTROYED_BODY_(name)
+    bool owner::set_##name(type *value) VK_OBJECT_SETTER_BODY_HOOKED_(type, name, hook)            \
+    void owner::name##Destroyed() VK_OBJECT_DESTROYED_BODY_HOOKED_(name, hook)
 
 #define VK_ENUM_PROPERTY(type, name, defaultValue)                                                 \
+    VK_ENUM_PROPERTY_HOOKED(type, name, (void)0, defaultValue)
+
+#define VK_ENUM_PROPERTY_HOOKED(type, name, hook, defaultValue)                                    \
     Q_PROPERTY(type name READ name WRITE set_##name RESET reset_##name NOTIFY name##Changed)       \
     Q_PROPERTY(QString name##Name READ name##Name NOTIFY name##Changed)                            \
 public:                                                                                            \
@@ -211,6 +247,7 @@ public Q_SLOTS:                                                                 
         const type previous = m_##name;                                                            \
         m_##name = value;                                                                          \
         emit name##JustChanged(value, previous);                                                   \
+        hook;                                                                                      \
         emit name##Changed(value);                                                                 \
         return true;                                                                               \
     }                                                                                              \

@@ -10,6 +10,9 @@
 #include <QPointer>
 #include <QVector>
 
+#include <algorithm>
+#include <functional>
+
 // An observable list of T objects: one row per object, one role per property of T, rows told of
 // every property change through T's notify signals. Rows hold guarded pointers: an object
 // destroyed elsewhere leaves a null row until it is removed. Parentless objects are adopted.
@@ -45,6 +48,7 @@ public:
                 m_signalIdxToRole.insert(prop.notifySignalIndex(), role);
         }
         m_dispPropIndex = m_dispRoleName.isEmpty() ? -1 : m_metaObj.indexOfProperty(m_dispRoleName);
+        m_uidPropIndex = m_uidRoleName.isEmpty() ? -1 : m_metaObj.indexOfProperty(m_uidRoleName);
     }
 
     // Typed access for C++ code that knows T.
@@ -100,6 +104,9 @@ public:
         }
         m_items.clear();
         m_rowHint.clear();
+        // Items destroyed while listed left their entries behind.
+        m_indexByUid.clear();
+        m_uidOfItem.clear();
         updateCounter();
         endRemoveRows();
     }
@@ -175,17 +182,21 @@ public:
 protected:
     void onItemPropertyChanged() override
     {
+        // Every signal of an item arrives here: those that notify no role (destroyed() among
+        // them, when the object is no longer a T) are dropped first.
+        const int role = m_signalIdxToRole.value(senderSignalIndex(), -1);
+        if (role < 0)
+            return;
         T *item = qobject_cast<T *>(sender());
         const int row = rowOfChanged(item);
-        const int role = m_signalIdxToRole.value(senderSignalIndex(), -1);
-        if (row >= 0 && role >= 0) {
+        if (row >= 0) {
             const QModelIndex idx = index(row, 0);
             QVector<int> roles{role};
             if (m_roles.value(role) == m_dispRoleName)
                 roles.append(Qt::DisplayRole);
             emit dataChanged(idx, idx, roles);
         }
-        if (item && role >= 0 && !m_uidRoleName.isEmpty() && m_roles.value(role) == m_uidRoleName)
+        if (item && !m_uidRoleName.isEmpty() && m_roles.value(role) == m_uidRoleName)
             indexUid(item);
     }
 
@@ -232,6 +243,10 @@ private:
         if (entries.isEmpty())
             return;
         beginInsertRows(QModelIndex(), idx, idx + entries.size() - 1);
+        // Room for a batch at once; a single item leaves the growth to the list, since an exact
+        // reservation per append would copy the whole list every time.
+        if (entries.size() > 1)
+            m_items.reserve(m_items.size() + entries.size());
         for (int i = 0; i < entries.size(); ++i)
             m_items.insert(idx + i, entries.at(i));
         for (const QPointer<T> &entry : entries)
@@ -257,10 +272,11 @@ private:
             return;
         if (!item->parent())
             item->setParent(this);
-        const QMetaObject *itemMeta = item->metaObject();
-        for (auto it = m_signalIdxToRole.cbegin(); it != m_signalIdxToRole.cend(); ++it)
-            QObject::connect(item, itemMeta->method(it.key()), this, m_handler,
-                             Qt::UniqueConnection);
+        // One connection for all of the item's signals (signal index -1), filtered by the
+        // handler, rather than one per notify signal: a list of many thousand items (a store's
+        // sessions) otherwise spends most of its filling time and much memory on connections.
+        if (!m_signalIdxToRole.isEmpty())
+            QMetaObject::connect(item, -1, this, m_handler.methodIndex(), Qt::UniqueConnection);
         if (!m_uidRoleName.isEmpty())
             indexUid(item);
     }
@@ -281,7 +297,9 @@ private:
     void indexUid(T *item)
     {
         dropUid(item);
-        const QString uid = item->property(m_uidRoleName.constData()).toString();
+        if (m_uidPropIndex < 0)
+            return;
+        const QString uid = m_metaObj.property(m_uidPropIndex).read(item).toString();
         if (uid.isEmpty())
             return;
         // The item that held this uid before loses it: its index entry now points here.
@@ -318,4 +336,5 @@ private:
     QHash<const QObject *, int> m_rowHint;
     QHash<const QObject *, QString> m_uidOfItem;
     int m_dispPropIndex = -1;
+    int m_uidPropIndex = -1;
 };

@@ -8,11 +8,8 @@
 Serie::Serie(Session *session, int indexInSession)
     : QObject(session)
 {
-    m_shotList = new QQmlObjectListModel<Shot>(this);
-    m_shots = m_shotList;
     m_indexInSession = indexInSession;
     set_session(session);
-    set_stat(new StatShots(this, session, m_shotList));
 }
 
 Serie::~Serie()
@@ -22,12 +19,42 @@ Serie::~Serie()
 
 VK_OBJECT_PROPERTY_DEFINE(Serie, Session, session)
 
+QQmlObjectListModel<Shot> *Serie::shotList() const
+{
+    if (!m_shotList)
+        m_shotList = new QQmlObjectListModel<Shot>(const_cast<Serie *>(this));
+    return m_shotList;
+}
+
+// Made quietly on the first read: for its readers it was there from the start.
+StatShots *Serie::stat() const
+{
+    if (!m_statMade) {
+        m_statMade = true;
+        auto *self = const_cast<Serie *>(this);
+        auto *statistics = new StatShots(self, session(), shotList());
+        self->m_stat = statistics;
+        connect(statistics, &QObject::destroyed, self, [self] { self->statDestroyed(); });
+    }
+    return m_stat.data();
+}
+
+bool Serie::set_stat(StatShots *value)
+{
+    m_statMade = true;
+    return assignStat(value);
+}
+
+bool Serie::assignStat(StatShots *value) VK_OBJECT_SETTER_BODY_(StatShots, stat)
+
+void Serie::statDestroyed() VK_OBJECT_DESTROYED_BODY_(stat)
+
 // Computed on every call: the serie and the session's traces grow while a session is recorded.
 QList<Trace *> Serie::traces() const
 {
     QList<Trace *> result;
     const Session *s = session();
-    if (!s || m_shotList->isEmpty())
+    if (!s || !m_shotList || m_shotList->isEmpty())
         return result;
     const Shot *first = m_shotList->at(0);
     const Shot *last = m_shotList->at(m_shotList->count() - 1);
@@ -50,7 +77,7 @@ QList<Trace *> Serie::traces() const
 
 qint64 Serie::aimingTime() const
 {
-    if (m_shotList->isEmpty())
+    if (!m_shotList || m_shotList->isEmpty())
         return 0;
     const QList<Trace *> list = traces();
     const Shot *last = m_shotList->at(m_shotList->count() - 1);
@@ -79,9 +106,12 @@ int Serie::findPulseByTimer(qint64 timer) const
 
 void Serie::_cleanup()
 {
-    if (StatShots *statistics = stat())
-        statistics->_cleanup();
-    m_shotList->clear();
+    if (m_statMade) {
+        if (StatShots *statistics = stat())
+            statistics->_cleanup();
+    }
+    if (m_shotList)
+        m_shotList->clear();
 }
 
 #include "moc_serie.cpp"

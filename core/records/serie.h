@@ -16,17 +16,20 @@ class Serie : public QObject
 {
     Q_OBJECT
     VK_OBJECT_PROPERTY_DECL(Session, session)
-    VK_CONSTANT_PROPERTY(QQmlObjectListModelBase *, shots, nullptr)
+    // The list and the statistics are made on first use: a jump of the series index opens
+    // series that stay empty.
+    Q_PROPERTY(QQmlObjectListModelBase *shots READ shots CONSTANT)
     // Declared for the pages; the index never changes.
     VK_READONLY_PROPERTY(int, indexInSession, 0)
-    VK_OBJECT_PROPERTY(StatShots, stat)
+    VK_OBJECT_PROPERTY_DECL(StatShots, stat)
 
 public:
     Serie(Session *session, int indexInSession);
     ~Serie() override;
 
     // Typed access to the serie's shots, in the order of recording.
-    QQmlObjectListModel<Shot> *shotList() const { return m_shotList; }
+    QQmlObjectListModel<Shot> *shotList() const;
+    QQmlObjectListModelBase *shots() const { return shotList(); }
 
     // The traces of the session that belong to this serie.
     QList<Trace *> traces() const;
@@ -39,5 +42,9 @@ public:
     void _cleanup();
 
 private:
-    QQmlObjectListModel<Shot> *m_shotList = nullptr;
+    bool assignStat(StatShots *value);
+
+    mutable QQmlObjectListModel<Shot> *m_shotList = nullptr;
+    // The statistics were made or set once; a destroyed or cleared one is not made again.
+    mutable bool m_statMade = false;
 };

@@ -17,44 +17,102 @@ const QString pulseSamplesKey = QStringLiteral("_pulse_samples");
 
 Session::Session(Storage *storage, QObject *parent)
     : QObject(parent)
+    , m_uuid(QUuid::createUuid().toString().toUpper())
 {
-    m_segmentList = new QQmlObjectListModel<Trace>(this);
-    m_segments = m_segmentList;
-    m_serieList = new QQmlObjectListModel<Serie>(this);
-    m_series = m_serieList;
-    m_shotList = new QQmlObjectListModel<Shot>(this);
-    m_shots = m_shotList;
-    set_stat(new StatShots(this, this, m_shotList));
     set_storage(storage);
-
-    connect(this, &Session::checkedChanged, this, &Session::storageCountsChanged);
-    connect(this, &Session::targetDescriptorChanged, this, &Session::targetChangedHandler);
-    connect(this, &Session::shooterChanged, this, [this] {
-        storageCountsChanged();
-        markDirtyAndCheck();
-    });
-    connect(this, &Session::caliberChanged, this, &Session::markDirtyAndCheck);
-    connect(this, &Session::distanceChanged, this, &Session::markDirtyAndCheck);
-    connect(this, &Session::positionChanged, this, &Session::markDirtyAndCheck);
-    connect(this, &Session::commentsChanged, this, &Session::markDirtyAndCheck);
-    connect(this, &Session::timerChanged, this, &Session::_checkValid);
-    connect(this, &Session::sampleRateChanged, this, &Session::_checkValid);
-    connect(this, &Session::resampleRateChanged, this, &Session::resampleRateChangedHandler);
-    connect(this, &Session::filterCutoffChanged, this, &Session::filterCutoffChangedHandler);
-    connect(this, &Session::triggerDataAvailableChanged, this, &Session::_markDirty);
-    connect(this, &Session::requiresFetchMoreChanged, this,
-            &Session::requiresFetchMoreChangedHandler);
-    connect(m_shotList, &QQmlObjectListModelBase::countChanged, this,
-            &Session::_updateShotsSummary);
-    connect(m_shotList, &QAbstractItemModel::dataChanged, this, &Session::_updateShotsSummary);
 }
 
+// The storage's list owns the session and destroys it before the storage goes, so the back link
+// needs no watch of its own (a connection per stored session); the guarded pointer still clears
+// itself should the session outlive the storage.
+Session::Session(Storage *storage, QObject *parent, const QString &storedUuid)
+    : QObject(parent)
+{
+    if (QUuid(storedUuid).isNull()) {
+        m_uuid = QUuid::createUuid().toString().toUpper();
+    } else {
+        m_uuid = storedUuid;
+        m_uuidSettable = false;
+    }
+    m_storage = storage;
+}
+
+// The traces, and with them their shots, go now rather than later: the whole session is going,
+// and destroying an object with a deferred deletion still queued costs a search of the event
+// queue for each one.
 Session::~Session()
 {
+    if (m_segmentList) {
+        const QList<QPointer<Trace>> traces = m_segmentList->items();
+        for (Trace *trace : traces) {
+            if (trace && trace->parent() == m_segmentList)
+                delete trace;
+        }
+    }
+    if (m_serieList) {
+        const QList<QPointer<Serie>> series = m_serieList->items();
+        for (Serie *serie : series) {
+            if (serie && serie->parent() == this)
+                delete serie;
+        }
+    }
     _cleanup();
 }
 
 VK_OBJECT_PROPERTY_DEFINE(Session, Storage, storage)
+VK_OBJECT_PROPERTY_DEFINE_HOOKED(Session, TargetDescriptor, targetDescriptor,
+                                 targetChangedHandler())
+VK_OBJECT_PROPERTY_DEFINE_HOOKED(Session, Shooter, shooter, shooterChangedHandler())
+
+QQmlObjectListModel<Trace> *Session::segmentList() const
+{
+    if (!m_segmentList)
+        m_segmentList = new QQmlObjectListModel<Trace>(const_cast<Session *>(this));
+    return m_segmentList;
+}
+
+QQmlObjectListModel<Serie> *Session::serieList() const
+{
+    if (!m_serieList)
+        m_serieList = new QQmlObjectListModel<Serie>(const_cast<Session *>(this));
+    return m_serieList;
+}
+
+QQmlObjectListModel<Shot> *Session::shotList() const
+{
+    if (!m_shotList) {
+        auto *self = const_cast<Session *>(this);
+        m_shotList = new QQmlObjectListModel<Shot>(self);
+        connect(m_shotList, &QQmlObjectListModelBase::countChanged, self,
+                &Session::_updateShotsSummary);
+        connect(m_shotList, &QAbstractItemModel::dataChanged, self,
+                &Session::_updateShotsSummary);
+    }
+    return m_shotList;
+}
+
+// Made quietly on the first read: for its readers it was there from the start.
+StatShots *Session::stat() const
+{
+    if (!m_statMade) {
+        m_statMade = true;
+        auto *self = const_cast<Session *>(this);
+        auto *statistics = new StatShots(self, self, shotList());
+        self->m_stat = statistics;
+        connect(statistics, &QObject::destroyed, self, [self] { self->statDestroyed(); });
+    }
+    return m_stat.data();
+}
+
+bool Session::set_stat(StatShots *value)
+{
+    m_statMade = true;
+    return assignStat(value);
+}
+
+bool Session::assignStat(StatShots *value) VK_OBJECT_SETTER_BODY_(StatShots, stat)
+
+void Session::statDestroyed() VK_OBJECT_DESTROYED_BODY_(stat)
 
 void Session::storageCountsChanged()
 {
@@ -68,6 +126,12 @@ void Session::markDirtyAndCheck()
     _checkValid();
 }
 
+void Session::shooterChangedHandler()
+{
+    storageCountsChanged();
+    markDirtyAndCheck();
+}
+
 void Session::targetChangedHandler()
 {
     if (!m_isEmpty && targetDescriptor())
@@ -79,17 +143,20 @@ bool Session::set_sampleRate(ushort sampleRate)
 {
     if (sampleRate == m_sampleRate)
         return false;
-    if (!m_segmentList->isEmpty()) {
+    if (hasSegments()) {
         qCritical("Changing sampleRate is not allowed if session is not empty!");
         return false;
     }
     m_sampleRate = sampleRate;
+    _checkValid();
     emit sampleRateChanged(m_sampleRate);
     return true;
 }
 
 void Session::resampleRateChangedHandler()
 {
+    if (!m_segmentList)
+        return;
     for (Trace *trace : m_segmentList->items()) {
         if (trace)
             trace->updateResampleRate();
@@ -103,6 +170,8 @@ void Session::filterCutoffChangedHandler()
         cutoff = 0.5;
     else if (!(cutoff > 0.001))
         cutoff = 0.001;
+    if (!m_segmentList)
+        return;
     for (Trace *trace : m_segmentList->items()) {
         if (trace)
             trace->setXYCutoffFrequency(cutoff);
@@ -111,7 +180,7 @@ void Session::filterCutoffChangedHandler()
 
 void Session::requiresFetchMoreChangedHandler()
 {
-    if (m_requiresFetchMore && stat())
+    if (m_requiresFetchMore && m_statMade && stat())
         stat()->reset();
 }
 
@@ -167,19 +236,33 @@ void Session::unload()
 
 void Session::_cleanup()
 {
-    for (Serie *serie : m_serieList->items()) {
-        if (serie)
-            serie->_cleanup();
+    if (m_serieList) {
+        // The series go later, like the traces and shots: kept, they would pile up with every
+        // fetch of the session.
+        const QList<QPointer<Serie>> series = m_serieList->items();
+        for (Serie *serie : series) {
+            if (serie)
+                serie->_cleanup();
+        }
+        m_serieList->clear();
+        for (Serie *serie : series) {
+            if (serie && serie->parent() == this)
+                serie->deleteLater();
+        }
     }
-    m_serieList->clear();
-    if (StatShots *statistics = stat())
-        statistics->_cleanup();
-    m_shotList->clear();
-    for (Trace *trace : m_segmentList->items()) {
-        if (trace)
-            trace->_cleanup();
+    if (m_statMade) {
+        if (StatShots *statistics = stat())
+            statistics->_cleanup();
     }
-    m_segmentList->clear();
+    if (m_shotList)
+        m_shotList->clear();
+    if (m_segmentList) {
+        for (Trace *trace : m_segmentList->items()) {
+            if (trace)
+                trace->_cleanup();
+        }
+        m_segmentList->clear();
+    }
 }
 
 Trace *Session::appendSegment(qint64 timer)
@@ -191,7 +274,7 @@ Trace *Session::appendSegment(qint64 timer)
     }
     auto *trace = new Trace(this, timer);
     trace->setXYCutoffFrequency(m_filterCutoff);
-    m_segmentList->append(trace);
+    segmentList()->append(trace);
     return trace;
 }
 
@@ -231,11 +314,41 @@ double Session::calcBreachScore(const QPointF &breach) const
     return target->breachScore(breach, caliber.toMM());
 }
 
-void Session::setValue(const QString &key, const QVariant &value)
+const QHash<QString, QVariant> &Session::values() const
 {
-    if (!setRecordValue(m_values, key, value))
-        return;
-    _markDirty();
+    if (m_valuesStored)
+        const_cast<Session *>(this)->takeStoredValues();
+    return m_values;
+}
+
+// Whatever the storage can read (no values for an unreadable blob). While the row cannot be
+// read, the values stay to be read: an empty hash in their place would be written over them.
+void Session::takeStoredValues()
+{
+    Storage *s = storage();
+    if (s)
+        s->loadSessionValues(this);
+    else
+        m_valuesStored = false;
+}
+
+void Session::_loadValues(const QHash<QString, QVariant> &values)
+{
+    m_values = values;
+    m_valuesStored = false;
+}
+
+bool Session::setValue(const QString &key, const QVariant &value)
+{
+    if (m_valuesStored)
+        takeStoredValues();
+    // Values that cannot be read yet cannot be changed either.
+    if (m_valuesStored)
+        return false;
+    const RecordValueChange change = setRecordValue(m_values, key, value);
+    if (change == RecordValueChange::Changed)
+        _markDirty();
+    return change != RecordValueChange::Refused;
 }
 
 void Session::_updateCachedValues()
@@ -261,7 +374,7 @@ void Session::_updateCachedValues()
 // The summary of an unloaded session (no shots) stays as the database gave it.
 void Session::_updateShotsSummary()
 {
-    if (!targetDescriptor() || m_shotList->isEmpty())
+    if (!targetDescriptor() || !m_shotList || m_shotList->isEmpty())
         return;
     set_summaryShotCount(m_shotList->count());
     m_summaryRectStale = true;
@@ -283,7 +396,7 @@ void Session::refreshSummaryRect() const
         return;
     m_summaryRectStale = false;
     const TargetDescriptor *target = targetDescriptor();
-    if (!target || m_shotList->isEmpty())
+    if (!target || !m_shotList || m_shotList->isEmpty())
         return;
 
     double s = 0.0;
@@ -339,6 +452,10 @@ bool Session::appendPulseSample(qint64 timer)
     if (m_timer == -1 || timer < m_timer)
         return false;
     const qint64 relative = timer - m_timer;
+    if (m_valuesStored)
+        takeStoredValues();
+    if (m_valuesStored)
+        return false;
     QVariantList list = m_values.value(pulseSamplesKey).toList();
     list.append(relative);
     m_values.insert(pulseSamplesKey, list);
@@ -373,6 +490,7 @@ void Session::_updatePulseValues() const
 
 int Session::findPulseByTimer(qint64 timer) const
 {
+    values();
     if (m_timer == -1 || m_pulseTimes.isEmpty())
         return 0;
     _updatePulseValues();
@@ -389,6 +507,8 @@ int Session::findPulseByTimer(qint64 timer) const
 
 Trace *Session::_findSegment(qint64 timer) const
 {
+    if (!m_segmentList)
+        return nullptr;
     for (Trace *trace : m_segmentList->items()) {
         if (trace && trace->timerStart() < timer && timer <= trace->timerEnd())
             return trace;

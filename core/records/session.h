@@ -36,49 +36,65 @@ public:
     Q_ENUM(Position)
 
 private:
+    // The session's own handling of a change runs in the setters (the _HOOKED forms), first
+    // before anyone else hears of it, as slots connected in the constructor would; without a
+    // connection each, a stored session costs far less.
     VK_OBJECT_PROPERTY_DECL(Storage, storage)
-    VK_PROPERTY(bool, checked, false)
+    VK_PROPERTY_HOOKED(bool, checked, storageCountsChanged(), false)
     VK_READONLY_PROPERTY(bool, live, false)
     // Replaced once at most, by loading (set_uuid).
-    VK_READONLY_PROPERTY_NOSET(QString, uuid, QUuid::createUuid().toString().toUpper())
-    VK_OBJECT_PROPERTY(TargetDescriptor, targetDescriptor)
+    VK_READONLY_PROPERTY_NOSET(QString, uuid)
+    VK_OBJECT_PROPERTY_DECL(TargetDescriptor, targetDescriptor)
     Q_PROPERTY(QString targetUuid READ targetUuid NOTIFY targetDescriptorChanged)
-    VK_OBJECT_PROPERTY(Shooter, shooter)
+    VK_OBJECT_PROPERTY_DECL(Shooter, shooter)
+    // Declared early: the catalogue's list watches uuid, target, shooter, timer and shot count,
+    // and a session's table of connections is as long as the last signal watched.
+    VK_READONLY_PROPERTY_HOOKED(qint64, timer, _checkValid(), -1)
+    Q_PROPERTY(QDateTime dateTime READ dateTime NOTIFY timerChanged)
+    VK_READONLY_PROPERTY(int, summaryShotCount, 0)
     VK_READONLY_PROPERTY(bool, isValid, false)
     VK_READONLY_PROPERTY(bool, isEmpty, true)
     VK_READONLY_PROPERTY(bool, dirty, false)
-    VK_PROPERTY(RealValue, caliber)
-    VK_PROPERTY(RealValue, distance)
-    VK_ENUM_PROPERTY(Session::Position, position, PositionUndefined)
-    VK_READONLY_PROPERTY(qint64, timer, -1)
-    Q_PROPERTY(QDateTime dateTime READ dateTime NOTIFY timerChanged)
-    VK_PROPERTY(QString, comments)
+    VK_PROPERTY_HOOKED(RealValue, caliber, markDirtyAndCheck())
+    VK_PROPERTY_HOOKED(RealValue, distance, markDirtyAndCheck())
+    VK_ENUM_PROPERTY_HOOKED(Session::Position, position, markDirtyAndCheck(), PositionUndefined)
+    VK_PROPERTY_HOOKED(QString, comments, markDirtyAndCheck())
     // Refused once the session holds traces (set_sampleRate).
     VK_READONLY_PROPERTY_NOSET(ushort, sampleRate, 0)
-    VK_READONLY_PROPERTY(ushort, resampleRate, 200)
-    VK_READONLY_PROPERTY(double, filterCutoff, 0.15)
+    VK_READONLY_PROPERTY_HOOKED(ushort, resampleRate, resampleRateChangedHandler(), 200)
+    VK_READONLY_PROPERTY_HOOKED(double, filterCutoff, filterCutoffChangedHandler(), 0.15)
     VK_PROPERTY(double, controlInterval1Sec, 1.0)
     VK_PROPERTY(int, controlInterval2Sec, 1)
-    VK_READONLY_PROPERTY(bool, triggerDataAvailable, false)
+    VK_READONLY_PROPERTY_HOOKED(bool, triggerDataAvailable, _markDirty(), false)
     VK_READONLY_PROPERTY(bool, pulseDataAvailable, false)
-    VK_CONSTANT_PROPERTY(QQmlObjectListModelBase *, segments, nullptr)
-    VK_CONSTANT_PROPERTY(QQmlObjectListModelBase *, series, nullptr)
-    VK_CONSTANT_PROPERTY(QQmlObjectListModelBase *, shots, nullptr)
-    VK_OBJECT_PROPERTY(StatShots, stat)
-    VK_READONLY_PROPERTY(bool, requiresFetchMore, false)
-    VK_READONLY_PROPERTY(int, summaryShotCount, 0)
+    // The three lists and the statistics are made on first use: a stored session that is only
+    // listed in the catalogue needs none of them, and a store holds tens of thousands of those.
+    Q_PROPERTY(QQmlObjectListModelBase *segments READ segments CONSTANT)
+    Q_PROPERTY(QQmlObjectListModelBase *series READ series CONSTANT)
+    Q_PROPERTY(QQmlObjectListModelBase *shots READ shots CONSTANT)
+    VK_OBJECT_PROPERTY_DECL(StatShots, stat)
+    VK_READONLY_PROPERTY_HOOKED(bool, requiresFetchMore, requiresFetchMoreChangedHandler(), false)
     // Computed when read after a change of the shots; the signal follows once per pass of the
     // event loop.
     Q_PROPERTY(QRectF summaryShotsRect READ summaryShotsRect NOTIFY summaryShotsRectChanged)
 
 public:
     explicit Session(Storage *storage, QObject *parent = nullptr);
+    // A stored session as loading makes it for the storage's list: its uuid is the stored one
+    // when that is a valid uuid text (as set_uuid would take it, the uuid is then replaced and
+    // cannot be replaced again), else a new one; no uuid is made only to be replaced.
+    Session(Storage *storage, QObject *parent, const QString &storedUuid);
     ~Session() override;
 
     // Typed access to the three lists.
-    QQmlObjectListModel<Trace> *segmentList() const { return m_segmentList; }
-    QQmlObjectListModel<Serie> *serieList() const { return m_serieList; }
-    QQmlObjectListModel<Shot> *shotList() const { return m_shotList; }
+    QQmlObjectListModel<Trace> *segmentList() const;
+    QQmlObjectListModel<Serie> *serieList() const;
+    QQmlObjectListModel<Shot> *shotList() const;
+    QQmlObjectListModelBase *segments() const { return segmentList(); }
+    QQmlObjectListModelBase *series() const { return serieList(); }
+    QQmlObjectListModelBase *shots() const { return shotList(); }
+    // Whether the session holds traces, without making the list.
+    bool hasSegments() const { return m_segmentList && !m_segmentList->isEmpty(); }
 
     QString targetUuid() const;
     QDateTime dateTime() const;
@@ -106,11 +122,17 @@ public:
     // NaN without a target.
     double calcBreachScore(const QPointF &breach) const;
 
-    const QHash<QString, QVariant> &values() const { return m_values; }
-    Q_INVOKABLE void setValue(const QString &key, const QVariant &value);
+    // A stored session's values are read from its storage when first needed.
+    const QHash<QString, QVariant> &values() const;
+    // False, changing nothing, for a value that the training database cannot hold.
+    Q_INVOKABLE bool setValue(const QString &key, const QVariant &value);
     // Loading fills the values without marking the session dirty, then calls this.
-    void _loadValues(const QHash<QString, QVariant> &values) { m_values = values; }
+    void _loadValues(const QHash<QString, QVariant> &values);
     void _updateCachedValues();
+    // Loading: the values stay in the database until they are first needed (values(),
+    // setValue(), fetching); dropping them again is only for values that did not change.
+    void _setValuesStored() { m_values.clear(); m_valuesStored = true; }
+    bool _valuesStored() const { return m_valuesStored; }
 
     void _checkValid();
     void _updateShotsSummary();
@@ -120,7 +142,12 @@ public:
     bool appendPulseSample(qint64 timer);
     int findPulseByTimer(qint64 timer) const;
     void _updatePulseValues() const;
-    const QVector<qint64> &pulseTimes() const { return m_pulseTimes; }
+    // Read from the values, which a stored session reads when first needed.
+    const QVector<qint64> &pulseTimes() const
+    {
+        values();
+        return m_pulseTimes;
+    }
     Trace *_findSegment(qint64 timer) const;
 
     // Row id in the training database (0: never stored) and the one assigned during a write.
@@ -134,6 +161,7 @@ Q_SIGNALS:
     void summaryShotsRectChanged(QRectF summaryShotsRect);
 
 private:
+    void shooterChangedHandler();
     void targetChangedHandler();
     void storageCountsChanged();
     void markDirtyAndCheck();
@@ -144,9 +172,14 @@ private:
     void refreshSummaryRect() const;
     void announceSummaryRect();
 
-    QQmlObjectListModel<Trace> *m_segmentList = nullptr;
-    QQmlObjectListModel<Serie> *m_serieList = nullptr;
-    QQmlObjectListModel<Shot> *m_shotList = nullptr;
+    bool assignStat(StatShots *value);
+    void takeStoredValues();
+
+    mutable QQmlObjectListModel<Trace> *m_segmentList = nullptr;
+    mutable QQmlObjectListModel<Serie> *m_serieList = nullptr;
+    mutable QQmlObjectListModel<Shot> *m_shotList = nullptr;
+    // The statistics were made or set once; a destroyed or cleared one is not made again.
+    mutable bool m_statMade = false;
 
     mutable QRectF m_summaryShotsRect{0.0, 0.0, 0.0, 0.0};
     mutable bool m_summaryRectStale = false;
@@ -155,6 +188,7 @@ private:
 
     bool m_uuidSettable = true;
     QHash<QString, QVariant> m_values;
+    mutable bool m_valuesStored = false;
     QVector<qint64> m_pulseTimes;
     mutable QVector<ushort> m_pulseValues;
 };

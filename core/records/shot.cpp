@@ -343,11 +343,12 @@ int Shot::pulse() const
     return s ? s->findPulseByTimer(m_timer) : 0;
 }
 
-void Shot::setValue(const QString &key, const QVariant &value)
+bool Shot::setValue(const QString &key, const QVariant &value)
 {
-    if (!setRecordValue(m_values, key, value))
-        return;
-    m_isDirty = true;
+    const RecordValueChange change = setRecordValue(m_values, key, value);
+    if (change == RecordValueChange::Changed)
+        m_isDirty = true;
+    return change != RecordValueChange::Refused;
 }
 
 #include "moc_shot.cpp"

@@ -83,7 +83,8 @@ public:
     int pulse() const;
 
     QHash<QString, QVariant> values() const { return m_values; }
-    void setValue(const QString &key, const QVariant &value);
+    // False, changing nothing, for a value that the training database cannot hold.
+    bool setValue(const QString &key, const QVariant &value);
     void _setDirty() { m_isDirty = true; }
 
     // Loading fills the values without marking the shot dirty; the writer clears the flag after

@@ -23,8 +23,15 @@ Trace::Trace(Session *session, qint64 timer)
     connect(this, &Trace::timerEnterChanged, this, &Trace::updateSecondsSinceEnter);
 }
 
+// The shots go now rather than later: the trace is going, and destroying an object with a
+// deferred deletion still queued costs a search of the event queue for each one.
 Trace::~Trace()
 {
+    const QList<QPointer<Shot>> shots = m_shotList->items();
+    for (Shot *shot : shots) {
+        if (shot && shot->parent() == m_shotList)
+            delete shot;
+    }
     _cleanup();
 }
 
@@ -230,12 +237,12 @@ void Trace::updateResampleRate()
     emit samplesChanged();
 }
 
-void Trace::setValue(const QString &key, const QVariant &value)
+bool Trace::setValue(const QString &key, const QVariant &value)
 {
-    if (!setRecordValue(m_values, key, value))
-        return;
-    if (!m_isDirty)
+    const RecordValueChange change = setRecordValue(m_values, key, value);
+    if (change == RecordValueChange::Changed && !m_isDirty)
         set_isDirty(true);
+    return change != RecordValueChange::Refused;
 }
 
 bool Trace::_loadSamples(const QVector<Sample> &samples)

@@ -106,7 +106,8 @@ public:
     void resetResampler();
 
     const QHash<QString, QVariant> &values() const { return m_values; }
-    void setValue(const QString &key, const QVariant &value);
+    // False, changing nothing, for a value that the training database cannot hold.
+    bool setValue(const QString &key, const QVariant &value);
     void setDirtyFlag(bool dirty) { set_isDirty(dirty); }
 
     // Loading: replaces the samples (refused when more than maxSamples) and the values without

@@ -4,9 +4,12 @@
 #include "models/qqmlvariantlistmodel.h"
 #include "records/session.h"
 #include "records/shooter.h"
+#include "storage/integritycheck.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QSqlDatabase>
@@ -95,6 +98,7 @@ bool Storage::openConnection(const QString &fileName, const QString &connectionN
 {
     _closeConnection();
     m_connectionName = connectionName;
+    m_untrusted = untrusted;
     bool isOpen = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
@@ -111,16 +115,23 @@ bool Storage::openConnection(const QString &fileName, const QString &connectionN
         set_state(errorDatabaseFailure);
         return false;
     }
+    // A document's sessions are checked one by one before anything of it is written.
+    if (!untrusted)
+        startIntegrityCheck(fileName);
     if (initSchema() && initShooters() && initSessions()) {
         set_state(opened);
         return true;
     }
+    // A file that cannot be loaded may be damaged: the report says so before it closes. Nothing
+    // is written into a file the storage refuses, so it is left as it is, with no copy.
+    takeIntegrityAnswer(false);
     _closeConnection();
     return false;
 }
 
 void Storage::_closeConnection()
 {
+    stopIntegrityCheck();
     if (m_connectionName.isEmpty())
         return;
     {
@@ -136,62 +147,6 @@ void Storage::closeConnection()
 {
     _closeConnection();
     set_state(closed);
-}
-
-// A file from outside may hold views, triggers or tables of its own whose code would run when
-// the loader or the upgrades touch it. Switched off first, then refused: only this program's
-// tables and indexes may be there. A file of a newer version passes on to initSchema, which
-// reports it as such without touching it.
-bool Storage::schemaIsOwn()
-{
-    static const QHash<QString, QString> ownIndexes{
-        {QStringLiteral("persons_name_ix"), QStringLiteral("persons")},
-        {QStringLiteral("sessions_uuid_ix"), QStringLiteral("sessions")},
-        {QStringLiteral("sessions_person_id_ix"), QStringLiteral("sessions")},
-        {QStringLiteral("sessions_timer_ix"), QStringLiteral("sessions")},
-        {QStringLiteral("traces_timer_ix"), QStringLiteral("traces")},
-        {QStringLiteral("traces_session_id_ix"), QStringLiteral("traces")},
-        {QStringLiteral("shots_timer_ix"), QStringLiteral("shots")},
-        {QStringLiteral("shots_trace_id_ix"), QStringLiteral("shots")}};
-    static const QStringList ownTables{QStringLiteral("persons"), QStringLiteral("sessions"),
-                                       QStringLiteral("traces"), QStringLiteral("shots")};
-
-    QSqlDatabase db = database();
-    {
-        QSqlQuery pragma(db);
-        if (!runPlain(pragma, QStringLiteral("PRAGMA trusted_schema=OFF;")))
-            return false;
-    }
-    int version = 0;
-    if (!readSchemaVersion(version))
-        return false;
-    if (version > schemaVersion)
-        return true;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!runPlain(query, QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master;")))
-        return false;
-    while (query.next()) {
-        const QString type = query.value(0).toString();
-        const QString name = query.value(1).toString();
-        const QString table = query.value(2).toString();
-        if (type == QLatin1String("table")) {
-            // A virtual table runs the code of its module.
-            if (!ownTables.contains(name) || table != name ||
-                !query.value(3).toString().startsWith(QLatin1String("CREATE TABLE")))
-                return false;
-        } else if (type == QLatin1String("index")) {
-            // The UNIQUE constraints of persons and sessions bring indexes of SQLite's own.
-            const bool automatic =
-                ownTables.contains(table) &&
-                name.startsWith(QLatin1String("sqlite_autoindex_") + table + QLatin1Char('_'));
-            if (!automatic && ownIndexes.value(name) != table)
-                return false;
-        } else {
-            return false;
-        }
-    }
-    return !query.lastError().isValid();
 }
 
 // Never the default connection: without a name of its own the storage has no database.
@@ -237,6 +192,7 @@ bool Storage::runPlain(QSqlQuery &query, const QString &text)
 
 bool Storage::runTransaction(const std::function<bool(QSqlDatabase &)> &work)
 {
+    awaitIntegrityCheck();
     QSqlDatabase db = database();
     if (!db.isOpen() || !db.transaction())
         return false;
@@ -269,6 +225,85 @@ bool Storage::selectIds(QSqlDatabase &db, const QString &text, const QVariant &v
     while (query.next())
         ids.append(query.value(0).toUInt());
     return !query.lastError().isValid();
+}
+
+void Storage::startIntegrityCheck(const QString &fileName)
+{
+    stopIntegrityCheck();
+    m_damagedCopyPath.clear();
+    m_integrityFile = fileName;
+    const quint64 generation = ++m_integrityGeneration;
+    // The answer comes back to this thread; an answer of an earlier check is ignored.
+    m_integrityCheck = std::make_unique<IntegrityCheck>(fileName, [this, generation] {
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation] {
+                if (generation == m_integrityGeneration)
+                    takeIntegrityAnswer();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void Storage::awaitIntegrityCheck()
+{
+    takeIntegrityAnswer();
+}
+
+void Storage::takeIntegrityAnswer(bool copyDamage)
+{
+    if (!m_integrityCheck)
+        return;
+    const std::unique_ptr<IntegrityCheck> check = std::move(m_integrityCheck);
+    check->wait();
+    if (!check->damaged())
+        return;
+    if (!copyDamage) {
+        emit error(tr("The training database %1 is damaged (%2); it was not opened and is left "
+                      "as it is.")
+                       .arg(QDir::toNativeSeparators(m_integrityFile), check->problems()));
+        return;
+    }
+    m_damagedCopyPath = copyAside(m_integrityFile);
+    if (m_damagedCopyPath.isEmpty()) {
+        emit error(tr("The training database %1 is damaged (%2), and it could not be copied "
+                      "aside.")
+                       .arg(QDir::toNativeSeparators(m_integrityFile), check->problems()));
+    } else {
+        emit error(tr("The training database %1 is damaged (%2). It was copied as it was to %3; "
+                      "what can be read of it stays in use.")
+                       .arg(QDir::toNativeSeparators(m_integrityFile), check->problems(),
+                            QDir::toNativeSeparators(m_damagedCopyPath)));
+    }
+}
+
+// A check stopped before it answered tells nothing; one that found damage is acted on.
+void Storage::stopIntegrityCheck()
+{
+    if (!m_integrityCheck)
+        return;
+    m_integrityCheck->cancel();
+    takeIntegrityAnswer();
+}
+
+// Next to the file, named after it with "damaged" and the date and time, never over another
+// file; empty when the copy failed.
+QString Storage::copyAside(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    const QString stamp =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    const QString suffix =
+        info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    for (int n = 1; n <= 100; ++n) {
+        const QString name = info.completeBaseName() + QStringLiteral("-damaged-") + stamp +
+                             (n > 1 ? QStringLiteral("-%1").arg(n) : QString()) + suffix;
+        const QString path = info.absoluteDir().filePath(name);
+        if (QFileInfo::exists(path))
+            continue;
+        return QFile::copy(fileName, path) ? path : QString();
+    }
+    return QString();
 }
 
 Shooter *Storage::getShooter(const QString &name, bool create)

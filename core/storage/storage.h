@@ -14,12 +14,15 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
+class IntegrityCheck;
 class QQmlVariantListModel;
 class QSqlDatabase;
 class QSqlQuery;
 class Session;
 class Shooter;
+struct ValuesBudget;
 
 // The training store: one SQLite connection to a training database and the in-memory lists of
 // the shooters and sessions stored in it. Opening loads every shooter and the header of every
@@ -111,11 +114,14 @@ public:
     bool openMainStore();
 
     // Opens (or creates) the file, brings its schema to the current version and loads the
-    // shooters and sessions; true when the state is `opened`.
+    // shooters and sessions; true when the state is `opened`. SQLite's quick check of the file
+    // runs meanwhile on a thread of its own; the first write waits for its answer, and a damaged
+    // file is first copied aside as it is and reported through `error`.
     bool createConnection(const QString &fileName, const QString &connectionName);
-    // createConnection for a file from outside (a session document to import): nothing stored in
-    // it may run, and a file whose schema holds anything but this program's own tables and
-    // indexes is refused (state errorDatabaseFailure).
+    // createConnection for a file from outside (a session document to import): a file whose
+    // schema is not, statement for statement, the one this program writes for its version is
+    // refused (state errorDatabaseFailure), so that nothing of the file's own ever runs; and a
+    // session whose free values cannot be read fails its fetch.
     bool openDocument(const QString &fileName, const QString &connectionName);
     void closeConnection();
     // Closes and forgets the connection; the state stays.
@@ -129,9 +135,13 @@ public:
     // Lists the session stored under that row id, as initSessions would list a new row; false
     // on a failed query or when there is no such row.
     bool initSession(qint64 sessionId);
-    // Loads the traces and shots of a stored session; false on any failure, which leaves the
-    // session as it was before (still to be fetched, no traces).
+    // Loads the traces and shots of a stored session, and its free values when they were not
+    // read yet; false on any failure, which leaves the session as it was before (still to be
+    // fetched, no traces).
     bool sessionFetchMore(Session *session);
+    // Reads the free values of a stored session into it (none when they cannot be read); false
+    // when they could not be read. With a budget, their size is taken from it.
+    bool loadSessionValues(Session *session, ValuesBudget *budget = nullptr);
     // The shooter of that name, ignoring case; with create, a new one is stored and listed.
     Shooter *getShooter(const QString &name, bool create);
 
@@ -182,6 +192,14 @@ public:
     // "PRAGMA", ...), or all of them for an empty keyword. For tests and benchmarks.
     int statementCount(const QString &keyword = QString()) const;
     void resetStatementCounts() { m_statementCounts.clear(); }
+
+    // Waits for the quick check of the file opened last and acts on its answer; nothing when
+    // it has answered already. Every write waits here first.
+    void awaitIntegrityCheck();
+    // Whether the quick check of the file opened last has answered (and been acted on).
+    bool integrityCheckAnswered() const { return !m_integrityCheck; }
+    // Where a damaged file was copied; empty when none was.
+    QString damagedCopyPath() const { return m_damagedCopyPath; }
 
 public Q_SLOTS:
     Shooter *addShooter(QString name);
@@ -237,7 +255,14 @@ private:
                             QHash<qint64, Shooter *> &shooterByPerson);
     QHash<qint64, Shooter *> shootersByPersonId() const;
 
-    bool fetchSessionContent(Session *session);
+    void startIntegrityCheck(const QString &fileName);
+    // Acts on the answer of the finished check; then it is gone.
+    // A damaged file is copied aside only when it stays open to be written.
+    void takeIntegrityAnswer(bool copyDamage = true);
+    void stopIntegrityCheck();
+    QString copyAside(const QString &fileName);
+
+    bool fetchSessionContent(Session *session, ValuesBudget &budget);
     struct RowWriter;
     bool writeRow(RowWriter &writer, bool insert, QVariantList values, qint64 storageId,
                   qint64 &pendingId);
@@ -281,6 +306,12 @@ private:
     QList<QPointer<Shooter>> m_jobImportedShooters;
 
     QString m_connectionName;
+    // The file is from outside: see openDocument.
+    bool m_untrusted = false;
+    std::unique_ptr<IntegrityCheck> m_integrityCheck;
+    quint64 m_integrityGeneration = 0;
+    QString m_integrityFile;
+    QString m_damagedCopyPath;
 
     mutable int m_checkableSessionCount = 0;
     mutable int m_checkedSessionCount = 0;

@@ -143,6 +143,28 @@ void Storage::reloadLists()
         initSessions();
 }
 
+namespace {
+
+// The records a list owns are destroyed now, in list order, before the list is cleared: the
+// storage is going, and a deferred deletion would leave each record with an event queued, which
+// costs a search of the whole event queue per record when the list then destroys it.
+template <typename Record>
+void destroyOwnedRecords(QQmlObjectListModel<Record> *list)
+{
+    const QList<QPointer<Record>> records = list->items();
+    for (Record *record : records) {
+        if (record && record->parent() == list) {
+            // The list hears nothing of it any more: for each signal it would look for its
+            // sender among the connections of all its items.
+            QObject::disconnect(record, nullptr, list, nullptr);
+            delete record;
+        }
+    }
+    list->clear();
+}
+
+} // namespace
+
 void Storage::_cleanup()
 {
     const QList<QPointer<Session>> sessions = m_sessionList->items();
@@ -150,14 +172,16 @@ void Storage::_cleanup()
         if (session && session->isValid() && !session->requiresFetchMore() && session->dirty())
             session->unload();
     }
+    // Destroying a session drops its loaded content the way Session::_cleanup does, with its
+    // traces and shots destroyed at once as well; a session owned elsewhere is only emptied.
     for (Session *session : sessions) {
-        if (session)
+        if (session && session->parent() != m_sessionList)
             session->_cleanup();
     }
-    m_sessionList->clear();
+    destroyOwnedRecords(m_sessionList);
     for (Shooter *shooter : m_shooterList->items()) {
         if (shooter)
             shooter->_cleanup();
     }
-    m_shooterList->clear();
+    destroyOwnedRecords(m_shooterList);
 }

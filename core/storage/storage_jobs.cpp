@@ -366,9 +366,9 @@ bool Storage::jobImportOpen()
     m_jobChecked = 0;
     m_jobImportedUuids.clear();
     m_jobImportedShooters.clear();
-    // Every session counts once when it is copied or skipped; a new one also when it is checked.
-    m_jobDocumentDone = jobDone() + sessions.size() + toCheck;
-    set_jobTotal(jobTotal() + sessions.size() + toCheck);
+    // Every session counts once, when it is copied or skipped; checking it counts nothing.
+    m_jobDocumentDone = jobDone() + sessions.size();
+    set_jobTotal(jobTotal() + sessions.size());
     set_jobStage(toCheck > 0 ? JobImportOpenSecondaryStorage : JobImportCopySession);
     return true;
 }
@@ -388,7 +388,6 @@ bool Storage::jobImportCheckSession()
             return true;
         }
         ++m_jobChecked;
-        set_jobDone(jobDone() + 1);
         skipListed();
     }
     if (m_jobChecked >= sessions.size())
@@ -435,6 +434,7 @@ bool Storage::isImportable(Session *session)
     }
     // The copy loads it again: a document may hold more than memory would take at once.
     session->_cleanup();
+    session->_setValuesStored();
     session->set_requiresFetchMore(true);
     return ok;
 }

@@ -19,14 +19,19 @@
 namespace {
 
 const QString selectPersons = QStringLiteral("SELECT person_id, name FROM persons;");
+// The session list is loaded without the free values: they are read when first needed
+// (selectSessionValues), so that opening the store costs the same whatever they hold. F is
+// ignored.
 const QString selectSessions = QStringLiteral(
     "SELECT    session_id,    uuid,    person_id,    target_uuid,    distanceUnits,    distance,  "
     "  caliberUnits,    caliber,    timer,    shot_count,    sample_rate,    position,    "
-    "comments,    properties,    F  FROM sessions;");
+    "comments  FROM sessions;");
 const QString selectSession = QStringLiteral(
     "SELECT    session_id,    uuid,    person_id,    target_uuid,    distanceUnits,    distance,  "
     "  caliberUnits,    caliber,    timer,    shot_count,    sample_rate,    position,    "
-    "comments,    properties,    F  FROM sessions WHERE session_id=?;");
+    "comments  FROM sessions WHERE session_id=?;");
+const QString selectSessionValues =
+    QStringLiteral("SELECT properties FROM sessions WHERE session_id=?;");
 const QString selectTraces =
     QStringLiteral("SELECT  trace_id,  timer,  timer_enter,  data,  properties FROM traces WHERE "
                    "session_id=? ORDER BY timer ASC;");
@@ -152,15 +157,11 @@ Session *Storage::sessionFromRow(const QSqlQuery &query, qint64 id,
     const qint64 timer = query.value(8).toLongLong();
     const qint64 sampleRate = query.value(10).toLongLong();
     const int position = query.value(11).toInt();
-    bool valuesOk = false;
-    QHash<QString, QVariant> values = deserializeValues(query.value(13).toByteArray(), valuesOk);
-    if (!valuesOk)
-        values.clear();
 
-    auto *session = new Session(this, nullptr);
+    // The stored uuid as set_uuid would take it, without making a new one first.
+    auto *session = new Session(this, nullptr, query.value(1).toString());
     session->set_requiresFetchMore(true);
     session->storageId = id;
-    session->set_uuid(query.value(1).toString());
     session->set_shooter(shooter);
     session->set_targetUuid(query.value(3).toString());
     session->set_distance(RealValue(query.value(5).toDouble(), query.value(4).toInt()));
@@ -175,8 +176,7 @@ Session *Storage::sessionFromRow(const QSqlQuery &query, qint64 id,
                               ? Session::Position(position)
                               : Session::PositionUndefined);
     session->set_comments(query.value(12).toString());
-    session->_loadValues(values);
-    session->_updateCachedValues();
+    session->_setValuesStored();
     if (isUnfilteredRate(session->sampleRate())) {
         session->set_filterCutoff(0.5);
         session->set_resampleRate(session->sampleRate());
@@ -222,6 +222,28 @@ bool Storage::initSession(qint64 sessionId)
     return true;
 }
 
+// A row that cannot be read now (no connection, a failed query) leaves the values to be read
+// later; a blob that cannot be decoded gives the session no values, as the loader always did.
+bool Storage::loadSessionValues(Session *session, ValuesBudget *budget)
+{
+    if (!session || session->storageId == 0)
+        return false;
+    QSqlDatabase db = database();
+    if (!db.isOpen())
+        return false;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!run(query, selectSessionValues, {QVariant(qint64(session->storageId))}) ||
+        !query.next())
+        return false;
+    bool ok = false;
+    const QHash<QString, QVariant> values =
+        deserializeValues(query.value(0).toByteArray(), ok, budget);
+    session->_loadValues(values);
+    session->_updateCachedValues();
+    return ok;
+}
+
 bool Storage::sessionFetchMore(Session *session)
 {
     if (!session)
@@ -229,9 +251,16 @@ bool Storage::sessionFetchMore(Session *session)
     if (!session->requiresFetchMore())
         return true;
     // Whatever an earlier try left is dropped, so that a retry never duplicates traces.
-    if (!session->segmentList()->isEmpty() || !session->shotList()->isEmpty())
+    if (session->hasSegments() || !session->shotList()->isEmpty())
         session->_cleanup();
-    if (!fetchSessionContent(session)) {
+    // What the values of one session may hold together; an unreadable session values blob
+    // leaves the session without values, but fails a document's session.
+    ValuesBudget budget;
+    bool valuesOk = true;
+    if (session->_valuesStored())
+        valuesOk = loadSessionValues(session, &budget);
+    if (session->_valuesStored() || (!valuesOk && m_untrusted) ||
+        !fetchSessionContent(session, budget)) {
         session->_cleanup();
         emit error(tr("Unable to load session %1 of %2.")
                        .arg(session->uuid(), session->dateTime().toString()));
@@ -242,7 +271,7 @@ bool Storage::sessionFetchMore(Session *session)
     return true;
 }
 
-bool Storage::fetchSessionContent(Session *session)
+bool Storage::fetchSessionContent(Session *session, ValuesBudget &budget)
 {
     QSqlDatabase db = database();
     if (!db.isOpen())
@@ -273,7 +302,7 @@ bool Storage::fetchSessionContent(Session *session)
         if (!ok || samples.isEmpty() || samples.size() > Trace::maxSamples)
             return false;
         const QHash<QString, QVariant> traceValues =
-            deserializeValues(traces.value(4).toByteArray(), ok);
+            deserializeValues(traces.value(4).toByteArray(), ok, &budget);
         if (!ok)
             return false;
 
@@ -304,13 +333,12 @@ bool Storage::fetchSessionContent(Session *session)
             if (!readRowId(shots.value(0), shotId) || !readInteger(shots.value(2), offset) ||
                 !readInteger(shots.value(4), serieIndex) || !readInteger(shots.value(5), missed))
                 return false;
-            // The shot names one of the trace's samples; a series index may open at most as
-            // many series as there are shots before it (a series is opened by its first shot).
-            if (offset < 0 || offset >= samples.size() || serieIndex < 0 || serieIndex > 0xFFFF ||
-                serieIndex > session->shotList()->count())
+            // The shot names one of the trace's samples, and a series index that the records
+            // take: a jump opens the series between, which stay empty, as when it was recorded.
+            if (offset < 0 || offset >= samples.size() || serieIndex < 0 || serieIndex > 0xFFFF)
                 return false;
             const QHash<QString, QVariant> shotValues =
-                deserializeValues(shots.value(6).toByteArray(), ok);
+                deserializeValues(shots.value(6).toByteArray(), ok, &budget);
             if (!ok)
                 return false;
             Shot *shot = trace->appendShot(ushort(serieIndex), int(offset), missed != 0,

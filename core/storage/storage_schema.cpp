@@ -3,6 +3,7 @@
 #include "storage/storage.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -18,8 +19,9 @@ const QString createPersons =
                    " UNIQUE (name_uppercase)"
                    ");");
 
-// Version 3 lacks the column F; everything else is the current form.
-QString createSessions(bool withF)
+// Versions 1 and 2 lack the unit columns, version 3 the column F; everything else is the
+// current form.
+QString createSessions(bool withUnits, bool withF)
 {
     return QStringLiteral(
                "CREATE TABLE sessions ("
@@ -27,10 +29,11 @@ QString createSessions(bool withF)
                " uuid VARCHAR(38) NOT NULL CHECK(TYPEOF(uuid)='text' AND LENGTH(uuid)=38),"
                " person_id INTEGER NOT NULL,"
                " target_uuid VARCHAR(38) NOT NULL"
-               " CHECK(TYPEOF(target_uuid)='text' AND LENGTH(target_uuid)=38),"
-               " distanceUnits INTEGER NOT NULL DEFAULT 2,"
-               " distance REAL NOT NULL CHECK(TYPEOF(distance)='real'),"
-               " caliberUnits INTEGER NOT NULL DEFAULT 1,"
+               " CHECK(TYPEOF(target_uuid)='text' AND LENGTH(target_uuid)=38),") +
+           (withUnits ? QStringLiteral(" distanceUnits INTEGER NOT NULL DEFAULT 2,") : QString()) +
+           QStringLiteral(" distance REAL NOT NULL CHECK(TYPEOF(distance)='real'),") +
+           (withUnits ? QStringLiteral(" caliberUnits INTEGER NOT NULL DEFAULT 1,") : QString()) +
+           QStringLiteral(
                " caliber REAL NOT NULL CHECK(TYPEOF(caliber)='real'),"
                " timer INTEGER NOT NULL CHECK(TYPEOF(timer)='integer' AND timer>0),"
                " shot_count INTEGER NOT NULL"
@@ -49,16 +52,21 @@ QString createSessions(bool withF)
                           ");");
 }
 
-const QString createTraces =
-    QStringLiteral("CREATE TABLE traces ("
-                   " trace_id INTEGER PRIMARY KEY,"
-                   " session_id INTEGER NOT NULL,"
-                   " timer INTEGER NOT NULL CHECK(TYPEOF(timer)='integer' AND timer>0),"
-                   " timer_enter INTEGER NOT NULL DEFAULT -1 CHECK(TYPEOF(timer_enter)='integer'),"
-                   " data BLOB NOT NULL,"
-                   " properties BLOB NOT NULL,"
-                   " FOREIGN KEY(session_id) REFERENCES sessions (session_id)"
-                   ");");
+// Version 1 lacks timer_enter.
+QString createTraces(bool withEnter = true)
+{
+    return QStringLiteral("CREATE TABLE traces ("
+                          " trace_id INTEGER PRIMARY KEY,"
+                          " session_id INTEGER NOT NULL,"
+                          " timer INTEGER NOT NULL CHECK(TYPEOF(timer)='integer' AND timer>0),") +
+           (withEnter ? QStringLiteral(" timer_enter INTEGER NOT NULL DEFAULT -1"
+                                       " CHECK(TYPEOF(timer_enter)='integer'),")
+                      : QString()) +
+           QStringLiteral(" data BLOB NOT NULL,"
+                          " properties BLOB NOT NULL,"
+                          " FOREIGN KEY(session_id) REFERENCES sessions (session_id)"
+                          ");");
+}
 
 const QString createShots = QStringLiteral(
     "CREATE TABLE shots ("
@@ -101,11 +109,11 @@ QStringList creationStatements()
     return {QStringLiteral("PRAGMA legacy_file_format = OFF;"),
             createPersons,
             personsNameIndex,
-            createSessions(true),
+            createSessions(true, true),
             sessionsUuidIndex,
             sessionsPersonIndex,
             sessionsTimerIndex,
-            createTraces,
+            createTraces(),
             tracesTimerIndex,
             tracesSessionIndex,
             createShots,
@@ -119,7 +127,7 @@ QStringList upgrade1to2Statements()
 {
     return {QStringLiteral("CREATE TEMPORARY TABLE traces_old AS SELECT * FROM traces;"),
             QStringLiteral("DROP TABLE traces;"),
-            createTraces,
+            createTraces(),
             tracesTimerIndex,
             tracesSessionIndex,
             QStringLiteral("INSERT INTO traces (trace_id, session_id, timer, data, properties)"
@@ -135,7 +143,7 @@ QStringList rebuildSessions(bool withF, const QString &copy, int newVersion)
 {
     return {QStringLiteral("CREATE TEMPORARY TABLE sessions_old AS SELECT * FROM sessions;"),
             QStringLiteral("DROP TABLE sessions;"),
-            createSessions(withF),
+            createSessions(true, withF),
             sessionsUuidIndex,
             sessionsPersonIndex,
             sessionsTimerIndex,
@@ -172,7 +180,116 @@ QStringList upgrade3to4Statements()
         4);
 }
 
+// SQL text with the white space that does not matter taken out: a run of white space between
+// two word characters becomes one blank, any other goes, and quoted text stays as it is. The
+// statement's closing semicolon, which SQLite does not keep, goes too.
+QString normalizedSql(const QString &sql)
+{
+    const auto isWordCharacter = [](QChar c) {
+        return c.isLetterOrNumber() || c == QLatin1Char('_');
+    };
+    QString out;
+    out.reserve(sql.size());
+    QChar quote;
+    bool space = false;
+    for (const QChar c : sql) {
+        if (!quote.isNull()) {
+            out += c;
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c.isSpace()) {
+            space = true;
+            continue;
+        }
+        if (space && !out.isEmpty() && isWordCharacter(out.back()) && isWordCharacter(c))
+            out += QLatin1Char(' ');
+        space = false;
+        out += c;
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`'))
+            quote = c;
+        else if (c == QLatin1Char('['))
+            quote = QLatin1Char(']');
+    }
+    if (out.endsWith(QLatin1Char(';')))
+        out.chop(1);
+    return out;
+}
+
+// The schema as this program leaves a file of that version, one "type|name|table|sql" line per
+// object, sorted; the UNIQUE constraints of persons and sessions bring indexes of SQLite's own
+// without SQL. Versions 1 to 3 are those that the upgrades start from.
+QStringList expectedSchema(int version)
+{
+    if (version < 1 || version > Storage::schemaVersion)
+        return {};
+    const auto line = [](const QString &type, const QString &name, const QString &table,
+                         const QString &sql) {
+        return type + QLatin1Char('|') + name + QLatin1Char('|') + table + QLatin1Char('|') +
+               normalizedSql(sql);
+    };
+    const QString table = QStringLiteral("table");
+    const QString index = QStringLiteral("index");
+    const QString persons = QStringLiteral("persons");
+    const QString sessions = QStringLiteral("sessions");
+    const QString traces = QStringLiteral("traces");
+    const QString shots = QStringLiteral("shots");
+    QStringList schema{
+        line(table, persons, persons, createPersons),
+        line(index, QStringLiteral("sqlite_autoindex_persons_1"), persons, QString()),
+        line(index, QStringLiteral("persons_name_ix"), persons, personsNameIndex),
+        line(table, sessions, sessions, createSessions(version >= 3, version >= 4)),
+        line(index, QStringLiteral("sqlite_autoindex_sessions_1"), sessions, QString()),
+        line(index, QStringLiteral("sessions_uuid_ix"), sessions, sessionsUuidIndex),
+        line(index, QStringLiteral("sessions_person_id_ix"), sessions, sessionsPersonIndex),
+        line(index, QStringLiteral("sessions_timer_ix"), sessions, sessionsTimerIndex),
+        line(table, traces, traces, createTraces(version >= 2)),
+        line(index, QStringLiteral("traces_timer_ix"), traces, tracesTimerIndex),
+        line(index, QStringLiteral("traces_session_id_ix"), traces, tracesSessionIndex),
+        line(table, shots, shots, createShots),
+        line(index, QStringLiteral("shots_timer_ix"), shots, shotsTimerIndex),
+        line(index, QStringLiteral("shots_trace_id_ix"), shots, shotsTraceIndex)};
+    schema.sort();
+    return schema;
+}
+
 } // namespace
+
+// A file from outside may hold tables, views or triggers of its own, or this program's tables
+// with expressions of its own (generated columns, CHECK clauses, defaults), which SQLite would
+// evaluate as rows are read or copied. The file's schema must therefore be exactly the one this
+// program writes for the file's version; reading it runs nothing. Code stored in the schema is
+// switched off first all the same. A file of a newer version passes on to initSchema, which
+// reports it as such without touching it.
+bool Storage::schemaIsOwn()
+{
+    QSqlDatabase db = database();
+    {
+        QSqlQuery pragma(db);
+        if (!runPlain(pragma, QStringLiteral("PRAGMA trusted_schema=OFF;")))
+            return false;
+    }
+    int version = 0;
+    if (!readSchemaVersion(version))
+        return false;
+    if (version > schemaVersion)
+        return true;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!runPlain(query, QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master;")))
+        return false;
+    QStringList schema;
+    while (query.next()) {
+        schema.append(query.value(0).toString() + QLatin1Char('|') + query.value(1).toString() +
+                      QLatin1Char('|') + query.value(2).toString() + QLatin1Char('|') +
+                      normalizedSql(query.value(3).toString()));
+    }
+    if (query.lastError().isValid())
+        return false;
+    schema.sort();
+    return schema == expectedSchema(version);
+}
 
 bool Storage::readSchemaVersion(int &version)
 {

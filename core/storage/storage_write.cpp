@@ -58,7 +58,7 @@ QVariant blob(const QByteArray &bytes)
 }
 
 // The values of the session statements, in the order of their column lists.
-QVariantList sessionValues(const Session &session, qint64 personId)
+QVariantList sessionValues(const Session &session, qint64 personId, const QVariant &valuesBlob)
 {
     const StatShots *stat = session.stat();
     return {QVariant(session.uuid()),
@@ -73,7 +73,7 @@ QVariantList sessionValues(const Session &session, qint64 personId)
             QVariant(int(session.position())),
             QVariant(session.comments()),
             QVariant(session.shotList()->count()),
-            blob(serializeValues(session.values())),
+            valuesBlob,
             QVariant(stat ? stat->resultInt() : 0),
             QVariant(0)};
 }
@@ -116,6 +116,10 @@ bool Storage::writeSession(Session &session)
     // stored one.
     if (session.requiresFetchMore())
         return false;
+    // The same for free values that could not be read from the session's storage.
+    session.values();
+    if (session._valuesStored())
+        return false;
     const bool own = m_sessionList->contains(&session);
     const bool foreign = !own && session.storage() != this;
     if (!own && !foreign)
@@ -146,6 +150,15 @@ bool Storage::writeSession(Session &session)
     }
 
     const QList<QPointer<Trace>> traces = session.segmentList()->items();
+    // Free values that the encoder refuses (more than a blob may hold) fail the write, which
+    // says so: the values were accepted one by one, but together they may grow beyond it.
+    bool valuesRefused = false;
+    const auto valuesBlob = [&valuesRefused](const QHash<QString, QVariant> &values) {
+        const QByteArray bytes = serializeValues(values);
+        if (bytes.isEmpty())
+            valuesRefused = true;
+        return blob(bytes);
+    };
     const bool committed = runTransaction([&](QSqlDatabase &db) {
         const QString comments = escapedCommentsString(session.comments());
         if (comments != session.comments())
@@ -161,10 +174,13 @@ bool Storage::writeSession(Session &session)
         RowWriter sessionRows(db, insertSession, updateSession);
         session.pendingStorageId = session.storageId;
         const bool insertSessionRow = session.storageId == 0 || foreign;
-        if ((insertSessionRow || session.dirty()) &&
-            !writeRow(sessionRows, insertSessionRow, sessionValues(session, personId),
-                      session.storageId, session.pendingStorageId))
-            return false;
+        if (insertSessionRow || session.dirty()) {
+            const QVariantList row =
+                sessionValues(session, personId, valuesBlob(session.values()));
+            if (valuesRefused || !writeRow(sessionRows, insertSessionRow, row, session.storageId,
+                                           session.pendingStorageId))
+                return false;
+        }
 
         RowWriter traceRows(db, insertTrace, updateTrace);
         RowWriter shotRows(db, insertShot, updateShot);
@@ -176,15 +192,16 @@ bool Storage::writeSession(Session &session)
             if (trace->count() == 0)
                 continue;
             const bool insertTraceRow = trace->storageId == 0 || foreign;
-            if ((insertTraceRow || trace->isDirty()) &&
-                !writeRow(traceRows, insertTraceRow,
-                          {QVariant(qint64(session.pendingStorageId)),
-                           QVariant(qint64(trace->timerStart())),
-                           QVariant(qint64(trace->timerEnter())),
-                           blob(serializeSamples(trace->samples())),
-                           blob(serializeValues(trace->values()))},
-                          trace->storageId, trace->pendingStorageId))
-                return false;
+            if (insertTraceRow || trace->isDirty()) {
+                const QVariantList row{QVariant(qint64(session.pendingStorageId)),
+                                       QVariant(qint64(trace->timerStart())),
+                                       QVariant(qint64(trace->timerEnter())),
+                                       blob(serializeSamples(trace->samples())),
+                                       valuesBlob(trace->values())};
+                if (valuesRefused || !writeRow(traceRows, insertTraceRow, row, trace->storageId,
+                                               trace->pendingStorageId))
+                    return false;
+            }
 
             for (Shot *shot : trace->shotList()->items()) {
                 const Serie *serie = shot ? shot->serie() : nullptr;
@@ -195,20 +212,27 @@ bool Storage::writeSession(Session &session)
                 if (!insertShotRow && !shot->isDirty())
                     continue;
                 const double phase = std::isnan(shot->phase()) ? 1.0 : shot->phase();
-                if (!writeRow(shotRows, insertShotRow,
-                              {QVariant(qint64(trace->pendingStorageId)),
-                               QVariant(qint64(shot->timer())), QVariant(int(shot->offset())),
-                               QVariant(phase), QVariant(serie->indexInSession()),
-                               QVariant(shot->isMissed() ? 1 : 0),
-                               blob(serializeValues(shot->values()))},
-                              shot->storageId, shot->pendingStorageId))
+                const QVariantList row{QVariant(qint64(trace->pendingStorageId)),
+                                       QVariant(qint64(shot->timer())),
+                                       QVariant(int(shot->offset())),
+                                       QVariant(phase),
+                                       QVariant(serie->indexInSession()),
+                                       QVariant(shot->isMissed() ? 1 : 0),
+                                       valuesBlob(shot->values())};
+                if (valuesRefused || !writeRow(shotRows, insertShotRow, row, shot->storageId,
+                                               shot->pendingStorageId))
                     return false;
             }
         }
         return true;
     });
-    if (!committed)
+    if (!committed) {
+        if (valuesRefused)
+            emit error(tr("Unable to save session %1 of %2: its free values are more than the "
+                          "training database holds.")
+                           .arg(session.uuid(), session.dateTime().toString()));
         return false;
+    }
 
     if (!newShooterName.isEmpty()) {
         auto *shooter = new Shooter(this, nullptr);
@@ -244,6 +268,7 @@ bool Storage::writeShooter(Shooter *shooter)
 {
     if (!shooter)
         return false;
+    awaitIntegrityCheck();
     QSqlDatabase db = database();
     if (!db.isOpen())
         return false;
@@ -290,6 +315,7 @@ QString Storage::escapedCommentsString(QString str)
 
 bool Storage::vacuum()
 {
+    awaitIntegrityCheck();
     QSqlDatabase db = database();
     if (!db.isOpen())
         return false;

@@ -26,10 +26,14 @@ constexpr int legacyHeaderSize = 12;  // magic, format, count
 constexpr int legacyRecordSize = 14;  // x, y, angle, trigger
 constexpr int maxSamplesPayload = samplesHeaderSize + Trace::maxSamples * 14;
 constexpr int maxLegacyPayload = legacyHeaderSize + Trace::maxSamples * legacyRecordSize;
-// Far beyond any record's values (a session's pulse list of two hours is about 100 kB).
-constexpr int maxValuesPayload = 16 * 1024 * 1024;
 // Lists and maps inside a value; the program itself stores one level.
 constexpr int maxValueNesting = 32;
+// Time specs of a QDateTime in the stream: local time, UTC and a fixed offset. A time zone
+// (3) would make Qt look the zone up by a name taken from the blob.
+constexpr quint8 maxStoredTimeSpec = 2;
+constexpr quint8 offsetFromUtcSpec = 2;
+// Colour specs: invalid, RGB, HSV, CMYK, HSL and extended RGB.
+constexpr quint8 maxStoredColorSpec = 5;
 
 // The stored formats were written by Qt 5.6 to 5.10 with their default stream version 17.
 void prepareStream(QDataStream &stream)
@@ -41,9 +45,9 @@ void prepareStream(QDataStream &stream)
 
 // Walks a values payload the way QDataStream would read it, building nothing, so that Qt's own
 // reader only ever sees well-formed bytes: every count is bounded by the bytes left (Qt reserves
-// room for a list's count before reading it), nesting is bounded, and only plain value types are
-// accepted (Qt would otherwise decode images, dates with time zones or user types from a
-// blob, and log what it cannot decode).
+// room for a list's count before reading it), the entries and the nesting are bounded, and only
+// plain value types are accepted (Qt would otherwise decode images, dates with time zones or
+// user types from a blob, and log what it cannot decode).
 class ValuesWalker
 {
 public:
@@ -67,8 +71,18 @@ public:
         return m_pos == m_size;
     }
 
+    qint64 entries() const { return m_entries; }
+
 private:
     int remaining() const { return m_size - m_pos; }
+
+    bool byte(quint8 &value)
+    {
+        if (remaining() < 1)
+            return false;
+        value = m_data[m_pos++];
+        return true;
+    }
 
     bool skip(qint64 n)
     {
@@ -90,7 +104,10 @@ private:
     // A count of entries of at least minEntrySize bytes each.
     bool count(quint32 &n, int minEntrySize)
     {
-        return word(n) && qint64(n) * minEntrySize <= remaining();
+        if (!word(n) || qint64(n) * minEntrySize > remaining())
+            return false;
+        m_entries += n;
+        return m_entries <= maxValuesEntries;
     }
 
     // Byte length (0xFFFFFFFF for a null string), then UTF-16 code units.
@@ -119,6 +136,7 @@ private:
         if (depth > maxValueNesting || !word(type) || !skip(1))
             return false;
         quint32 n = 0;
+        quint8 spec = 0;
         switch (type) {
         case QMetaType::UnknownType:
             return true;
@@ -149,9 +167,22 @@ private:
         case QMetaType::QRectF:
         case QMetaType::QUuid:
             return skip(16);
+        case QMetaType::QDate:
+            return skip(8); // Julian day, qint64
+        case QMetaType::QTime:
+            return skip(4); // milliseconds since midnight, quint32
+        case QMetaType::QDateTime:
+            // Date, time, then the time spec and, for a fixed offset, the offset in seconds.
+            if (!skip(8 + 4) || !byte(spec) || spec > maxStoredTimeSpec)
+                return false;
+            return spec != offsetFromUtcSpec || skip(4);
+        case QMetaType::QColor:
+            // Spec, then alpha, three components and padding, 16 bits each.
+            return byte(spec) && spec <= maxStoredColorSpec && skip(5 * 2);
         case QMetaType::QString:
             return string();
         case QMetaType::QByteArray:
+        case QMetaType::QUrl: // its encoded form
             return byteArray();
         case QMetaType::QStringList:
             if (!count(n, 4))
@@ -186,11 +217,34 @@ private:
     const uchar *m_data;
     int m_size;
     int m_pos = 0;
+    qint64 m_entries = 0;
 };
 
-bool valuesPayloadWellFormed(const QByteArray &payload)
+// Well formed and within the bounds; a budget, when given, must hold the payload too and gives
+// it up.
+bool valuesPayloadWellFormed(const QByteArray &payload, ValuesBudget *budget = nullptr)
 {
-    return payload.size() <= maxValuesPayload && ValuesWalker(payload).payload();
+    if (payload.size() > maxValuesPayload)
+        return false;
+    ValuesWalker walker(payload);
+    if (!walker.payload())
+        return false;
+    if (budget) {
+        if (payload.size() > budget->bytes || walker.entries() > budget->entries)
+            return false;
+        budget->bytes -= payload.size();
+        budget->entries -= walker.entries();
+    }
+    return true;
+}
+
+QByteArray valuesPayload(const QHash<QString, QVariant> &values)
+{
+    QByteArray payload;
+    QDataStream stream(&payload, QIODevice::WriteOnly);
+    prepareStream(stream);
+    stream << magicNumber << valuesFormat << values;
+    return payload;
 }
 
 // out[i] = in[i] ^ K[i mod L] ^ s[i-1], s being the scrambled sequence (the output when
@@ -289,22 +343,22 @@ QByteArray boundedUncompress(const QByteArray &compressed, int maxSize)
 
 QByteArray serializeValues(const QHash<QString, QVariant> &values)
 {
-    QByteArray payload;
-    {
-        QDataStream stream(&payload, QIODevice::WriteOnly);
-        prepareStream(stream);
-        stream << magicNumber << valuesFormat << values;
-    }
+    const QByteArray payload = valuesPayload(values);
     if (!valuesPayloadWellFormed(payload))
         return {};
     return qCompress(payload, 1);
 }
 
-QHash<QString, QVariant> deserializeValues(const QByteArray &blob, bool &ok)
+bool isStorableValue(const QString &key, const QVariant &value)
+{
+    return valuesPayloadWellFormed(valuesPayload({{key, value}}));
+}
+
+QHash<QString, QVariant> deserializeValues(const QByteArray &blob, bool &ok, ValuesBudget *budget)
 {
     ok = false;
     const QByteArray payload = boundedUncompress(blob, maxValuesPayload);
-    if (payload.isEmpty() || !valuesPayloadWellFormed(payload))
+    if (payload.isEmpty() || !valuesPayloadWellFormed(payload, budget))
         return {};
 
     QDataStream stream(payload);

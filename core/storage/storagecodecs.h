@@ -13,11 +13,32 @@
 #include <QVariant>
 #include <QVector>
 
+// What one values blob may hold, inflated: its size in bytes and its entries (the hash's, and
+// those of every list and map inside it). The program itself stores at most a session's pulse
+// times, about 110 kB for two hours; a blob beyond this is damage or made to harm.
+constexpr int maxValuesPayload = 1024 * 1024;
+constexpr int maxValuesEntries = 100000;
+
+// What the values blobs of one session, its traces and its shots may hold together when the
+// session is fetched: a few blobs at the bounds above, far more than the program writes.
+struct ValuesBudget
+{
+    qint64 bytes = 4 * qint64(maxValuesPayload);
+    qint64 entries = 4 * qint64(maxValuesEntries);
+};
+
 // The values blob: magic, format 15 and the hash, compressed. Empty when the hash holds a value
-// that deserializeValues would refuse (see storagecodecs.cpp), so that nothing unreadable is
-// ever stored.
+// that deserializeValues would refuse (see storagecodecs.cpp), or more than the bounds above, so
+// that nothing unreadable is ever stored.
 QByteArray serializeValues(const QHash<QString, QVariant> &values);
-QHash<QString, QVariant> deserializeValues(const QByteArray &blob, bool &ok);
+// With a budget, the blob's size and entries are taken from it, and a blob that exceeds what is
+// left fails.
+QHash<QString, QVariant> deserializeValues(const QByteArray &blob, bool &ok,
+                                           ValuesBudget *budget = nullptr);
+// Whether a values blob could hold this one value under this key: a type the stream format
+// holds as a plain value (numbers, texts, byte arrays, dates and times without a time zone,
+// colours, URLs, geometry, uuids, and lists and maps of these), within the bounds above.
+bool isStorableValue(const QString &key, const QVariant &value);
 
 // The trace-sample blob in its current form: format byte 0x01, then the scrambled body of a
 // random byte, a CRC-16 of the compressed samples and the compressed samples. Empty for more

@@ -16,13 +16,15 @@ public:
 
 private:
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
-    // Fixed at construction: the manager caches the object under its type.
-    VK_CONSTANT_PROPERTY(Type, type, Transparent)
+    // Fixed at construction: the manager caches the object under its type. typeChanged is
+    // declared for the pages and never emitted.
+    Q_PROPERTY(TargetElementColor::Type type READ type NOTIFY typeChanged)
 
 public:
     TargetElementColor(Type type, const QColor &color, QObject *parent = nullptr);
 
     QColor color() const { return m_color; }
+    Type type() const { return m_type; }
 
 public Q_SLOTS:
     // Only the theme colours (Black, White) change; Transparent and Custom keep the value under
@@ -31,7 +33,9 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void colorChanged();
+    void typeChanged(TargetElementColor::Type type);
 
 private:
+    Type m_type = Transparent;
     QColor m_color;
 };

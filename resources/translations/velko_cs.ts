@@ -1,4 +1,674 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
+<context>
+    <name>AddShooterPopup</name>
+    <message>
+        <source>Add shooter</source>
+        <translation>Přidat střelce</translation>
+    </message>
+    <message>
+        <source>Unable to save the shooter</source>
+        <translation>Střelce nelze uložit</translation>
+    </message>
+    <message>
+        <source>Name already exists</source>
+        <translation>Toto jméno již existuje</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Jméno</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>AppData</name>
+    <message>
+        <source>Existing training files are in newer format. Please reinstall the latest software.</source>
+        <translation>Stávající tréninkové soubory jsou v novějším formátu. Nainstalujte nejnovější verzi programu.</translation>
+    </message>
+    <message>
+        <source>Error opening training files.</source>
+        <translation>Chyba při otevírání tréninkových souborů.</translation>
+    </message>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation>Toto zařízení není touto verzí programu podporováno</translation>
+    </message>
+    <message>
+        <source>Service required. Please contact VELKO tech support</source>
+        <translation>Nutný servis. Kontaktujte technickou podporu VELKO</translation>
+    </message>
+    <message>
+        <source>The device driver for the VELKO device is not installed or outdated. Please download and install the latest one from </source>
+        <translation>Ovladač zařízení VELKO není nainstalován nebo je zastaralý. Stáhněte a nainstalujte nejnovější verzi z </translation>
+    </message>
+    <message>
+        <source>Insufficient permission for usb device</source>
+        <translation>Nedostatečná oprávnění pro zařízení USB</translation>
+    </message>
+    <message>
+        <source>The device firmware is outdated. Please update to latest version</source>
+        <translation>Firmware zařízení je zastaralý. Aktualizujte jej na nejnovější verzi</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmPopup</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>FontButton</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Výchozí</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Vybrat</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Písmo</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Řez písma</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Velikost</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Náhled</translation>
+    </message>
+</context>
+<context>
+    <name>PrintTargetPopup</name>
+    <message>
+        <source>To be placed at %1m from shooter</source>
+        <translation>Umístit %1 m od střelce</translation>
+    </message>
+    <message>
+        <source>Print target - %1</source>
+        <translation>Tisk terče – %1</translation>
+    </message>
+    <message>
+        <source>Simulated distance to the target</source>
+        <translation>Simulovaná vzdálenost k terči</translation>
+    </message>
+    <message>
+        <source>Real distance to the printed target in meters</source>
+        <translation>Skutečná vzdálenost k vytištěnému terči v metrech</translation>
+    </message>
+    <message>
+        <source>Print title</source>
+        <translation>Tisknout název</translation>
+    </message>
+    <message>
+        <source>Print border</source>
+        <translation>Tisknout okraj</translation>
+    </message>
+    <message>
+        <source>Print score rings</source>
+        <translation>Tisknout kruhy</translation>
+    </message>
+    <message>
+        <source>Print score marks</source>
+        <translation>Tisknout čísla kruhů</translation>
+    </message>
+    <message>
+        <source>Print VELKO logo</source>
+        <translation>Tisknout logo VELKO</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tisk</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Náhled</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>RangeData</name>
+    <message>
+        <source>Previous calibration settings are in use. You must recalibrate if the sensor mount was adjusted or displaced.</source>
+        <translation>Používá se předchozí kalibrace. Pokud byl držák snímače seřízen nebo posunut, je nutné kalibrovat znovu.</translation>
+    </message>
+    <message>
+        <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
+        <translation>Pro korekci klepněte na terč v místě, kde by podle vás měl být skutečný zásah. Další výstřel bude podle toho posunut.</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_CatalogMode_SelectSessionStep</name>
+    <message>
+        <source>Unsupported target</source>
+        <translation>Nepodporovaný terč</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shot(s)</source>
+        <translation>
+            <numerusform>%n výstřel</numerusform>
+            <numerusform>%n výstřely</numerusform>
+            <numerusform>%n výstřelů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select file(s) to import from</source>
+        <translation>Vyberte soubory k importu</translation>
+    </message>
+    <message>
+        <source>Velko files (*.%1)</source>
+        <translation>Soubory Velko (*.%1)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Select file to export to</source>
+        <translation>Vyberte soubor pro export</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Shooters</source>
+        <translation>Střelci</translation>
+    </message>
+    <message>
+        <source>No items</source>
+        <translation>Žádné položky</translation>
+    </message>
+    <message>
+        <source>Practices</source>
+        <translation>Tréninky</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete selected item(s)?</source>
+        <translation>Opravdu chcete trvale smazat vybrané položky?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otevřít</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_CatalogMode_SessionViewStep</name>
+    <message>
+        <source>Back</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Previous session</source>
+        <translation>Předchozí trénink</translation>
+    </message>
+    <message>
+        <source>Next session</source>
+        <translation>Další trénink</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_Footer</name>
+    <message>
+        <source>Home</source>
+        <translation>Domů</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_CalibrationStep</name>
+    <message>
+        <source>Aim at the target to see the optical sensor&apos;s field of view. Take a shot and then move the gun off target to see the preview image.</source>
+        <translation>Zamiřte na terč a uvidíte zorné pole optického snímače. Vystřelte a odveďte zbraň z terče, zobrazí se náhled.</translation>
+    </message>
+    <message>
+        <source>Vision</source>
+        <translation>Zobrazení</translation>
+    </message>
+    <message>
+        <source>Preview mode</source>
+        <translation>Režim náhledu</translation>
+    </message>
+    <message>
+        <source>Shot sensitivity</source>
+        <translation>Citlivost na výstřel</translation>
+    </message>
+    <message>
+        <source>Max sensitivity</source>
+        <translation>Max. citlivost</translation>
+    </message>
+    <message>
+        <source>Min sensitivity</source>
+        <translation>Min. citlivost</translation>
+    </message>
+    <message>
+        <source>Ultra sensitive mode</source>
+        <translation>Velmi citlivý režim</translation>
+    </message>
+    <message>
+        <source>Filter foreign shots</source>
+        <translation>Filtrovat cizí výstřely</translation>
+    </message>
+    <message>
+        <source>Back to Shooting</source>
+        <translation>Zpět ke střelbě</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Clear target</source>
+        <translation>Vyčistit terč</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Pokračovat</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_ConfigureHardwareStep</name>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation>Toto zařízení není touto verzí programu podporováno</translation>
+    </message>
+    <message>
+        <source>Service required. Please contact VELKO tech support</source>
+        <translation>Nutný servis. Kontaktujte technickou podporu VELKO</translation>
+    </message>
+    <message>
+        <source>The device firmware is outdated. Please update to latest version</source>
+        <translation>Firmware zařízení je zastaralý. Aktualizujte jej na nejnovější verzi</translation>
+    </message>
+    <message>
+        <source>This device is already used in another window</source>
+        <translation>Toto zařízení se již používá v jiném okně</translation>
+    </message>
+    <message>
+        <source>Update is available to firmware version %1</source>
+        <translation>Je k dispozici aktualizace na firmware verze %1</translation>
+    </message>
+    <message>
+        <source>%1 - %2 (s/n: %3)</source>
+        <translation>%1 - %2 (v. č.: %3)</translation>
+    </message>
+    <message>
+        <source>%1 (s/n: %2)</source>
+        <translation>%1 (v. č.: %2)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Pokračovat</translation>
+    </message>
+    <message>
+        <source>No devices</source>
+        <translation>Žádná zařízení</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_SelectShooterStep</name>
+    <message>
+        <source>Back</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Pokračovat</translation>
+    </message>
+    <message>
+        <source>No shooter</source>
+        <translation>Bez střelce</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_SelectTargetStep</name>
+    <message>
+        <source>Distance</source>
+        <translation>Vzdálenost</translation>
+    </message>
+    <message>
+        <source>Caliber</source>
+        <translation>Ráže</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Mřížka</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Seznam</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Print target</source>
+        <translation>Tisk terče</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Pokračovat</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_ShootingStep</name>
+    <message>
+        <source>Stop practice</source>
+        <translation>Ukončit trénink</translation>
+    </message>
+    <message>
+        <source>Make correction</source>
+        <translation>Provést korekci</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrace</translation>
+    </message>
+    <message>
+        <source>New session</source>
+        <translation>Nový trénink</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restart session?</source>
+        <translation>Opravdu chcete trénink začít znovu?</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_TargetView</name>
+    <message>
+        <source>Start replay</source>
+        <translation>Spustit přehrávání</translation>
+    </message>
+    <message>
+        <source>Resume replay</source>
+        <translation>Pokračovat v přehrávání</translation>
+    </message>
+    <message>
+        <source>Pause replay</source>
+        <translation>Pozastavit přehrávání</translation>
+    </message>
+    <message>
+        <source>Stop replay</source>
+        <translation>Zastavit přehrávání</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Oddálit</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>Přizpůsobit</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Přiblížit</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_Title</name>
+    <message>
+        <source>Home</source>
+        <translation>Domů</translation>
+    </message>
+    <message>
+        <source>Select shooter</source>
+        <translation>Výběr střelce</translation>
+    </message>
+    <message>
+        <source>Configure hardware | %1</source>
+        <translation>Nastavení zařízení | %1</translation>
+    </message>
+    <message>
+        <source>Select target | %1</source>
+        <translation>Výběr terče | %1</translation>
+    </message>
+    <message>
+        <source>Calibration | %1 | %2 | %3%4</source>
+        <translation>Kalibrace | %1 | %2 | %3%4</translation>
+    </message>
+    <message>
+        <source>Practice | %1 | %2 | %3%4</source>
+        <translation>Trénink | %1 | %2 | %3%4</translation>
+    </message>
+    <message>
+        <source>Practice | %1 | %2 | %3 | %4%5</source>
+        <translation>Trénink | %1 | %2 | %3 | %4%5</translation>
+    </message>
+    <message>
+        <source>Catalog</source>
+        <translation>Archiv</translation>
+    </message>
+    <message>
+        <source>Catalog | %1 | %2 | %3 | %4%5</source>
+        <translation>Archiv | %1 | %2 | %3 | %4%5</translation>
+    </message>
+    <message>
+        <source>New window</source>
+        <translation>Nové okno</translation>
+    </message>
+    <message>
+        <source>Leave the full screen mode</source>
+        <translation>Ukončit režim celé obrazovky</translation>
+    </message>
+    <message>
+        <source>Display the window in full screen</source>
+        <translation>Zobrazit okno na celou obrazovku</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_UndefinedMode</name>
+    <message>
+        <source>Start new practice</source>
+        <translation>Zahájit nový trénink</translation>
+    </message>
+    <message>
+        <source>Open recent sessions</source>
+        <translation>Otevřít nedávné tréninky</translation>
+    </message>
+</context>
+<context>
+    <name>ShootingView_Maximized</name>
+    <message>
+        <source>Window %1</source>
+        <translation>Okno %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotList</name>
+    <message>
+        <source>Serie %1</source>
+        <translation>Série %1</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Shot index</source>
+        <translation>Pořadí výstřelu</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Shot orientation relative to center</source>
+        <translation>Směr zásahu vůči středu</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Hodnota zásahu</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>Č</translation>
+    </message>
+    <message>
+        <source>Aiming time</source>
+        <translation>Doba míření</translation>
+    </message>
+    <message>
+        <source>S1</source>
+        <translation>R1</translation>
+    </message>
+    <message>
+        <source>Aiming trace speed (control interval) (mm/s)</source>
+        <translation>Rychlost stopy míření (kontrolní interval) (mm/s)</translation>
+    </message>
+</context>
+<context>
+    <name>Storage</name>
+    <message>
+        <source>Session %1 of %2 is open in a range and was not deleted.</source>
+        <translation>Trénink %1 střelce %2 je otevřen na střelišti a nebyl smazán.</translation>
+    </message>
+    <message>
+        <source>Unable to delete session %1 of %2.</source>
+        <translation>Trénink %1 střelce %2 nelze smazat.</translation>
+    </message>
+    <message>
+        <source>Shooter %1 has a session open in a range and was not deleted.</source>
+        <translation>Střelec %1 má trénink otevřený na střelišti a nebyl smazán.</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1.</source>
+        <translation>Střelce %1 nelze smazat.</translation>
+    </message>
+    <message>
+        <source>Error reading from %1.</source>
+        <translation>Chyba při čtení z %1.</translation>
+    </message>
+    <message>
+        <source>File %1 is not a valid VELKO document.</source>
+        <translation>Soubor %1 není platný dokument VELKO.</translation>
+    </message>
+    <message>
+        <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
+        <translation>Pro přístup k treninkům uloženým v novějším formátu nainstalujte nejnovější verzi programu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to import %n file(s).</source>
+        <translation>
+            <numerusform>Nelze importovat %n soubor.</numerusform>
+            <numerusform>Nelze importovat %n soubory.</numerusform>
+            <numerusform>Nelze importovat %n souborů.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unable to export to file %1.</source>
+        <translation>Nelze exportovat do souboru %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to delete %n record(s).</source>
+        <translation>
+            <numerusform>Nelze smazat %n záznam.</numerusform>
+            <numerusform>Nelze smazat %n záznamy.</numerusform>
+            <numerusform>Nelze smazat %n záznamů.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unable to load session %1 of %2.</source>
+        <translation>Trénink %1 střelce %2 nelze načíst.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
+        <translation>Tréninková databáze %1 je poškozená (%2); nebyla otevřena a zůstává beze změny.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2), and it could not be copied aside.</source>
+        <translation>Tréninková databáze %1 je poškozená (%2) a nepodařilo se ji zkopírovat stranou.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2). It was copied as it was to %3; what can be read of it stays in use.</source>
+        <translation>Tréninková databáze %1 je poškozená (%2). Byla zkopírována beze změny do %3; co z ní lze přečíst, zůstává v používání.</translation>
+    </message>
+    <message>
+        <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
+        <translation>Trénink %1 z %2 nelze uložit: jeho volné hodnoty jsou větší, než tréninková databáze pojme.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceSelection</name>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>VelkoKR</name>
+    <message>
+        <source>Firmware update has failed</source>
+        <translation>Aktualizace firmwaru selhala</translation>
+    </message>
+    <message>
+        <source>Starting the firmware update</source>
+        <translation>Spouštění aktualizace firmwaru</translation>
+    </message>
+    <message>
+        <source>Erasing the flash memory</source>
+        <translation>Mazání paměti flash</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the device</source>
+        <translation>Zápis firmwaru do zařízení</translation>
+    </message>
+    <message>
+        <source>Validating the firmware</source>
+        <translation>Ověřování firmwaru</translation>
+    </message>
+    <message>
+        <source>Restarting the device</source>
+        <translation>Restartování zařízení</translation>
+    </message>
+</context>
 </TS>

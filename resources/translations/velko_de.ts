@@ -1,4 +1,671 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
+<context>
+    <name>AddShooterPopup</name>
+    <message>
+        <source>Add shooter</source>
+        <translation>Schützen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Unable to save the shooter</source>
+        <translation>Der Schütze kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Name already exists</source>
+        <translation>Name ist bereits vorhanden</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>AppData</name>
+    <message>
+        <source>Existing training files are in newer format. Please reinstall the latest software.</source>
+        <translation>Die vorhandenen Trainingsdateien haben ein neueres Format. Bitte installieren Sie die neueste Programmversion.</translation>
+    </message>
+    <message>
+        <source>Error opening training files.</source>
+        <translation>Fehler beim Öffnen der Trainingsdateien.</translation>
+    </message>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation>Das Gerät wird von dieser Programmversion nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Service required. Please contact VELKO tech support</source>
+        <translation>Wartung erforderlich. Bitte wenden Sie sich an den VELKO-Support</translation>
+    </message>
+    <message>
+        <source>The device driver for the VELKO device is not installed or outdated. Please download and install the latest one from </source>
+        <translation>Der Treiber für das VELKO-Gerät ist nicht installiert oder veraltet. Bitte laden Sie den neuesten herunter und installieren Sie ihn: </translation>
+    </message>
+    <message>
+        <source>Insufficient permission for usb device</source>
+        <translation>Keine ausreichende Berechtigung für das USB-Gerät</translation>
+    </message>
+    <message>
+        <source>The device firmware is outdated. Please update to latest version</source>
+        <translation>Die Firmware des Geräts ist veraltet. Bitte auf die neueste Version aktualisieren</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmPopup</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>FontButton</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Schriftschnitt</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+</context>
+<context>
+    <name>PrintTargetPopup</name>
+    <message>
+        <source>To be placed at %1m from shooter</source>
+        <translation>In %1 m Entfernung vom Schützen aufstellen</translation>
+    </message>
+    <message>
+        <source>Print target - %1</source>
+        <translation>Scheibe drucken – %1</translation>
+    </message>
+    <message>
+        <source>Simulated distance to the target</source>
+        <translation>Simulierte Entfernung zur Scheibe</translation>
+    </message>
+    <message>
+        <source>Real distance to the printed target in meters</source>
+        <translation>Tatsächliche Entfernung zur gedruckten Scheibe in Metern</translation>
+    </message>
+    <message>
+        <source>Print title</source>
+        <translation>Titel drucken</translation>
+    </message>
+    <message>
+        <source>Print border</source>
+        <translation>Rahmen drucken</translation>
+    </message>
+    <message>
+        <source>Print score rings</source>
+        <translation>Ringe drucken</translation>
+    </message>
+    <message>
+        <source>Print score marks</source>
+        <translation>Ringzahlen drucken</translation>
+    </message>
+    <message>
+        <source>Print VELKO logo</source>
+        <translation>VELKO-Logo drucken</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>RangeData</name>
+    <message>
+        <source>Previous calibration settings are in use. You must recalibrate if the sensor mount was adjusted or displaced.</source>
+        <translation>Die vorherige Kalibrierung wird verwendet. Wurde die Sensorhalterung verstellt oder verschoben, muss neu kalibriert werden.</translation>
+    </message>
+    <message>
+        <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
+        <translation>Zur Korrektur auf die Scheibe an der Stelle klicken, an der der tatsächliche Treffer liegen sollte. Der nächste Schuss wird entsprechend versetzt.</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_CatalogMode_SelectSessionStep</name>
+    <message>
+        <source>Unsupported target</source>
+        <translation>Nicht unterstützte Scheibe</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shot(s)</source>
+        <translation>
+            <numerusform>%n Schuss</numerusform>
+            <numerusform>%n Schuss</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select file(s) to import from</source>
+        <translation>Dateien zum Importieren wählen</translation>
+    </message>
+    <message>
+        <source>Velko files (*.%1)</source>
+        <translation>Velko-Dateien (*.%1)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Select file to export to</source>
+        <translation>Zieldatei für den Export wählen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Shooters</source>
+        <translation>Schützen</translation>
+    </message>
+    <message>
+        <source>No items</source>
+        <translation>Keine Einträge</translation>
+    </message>
+    <message>
+        <source>Practices</source>
+        <translation>Trainings</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete selected item(s)?</source>
+        <translation>Möchten Sie die ausgewählten Einträge wirklich endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_CatalogMode_SessionViewStep</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Previous session</source>
+        <translation>Vorheriges Training</translation>
+    </message>
+    <message>
+        <source>Next session</source>
+        <translation>Nächstes Training</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_Footer</name>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_CalibrationStep</name>
+    <message>
+        <source>Aim at the target to see the optical sensor&apos;s field of view. Take a shot and then move the gun off target to see the preview image.</source>
+        <translation>Zielen Sie auf die Scheibe, um das Sichtfeld des optischen Sensors zu sehen. Geben Sie einen Schuss ab und nehmen Sie die Waffe dann von der Scheibe, um das Vorschaubild zu sehen.</translation>
+    </message>
+    <message>
+        <source>Vision</source>
+        <translation>Sicht</translation>
+    </message>
+    <message>
+        <source>Preview mode</source>
+        <translation>Vorschaumodus</translation>
+    </message>
+    <message>
+        <source>Shot sensitivity</source>
+        <translation>Schussempfindlichkeit</translation>
+    </message>
+    <message>
+        <source>Max sensitivity</source>
+        <translation>Max. Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>Min sensitivity</source>
+        <translation>Min. Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>Ultra sensitive mode</source>
+        <translation>Höchstempfindlicher Modus</translation>
+    </message>
+    <message>
+        <source>Filter foreign shots</source>
+        <translation>Fremde Schüsse filtern</translation>
+    </message>
+    <message>
+        <source>Back to Shooting</source>
+        <translation>Zurück zum Schießen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Clear target</source>
+        <translation>Scheibe leeren</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_ConfigureHardwareStep</name>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation>Das Gerät wird von dieser Programmversion nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Service required. Please contact VELKO tech support</source>
+        <translation>Wartung erforderlich. Bitte wenden Sie sich an den VELKO-Support</translation>
+    </message>
+    <message>
+        <source>The device firmware is outdated. Please update to latest version</source>
+        <translation>Die Firmware des Geräts ist veraltet. Bitte auf die neueste Version aktualisieren</translation>
+    </message>
+    <message>
+        <source>This device is already used in another window</source>
+        <translation>Dieses Gerät wird bereits in einem anderen Fenster verwendet</translation>
+    </message>
+    <message>
+        <source>Update is available to firmware version %1</source>
+        <translation>Aktualisierung auf Firmware-Version %1 verfügbar</translation>
+    </message>
+    <message>
+        <source>%1 - %2 (s/n: %3)</source>
+        <translation>%1 - %2 (S/N: %3)</translation>
+    </message>
+    <message>
+        <source>%1 (s/n: %2)</source>
+        <translation>%1 (S/N: %2)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>No devices</source>
+        <translation>Keine Geräte</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_SelectShooterStep</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>No shooter</source>
+        <translation>Kein Schütze</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_SelectTargetStep</name>
+    <message>
+        <source>Distance</source>
+        <translation>Entfernung</translation>
+    </message>
+    <message>
+        <source>Caliber</source>
+        <translation>Kaliber</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Rasteransicht</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Listenansicht</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Print target</source>
+        <translation>Scheibe drucken</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_ShootingStep</name>
+    <message>
+        <source>Stop practice</source>
+        <translation>Training beenden</translation>
+    </message>
+    <message>
+        <source>Make correction</source>
+        <translation>Korrektur</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>New session</source>
+        <translation>Neues Training</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restart session?</source>
+        <translation>Möchten Sie das Training wirklich neu beginnen?</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_TargetView</name>
+    <message>
+        <source>Start replay</source>
+        <translation>Wiedergabe starten</translation>
+    </message>
+    <message>
+        <source>Resume replay</source>
+        <translation>Wiedergabe fortsetzen</translation>
+    </message>
+    <message>
+        <source>Pause replay</source>
+        <translation>Wiedergabe anhalten</translation>
+    </message>
+    <message>
+        <source>Stop replay</source>
+        <translation>Wiedergabe beenden</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_Title</name>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Select shooter</source>
+        <translation>Schütze wählen</translation>
+    </message>
+    <message>
+        <source>Configure hardware | %1</source>
+        <translation>Gerät einrichten | %1</translation>
+    </message>
+    <message>
+        <source>Select target | %1</source>
+        <translation>Scheibe wählen | %1</translation>
+    </message>
+    <message>
+        <source>Calibration | %1 | %2 | %3%4</source>
+        <translation>Kalibrierung | %1 | %2 | %3%4</translation>
+    </message>
+    <message>
+        <source>Practice | %1 | %2 | %3%4</source>
+        <translation>Training | %1 | %2 | %3%4</translation>
+    </message>
+    <message>
+        <source>Practice | %1 | %2 | %3 | %4%5</source>
+        <translation>Training | %1 | %2 | %3 | %4%5</translation>
+    </message>
+    <message>
+        <source>Catalog</source>
+        <translation>Archiv</translation>
+    </message>
+    <message>
+        <source>Catalog | %1 | %2 | %3 | %4%5</source>
+        <translation>Archiv | %1 | %2 | %3 | %4%5</translation>
+    </message>
+    <message>
+        <source>New window</source>
+        <translation>Neues Fenster</translation>
+    </message>
+    <message>
+        <source>Leave the full screen mode</source>
+        <translation>Vollbildmodus verlassen</translation>
+    </message>
+    <message>
+        <source>Display the window in full screen</source>
+        <translation>Fenster im Vollbild anzeigen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_UndefinedMode</name>
+    <message>
+        <source>Start new practice</source>
+        <translation>Neues Training beginnen</translation>
+    </message>
+    <message>
+        <source>Open recent sessions</source>
+        <translation>Letzte Trainings öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>ShootingView_Maximized</name>
+    <message>
+        <source>Window %1</source>
+        <translation>Fenster %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotList</name>
+    <message>
+        <source>Serie %1</source>
+        <translation>Serie %1</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Shot index</source>
+        <translation>Schussnummer</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Shot orientation relative to center</source>
+        <translation>Richtung des Treffers zur Mitte</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wertung</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Aiming time</source>
+        <translation>Zielzeit</translation>
+    </message>
+    <message>
+        <source>S1</source>
+        <translation>G1</translation>
+    </message>
+    <message>
+        <source>Aiming trace speed (control interval) (mm/s)</source>
+        <translation>Geschwindigkeit der Zielspur (Kontrollintervall) (mm/s)</translation>
+    </message>
+</context>
+<context>
+    <name>Storage</name>
+    <message>
+        <source>Session %1 of %2 is open in a range and was not deleted.</source>
+        <translation>Das Training %1 von %2 ist in einem Stand geöffnet und wurde nicht gelöscht.</translation>
+    </message>
+    <message>
+        <source>Unable to delete session %1 of %2.</source>
+        <translation>Das Training %1 von %2 kann nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Shooter %1 has a session open in a range and was not deleted.</source>
+        <translation>Schütze %1 hat ein Training in einem Stand geöffnet und wurde nicht gelöscht.</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1.</source>
+        <translation>Schütze %1 kann nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Error reading from %1.</source>
+        <translation>Fehler beim Lesen von %1.</translation>
+    </message>
+    <message>
+        <source>File %1 is not a valid VELKO document.</source>
+        <translation>Die Datei %1 ist kein gültiges VELKO-Dokument.</translation>
+    </message>
+    <message>
+        <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
+        <translation>Bitte installieren Sie die neueste Programmversion, um auf Trainings in einem neueren Format zuzugreifen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to import %n file(s).</source>
+        <translation>
+            <numerusform>%n Datei kann nicht importiert werden.</numerusform>
+            <numerusform>%n Dateien können nicht importiert werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unable to export to file %1.</source>
+        <translation>Export in die Datei %1 nicht möglich.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to delete %n record(s).</source>
+        <translation>
+            <numerusform>%n Eintrag kann nicht gelöscht werden.</numerusform>
+            <numerusform>%n Einträge können nicht gelöscht werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unable to load session %1 of %2.</source>
+        <translation>Das Training %1 von %2 kann nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
+        <translation>Die Trainingsdatenbank %1 ist beschädigt (%2); sie wurde nicht geöffnet und bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2), and it could not be copied aside.</source>
+        <translation>Die Trainingsdatenbank %1 ist beschädigt (%2), und sie konnte nicht beiseitekopiert werden.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2). It was copied as it was to %3; what can be read of it stays in use.</source>
+        <translation>Die Trainingsdatenbank %1 ist beschädigt (%2). Sie wurde unverändert nach %3 kopiert; was sich davon lesen lässt, bleibt in Gebrauch.</translation>
+    </message>
+    <message>
+        <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
+        <translation>Das Training %1 von %2 kann nicht gespeichert werden: Seine freien Werte sind größer, als die Trainingsdatenbank fasst.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceSelection</name>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>VelkoKR</name>
+    <message>
+        <source>Firmware update has failed</source>
+        <translation>Firmware-Aktualisierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Starting the firmware update</source>
+        <translation>Firmware-Aktualisierung wird gestartet</translation>
+    </message>
+    <message>
+        <source>Erasing the flash memory</source>
+        <translation>Flash-Speicher wird gelöscht</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the device</source>
+        <translation>Firmware wird auf das Gerät geschrieben</translation>
+    </message>
+    <message>
+        <source>Validating the firmware</source>
+        <translation>Firmware wird geprüft</translation>
+    </message>
+    <message>
+        <source>Restarting the device</source>
+        <translation>Gerät wird neu gestartet</translation>
+    </message>
+</context>
 </TS>

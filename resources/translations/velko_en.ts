@@ -12,16 +12,6 @@
     </message>
 </context>
 <context>
-    <name>SettingsEditorMode</name>
-    <message numerus="yes">
-        <source>%n second(s)</source>
-        <translation>
-            <numerusform>%n second</numerusform>
-            <numerusform>%n seconds</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>Storage</name>
     <message numerus="yes">
         <source>Unable to import %n file(s).</source>

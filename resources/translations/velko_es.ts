@@ -1,4 +1,671 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
+<context>
+    <name>AddShooterPopup</name>
+    <message>
+        <source>Add shooter</source>
+        <translation>Añadir tirador</translation>
+    </message>
+    <message>
+        <source>Unable to save the shooter</source>
+        <translation>No se puede guardar el tirador</translation>
+    </message>
+    <message>
+        <source>Name already exists</source>
+        <translation>El nombre ya existe</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>AppData</name>
+    <message>
+        <source>Existing training files are in newer format. Please reinstall the latest software.</source>
+        <translation>Los archivos de entrenamiento existentes tienen un formato más nuevo. Instale la versión más reciente del programa.</translation>
+    </message>
+    <message>
+        <source>Error opening training files.</source>
+        <translation>Error al abrir los archivos de entrenamiento.</translation>
+    </message>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation>Esta versión del programa no admite el dispositivo</translation>
+    </message>
+    <message>
+        <source>Service required. Please contact VELKO tech support</source>
+        <translation>Requiere servicio técnico. Póngase en contacto con el soporte de VELKO</translation>
+    </message>
+    <message>
+        <source>The device driver for the VELKO device is not installed or outdated. Please download and install the latest one from </source>
+        <translation>El controlador del dispositivo VELKO no está instalado o está obsoleto. Descargue e instale el más reciente desde </translation>
+    </message>
+    <message>
+        <source>Insufficient permission for usb device</source>
+        <translation>Permisos insuficientes para el dispositivo USB</translation>
+    </message>
+    <message>
+        <source>The device firmware is outdated. Please update to latest version</source>
+        <translation>El firmware del dispositivo está obsoleto. Actualícelo a la última versión</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmPopup</name>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>FontButton</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Estilo de fuente</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+</context>
+<context>
+    <name>PrintTargetPopup</name>
+    <message>
+        <source>To be placed at %1m from shooter</source>
+        <translation>Colocar a %1 m del tirador</translation>
+    </message>
+    <message>
+        <source>Print target - %1</source>
+        <translation>Imprimir diana - %1</translation>
+    </message>
+    <message>
+        <source>Simulated distance to the target</source>
+        <translation>Distancia simulada a la diana</translation>
+    </message>
+    <message>
+        <source>Real distance to the printed target in meters</source>
+        <translation>Distancia real a la diana impresa en metros</translation>
+    </message>
+    <message>
+        <source>Print title</source>
+        <translation>Imprimir título</translation>
+    </message>
+    <message>
+        <source>Print border</source>
+        <translation>Imprimir borde</translation>
+    </message>
+    <message>
+        <source>Print score rings</source>
+        <translation>Imprimir zonas de puntuación</translation>
+    </message>
+    <message>
+        <source>Print score marks</source>
+        <translation>Imprimir números de zona</translation>
+    </message>
+    <message>
+        <source>Print VELKO logo</source>
+        <translation>Imprimir logotipo de VELKO</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>RangeData</name>
+    <message>
+        <source>Previous calibration settings are in use. You must recalibrate if the sensor mount was adjusted or displaced.</source>
+        <translation>Se usa la calibración anterior. Si el soporte del sensor se ha ajustado o desplazado, debe volver a calibrar.</translation>
+    </message>
+    <message>
+        <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
+        <translation>Para corregir, haga clic en la diana en el punto donde cree que debería estar el impacto real. El siguiente disparo se desplazará en consecuencia.</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_CatalogMode_SelectSessionStep</name>
+    <message>
+        <source>Unsupported target</source>
+        <translation>Diana no admitida</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shot(s)</source>
+        <translation>
+            <numerusform>%n disparo</numerusform>
+            <numerusform>%n disparos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select file(s) to import from</source>
+        <translation>Elija los archivos que importar</translation>
+    </message>
+    <message>
+        <source>Velko files (*.%1)</source>
+        <translation>Archivos de Velko (*.%1)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Select file to export to</source>
+        <translation>Elija el archivo de destino</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Shooters</source>
+        <translation>Tiradores</translation>
+    </message>
+    <message>
+        <source>No items</source>
+        <translation>Sin elementos</translation>
+    </message>
+    <message>
+        <source>Practices</source>
+        <translation>Entrenamientos</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete selected item(s)?</source>
+        <translation>¿Seguro que desea eliminar definitivamente los elementos seleccionados?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_CatalogMode_SessionViewStep</name>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Previous session</source>
+        <translation>Entrenamiento anterior</translation>
+    </message>
+    <message>
+        <source>Next session</source>
+        <translation>Entrenamiento siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_Footer</name>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_CalibrationStep</name>
+    <message>
+        <source>Aim at the target to see the optical sensor&apos;s field of view. Take a shot and then move the gun off target to see the preview image.</source>
+        <translation>Apunte a la diana para ver el campo de visión del sensor óptico. Efectúe un disparo y aparte el arma de la diana para ver la imagen de vista previa.</translation>
+    </message>
+    <message>
+        <source>Vision</source>
+        <translation>Visión</translation>
+    </message>
+    <message>
+        <source>Preview mode</source>
+        <translation>Modo de vista previa</translation>
+    </message>
+    <message>
+        <source>Shot sensitivity</source>
+        <translation>Sensibilidad al disparo</translation>
+    </message>
+    <message>
+        <source>Max sensitivity</source>
+        <translation>Sensibilidad máx.</translation>
+    </message>
+    <message>
+        <source>Min sensitivity</source>
+        <translation>Sensibilidad mín.</translation>
+    </message>
+    <message>
+        <source>Ultra sensitive mode</source>
+        <translation>Modo ultrasensible</translation>
+    </message>
+    <message>
+        <source>Filter foreign shots</source>
+        <translation>Filtrar disparos ajenos</translation>
+    </message>
+    <message>
+        <source>Back to Shooting</source>
+        <translation>Volver al tiro</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Clear target</source>
+        <translation>Limpiar diana</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_ConfigureHardwareStep</name>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation>Esta versión del programa no admite el dispositivo</translation>
+    </message>
+    <message>
+        <source>Service required. Please contact VELKO tech support</source>
+        <translation>Requiere servicio técnico. Póngase en contacto con el soporte de VELKO</translation>
+    </message>
+    <message>
+        <source>The device firmware is outdated. Please update to latest version</source>
+        <translation>El firmware del dispositivo está obsoleto. Actualícelo a la última versión</translation>
+    </message>
+    <message>
+        <source>This device is already used in another window</source>
+        <translation>Este dispositivo ya se usa en otra ventana</translation>
+    </message>
+    <message>
+        <source>Update is available to firmware version %1</source>
+        <translation>Hay disponible una actualización al firmware %1</translation>
+    </message>
+    <message>
+        <source>%1 - %2 (s/n: %3)</source>
+        <translation>%1 - %2 (n.º s.: %3)</translation>
+    </message>
+    <message>
+        <source>%1 (s/n: %2)</source>
+        <translation>%1 (n.º s.: %2)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>No devices</source>
+        <translation>Sin dispositivos</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_SelectShooterStep</name>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>No shooter</source>
+        <translation>Sin tirador</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_SelectTargetStep</name>
+    <message>
+        <source>Distance</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>Caliber</source>
+        <translation>Calibre</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Cuadrícula</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Print target</source>
+        <translation>Imprimir diana</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_ShootingStep</name>
+    <message>
+        <source>Stop practice</source>
+        <translation>Terminar entrenamiento</translation>
+    </message>
+    <message>
+        <source>Make correction</source>
+        <translation>Corregir</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibración</translation>
+    </message>
+    <message>
+        <source>New session</source>
+        <translation>Nuevo entrenamiento</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restart session?</source>
+        <translation>¿Seguro que desea reiniciar el entrenamiento?</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_TargetView</name>
+    <message>
+        <source>Start replay</source>
+        <translation>Iniciar repetición</translation>
+    </message>
+    <message>
+        <source>Resume replay</source>
+        <translation>Reanudar repetición</translation>
+    </message>
+    <message>
+        <source>Pause replay</source>
+        <translation>Pausar repetición</translation>
+    </message>
+    <message>
+        <source>Stop replay</source>
+        <translation>Detener repetición</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_Title</name>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Select shooter</source>
+        <translation>Elegir tirador</translation>
+    </message>
+    <message>
+        <source>Configure hardware | %1</source>
+        <translation>Configurar equipo | %1</translation>
+    </message>
+    <message>
+        <source>Select target | %1</source>
+        <translation>Elegir diana | %1</translation>
+    </message>
+    <message>
+        <source>Calibration | %1 | %2 | %3%4</source>
+        <translation>Calibración | %1 | %2 | %3%4</translation>
+    </message>
+    <message>
+        <source>Practice | %1 | %2 | %3%4</source>
+        <translation>Entrenamiento | %1 | %2 | %3%4</translation>
+    </message>
+    <message>
+        <source>Practice | %1 | %2 | %3 | %4%5</source>
+        <translation>Entrenamiento | %1 | %2 | %3 | %4%5</translation>
+    </message>
+    <message>
+        <source>Catalog</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Catalog | %1 | %2 | %3 | %4%5</source>
+        <translation>Archivo | %1 | %2 | %3 | %4%5</translation>
+    </message>
+    <message>
+        <source>New window</source>
+        <translation>Nueva ventana</translation>
+    </message>
+    <message>
+        <source>Leave the full screen mode</source>
+        <translation>Salir de pantalla completa</translation>
+    </message>
+    <message>
+        <source>Display the window in full screen</source>
+        <translation>Mostrar la ventana en pantalla completa</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_UndefinedMode</name>
+    <message>
+        <source>Start new practice</source>
+        <translation>Empezar un entrenamiento</translation>
+    </message>
+    <message>
+        <source>Open recent sessions</source>
+        <translation>Abrir entrenamientos recientes</translation>
+    </message>
+</context>
+<context>
+    <name>ShootingView_Maximized</name>
+    <message>
+        <source>Window %1</source>
+        <translation>Ventana %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotList</name>
+    <message>
+        <source>Serie %1</source>
+        <translation>Serie %1</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Shot index</source>
+        <translation>Número de disparo</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Shot orientation relative to center</source>
+        <translation>Dirección del impacto respecto al centro</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Aiming time</source>
+        <translation>Tiempo de puntería</translation>
+    </message>
+    <message>
+        <source>S1</source>
+        <translation>V1</translation>
+    </message>
+    <message>
+        <source>Aiming trace speed (control interval) (mm/s)</source>
+        <translation>Velocidad del trazo de puntería (intervalo de control) (mm/s)</translation>
+    </message>
+</context>
+<context>
+    <name>Storage</name>
+    <message>
+        <source>Session %1 of %2 is open in a range and was not deleted.</source>
+        <translation>El entrenamiento %1 de %2 está abierto en un puesto y no se ha eliminado.</translation>
+    </message>
+    <message>
+        <source>Unable to delete session %1 of %2.</source>
+        <translation>No se puede eliminar el entrenamiento %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Shooter %1 has a session open in a range and was not deleted.</source>
+        <translation>El tirador %1 tiene un entrenamiento abierto en un puesto y no se ha eliminado.</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1.</source>
+        <translation>No se puede eliminar el tirador %1.</translation>
+    </message>
+    <message>
+        <source>Error reading from %1.</source>
+        <translation>Error al leer de %1.</translation>
+    </message>
+    <message>
+        <source>File %1 is not a valid VELKO document.</source>
+        <translation>El archivo %1 no es un documento VELKO válido.</translation>
+    </message>
+    <message>
+        <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
+        <translation>Instale la versión más reciente del programa para acceder a los entrenamientos guardados en un formato más nuevo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to import %n file(s).</source>
+        <translation>
+            <numerusform>No se puede importar %n archivo.</numerusform>
+            <numerusform>No se pueden importar %n archivos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unable to export to file %1.</source>
+        <translation>No se puede exportar al archivo %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to delete %n record(s).</source>
+        <translation>
+            <numerusform>No se puede eliminar %n registro.</numerusform>
+            <numerusform>No se pueden eliminar %n registros.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unable to load session %1 of %2.</source>
+        <translation>No se puede cargar el entrenamiento %1 de %2.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
+        <translation>La base de datos de entrenamiento %1 está dañada (%2); no se ha abierto y se deja tal como está.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2), and it could not be copied aside.</source>
+        <translation>La base de datos de entrenamiento %1 está dañada (%2) y no se ha podido copiar aparte.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2). It was copied as it was to %3; what can be read of it stays in use.</source>
+        <translation>La base de datos de entrenamiento %1 está dañada (%2). Se ha copiado tal como estaba en %3; lo que se puede leer de ella sigue en uso.</translation>
+    </message>
+    <message>
+        <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
+        <translation>No se puede guardar el entrenamiento %1 de %2: sus valores libres superan lo que admite la base de datos de entrenamiento.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceSelection</name>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>VelkoKR</name>
+    <message>
+        <source>Firmware update has failed</source>
+        <translation>Ha fallado la actualización del firmware</translation>
+    </message>
+    <message>
+        <source>Starting the firmware update</source>
+        <translation>Iniciando la actualización del firmware</translation>
+    </message>
+    <message>
+        <source>Erasing the flash memory</source>
+        <translation>Borrando la memoria flash</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the device</source>
+        <translation>Escribiendo el firmware en el dispositivo</translation>
+    </message>
+    <message>
+        <source>Validating the firmware</source>
+        <translation>Validando el firmware</translation>
+    </message>
+    <message>
+        <source>Restarting the device</source>
+        <translation>Reiniciando el dispositivo</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,671 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
+<context>
+    <name>AddShooterPopup</name>
+    <message>
+        <source>Add shooter</source>
+        <translation>Ajouter un tireur</translation>
+    </message>
+    <message>
+        <source>Unable to save the shooter</source>
+        <translation>Impossible d&apos;enregistrer le tireur</translation>
+    </message>
+    <message>
+        <source>Name already exists</source>
+        <translation>Ce nom existe déjà</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>AppData</name>
+    <message>
+        <source>Existing training files are in newer format. Please reinstall the latest software.</source>
+        <translation>Les fichiers d&apos;entraînement existants sont dans un format plus récent. Veuillez installer la dernière version du logiciel.</translation>
+    </message>
+    <message>
+        <source>Error opening training files.</source>
+        <translation>Erreur à l&apos;ouverture des fichiers d&apos;entraînement.</translation>
+    </message>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation>L&apos;appareil n&apos;est pas pris en charge par cette version du logiciel</translation>
+    </message>
+    <message>
+        <source>Service required. Please contact VELKO tech support</source>
+        <translation>Intervention requise. Veuillez contacter l&apos;assistance technique VELKO</translation>
+    </message>
+    <message>
+        <source>The device driver for the VELKO device is not installed or outdated. Please download and install the latest one from </source>
+        <translation>Le pilote de l&apos;appareil VELKO n&apos;est pas installé ou est obsolète. Veuillez télécharger et installer le plus récent depuis </translation>
+    </message>
+    <message>
+        <source>Insufficient permission for usb device</source>
+        <translation>Autorisation insuffisante pour le périphérique USB</translation>
+    </message>
+    <message>
+        <source>The device firmware is outdated. Please update to latest version</source>
+        <translation>Le micrologiciel de l&apos;appareil est obsolète. Veuillez le mettre à jour</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmPopup</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>FontButton</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Style de police</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+</context>
+<context>
+    <name>PrintTargetPopup</name>
+    <message>
+        <source>To be placed at %1m from shooter</source>
+        <translation>À placer à %1 m du tireur</translation>
+    </message>
+    <message>
+        <source>Print target - %1</source>
+        <translation>Imprimer la cible - %1</translation>
+    </message>
+    <message>
+        <source>Simulated distance to the target</source>
+        <translation>Distance simulée jusqu&apos;à la cible</translation>
+    </message>
+    <message>
+        <source>Real distance to the printed target in meters</source>
+        <translation>Distance réelle jusqu&apos;à la cible imprimée en mètres</translation>
+    </message>
+    <message>
+        <source>Print title</source>
+        <translation>Imprimer le titre</translation>
+    </message>
+    <message>
+        <source>Print border</source>
+        <translation>Imprimer le cadre</translation>
+    </message>
+    <message>
+        <source>Print score rings</source>
+        <translation>Imprimer les zones</translation>
+    </message>
+    <message>
+        <source>Print score marks</source>
+        <translation>Imprimer les chiffres</translation>
+    </message>
+    <message>
+        <source>Print VELKO logo</source>
+        <translation>Imprimer le logo VELKO</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>RangeData</name>
+    <message>
+        <source>Previous calibration settings are in use. You must recalibrate if the sensor mount was adjusted or displaced.</source>
+        <translation>Le calibrage précédent est utilisé. Si le support du capteur a été réglé ou déplacé, vous devez recalibrer.</translation>
+    </message>
+    <message>
+        <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
+        <translation>Pour corriger, cliquez sur la cible à l&apos;endroit où devrait se trouver l&apos;impact réel. Le prochain tir sera déplacé en conséquence.</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_CatalogMode_SelectSessionStep</name>
+    <message>
+        <source>Unsupported target</source>
+        <translation>Cible non prise en charge</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shot(s)</source>
+        <translation>
+            <numerusform>%n tir</numerusform>
+            <numerusform>%n tirs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select file(s) to import from</source>
+        <translation>Choisir les fichiers à importer</translation>
+    </message>
+    <message>
+        <source>Velko files (*.%1)</source>
+        <translation>Fichiers Velko (*.%1)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Select file to export to</source>
+        <translation>Choisir le fichier d&apos;exportation</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Shooters</source>
+        <translation>Tireurs</translation>
+    </message>
+    <message>
+        <source>No items</source>
+        <translation>Aucun élément</translation>
+    </message>
+    <message>
+        <source>Practices</source>
+        <translation>Entraînements</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete selected item(s)?</source>
+        <translation>Voulez-vous vraiment supprimer définitivement les éléments sélectionnés ?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_CatalogMode_SessionViewStep</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Previous session</source>
+        <translation>Entraînement précédent</translation>
+    </message>
+    <message>
+        <source>Next session</source>
+        <translation>Entraînement suivant</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_Footer</name>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_CalibrationStep</name>
+    <message>
+        <source>Aim at the target to see the optical sensor&apos;s field of view. Take a shot and then move the gun off target to see the preview image.</source>
+        <translation>Visez la cible pour voir le champ de vision du capteur optique. Tirez, puis écartez l&apos;arme de la cible pour voir l&apos;image d&apos;aperçu.</translation>
+    </message>
+    <message>
+        <source>Vision</source>
+        <translation>Vision</translation>
+    </message>
+    <message>
+        <source>Preview mode</source>
+        <translation>Mode aperçu</translation>
+    </message>
+    <message>
+        <source>Shot sensitivity</source>
+        <translation>Sensibilité au tir</translation>
+    </message>
+    <message>
+        <source>Max sensitivity</source>
+        <translation>Sensibilité max.</translation>
+    </message>
+    <message>
+        <source>Min sensitivity</source>
+        <translation>Sensibilité min.</translation>
+    </message>
+    <message>
+        <source>Ultra sensitive mode</source>
+        <translation>Mode ultrasensible</translation>
+    </message>
+    <message>
+        <source>Filter foreign shots</source>
+        <translation>Filtrer les tirs voisins</translation>
+    </message>
+    <message>
+        <source>Back to Shooting</source>
+        <translation>Retour au tir</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Clear target</source>
+        <translation>Effacer la cible</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_ConfigureHardwareStep</name>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation>L&apos;appareil n&apos;est pas pris en charge par cette version du logiciel</translation>
+    </message>
+    <message>
+        <source>Service required. Please contact VELKO tech support</source>
+        <translation>Intervention requise. Veuillez contacter l&apos;assistance technique VELKO</translation>
+    </message>
+    <message>
+        <source>The device firmware is outdated. Please update to latest version</source>
+        <translation>Le micrologiciel de l&apos;appareil est obsolète. Veuillez le mettre à jour</translation>
+    </message>
+    <message>
+        <source>This device is already used in another window</source>
+        <translation>Cet appareil est déjà utilisé dans une autre fenêtre</translation>
+    </message>
+    <message>
+        <source>Update is available to firmware version %1</source>
+        <translation>Mise à jour disponible vers le micrologiciel %1</translation>
+    </message>
+    <message>
+        <source>%1 - %2 (s/n: %3)</source>
+        <translation>%1 - %2 (n° s. : %3)</translation>
+    </message>
+    <message>
+        <source>%1 (s/n: %2)</source>
+        <translation>%1 (n° s. : %2)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>No devices</source>
+        <translation>Aucun appareil</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_SelectShooterStep</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>No shooter</source>
+        <translation>Aucun tireur</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_SelectTargetStep</name>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Caliber</source>
+        <translation>Calibre</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Print target</source>
+        <translation>Imprimer la cible</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_ShootingStep</name>
+    <message>
+        <source>Stop practice</source>
+        <translation>Arrêter l&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>Make correction</source>
+        <translation>Corriger</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibrage</translation>
+    </message>
+    <message>
+        <source>New session</source>
+        <translation>Nouvel entraînement</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restart session?</source>
+        <translation>Voulez-vous vraiment recommencer l&apos;entraînement ?</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_TargetView</name>
+    <message>
+        <source>Start replay</source>
+        <translation>Lancer la relecture</translation>
+    </message>
+    <message>
+        <source>Resume replay</source>
+        <translation>Reprendre la relecture</translation>
+    </message>
+    <message>
+        <source>Pause replay</source>
+        <translation>Mettre la relecture en pause</translation>
+    </message>
+    <message>
+        <source>Stop replay</source>
+        <translation>Arrêter la relecture</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_Title</name>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>Select shooter</source>
+        <translation>Choix du tireur</translation>
+    </message>
+    <message>
+        <source>Configure hardware | %1</source>
+        <translation>Configuration du matériel | %1</translation>
+    </message>
+    <message>
+        <source>Select target | %1</source>
+        <translation>Choix de la cible | %1</translation>
+    </message>
+    <message>
+        <source>Calibration | %1 | %2 | %3%4</source>
+        <translation>Calibrage | %1 | %2 | %3%4</translation>
+    </message>
+    <message>
+        <source>Practice | %1 | %2 | %3%4</source>
+        <translation>Entraînement | %1 | %2 | %3%4</translation>
+    </message>
+    <message>
+        <source>Practice | %1 | %2 | %3 | %4%5</source>
+        <translation>Entraînement | %1 | %2 | %3 | %4%5</translation>
+    </message>
+    <message>
+        <source>Catalog</source>
+        <translation>Archives</translation>
+    </message>
+    <message>
+        <source>Catalog | %1 | %2 | %3 | %4%5</source>
+        <translation>Archives | %1 | %2 | %3 | %4%5</translation>
+    </message>
+    <message>
+        <source>New window</source>
+        <translation>Nouvelle fenêtre</translation>
+    </message>
+    <message>
+        <source>Leave the full screen mode</source>
+        <translation>Quitter le plein écran</translation>
+    </message>
+    <message>
+        <source>Display the window in full screen</source>
+        <translation>Afficher la fenêtre en plein écran</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_UndefinedMode</name>
+    <message>
+        <source>Start new practice</source>
+        <translation>Nouvel entraînement</translation>
+    </message>
+    <message>
+        <source>Open recent sessions</source>
+        <translation>Ouvrir les entraînements récents</translation>
+    </message>
+</context>
+<context>
+    <name>ShootingView_Maximized</name>
+    <message>
+        <source>Window %1</source>
+        <translation>Fenêtre %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotList</name>
+    <message>
+        <source>Serie %1</source>
+        <translation>Série %1</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Shot index</source>
+        <translation>Numéro du tir</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Shot orientation relative to center</source>
+        <translation>Direction de l&apos;impact par rapport au centre</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Aiming time</source>
+        <translation>Temps de visée</translation>
+    </message>
+    <message>
+        <source>S1</source>
+        <translation>V1</translation>
+    </message>
+    <message>
+        <source>Aiming trace speed (control interval) (mm/s)</source>
+        <translation>Vitesse du tracé de visée (intervalle de contrôle) (mm/s)</translation>
+    </message>
+</context>
+<context>
+    <name>Storage</name>
+    <message>
+        <source>Session %1 of %2 is open in a range and was not deleted.</source>
+        <translation>L&apos;entraînement %1 de %2 est ouvert dans un poste et n&apos;a pas été supprimé.</translation>
+    </message>
+    <message>
+        <source>Unable to delete session %1 of %2.</source>
+        <translation>Impossible de supprimer l&apos;entraînement %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Shooter %1 has a session open in a range and was not deleted.</source>
+        <translation>Le tireur %1 a un entraînement ouvert dans un poste et n&apos;a pas été supprimé.</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1.</source>
+        <translation>Impossible de supprimer le tireur %1.</translation>
+    </message>
+    <message>
+        <source>Error reading from %1.</source>
+        <translation>Erreur de lecture de %1.</translation>
+    </message>
+    <message>
+        <source>File %1 is not a valid VELKO document.</source>
+        <translation>Le fichier %1 n&apos;est pas un document VELKO valide.</translation>
+    </message>
+    <message>
+        <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
+        <translation>Veuillez installer la dernière version du logiciel pour accéder aux entraînements enregistrés dans un format plus récent.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to import %n file(s).</source>
+        <translation>
+            <numerusform>Impossible d&apos;importer %n fichier.</numerusform>
+            <numerusform>Impossible d&apos;importer %n fichiers.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unable to export to file %1.</source>
+        <translation>Impossible d&apos;exporter vers le fichier %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to delete %n record(s).</source>
+        <translation>
+            <numerusform>Impossible de supprimer %n enregistrement.</numerusform>
+            <numerusform>Impossible de supprimer %n enregistrements.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unable to load session %1 of %2.</source>
+        <translation>Impossible de charger l&apos;entraînement %1 de %2.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
+        <translation>La base de données d&apos;entraînement %1 est endommagée (%2) ; elle n&apos;a pas été ouverte et reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2), and it could not be copied aside.</source>
+        <translation>La base de données d&apos;entraînement %1 est endommagée (%2), et elle n&apos;a pas pu être copiée à part.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2). It was copied as it was to %3; what can be read of it stays in use.</source>
+        <translation>La base de données d&apos;entraînement %1 est endommagée (%2). Elle a été copiée telle quelle vers %3 ; ce qui peut en être lu reste utilisé.</translation>
+    </message>
+    <message>
+        <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
+        <translation>Impossible d&apos;enregistrer l&apos;entraînement %1 de %2 : ses valeurs libres dépassent ce que la base de données d&apos;entraînement peut contenir.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceSelection</name>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>VelkoKR</name>
+    <message>
+        <source>Firmware update has failed</source>
+        <translation>La mise à jour du micrologiciel a échoué</translation>
+    </message>
+    <message>
+        <source>Starting the firmware update</source>
+        <translation>Démarrage de la mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Erasing the flash memory</source>
+        <translation>Effacement de la mémoire flash</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the device</source>
+        <translation>Écriture du micrologiciel dans l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Validating the firmware</source>
+        <translation>Vérification du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Restarting the device</source>
+        <translation>Redémarrage de l&apos;appareil</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,671 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
+<context>
+    <name>AddShooterPopup</name>
+    <message>
+        <source>Add shooter</source>
+        <translation>Aggiungi tiratore</translation>
+    </message>
+    <message>
+        <source>Unable to save the shooter</source>
+        <translation>Impossibile salvare il tiratore</translation>
+    </message>
+    <message>
+        <source>Name already exists</source>
+        <translation>Il nome esiste già</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>AppData</name>
+    <message>
+        <source>Existing training files are in newer format. Please reinstall the latest software.</source>
+        <translation>I file di allenamento esistenti sono in un formato più recente. Installare la versione più recente del programma.</translation>
+    </message>
+    <message>
+        <source>Error opening training files.</source>
+        <translation>Errore durante l&apos;apertura dei file di allenamento.</translation>
+    </message>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation>Il dispositivo non è supportato da questa versione del programma</translation>
+    </message>
+    <message>
+        <source>Service required. Please contact VELKO tech support</source>
+        <translation>Assistenza necessaria. Contattare il supporto tecnico VELKO</translation>
+    </message>
+    <message>
+        <source>The device driver for the VELKO device is not installed or outdated. Please download and install the latest one from </source>
+        <translation>Il driver del dispositivo VELKO non è installato o è obsoleto. Scaricare e installare il più recente da </translation>
+    </message>
+    <message>
+        <source>Insufficient permission for usb device</source>
+        <translation>Permessi insufficienti per il dispositivo USB</translation>
+    </message>
+    <message>
+        <source>The device firmware is outdated. Please update to latest version</source>
+        <translation>Il firmware del dispositivo è obsoleto. Aggiornarlo all&apos;ultima versione</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmPopup</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>FontButton</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Predefiniti</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleziona</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Carattere</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Stile carattere</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+</context>
+<context>
+    <name>PrintTargetPopup</name>
+    <message>
+        <source>To be placed at %1m from shooter</source>
+        <translation>Da collocare a %1 m dal tiratore</translation>
+    </message>
+    <message>
+        <source>Print target - %1</source>
+        <translation>Stampa bersaglio - %1</translation>
+    </message>
+    <message>
+        <source>Simulated distance to the target</source>
+        <translation>Distanza simulata dal bersaglio</translation>
+    </message>
+    <message>
+        <source>Real distance to the printed target in meters</source>
+        <translation>Distanza reale dal bersaglio stampato in metri</translation>
+    </message>
+    <message>
+        <source>Print title</source>
+        <translation>Stampa titolo</translation>
+    </message>
+    <message>
+        <source>Print border</source>
+        <translation>Stampa bordo</translation>
+    </message>
+    <message>
+        <source>Print score rings</source>
+        <translation>Stampa anelli di punteggio</translation>
+    </message>
+    <message>
+        <source>Print score marks</source>
+        <translation>Stampa numeri degli anelli</translation>
+    </message>
+    <message>
+        <source>Print VELKO logo</source>
+        <translation>Stampa logo VELKO</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>RangeData</name>
+    <message>
+        <source>Previous calibration settings are in use. You must recalibrate if the sensor mount was adjusted or displaced.</source>
+        <translation>È in uso la calibrazione precedente. Se il supporto del sensore è stato regolato o spostato, occorre ricalibrare.</translation>
+    </message>
+    <message>
+        <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
+        <translation>Per correggere, fare clic sul bersaglio nel punto in cui dovrebbe trovarsi il foro reale. Il colpo successivo verrà spostato di conseguenza.</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_CatalogMode_SelectSessionStep</name>
+    <message>
+        <source>Unsupported target</source>
+        <translation>Bersaglio non supportato</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shot(s)</source>
+        <translation>
+            <numerusform>%n colpo</numerusform>
+            <numerusform>%n colpi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select file(s) to import from</source>
+        <translation>Scegli i file da importare</translation>
+    </message>
+    <message>
+        <source>Velko files (*.%1)</source>
+        <translation>File Velko (*.%1)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Select file to export to</source>
+        <translation>Scegli il file di destinazione</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Shooters</source>
+        <translation>Tiratori</translation>
+    </message>
+    <message>
+        <source>No items</source>
+        <translation>Nessun elemento</translation>
+    </message>
+    <message>
+        <source>Practices</source>
+        <translation>Allenamenti</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete selected item(s)?</source>
+        <translation>Eliminare definitivamente gli elementi selezionati?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_CatalogMode_SessionViewStep</name>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Previous session</source>
+        <translation>Allenamento precedente</translation>
+    </message>
+    <message>
+        <source>Next session</source>
+        <translation>Allenamento successivo</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_Footer</name>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_CalibrationStep</name>
+    <message>
+        <source>Aim at the target to see the optical sensor&apos;s field of view. Take a shot and then move the gun off target to see the preview image.</source>
+        <translation>Mirare al bersaglio per vedere il campo visivo del sensore ottico. Sparare un colpo e poi spostare l&apos;arma dal bersaglio per vedere l&apos;anteprima.</translation>
+    </message>
+    <message>
+        <source>Vision</source>
+        <translation>Visione</translation>
+    </message>
+    <message>
+        <source>Preview mode</source>
+        <translation>Modalità anteprima</translation>
+    </message>
+    <message>
+        <source>Shot sensitivity</source>
+        <translation>Sensibilità al colpo</translation>
+    </message>
+    <message>
+        <source>Max sensitivity</source>
+        <translation>Sensibilità max</translation>
+    </message>
+    <message>
+        <source>Min sensitivity</source>
+        <translation>Sensibilità min</translation>
+    </message>
+    <message>
+        <source>Ultra sensitive mode</source>
+        <translation>Modalità ultrasensibile</translation>
+    </message>
+    <message>
+        <source>Filter foreign shots</source>
+        <translation>Filtra colpi estranei</translation>
+    </message>
+    <message>
+        <source>Back to Shooting</source>
+        <translation>Torna al tiro</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Clear target</source>
+        <translation>Pulisci bersaglio</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_ConfigureHardwareStep</name>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation>Il dispositivo non è supportato da questa versione del programma</translation>
+    </message>
+    <message>
+        <source>Service required. Please contact VELKO tech support</source>
+        <translation>Assistenza necessaria. Contattare il supporto tecnico VELKO</translation>
+    </message>
+    <message>
+        <source>The device firmware is outdated. Please update to latest version</source>
+        <translation>Il firmware del dispositivo è obsoleto. Aggiornarlo all&apos;ultima versione</translation>
+    </message>
+    <message>
+        <source>This device is already used in another window</source>
+        <translation>Questo dispositivo è già in uso in un&apos;altra finestra</translation>
+    </message>
+    <message>
+        <source>Update is available to firmware version %1</source>
+        <translation>Aggiornamento disponibile al firmware %1</translation>
+    </message>
+    <message>
+        <source>%1 - %2 (s/n: %3)</source>
+        <translation>%1 - %2 (n/s: %3)</translation>
+    </message>
+    <message>
+        <source>%1 (s/n: %2)</source>
+        <translation>%1 (n/s: %2)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>No devices</source>
+        <translation>Nessun dispositivo</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_SelectShooterStep</name>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>No shooter</source>
+        <translation>Nessun tiratore</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_SelectTargetStep</name>
+    <message>
+        <source>Distance</source>
+        <translation>Distanza</translation>
+    </message>
+    <message>
+        <source>Caliber</source>
+        <translation>Calibro</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Griglia</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Elenco</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Print target</source>
+        <translation>Stampa bersaglio</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_ShootingStep</name>
+    <message>
+        <source>Stop practice</source>
+        <translation>Termina allenamento</translation>
+    </message>
+    <message>
+        <source>Make correction</source>
+        <translation>Correggi</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibrazione</translation>
+    </message>
+    <message>
+        <source>New session</source>
+        <translation>Nuovo allenamento</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restart session?</source>
+        <translation>Ricominciare davvero l&apos;allenamento?</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_TargetView</name>
+    <message>
+        <source>Start replay</source>
+        <translation>Avvia riproduzione</translation>
+    </message>
+    <message>
+        <source>Resume replay</source>
+        <translation>Riprendi riproduzione</translation>
+    </message>
+    <message>
+        <source>Pause replay</source>
+        <translation>Metti in pausa</translation>
+    </message>
+    <message>
+        <source>Stop replay</source>
+        <translation>Interrompi riproduzione</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>Adatta</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ingrandisci</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_Title</name>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Select shooter</source>
+        <translation>Scegli tiratore</translation>
+    </message>
+    <message>
+        <source>Configure hardware | %1</source>
+        <translation>Configura dispositivo | %1</translation>
+    </message>
+    <message>
+        <source>Select target | %1</source>
+        <translation>Scegli bersaglio | %1</translation>
+    </message>
+    <message>
+        <source>Calibration | %1 | %2 | %3%4</source>
+        <translation>Calibrazione | %1 | %2 | %3%4</translation>
+    </message>
+    <message>
+        <source>Practice | %1 | %2 | %3%4</source>
+        <translation>Allenamento | %1 | %2 | %3%4</translation>
+    </message>
+    <message>
+        <source>Practice | %1 | %2 | %3 | %4%5</source>
+        <translation>Allenamento | %1 | %2 | %3 | %4%5</translation>
+    </message>
+    <message>
+        <source>Catalog</source>
+        <translation>Archivio</translation>
+    </message>
+    <message>
+        <source>Catalog | %1 | %2 | %3 | %4%5</source>
+        <translation>Archivio | %1 | %2 | %3 | %4%5</translation>
+    </message>
+    <message>
+        <source>New window</source>
+        <translation>Nuova finestra</translation>
+    </message>
+    <message>
+        <source>Leave the full screen mode</source>
+        <translation>Esci da schermo intero</translation>
+    </message>
+    <message>
+        <source>Display the window in full screen</source>
+        <translation>Mostra la finestra a schermo intero</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_UndefinedMode</name>
+    <message>
+        <source>Start new practice</source>
+        <translation>Nuovo allenamento</translation>
+    </message>
+    <message>
+        <source>Open recent sessions</source>
+        <translation>Apri allenamenti recenti</translation>
+    </message>
+</context>
+<context>
+    <name>ShootingView_Maximized</name>
+    <message>
+        <source>Window %1</source>
+        <translation>Finestra %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotList</name>
+    <message>
+        <source>Serie %1</source>
+        <translation>Serie %1</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Shot index</source>
+        <translation>Numero del colpo</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Shot orientation relative to center</source>
+        <translation>Direzione del colpo rispetto al centro</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Aiming time</source>
+        <translation>Tempo di mira</translation>
+    </message>
+    <message>
+        <source>S1</source>
+        <translation>V1</translation>
+    </message>
+    <message>
+        <source>Aiming trace speed (control interval) (mm/s)</source>
+        <translation>Velocità della traccia di mira (intervallo di controllo) (mm/s)</translation>
+    </message>
+</context>
+<context>
+    <name>Storage</name>
+    <message>
+        <source>Session %1 of %2 is open in a range and was not deleted.</source>
+        <translation>L&apos;allenamento %1 di %2 è aperto in una postazione e non è stato eliminato.</translation>
+    </message>
+    <message>
+        <source>Unable to delete session %1 of %2.</source>
+        <translation>Impossibile eliminare l&apos;allenamento %1 di %2.</translation>
+    </message>
+    <message>
+        <source>Shooter %1 has a session open in a range and was not deleted.</source>
+        <translation>Il tiratore %1 ha un allenamento aperto in una postazione e non è stato eliminato.</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1.</source>
+        <translation>Impossibile eliminare il tiratore %1.</translation>
+    </message>
+    <message>
+        <source>Error reading from %1.</source>
+        <translation>Errore durante la lettura di %1.</translation>
+    </message>
+    <message>
+        <source>File %1 is not a valid VELKO document.</source>
+        <translation>Il file %1 non è un documento VELKO valido.</translation>
+    </message>
+    <message>
+        <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
+        <translation>Installare la versione più recente del programma per accedere agli allenamenti salvati in un formato più recente.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to import %n file(s).</source>
+        <translation>
+            <numerusform>Impossibile importare %n file.</numerusform>
+            <numerusform>Impossibile importare %n file.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unable to export to file %1.</source>
+        <translation>Impossibile esportare nel file %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to delete %n record(s).</source>
+        <translation>
+            <numerusform>Impossibile eliminare %n record.</numerusform>
+            <numerusform>Impossibile eliminare %n record.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unable to load session %1 of %2.</source>
+        <translation>Impossibile caricare l&apos;allenamento %1 di %2.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
+        <translation>Il database di allenamento %1 è danneggiato (%2); non è stato aperto e resta com&apos;è.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2), and it could not be copied aside.</source>
+        <translation>Il database di allenamento %1 è danneggiato (%2) e non è stato possibile copiarlo a parte.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2). It was copied as it was to %3; what can be read of it stays in use.</source>
+        <translation>Il database di allenamento %1 è danneggiato (%2). È stato copiato così com&apos;era in %3; ciò che se ne può leggere resta in uso.</translation>
+    </message>
+    <message>
+        <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
+        <translation>Impossibile salvare l&apos;allenamento %1 di %2: i suoi valori liberi superano quanto il database di allenamento può contenere.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceSelection</name>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>VelkoKR</name>
+    <message>
+        <source>Firmware update has failed</source>
+        <translation>Aggiornamento del firmware non riuscito</translation>
+    </message>
+    <message>
+        <source>Starting the firmware update</source>
+        <translation>Avvio dell&apos;aggiornamento del firmware</translation>
+    </message>
+    <message>
+        <source>Erasing the flash memory</source>
+        <translation>Cancellazione della memoria flash</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the device</source>
+        <translation>Scrittura del firmware nel dispositivo</translation>
+    </message>
+    <message>
+        <source>Validating the firmware</source>
+        <translation>Verifica del firmware</translation>
+    </message>
+    <message>
+        <source>Restarting the device</source>
+        <translation>Riavvio del dispositivo</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,671 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="nb_NO">
+<context>
+    <name>AddShooterPopup</name>
+    <message>
+        <source>Add shooter</source>
+        <translation>Legg til skytter</translation>
+    </message>
+    <message>
+        <source>Unable to save the shooter</source>
+        <translation>Kan ikke lagre skytteren</translation>
+    </message>
+    <message>
+        <source>Name already exists</source>
+        <translation>Navnet finnes allerede</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Legg til</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>AppData</name>
+    <message>
+        <source>Existing training files are in newer format. Please reinstall the latest software.</source>
+        <translation>Eksisterende treningsfiler har et nyere format. Installer nyeste programvare.</translation>
+    </message>
+    <message>
+        <source>Error opening training files.</source>
+        <translation>Feil ved åpning av treningsfilene.</translation>
+    </message>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation>Enheten støttes ikke av denne programversjonen</translation>
+    </message>
+    <message>
+        <source>Service required. Please contact VELKO tech support</source>
+        <translation>Service kreves. Kontakt VELKOs tekniske støtte</translation>
+    </message>
+    <message>
+        <source>The device driver for the VELKO device is not installed or outdated. Please download and install the latest one from </source>
+        <translation>Driveren for VELKO-enheten er ikke installert eller er utdatert. Last ned og installer den nyeste fra </translation>
+    </message>
+    <message>
+        <source>Insufficient permission for usb device</source>
+        <translation>Mangler tillatelse til USB-enheten</translation>
+    </message>
+    <message>
+        <source>The device firmware is outdated. Please update to latest version</source>
+        <translation>Enhetens fastvare er utdatert. Oppdater til nyeste versjon</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmPopup</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>FontButton</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Velg</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Skrift</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Skriftstil</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Størrelse</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Forhåndsvisning</translation>
+    </message>
+</context>
+<context>
+    <name>PrintTargetPopup</name>
+    <message>
+        <source>To be placed at %1m from shooter</source>
+        <translation>Plasseres %1 m fra skytteren</translation>
+    </message>
+    <message>
+        <source>Print target - %1</source>
+        <translation>Skriv ut skive – %1</translation>
+    </message>
+    <message>
+        <source>Simulated distance to the target</source>
+        <translation>Simulert avstand til skiven</translation>
+    </message>
+    <message>
+        <source>Real distance to the printed target in meters</source>
+        <translation>Faktisk avstand til den utskrevne skiven i meter</translation>
+    </message>
+    <message>
+        <source>Print title</source>
+        <translation>Skriv ut tittel</translation>
+    </message>
+    <message>
+        <source>Print border</source>
+        <translation>Skriv ut ramme</translation>
+    </message>
+    <message>
+        <source>Print score rings</source>
+        <translation>Skriv ut poengringer</translation>
+    </message>
+    <message>
+        <source>Print score marks</source>
+        <translation>Skriv ut ringtall</translation>
+    </message>
+    <message>
+        <source>Print VELKO logo</source>
+        <translation>Skriv ut VELKO-logo</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Forhåndsvisning</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>RangeData</name>
+    <message>
+        <source>Previous calibration settings are in use. You must recalibrate if the sensor mount was adjusted or displaced.</source>
+        <translation>Forrige kalibrering brukes. Hvis sensorfestet er justert eller flyttet, må du kalibrere på nytt.</translation>
+    </message>
+    <message>
+        <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
+        <translation>For å korrigere klikker du på skiven der du mener det virkelige treffet skal være. Neste skudd flyttes tilsvarende.</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_CatalogMode_SelectSessionStep</name>
+    <message>
+        <source>Unsupported target</source>
+        <translation>Skiven støttes ikke</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shot(s)</source>
+        <translation>
+            <numerusform>%n skudd</numerusform>
+            <numerusform>%n skudd</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select file(s) to import from</source>
+        <translation>Velg filer som skal importeres</translation>
+    </message>
+    <message>
+        <source>Velko files (*.%1)</source>
+        <translation>Velko-filer (*.%1)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Select file to export to</source>
+        <translation>Velg fil å eksportere til</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksporter</translation>
+    </message>
+    <message>
+        <source>Shooters</source>
+        <translation>Skyttere</translation>
+    </message>
+    <message>
+        <source>No items</source>
+        <translation>Ingen elementer</translation>
+    </message>
+    <message>
+        <source>Practices</source>
+        <translation>Treninger</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tilbake</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slett</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete selected item(s)?</source>
+        <translation>Vil du slette de valgte elementene permanent?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Åpne</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_CatalogMode_SessionViewStep</name>
+    <message>
+        <source>Back</source>
+        <translation>Tilbake</translation>
+    </message>
+    <message>
+        <source>Previous session</source>
+        <translation>Forrige trening</translation>
+    </message>
+    <message>
+        <source>Next session</source>
+        <translation>Neste trening</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_Footer</name>
+    <message>
+        <source>Home</source>
+        <translation>Hjem</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_CalibrationStep</name>
+    <message>
+        <source>Aim at the target to see the optical sensor&apos;s field of view. Take a shot and then move the gun off target to see the preview image.</source>
+        <translation>Sikt mot skiven for å se synsfeltet til den optiske sensoren. Avfyr et skudd og flytt våpenet bort fra skiven for å se forhåndsvisningen.</translation>
+    </message>
+    <message>
+        <source>Vision</source>
+        <translation>Visning</translation>
+    </message>
+    <message>
+        <source>Preview mode</source>
+        <translation>Forhåndsvisning</translation>
+    </message>
+    <message>
+        <source>Shot sensitivity</source>
+        <translation>Skuddfølsomhet</translation>
+    </message>
+    <message>
+        <source>Max sensitivity</source>
+        <translation>Maks. følsomhet</translation>
+    </message>
+    <message>
+        <source>Min sensitivity</source>
+        <translation>Min. følsomhet</translation>
+    </message>
+    <message>
+        <source>Ultra sensitive mode</source>
+        <translation>Ekstra følsom modus</translation>
+    </message>
+    <message>
+        <source>Filter foreign shots</source>
+        <translation>Filtrer andres skudd</translation>
+    </message>
+    <message>
+        <source>Back to Shooting</source>
+        <translation>Tilbake til skyting</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tilbake</translation>
+    </message>
+    <message>
+        <source>Clear target</source>
+        <translation>Tøm skiven</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsett</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_ConfigureHardwareStep</name>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation>Enheten støttes ikke av denne programversjonen</translation>
+    </message>
+    <message>
+        <source>Service required. Please contact VELKO tech support</source>
+        <translation>Service kreves. Kontakt VELKOs tekniske støtte</translation>
+    </message>
+    <message>
+        <source>The device firmware is outdated. Please update to latest version</source>
+        <translation>Enhetens fastvare er utdatert. Oppdater til nyeste versjon</translation>
+    </message>
+    <message>
+        <source>This device is already used in another window</source>
+        <translation>Denne enheten brukes allerede i et annet vindu</translation>
+    </message>
+    <message>
+        <source>Update is available to firmware version %1</source>
+        <translation>Oppdatering til fastvareversjon %1 er tilgjengelig</translation>
+    </message>
+    <message>
+        <source>%1 - %2 (s/n: %3)</source>
+        <translation>%1 - %2 (s/n: %3)</translation>
+    </message>
+    <message>
+        <source>%1 (s/n: %2)</source>
+        <translation>%1 (s/n: %2)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tilbake</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsett</translation>
+    </message>
+    <message>
+        <source>No devices</source>
+        <translation>Ingen enheter</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_SelectShooterStep</name>
+    <message>
+        <source>Back</source>
+        <translation>Tilbake</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Legg til</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsett</translation>
+    </message>
+    <message>
+        <source>No shooter</source>
+        <translation>Ingen skytter</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_SelectTargetStep</name>
+    <message>
+        <source>Distance</source>
+        <translation>Avstand</translation>
+    </message>
+    <message>
+        <source>Caliber</source>
+        <translation>Kaliber</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Rutenett</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tilbake</translation>
+    </message>
+    <message>
+        <source>Print target</source>
+        <translation>Skriv ut skive</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsett</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_ShootingStep</name>
+    <message>
+        <source>Stop practice</source>
+        <translation>Avslutt trening</translation>
+    </message>
+    <message>
+        <source>Make correction</source>
+        <translation>Korriger</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrering</translation>
+    </message>
+    <message>
+        <source>New session</source>
+        <translation>Ny trening</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restart session?</source>
+        <translation>Vil du starte treningen på nytt?</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_TargetView</name>
+    <message>
+        <source>Start replay</source>
+        <translation>Start avspilling</translation>
+    </message>
+    <message>
+        <source>Resume replay</source>
+        <translation>Fortsett avspilling</translation>
+    </message>
+    <message>
+        <source>Pause replay</source>
+        <translation>Sett avspilling på pause</translation>
+    </message>
+    <message>
+        <source>Stop replay</source>
+        <translation>Stopp avspilling</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom ut</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>Tilpass</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom inn</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_Title</name>
+    <message>
+        <source>Home</source>
+        <translation>Hjem</translation>
+    </message>
+    <message>
+        <source>Select shooter</source>
+        <translation>Velg skytter</translation>
+    </message>
+    <message>
+        <source>Configure hardware | %1</source>
+        <translation>Konfigurer utstyr | %1</translation>
+    </message>
+    <message>
+        <source>Select target | %1</source>
+        <translation>Velg skive | %1</translation>
+    </message>
+    <message>
+        <source>Calibration | %1 | %2 | %3%4</source>
+        <translation>Kalibrering | %1 | %2 | %3%4</translation>
+    </message>
+    <message>
+        <source>Practice | %1 | %2 | %3%4</source>
+        <translation>Trening | %1 | %2 | %3%4</translation>
+    </message>
+    <message>
+        <source>Practice | %1 | %2 | %3 | %4%5</source>
+        <translation>Trening | %1 | %2 | %3 | %4%5</translation>
+    </message>
+    <message>
+        <source>Catalog</source>
+        <translation>Arkiv</translation>
+    </message>
+    <message>
+        <source>Catalog | %1 | %2 | %3 | %4%5</source>
+        <translation>Arkiv | %1 | %2 | %3 | %4%5</translation>
+    </message>
+    <message>
+        <source>New window</source>
+        <translation>Nytt vindu</translation>
+    </message>
+    <message>
+        <source>Leave the full screen mode</source>
+        <translation>Avslutt fullskjerm</translation>
+    </message>
+    <message>
+        <source>Display the window in full screen</source>
+        <translation>Vis vinduet i fullskjerm</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_UndefinedMode</name>
+    <message>
+        <source>Start new practice</source>
+        <translation>Start ny trening</translation>
+    </message>
+    <message>
+        <source>Open recent sessions</source>
+        <translation>Åpne nylige treninger</translation>
+    </message>
+</context>
+<context>
+    <name>ShootingView_Maximized</name>
+    <message>
+        <source>Window %1</source>
+        <translation>Vindu %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotList</name>
+    <message>
+        <source>Serie %1</source>
+        <translation>Serie %1</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Shot index</source>
+        <translation>Skuddnummer</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Shot orientation relative to center</source>
+        <translation>Treffets retning i forhold til sentrum</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Poeng</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Aiming time</source>
+        <translation>Siktetid</translation>
+    </message>
+    <message>
+        <source>S1</source>
+        <translation>H1</translation>
+    </message>
+    <message>
+        <source>Aiming trace speed (control interval) (mm/s)</source>
+        <translation>Siktesporets hastighet (kontrollintervall) (mm/s)</translation>
+    </message>
+</context>
+<context>
+    <name>Storage</name>
+    <message>
+        <source>Session %1 of %2 is open in a range and was not deleted.</source>
+        <translation>Treningen %1 til %2 er åpen på en standplass og ble ikke slettet.</translation>
+    </message>
+    <message>
+        <source>Unable to delete session %1 of %2.</source>
+        <translation>Kan ikke slette treningen %1 til %2.</translation>
+    </message>
+    <message>
+        <source>Shooter %1 has a session open in a range and was not deleted.</source>
+        <translation>Skytteren %1 har en trening åpen på en standplass og ble ikke slettet.</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1.</source>
+        <translation>Kan ikke slette skytteren %1.</translation>
+    </message>
+    <message>
+        <source>Error reading from %1.</source>
+        <translation>Feil ved lesing fra %1.</translation>
+    </message>
+    <message>
+        <source>File %1 is not a valid VELKO document.</source>
+        <translation>Filen %1 er ikke et gyldig VELKO-dokument.</translation>
+    </message>
+    <message>
+        <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
+        <translation>Installer nyeste programvare for å få tilgang til treninger lagret i et nyere format.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to import %n file(s).</source>
+        <translation>
+            <numerusform>Kan ikke importere %n fil.</numerusform>
+            <numerusform>Kan ikke importere %n filer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unable to export to file %1.</source>
+        <translation>Kan ikke eksportere til filen %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to delete %n record(s).</source>
+        <translation>
+            <numerusform>Kan ikke slette %n post.</numerusform>
+            <numerusform>Kan ikke slette %n poster.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unable to load session %1 of %2.</source>
+        <translation>Kan ikke laste inn treningen %1 til %2.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
+        <translation>Treningsdatabasen %1 er skadet (%2); den ble ikke åpnet og blir stående som den er.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2), and it could not be copied aside.</source>
+        <translation>Treningsdatabasen %1 er skadet (%2), og den kunne ikke kopieres til side.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2). It was copied as it was to %3; what can be read of it stays in use.</source>
+        <translation>Treningsdatabasen %1 er skadet (%2). Den ble kopiert uendret til %3; det som kan leses av den, brukes videre.</translation>
+    </message>
+    <message>
+        <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
+        <translation>Kan ikke lagre treningen %1 til %2: de frie verdiene er mer enn treningsdatabasen kan romme.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceSelection</name>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>VelkoKR</name>
+    <message>
+        <source>Firmware update has failed</source>
+        <translation>Fastvareoppdateringen mislyktes</translation>
+    </message>
+    <message>
+        <source>Starting the firmware update</source>
+        <translation>Starter fastvareoppdateringen</translation>
+    </message>
+    <message>
+        <source>Erasing the flash memory</source>
+        <translation>Sletter flashminnet</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the device</source>
+        <translation>Skriver fastvaren til enheten</translation>
+    </message>
+    <message>
+        <source>Validating the firmware</source>
+        <translation>Kontrollerer fastvaren</translation>
+    </message>
+    <message>
+        <source>Restarting the device</source>
+        <translation>Starter enheten på nytt</translation>
+    </message>
+</context>
 </TS>

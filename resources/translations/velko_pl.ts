@@ -1,4 +1,674 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
+<context>
+    <name>AddShooterPopup</name>
+    <message>
+        <source>Add shooter</source>
+        <translation>Dodaj zawodnika</translation>
+    </message>
+    <message>
+        <source>Unable to save the shooter</source>
+        <translation>Nie można zapisać zawodnika</translation>
+    </message>
+    <message>
+        <source>Name already exists</source>
+        <translation>Ta nazwa już istnieje</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Imię i nazwisko</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>AppData</name>
+    <message>
+        <source>Existing training files are in newer format. Please reinstall the latest software.</source>
+        <translation>Istniejące pliki treningowe mają nowszy format. Zainstaluj najnowszą wersję programu.</translation>
+    </message>
+    <message>
+        <source>Error opening training files.</source>
+        <translation>Błąd otwierania plików treningowych.</translation>
+    </message>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation>Urządzenie nie jest obsługiwane przez tę wersję programu</translation>
+    </message>
+    <message>
+        <source>Service required. Please contact VELKO tech support</source>
+        <translation>Wymagany serwis. Skontaktuj się z pomocą techniczną VELKO</translation>
+    </message>
+    <message>
+        <source>The device driver for the VELKO device is not installed or outdated. Please download and install the latest one from </source>
+        <translation>Sterownik urządzenia VELKO nie jest zainstalowany lub jest nieaktualny. Pobierz i zainstaluj najnowszy ze strony </translation>
+    </message>
+    <message>
+        <source>Insufficient permission for usb device</source>
+        <translation>Brak uprawnień do urządzenia USB</translation>
+    </message>
+    <message>
+        <source>The device firmware is outdated. Please update to latest version</source>
+        <translation>Oprogramowanie układowe urządzenia jest nieaktualne. Zaktualizuj je do najnowszej wersji</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmPopup</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>FontButton</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Domyślne</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Wybierz</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Czcionka</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Styl czcionki</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Podgląd</translation>
+    </message>
+</context>
+<context>
+    <name>PrintTargetPopup</name>
+    <message>
+        <source>To be placed at %1m from shooter</source>
+        <translation>Ustawić %1 m od zawodnika</translation>
+    </message>
+    <message>
+        <source>Print target - %1</source>
+        <translation>Drukuj tarczę – %1</translation>
+    </message>
+    <message>
+        <source>Simulated distance to the target</source>
+        <translation>Symulowana odległość do tarczy</translation>
+    </message>
+    <message>
+        <source>Real distance to the printed target in meters</source>
+        <translation>Rzeczywista odległość do wydrukowanej tarczy w metrach</translation>
+    </message>
+    <message>
+        <source>Print title</source>
+        <translation>Drukuj tytuł</translation>
+    </message>
+    <message>
+        <source>Print border</source>
+        <translation>Drukuj obramowanie</translation>
+    </message>
+    <message>
+        <source>Print score rings</source>
+        <translation>Drukuj pierścienie</translation>
+    </message>
+    <message>
+        <source>Print score marks</source>
+        <translation>Drukuj liczby pierścieni</translation>
+    </message>
+    <message>
+        <source>Print VELKO logo</source>
+        <translation>Drukuj logo VELKO</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Podgląd</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>RangeData</name>
+    <message>
+        <source>Previous calibration settings are in use. You must recalibrate if the sensor mount was adjusted or displaced.</source>
+        <translation>Używana jest poprzednia kalibracja. Jeśli uchwyt czujnika został przestawiony lub przesunięty, należy ponownie przeprowadzić kalibrację.</translation>
+    </message>
+    <message>
+        <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
+        <translation>Aby wprowadzić korektę, kliknij tarczę w miejscu, w którym powinien być rzeczywisty przestrzał. Następny strzał zostanie odpowiednio przesunięty.</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_CatalogMode_SelectSessionStep</name>
+    <message>
+        <source>Unsupported target</source>
+        <translation>Nieobsługiwana tarcza</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shot(s)</source>
+        <translation>
+            <numerusform>%n strzał</numerusform>
+            <numerusform>%n strzały</numerusform>
+            <numerusform>%n strzałów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select file(s) to import from</source>
+        <translation>Wybierz pliki do zaimportowania</translation>
+    </message>
+    <message>
+        <source>Velko files (*.%1)</source>
+        <translation>Pliki Velko (*.%1)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importuj</translation>
+    </message>
+    <message>
+        <source>Select file to export to</source>
+        <translation>Wybierz plik do eksportu</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>Shooters</source>
+        <translation>Zawodnicy</translation>
+    </message>
+    <message>
+        <source>No items</source>
+        <translation>Brak elementów</translation>
+    </message>
+    <message>
+        <source>Practices</source>
+        <translation>Treningi</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete selected item(s)?</source>
+        <translation>Czy na pewno trwale usunąć zaznaczone elementy?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_CatalogMode_SessionViewStep</name>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Previous session</source>
+        <translation>Poprzedni trening</translation>
+    </message>
+    <message>
+        <source>Next session</source>
+        <translation>Następny trening</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_Footer</name>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_CalibrationStep</name>
+    <message>
+        <source>Aim at the target to see the optical sensor&apos;s field of view. Take a shot and then move the gun off target to see the preview image.</source>
+        <translation>Wyceluj w tarczę, aby zobaczyć pole widzenia czujnika optycznego. Oddaj strzał, a następnie odsuń broń od tarczy, aby zobaczyć podgląd.</translation>
+    </message>
+    <message>
+        <source>Vision</source>
+        <translation>Widok</translation>
+    </message>
+    <message>
+        <source>Preview mode</source>
+        <translation>Tryb podglądu</translation>
+    </message>
+    <message>
+        <source>Shot sensitivity</source>
+        <translation>Czułość na strzał</translation>
+    </message>
+    <message>
+        <source>Max sensitivity</source>
+        <translation>Maks. czułość</translation>
+    </message>
+    <message>
+        <source>Min sensitivity</source>
+        <translation>Min. czułość</translation>
+    </message>
+    <message>
+        <source>Ultra sensitive mode</source>
+        <translation>Tryb bardzo czuły</translation>
+    </message>
+    <message>
+        <source>Filter foreign shots</source>
+        <translation>Filtruj obce strzały</translation>
+    </message>
+    <message>
+        <source>Back to Shooting</source>
+        <translation>Powrót do strzelania</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Clear target</source>
+        <translation>Wyczyść tarczę</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Dalej</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_ConfigureHardwareStep</name>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation>Urządzenie nie jest obsługiwane przez tę wersję programu</translation>
+    </message>
+    <message>
+        <source>Service required. Please contact VELKO tech support</source>
+        <translation>Wymagany serwis. Skontaktuj się z pomocą techniczną VELKO</translation>
+    </message>
+    <message>
+        <source>The device firmware is outdated. Please update to latest version</source>
+        <translation>Oprogramowanie układowe urządzenia jest nieaktualne. Zaktualizuj je do najnowszej wersji</translation>
+    </message>
+    <message>
+        <source>This device is already used in another window</source>
+        <translation>To urządzenie jest już używane w innym oknie</translation>
+    </message>
+    <message>
+        <source>Update is available to firmware version %1</source>
+        <translation>Dostępna aktualizacja do wersji %1</translation>
+    </message>
+    <message>
+        <source>%1 - %2 (s/n: %3)</source>
+        <translation>%1 - %2 (nr ser.: %3)</translation>
+    </message>
+    <message>
+        <source>%1 (s/n: %2)</source>
+        <translation>%1 (nr ser.: %2)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>No devices</source>
+        <translation>Brak urządzeń</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_SelectShooterStep</name>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>No shooter</source>
+        <translation>Bez zawodnika</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_SelectTargetStep</name>
+    <message>
+        <source>Distance</source>
+        <translation>Odległość</translation>
+    </message>
+    <message>
+        <source>Caliber</source>
+        <translation>Kaliber</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Siatka</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Print target</source>
+        <translation>Drukuj tarczę</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Dalej</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_ShootingStep</name>
+    <message>
+        <source>Stop practice</source>
+        <translation>Zakończ trening</translation>
+    </message>
+    <message>
+        <source>Make correction</source>
+        <translation>Korekta</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibracja</translation>
+    </message>
+    <message>
+        <source>New session</source>
+        <translation>Nowy trening</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restart session?</source>
+        <translation>Czy na pewno rozpocząć trening od nowa?</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_TargetView</name>
+    <message>
+        <source>Start replay</source>
+        <translation>Rozpocznij odtwarzanie</translation>
+    </message>
+    <message>
+        <source>Resume replay</source>
+        <translation>Wznów odtwarzanie</translation>
+    </message>
+    <message>
+        <source>Pause replay</source>
+        <translation>Wstrzymaj odtwarzanie</translation>
+    </message>
+    <message>
+        <source>Stop replay</source>
+        <translation>Zatrzymaj odtwarzanie</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>Dopasuj</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Powiększ</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_Title</name>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Select shooter</source>
+        <translation>Wybór zawodnika</translation>
+    </message>
+    <message>
+        <source>Configure hardware | %1</source>
+        <translation>Konfiguracja sprzętu | %1</translation>
+    </message>
+    <message>
+        <source>Select target | %1</source>
+        <translation>Wybór tarczy | %1</translation>
+    </message>
+    <message>
+        <source>Calibration | %1 | %2 | %3%4</source>
+        <translation>Kalibracja | %1 | %2 | %3%4</translation>
+    </message>
+    <message>
+        <source>Practice | %1 | %2 | %3%4</source>
+        <translation>Trening | %1 | %2 | %3%4</translation>
+    </message>
+    <message>
+        <source>Practice | %1 | %2 | %3 | %4%5</source>
+        <translation>Trening | %1 | %2 | %3 | %4%5</translation>
+    </message>
+    <message>
+        <source>Catalog</source>
+        <translation>Archiwum</translation>
+    </message>
+    <message>
+        <source>Catalog | %1 | %2 | %3 | %4%5</source>
+        <translation>Archiwum | %1 | %2 | %3 | %4%5</translation>
+    </message>
+    <message>
+        <source>New window</source>
+        <translation>Nowe okno</translation>
+    </message>
+    <message>
+        <source>Leave the full screen mode</source>
+        <translation>Zamknij tryb pełnoekranowy</translation>
+    </message>
+    <message>
+        <source>Display the window in full screen</source>
+        <translation>Wyświetl okno na pełnym ekranie</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_UndefinedMode</name>
+    <message>
+        <source>Start new practice</source>
+        <translation>Rozpocznij nowy trening</translation>
+    </message>
+    <message>
+        <source>Open recent sessions</source>
+        <translation>Otwórz ostatnie treningi</translation>
+    </message>
+</context>
+<context>
+    <name>ShootingView_Maximized</name>
+    <message>
+        <source>Window %1</source>
+        <translation>Okno %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotList</name>
+    <message>
+        <source>Serie %1</source>
+        <translation>Seria %1</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Shot index</source>
+        <translation>Numer strzału</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Shot orientation relative to center</source>
+        <translation>Kierunek przestrzału względem środka</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Aiming time</source>
+        <translation>Czas celowania</translation>
+    </message>
+    <message>
+        <source>S1</source>
+        <translation>P1</translation>
+    </message>
+    <message>
+        <source>Aiming trace speed (control interval) (mm/s)</source>
+        <translation>Prędkość śladu celowania (przedział kontrolny) (mm/s)</translation>
+    </message>
+</context>
+<context>
+    <name>Storage</name>
+    <message>
+        <source>Session %1 of %2 is open in a range and was not deleted.</source>
+        <translation>Trening %1 zawodnika %2 jest otwarty na stanowisku i nie został usunięty.</translation>
+    </message>
+    <message>
+        <source>Unable to delete session %1 of %2.</source>
+        <translation>Nie można usunąć treningu %1 zawodnika %2.</translation>
+    </message>
+    <message>
+        <source>Shooter %1 has a session open in a range and was not deleted.</source>
+        <translation>Zawodnik %1 ma trening otwarty na stanowisku i nie został usunięty.</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1.</source>
+        <translation>Nie można usunąć zawodnika %1.</translation>
+    </message>
+    <message>
+        <source>Error reading from %1.</source>
+        <translation>Błąd odczytu z %1.</translation>
+    </message>
+    <message>
+        <source>File %1 is not a valid VELKO document.</source>
+        <translation>Plik %1 nie jest prawidłowym dokumentem VELKO.</translation>
+    </message>
+    <message>
+        <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
+        <translation>Zainstaluj najnowszą wersję programu, aby uzyskać dostęp do treningów zapisanych w nowszym formacie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to import %n file(s).</source>
+        <translation>
+            <numerusform>Nie można zaimportować %n pliku.</numerusform>
+            <numerusform>Nie można zaimportować %n plików.</numerusform>
+            <numerusform>Nie można zaimportować %n plików.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unable to export to file %1.</source>
+        <translation>Nie można wyeksportować do pliku %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to delete %n record(s).</source>
+        <translation>
+            <numerusform>Nie można usunąć %n rekordu.</numerusform>
+            <numerusform>Nie można usunąć %n rekordów.</numerusform>
+            <numerusform>Nie można usunąć %n rekordów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unable to load session %1 of %2.</source>
+        <translation>Nie można wczytać treningu %1 zawodnika %2.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
+        <translation>Baza danych treningów %1 jest uszkodzona (%2); nie została otwarta i pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2), and it could not be copied aside.</source>
+        <translation>Baza danych treningów %1 jest uszkodzona (%2) i nie udało się jej skopiować na bok.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2). It was copied as it was to %3; what can be read of it stays in use.</source>
+        <translation>Baza danych treningów %1 jest uszkodzona (%2). Skopiowano ją bez zmian do %3; to, co da się z niej odczytać, pozostaje w użyciu.</translation>
+    </message>
+    <message>
+        <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
+        <translation>Nie można zapisać treningu %1 z %2: jego wolne wartości przekraczają to, co mieści baza danych treningów.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceSelection</name>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>VelkoKR</name>
+    <message>
+        <source>Firmware update has failed</source>
+        <translation>Aktualizacja oprogramowania układowego nie powiodła się</translation>
+    </message>
+    <message>
+        <source>Starting the firmware update</source>
+        <translation>Rozpoczynanie aktualizacji oprogramowania układowego</translation>
+    </message>
+    <message>
+        <source>Erasing the flash memory</source>
+        <translation>Kasowanie pamięci flash</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the device</source>
+        <translation>Zapisywanie oprogramowania układowego w urządzeniu</translation>
+    </message>
+    <message>
+        <source>Validating the firmware</source>
+        <translation>Sprawdzanie oprogramowania układowego</translation>
+    </message>
+    <message>
+        <source>Restarting the device</source>
+        <translation>Ponowne uruchamianie urządzenia</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,674 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
+<context>
+    <name>AddShooterPopup</name>
+    <message>
+        <source>Add shooter</source>
+        <translation>Добавить стрелка</translation>
+    </message>
+    <message>
+        <source>Unable to save the shooter</source>
+        <translation>Не удалось сохранить стрелка</translation>
+    </message>
+    <message>
+        <source>Name already exists</source>
+        <translation>Такое имя уже есть</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>AppData</name>
+    <message>
+        <source>Existing training files are in newer format. Please reinstall the latest software.</source>
+        <translation>Существующие файлы тренировок имеют более новый формат. Установите последнюю версию программы.</translation>
+    </message>
+    <message>
+        <source>Error opening training files.</source>
+        <translation>Ошибка открытия файлов тренировок.</translation>
+    </message>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation>Устройство не поддерживается этой версией программы</translation>
+    </message>
+    <message>
+        <source>Service required. Please contact VELKO tech support</source>
+        <translation>Требуется обслуживание. Обратитесь в техподдержку VELKO</translation>
+    </message>
+    <message>
+        <source>The device driver for the VELKO device is not installed or outdated. Please download and install the latest one from </source>
+        <translation>Драйвер устройства VELKO не установлен или устарел. Загрузите и установите последнюю версию с </translation>
+    </message>
+    <message>
+        <source>Insufficient permission for usb device</source>
+        <translation>Недостаточно прав для USB-устройства</translation>
+    </message>
+    <message>
+        <source>The device firmware is outdated. Please update to latest version</source>
+        <translation>Прошивка устройства устарела. Обновите её до последней версии</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmPopup</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>FontButton</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Начертание</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Предпросмотр</translation>
+    </message>
+</context>
+<context>
+    <name>PrintTargetPopup</name>
+    <message>
+        <source>To be placed at %1m from shooter</source>
+        <translation>Установить в %1 м от стрелка</translation>
+    </message>
+    <message>
+        <source>Print target - %1</source>
+        <translation>Печать мишени – %1</translation>
+    </message>
+    <message>
+        <source>Simulated distance to the target</source>
+        <translation>Моделируемая дистанция до мишени</translation>
+    </message>
+    <message>
+        <source>Real distance to the printed target in meters</source>
+        <translation>Реальная дистанция до напечатанной мишени, м</translation>
+    </message>
+    <message>
+        <source>Print title</source>
+        <translation>Печатать название</translation>
+    </message>
+    <message>
+        <source>Print border</source>
+        <translation>Печатать рамку</translation>
+    </message>
+    <message>
+        <source>Print score rings</source>
+        <translation>Печатать кольца</translation>
+    </message>
+    <message>
+        <source>Print score marks</source>
+        <translation>Печатать цифры колец</translation>
+    </message>
+    <message>
+        <source>Print VELKO logo</source>
+        <translation>Печатать логотип VELKO</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Предпросмотр</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>RangeData</name>
+    <message>
+        <source>Previous calibration settings are in use. You must recalibrate if the sensor mount was adjusted or displaced.</source>
+        <translation>Используется предыдущая калибровка. Если крепление датчика регулировали или сдвигали, выполните калибровку заново.</translation>
+    </message>
+    <message>
+        <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
+        <translation>Для поправки щёлкните по мишени в том месте, где, по-вашему, должна быть настоящая пробоина. Следующий выстрел будет смещён соответственно.</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_CatalogMode_SelectSessionStep</name>
+    <message>
+        <source>Unsupported target</source>
+        <translation>Неподдерживаемая мишень</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shot(s)</source>
+        <translation>
+            <numerusform>%n выстрел</numerusform>
+            <numerusform>%n выстрела</numerusform>
+            <numerusform>%n выстрелов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select file(s) to import from</source>
+        <translation>Выберите файлы для импорта</translation>
+    </message>
+    <message>
+        <source>Velko files (*.%1)</source>
+        <translation>Файлы Velko (*.%1)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Select file to export to</source>
+        <translation>Выберите файл для экспорта</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Shooters</source>
+        <translation>Стрелки</translation>
+    </message>
+    <message>
+        <source>No items</source>
+        <translation>Нет записей</translation>
+    </message>
+    <message>
+        <source>Practices</source>
+        <translation>Тренировки</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete selected item(s)?</source>
+        <translation>Удалить выбранные записи без возможности восстановления?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_CatalogMode_SessionViewStep</name>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Previous session</source>
+        <translation>Предыдущая тренировка</translation>
+    </message>
+    <message>
+        <source>Next session</source>
+        <translation>Следующая тренировка</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_Footer</name>
+    <message>
+        <source>Home</source>
+        <translation>Главная</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_CalibrationStep</name>
+    <message>
+        <source>Aim at the target to see the optical sensor&apos;s field of view. Take a shot and then move the gun off target to see the preview image.</source>
+        <translation>Прицельтесь в мишень, чтобы увидеть поле зрения оптического датчика. Сделайте выстрел и уведите оружие с мишени, чтобы увидеть снимок.</translation>
+    </message>
+    <message>
+        <source>Vision</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Preview mode</source>
+        <translation>Режим просмотра</translation>
+    </message>
+    <message>
+        <source>Shot sensitivity</source>
+        <translation>Чувствительность к выстрелу</translation>
+    </message>
+    <message>
+        <source>Max sensitivity</source>
+        <translation>Макс. чувствительность</translation>
+    </message>
+    <message>
+        <source>Min sensitivity</source>
+        <translation>Мин. чувствительность</translation>
+    </message>
+    <message>
+        <source>Ultra sensitive mode</source>
+        <translation>Сверхчувствительный режим</translation>
+    </message>
+    <message>
+        <source>Filter foreign shots</source>
+        <translation>Отсеивать чужие выстрелы</translation>
+    </message>
+    <message>
+        <source>Back to Shooting</source>
+        <translation>Назад к стрельбе</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Clear target</source>
+        <translation>Очистить мишень</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Далее</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_ConfigureHardwareStep</name>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation>Устройство не поддерживается этой версией программы</translation>
+    </message>
+    <message>
+        <source>Service required. Please contact VELKO tech support</source>
+        <translation>Требуется обслуживание. Обратитесь в техподдержку VELKO</translation>
+    </message>
+    <message>
+        <source>The device firmware is outdated. Please update to latest version</source>
+        <translation>Прошивка устройства устарела. Обновите её до последней версии</translation>
+    </message>
+    <message>
+        <source>This device is already used in another window</source>
+        <translation>Это устройство уже используется в другом окне</translation>
+    </message>
+    <message>
+        <source>Update is available to firmware version %1</source>
+        <translation>Доступно обновление до версии прошивки %1</translation>
+    </message>
+    <message>
+        <source>%1 - %2 (s/n: %3)</source>
+        <translation>%1 - %2 (с/н: %3)</translation>
+    </message>
+    <message>
+        <source>%1 (s/n: %2)</source>
+        <translation>%1 (с/н: %2)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>No devices</source>
+        <translation>Нет устройств</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_SelectShooterStep</name>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>No shooter</source>
+        <translation>Без стрелка</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_SelectTargetStep</name>
+    <message>
+        <source>Distance</source>
+        <translation>Дистанция</translation>
+    </message>
+    <message>
+        <source>Caliber</source>
+        <translation>Калибр</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Сетка</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Список</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Print target</source>
+        <translation>Печать мишени</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Далее</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_ShootingStep</name>
+    <message>
+        <source>Stop practice</source>
+        <translation>Завершить тренировку</translation>
+    </message>
+    <message>
+        <source>Make correction</source>
+        <translation>Поправка</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Калибровка</translation>
+    </message>
+    <message>
+        <source>New session</source>
+        <translation>Новая тренировка</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restart session?</source>
+        <translation>Начать тренировку заново?</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_TargetView</name>
+    <message>
+        <source>Start replay</source>
+        <translation>Начать воспроизведение</translation>
+    </message>
+    <message>
+        <source>Resume replay</source>
+        <translation>Продолжить воспроизведение</translation>
+    </message>
+    <message>
+        <source>Pause replay</source>
+        <translation>Приостановить воспроизведение</translation>
+    </message>
+    <message>
+        <source>Stop replay</source>
+        <translation>Остановить воспроизведение</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>По размеру</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Увеличить</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_Title</name>
+    <message>
+        <source>Home</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>Select shooter</source>
+        <translation>Выбор стрелка</translation>
+    </message>
+    <message>
+        <source>Configure hardware | %1</source>
+        <translation>Настройка оборудования | %1</translation>
+    </message>
+    <message>
+        <source>Select target | %1</source>
+        <translation>Выбор мишени | %1</translation>
+    </message>
+    <message>
+        <source>Calibration | %1 | %2 | %3%4</source>
+        <translation>Калибровка | %1 | %2 | %3%4</translation>
+    </message>
+    <message>
+        <source>Practice | %1 | %2 | %3%4</source>
+        <translation>Тренировка | %1 | %2 | %3%4</translation>
+    </message>
+    <message>
+        <source>Practice | %1 | %2 | %3 | %4%5</source>
+        <translation>Тренировка | %1 | %2 | %3 | %4%5</translation>
+    </message>
+    <message>
+        <source>Catalog</source>
+        <translation>Архив</translation>
+    </message>
+    <message>
+        <source>Catalog | %1 | %2 | %3 | %4%5</source>
+        <translation>Архив | %1 | %2 | %3 | %4%5</translation>
+    </message>
+    <message>
+        <source>New window</source>
+        <translation>Новое окно</translation>
+    </message>
+    <message>
+        <source>Leave the full screen mode</source>
+        <translation>Выйти из полноэкранного режима</translation>
+    </message>
+    <message>
+        <source>Display the window in full screen</source>
+        <translation>Показать окно во весь экран</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_UndefinedMode</name>
+    <message>
+        <source>Start new practice</source>
+        <translation>Начать тренировку</translation>
+    </message>
+    <message>
+        <source>Open recent sessions</source>
+        <translation>Открыть последние тренировки</translation>
+    </message>
+</context>
+<context>
+    <name>ShootingView_Maximized</name>
+    <message>
+        <source>Window %1</source>
+        <translation>Окно %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotList</name>
+    <message>
+        <source>Serie %1</source>
+        <translation>Серия %1</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Shot index</source>
+        <translation>Номер выстрела</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>Н</translation>
+    </message>
+    <message>
+        <source>Shot orientation relative to center</source>
+        <translation>Направление пробоины относительно центра</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>Р</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>Aiming time</source>
+        <translation>Время прицеливания</translation>
+    </message>
+    <message>
+        <source>S1</source>
+        <translation>С1</translation>
+    </message>
+    <message>
+        <source>Aiming trace speed (control interval) (mm/s)</source>
+        <translation>Скорость трассы прицеливания (контрольный интервал) (мм/с)</translation>
+    </message>
+</context>
+<context>
+    <name>Storage</name>
+    <message>
+        <source>Session %1 of %2 is open in a range and was not deleted.</source>
+        <translation>Тренировка %1 стрелка %2 открыта на стрелковом месте и не удалена.</translation>
+    </message>
+    <message>
+        <source>Unable to delete session %1 of %2.</source>
+        <translation>Не удалось удалить тренировку %1 стрелка %2.</translation>
+    </message>
+    <message>
+        <source>Shooter %1 has a session open in a range and was not deleted.</source>
+        <translation>У стрелка %1 открыта тренировка на стрелковом месте, он не удалён.</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1.</source>
+        <translation>Не удалось удалить стрелка %1.</translation>
+    </message>
+    <message>
+        <source>Error reading from %1.</source>
+        <translation>Ошибка чтения из %1.</translation>
+    </message>
+    <message>
+        <source>File %1 is not a valid VELKO document.</source>
+        <translation>Файл %1 не является документом VELKO.</translation>
+    </message>
+    <message>
+        <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
+        <translation>Установите последнюю версию программы, чтобы открыть тренировки, сохранённые в более новом формате.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to import %n file(s).</source>
+        <translation>
+            <numerusform>Не удалось импортировать %n файл.</numerusform>
+            <numerusform>Не удалось импортировать %n файла.</numerusform>
+            <numerusform>Не удалось импортировать %n файлов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unable to export to file %1.</source>
+        <translation>Не удалось экспортировать в файл %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to delete %n record(s).</source>
+        <translation>
+            <numerusform>Не удалось удалить %n запись.</numerusform>
+            <numerusform>Не удалось удалить %n записи.</numerusform>
+            <numerusform>Не удалось удалить %n записей.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unable to load session %1 of %2.</source>
+        <translation>Не удалось загрузить тренировку %1 стрелка %2.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
+        <translation>База данных тренировок %1 повреждена (%2); она не была открыта и оставлена без изменений.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2), and it could not be copied aside.</source>
+        <translation>База данных тренировок %1 повреждена (%2), и её не удалось скопировать в сторону.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2). It was copied as it was to %3; what can be read of it stays in use.</source>
+        <translation>База данных тренировок %1 повреждена (%2). Она скопирована без изменений в %3; то, что из неё можно прочитать, остаётся в работе.</translation>
+    </message>
+    <message>
+        <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
+        <translation>Не удалось сохранить тренировку %1 от %2: её свободные значения превышают то, что вмещает база данных тренировок.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceSelection</name>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 с</translation>
+    </message>
+</context>
+<context>
+    <name>VelkoKR</name>
+    <message>
+        <source>Firmware update has failed</source>
+        <translation>Не удалось обновить прошивку</translation>
+    </message>
+    <message>
+        <source>Starting the firmware update</source>
+        <translation>Запуск обновления прошивки</translation>
+    </message>
+    <message>
+        <source>Erasing the flash memory</source>
+        <translation>Стирание флеш-памяти</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the device</source>
+        <translation>Запись прошивки в устройство</translation>
+    </message>
+    <message>
+        <source>Validating the firmware</source>
+        <translation>Проверка прошивки</translation>
+    </message>
+    <message>
+        <source>Restarting the device</source>
+        <translation>Перезапуск устройства</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,671 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="sv">
+<context>
+    <name>AddShooterPopup</name>
+    <message>
+        <source>Add shooter</source>
+        <translation>Lägg till skytt</translation>
+    </message>
+    <message>
+        <source>Unable to save the shooter</source>
+        <translation>Det går inte att spara skytten</translation>
+    </message>
+    <message>
+        <source>Name already exists</source>
+        <translation>Namnet finns redan</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Lägg till</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>AppData</name>
+    <message>
+        <source>Existing training files are in newer format. Please reinstall the latest software.</source>
+        <translation>Befintliga träningsfiler har ett nyare format. Installera den senaste programvaran.</translation>
+    </message>
+    <message>
+        <source>Error opening training files.</source>
+        <translation>Fel vid öppning av träningsfilerna.</translation>
+    </message>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation>Enheten stöds inte av den här programversionen</translation>
+    </message>
+    <message>
+        <source>Service required. Please contact VELKO tech support</source>
+        <translation>Service krävs. Kontakta VELKO:s tekniska support</translation>
+    </message>
+    <message>
+        <source>The device driver for the VELKO device is not installed or outdated. Please download and install the latest one from </source>
+        <translation>Drivrutinen för VELKO-enheten är inte installerad eller är inaktuell. Hämta och installera den senaste från </translation>
+    </message>
+    <message>
+        <source>Insufficient permission for usb device</source>
+        <translation>Otillräcklig behörighet för USB-enheten</translation>
+    </message>
+    <message>
+        <source>The device firmware is outdated. Please update to latest version</source>
+        <translation>Enhetens inbyggda programvara är inaktuell. Uppdatera till den senaste versionen</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmPopup</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>FontButton</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Välj</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Teckensnitt</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Teckenstil</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Storlek</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Förhandsvisning</translation>
+    </message>
+</context>
+<context>
+    <name>PrintTargetPopup</name>
+    <message>
+        <source>To be placed at %1m from shooter</source>
+        <translation>Placeras %1 m från skytten</translation>
+    </message>
+    <message>
+        <source>Print target - %1</source>
+        <translation>Skriv ut tavla – %1</translation>
+    </message>
+    <message>
+        <source>Simulated distance to the target</source>
+        <translation>Simulerat avstånd till tavlan</translation>
+    </message>
+    <message>
+        <source>Real distance to the printed target in meters</source>
+        <translation>Verkligt avstånd till den utskrivna tavlan i meter</translation>
+    </message>
+    <message>
+        <source>Print title</source>
+        <translation>Skriv ut rubrik</translation>
+    </message>
+    <message>
+        <source>Print border</source>
+        <translation>Skriv ut ram</translation>
+    </message>
+    <message>
+        <source>Print score rings</source>
+        <translation>Skriv ut poängringar</translation>
+    </message>
+    <message>
+        <source>Print score marks</source>
+        <translation>Skriv ut ringsiffror</translation>
+    </message>
+    <message>
+        <source>Print VELKO logo</source>
+        <translation>Skriv ut VELKO-logotyp</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Förhandsvisning</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>RangeData</name>
+    <message>
+        <source>Previous calibration settings are in use. You must recalibrate if the sensor mount was adjusted or displaced.</source>
+        <translation>Föregående kalibrering används. Om sensorfästet har justerats eller flyttats måste du kalibrera om.</translation>
+    </message>
+    <message>
+        <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
+        <translation>Korrigera genom att klicka på tavlan där du anser att den verkliga träffen ska vara. Nästa skott flyttas i enlighet med detta.</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_CatalogMode_SelectSessionStep</name>
+    <message>
+        <source>Unsupported target</source>
+        <translation>Tavlan stöds inte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shot(s)</source>
+        <translation>
+            <numerusform>%n skott</numerusform>
+            <numerusform>%n skott</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select file(s) to import from</source>
+        <translation>Välj filer att importera</translation>
+    </message>
+    <message>
+        <source>Velko files (*.%1)</source>
+        <translation>Velko-filer (*.%1)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importera</translation>
+    </message>
+    <message>
+        <source>Select file to export to</source>
+        <translation>Välj fil att exportera till</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportera</translation>
+    </message>
+    <message>
+        <source>Shooters</source>
+        <translation>Skyttar</translation>
+    </message>
+    <message>
+        <source>No items</source>
+        <translation>Inga objekt</translation>
+    </message>
+    <message>
+        <source>Practices</source>
+        <translation>Träningar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete selected item(s)?</source>
+        <translation>Vill du ta bort de markerade objekten permanent?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öppna</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_CatalogMode_SessionViewStep</name>
+    <message>
+        <source>Back</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>Previous session</source>
+        <translation>Föregående träning</translation>
+    </message>
+    <message>
+        <source>Next session</source>
+        <translation>Nästa träning</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_Footer</name>
+    <message>
+        <source>Home</source>
+        <translation>Hem</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_CalibrationStep</name>
+    <message>
+        <source>Aim at the target to see the optical sensor&apos;s field of view. Take a shot and then move the gun off target to see the preview image.</source>
+        <translation>Sikta mot tavlan för att se den optiska sensorns synfält. Skjut ett skott och för sedan bort vapnet från tavlan för att se förhandsbilden.</translation>
+    </message>
+    <message>
+        <source>Vision</source>
+        <translation>Vy</translation>
+    </message>
+    <message>
+        <source>Preview mode</source>
+        <translation>Förhandsvisning</translation>
+    </message>
+    <message>
+        <source>Shot sensitivity</source>
+        <translation>Skottkänslighet</translation>
+    </message>
+    <message>
+        <source>Max sensitivity</source>
+        <translation>Max. känslighet</translation>
+    </message>
+    <message>
+        <source>Min sensitivity</source>
+        <translation>Min. känslighet</translation>
+    </message>
+    <message>
+        <source>Ultra sensitive mode</source>
+        <translation>Extra känsligt läge</translation>
+    </message>
+    <message>
+        <source>Filter foreign shots</source>
+        <translation>Filtrera andras skott</translation>
+    </message>
+    <message>
+        <source>Back to Shooting</source>
+        <translation>Tillbaka till skytte</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>Clear target</source>
+        <translation>Rensa tavlan</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsätt</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_ConfigureHardwareStep</name>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation>Enheten stöds inte av den här programversionen</translation>
+    </message>
+    <message>
+        <source>Service required. Please contact VELKO tech support</source>
+        <translation>Service krävs. Kontakta VELKO:s tekniska support</translation>
+    </message>
+    <message>
+        <source>The device firmware is outdated. Please update to latest version</source>
+        <translation>Enhetens inbyggda programvara är inaktuell. Uppdatera till den senaste versionen</translation>
+    </message>
+    <message>
+        <source>This device is already used in another window</source>
+        <translation>Enheten används redan i ett annat fönster</translation>
+    </message>
+    <message>
+        <source>Update is available to firmware version %1</source>
+        <translation>Uppdatering till version %1 finns</translation>
+    </message>
+    <message>
+        <source>%1 - %2 (s/n: %3)</source>
+        <translation>%1 - %2 (s/n: %3)</translation>
+    </message>
+    <message>
+        <source>%1 (s/n: %2)</source>
+        <translation>%1 (s/n: %2)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsätt</translation>
+    </message>
+    <message>
+        <source>No devices</source>
+        <translation>Inga enheter</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_SelectShooterStep</name>
+    <message>
+        <source>Back</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Lägg till</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsätt</translation>
+    </message>
+    <message>
+        <source>No shooter</source>
+        <translation>Ingen skytt</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_SelectTargetStep</name>
+    <message>
+        <source>Distance</source>
+        <translation>Avstånd</translation>
+    </message>
+    <message>
+        <source>Caliber</source>
+        <translation>Kaliber</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>Rutnät</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>Print target</source>
+        <translation>Skriv ut tavla</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortsätt</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_ShootingStep</name>
+    <message>
+        <source>Stop practice</source>
+        <translation>Avsluta träning</translation>
+    </message>
+    <message>
+        <source>Make correction</source>
+        <translation>Korrigera</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrering</translation>
+    </message>
+    <message>
+        <source>New session</source>
+        <translation>Ny träning</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restart session?</source>
+        <translation>Vill du starta om träningen?</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_TargetView</name>
+    <message>
+        <source>Start replay</source>
+        <translation>Starta uppspelning</translation>
+    </message>
+    <message>
+        <source>Resume replay</source>
+        <translation>Återuppta uppspelning</translation>
+    </message>
+    <message>
+        <source>Pause replay</source>
+        <translation>Pausa uppspelning</translation>
+    </message>
+    <message>
+        <source>Stop replay</source>
+        <translation>Stoppa uppspelning</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zooma ut</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>Anpassa</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zooma in</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_Title</name>
+    <message>
+        <source>Home</source>
+        <translation>Hem</translation>
+    </message>
+    <message>
+        <source>Select shooter</source>
+        <translation>Välj skytt</translation>
+    </message>
+    <message>
+        <source>Configure hardware | %1</source>
+        <translation>Konfigurera utrustning | %1</translation>
+    </message>
+    <message>
+        <source>Select target | %1</source>
+        <translation>Välj tavla | %1</translation>
+    </message>
+    <message>
+        <source>Calibration | %1 | %2 | %3%4</source>
+        <translation>Kalibrering | %1 | %2 | %3%4</translation>
+    </message>
+    <message>
+        <source>Practice | %1 | %2 | %3%4</source>
+        <translation>Träning | %1 | %2 | %3%4</translation>
+    </message>
+    <message>
+        <source>Practice | %1 | %2 | %3 | %4%5</source>
+        <translation>Träning | %1 | %2 | %3 | %4%5</translation>
+    </message>
+    <message>
+        <source>Catalog</source>
+        <translation>Arkiv</translation>
+    </message>
+    <message>
+        <source>Catalog | %1 | %2 | %3 | %4%5</source>
+        <translation>Arkiv | %1 | %2 | %3 | %4%5</translation>
+    </message>
+    <message>
+        <source>New window</source>
+        <translation>Nytt fönster</translation>
+    </message>
+    <message>
+        <source>Leave the full screen mode</source>
+        <translation>Lämna helskärmsläget</translation>
+    </message>
+    <message>
+        <source>Display the window in full screen</source>
+        <translation>Visa fönstret i helskärm</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_UndefinedMode</name>
+    <message>
+        <source>Start new practice</source>
+        <translation>Starta ny träning</translation>
+    </message>
+    <message>
+        <source>Open recent sessions</source>
+        <translation>Öppna senaste träningar</translation>
+    </message>
+</context>
+<context>
+    <name>ShootingView_Maximized</name>
+    <message>
+        <source>Window %1</source>
+        <translation>Fönster %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotList</name>
+    <message>
+        <source>Serie %1</source>
+        <translation>Serie %1</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Shot index</source>
+        <translation>Skottnummer</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Shot orientation relative to center</source>
+        <translation>Träffens riktning i förhållande till mitten</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Poäng</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Aiming time</source>
+        <translation>Siktningstid</translation>
+    </message>
+    <message>
+        <source>S1</source>
+        <translation>H1</translation>
+    </message>
+    <message>
+        <source>Aiming trace speed (control interval) (mm/s)</source>
+        <translation>Siktspårets hastighet (kontrollintervall) (mm/s)</translation>
+    </message>
+</context>
+<context>
+    <name>Storage</name>
+    <message>
+        <source>Session %1 of %2 is open in a range and was not deleted.</source>
+        <translation>Träningen %1 för %2 är öppen på en skjutplats och togs inte bort.</translation>
+    </message>
+    <message>
+        <source>Unable to delete session %1 of %2.</source>
+        <translation>Det går inte att ta bort träningen %1 för %2.</translation>
+    </message>
+    <message>
+        <source>Shooter %1 has a session open in a range and was not deleted.</source>
+        <translation>Skytten %1 har en träning öppen på en skjutplats och togs inte bort.</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1.</source>
+        <translation>Det går inte att ta bort skytten %1.</translation>
+    </message>
+    <message>
+        <source>Error reading from %1.</source>
+        <translation>Fel vid läsning från %1.</translation>
+    </message>
+    <message>
+        <source>File %1 is not a valid VELKO document.</source>
+        <translation>Filen %1 är inte ett giltigt VELKO-dokument.</translation>
+    </message>
+    <message>
+        <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
+        <translation>Installera den senaste programvaran för att komma åt träningar som sparats i ett nyare format.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to import %n file(s).</source>
+        <translation>
+            <numerusform>Det går inte att importera %n fil.</numerusform>
+            <numerusform>Det går inte att importera %n filer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unable to export to file %1.</source>
+        <translation>Det går inte att exportera till filen %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to delete %n record(s).</source>
+        <translation>
+            <numerusform>Det går inte att ta bort %n post.</numerusform>
+            <numerusform>Det går inte att ta bort %n poster.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unable to load session %1 of %2.</source>
+        <translation>Det går inte att läsa in träningen %1 för %2.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
+        <translation>Träningsdatabasen %1 är skadad (%2); den öppnades inte och lämnas som den är.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2), and it could not be copied aside.</source>
+        <translation>Träningsdatabasen %1 är skadad (%2), och den kunde inte kopieras undan.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2). It was copied as it was to %3; what can be read of it stays in use.</source>
+        <translation>Träningsdatabasen %1 är skadad (%2). Den kopierades oförändrad till %3; det som går att läsa av den används vidare.</translation>
+    </message>
+    <message>
+        <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
+        <translation>Det går inte att spara träningen %1 för %2: dess fria värden är fler än träningsdatabasen rymmer.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceSelection</name>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>VelkoKR</name>
+    <message>
+        <source>Firmware update has failed</source>
+        <translation>Uppdateringen av den inbyggda programvaran misslyckades</translation>
+    </message>
+    <message>
+        <source>Starting the firmware update</source>
+        <translation>Startar uppdateringen av den inbyggda programvaran</translation>
+    </message>
+    <message>
+        <source>Erasing the flash memory</source>
+        <translation>Raderar flashminnet</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the device</source>
+        <translation>Skriver den inbyggda programvaran till enheten</translation>
+    </message>
+    <message>
+        <source>Validating the firmware</source>
+        <translation>Kontrollerar den inbyggda programvaran</translation>
+    </message>
+    <message>
+        <source>Restarting the device</source>
+        <translation>Startar om enheten</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,668 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
+<context>
+    <name>AddShooterPopup</name>
+    <message>
+        <source>Add shooter</source>
+        <translation>添加射手</translation>
+    </message>
+    <message>
+        <source>Unable to save the shooter</source>
+        <translation>无法保存射手</translation>
+    </message>
+    <message>
+        <source>Name already exists</source>
+        <translation>该姓名已存在</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>AppData</name>
+    <message>
+        <source>Existing training files are in newer format. Please reinstall the latest software.</source>
+        <translation>现有的练习文件为较新格式。请安装最新版本的软件。</translation>
+    </message>
+    <message>
+        <source>Error opening training files.</source>
+        <translation>打开练习文件时出错。</translation>
+    </message>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation>此版本软件不支持该设备</translation>
+    </message>
+    <message>
+        <source>Service required. Please contact VELKO tech support</source>
+        <translation>需要维修。请联系 VELKO 技术支持</translation>
+    </message>
+    <message>
+        <source>The device driver for the VELKO device is not installed or outdated. Please download and install the latest one from </source>
+        <translation>VELKO 设备的驱动程序未安装或已过期。请从以下地址下载并安装最新版本：</translation>
+    </message>
+    <message>
+        <source>Insufficient permission for usb device</source>
+        <translation>USB 设备权限不足</translation>
+    </message>
+    <message>
+        <source>The device firmware is outdated. Please update to latest version</source>
+        <translation>设备固件已过期。请更新到最新版本</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmPopup</name>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>FontButton</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>字形</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+</context>
+<context>
+    <name>PrintTargetPopup</name>
+    <message>
+        <source>To be placed at %1m from shooter</source>
+        <translation>放置于距射手 %1 米处</translation>
+    </message>
+    <message>
+        <source>Print target - %1</source>
+        <translation>打印靶纸 - %1</translation>
+    </message>
+    <message>
+        <source>Simulated distance to the target</source>
+        <translation>模拟射击距离</translation>
+    </message>
+    <message>
+        <source>Real distance to the printed target in meters</source>
+        <translation>到打印靶纸的实际距离（米）</translation>
+    </message>
+    <message>
+        <source>Print title</source>
+        <translation>打印标题</translation>
+    </message>
+    <message>
+        <source>Print border</source>
+        <translation>打印边框</translation>
+    </message>
+    <message>
+        <source>Print score rings</source>
+        <translation>打印环线</translation>
+    </message>
+    <message>
+        <source>Print score marks</source>
+        <translation>打印环值</translation>
+    </message>
+    <message>
+        <source>Print VELKO logo</source>
+        <translation>打印 VELKO 标志</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>RangeData</name>
+    <message>
+        <source>Previous calibration settings are in use. You must recalibrate if the sensor mount was adjusted or displaced.</source>
+        <translation>正在使用上次的校准。如果传感器支架已调整或移动，必须重新校准。</translation>
+    </message>
+    <message>
+        <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
+        <translation>进行修正：在靶上点击您认为实际弹着点所在的位置。下一发将相应移动。</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_CatalogMode_SelectSessionStep</name>
+    <message>
+        <source>Unsupported target</source>
+        <translation>不支持的靶纸</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shot(s)</source>
+        <translation>
+            <numerusform>%n 发</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select file(s) to import from</source>
+        <translation>选择要导入的文件</translation>
+    </message>
+    <message>
+        <source>Velko files (*.%1)</source>
+        <translation>Velko 文件 (*.%1)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Select file to export to</source>
+        <translation>选择导出目标文件</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Shooters</source>
+        <translation>射手</translation>
+    </message>
+    <message>
+        <source>No items</source>
+        <translation>无项目</translation>
+    </message>
+    <message>
+        <source>Practices</source>
+        <translation>练习</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete selected item(s)?</source>
+        <translation>确定要永久删除所选项目吗？</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_CatalogMode_SessionViewStep</name>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Previous session</source>
+        <translation>上一次练习</translation>
+    </message>
+    <message>
+        <source>Next session</source>
+        <translation>下一次练习</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_Footer</name>
+    <message>
+        <source>Home</source>
+        <translation>主页</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_CalibrationStep</name>
+    <message>
+        <source>Aim at the target to see the optical sensor&apos;s field of view. Take a shot and then move the gun off target to see the preview image.</source>
+        <translation>瞄准靶子即可看到光学传感器的视野。击发一次后将枪移离靶子，即可看到预览图像。</translation>
+    </message>
+    <message>
+        <source>Vision</source>
+        <translation>视野</translation>
+    </message>
+    <message>
+        <source>Preview mode</source>
+        <translation>预览模式</translation>
+    </message>
+    <message>
+        <source>Shot sensitivity</source>
+        <translation>击发灵敏度</translation>
+    </message>
+    <message>
+        <source>Max sensitivity</source>
+        <translation>最高灵敏度</translation>
+    </message>
+    <message>
+        <source>Min sensitivity</source>
+        <translation>最低灵敏度</translation>
+    </message>
+    <message>
+        <source>Ultra sensitive mode</source>
+        <translation>超灵敏模式</translation>
+    </message>
+    <message>
+        <source>Filter foreign shots</source>
+        <translation>过滤他人射击</translation>
+    </message>
+    <message>
+        <source>Back to Shooting</source>
+        <translation>返回射击</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Clear target</source>
+        <translation>清空靶面</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_ConfigureHardwareStep</name>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation>此版本软件不支持该设备</translation>
+    </message>
+    <message>
+        <source>Service required. Please contact VELKO tech support</source>
+        <translation>需要维修。请联系 VELKO 技术支持</translation>
+    </message>
+    <message>
+        <source>The device firmware is outdated. Please update to latest version</source>
+        <translation>设备固件已过期。请更新到最新版本</translation>
+    </message>
+    <message>
+        <source>This device is already used in another window</source>
+        <translation>该设备已在另一个窗口中使用</translation>
+    </message>
+    <message>
+        <source>Update is available to firmware version %1</source>
+        <translation>可更新到固件版本 %1</translation>
+    </message>
+    <message>
+        <source>%1 - %2 (s/n: %3)</source>
+        <translation>%1 - %2（序列号：%3）</translation>
+    </message>
+    <message>
+        <source>%1 (s/n: %2)</source>
+        <translation>%1（序列号：%2）</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>No devices</source>
+        <translation>无设备</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_SelectShooterStep</name>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>No shooter</source>
+        <translation>无射手</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_SelectTargetStep</name>
+    <message>
+        <source>Distance</source>
+        <translation>距离</translation>
+    </message>
+    <message>
+        <source>Caliber</source>
+        <translation>口径</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>网格视图</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>列表视图</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Print target</source>
+        <translation>打印靶纸</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_ShootingStep</name>
+    <message>
+        <source>Stop practice</source>
+        <translation>结束练习</translation>
+    </message>
+    <message>
+        <source>Make correction</source>
+        <translation>修正</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>New session</source>
+        <translation>新练习</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restart session?</source>
+        <translation>确定要重新开始练习吗？</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_TargetView</name>
+    <message>
+        <source>Start replay</source>
+        <translation>开始回放</translation>
+    </message>
+    <message>
+        <source>Resume replay</source>
+        <translation>继续回放</translation>
+    </message>
+    <message>
+        <source>Pause replay</source>
+        <translation>暂停回放</translation>
+    </message>
+    <message>
+        <source>Stop replay</source>
+        <translation>停止回放</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>适合窗口</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_Title</name>
+    <message>
+        <source>Home</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <source>Select shooter</source>
+        <translation>选择射手</translation>
+    </message>
+    <message>
+        <source>Configure hardware | %1</source>
+        <translation>配置设备 | %1</translation>
+    </message>
+    <message>
+        <source>Select target | %1</source>
+        <translation>选择靶纸 | %1</translation>
+    </message>
+    <message>
+        <source>Calibration | %1 | %2 | %3%4</source>
+        <translation>校准 | %1 | %2 | %3%4</translation>
+    </message>
+    <message>
+        <source>Practice | %1 | %2 | %3%4</source>
+        <translation>练习 | %1 | %2 | %3%4</translation>
+    </message>
+    <message>
+        <source>Practice | %1 | %2 | %3 | %4%5</source>
+        <translation>练习 | %1 | %2 | %3 | %4%5</translation>
+    </message>
+    <message>
+        <source>Catalog</source>
+        <translation>记录</translation>
+    </message>
+    <message>
+        <source>Catalog | %1 | %2 | %3 | %4%5</source>
+        <translation>记录 | %1 | %2 | %3 | %4%5</translation>
+    </message>
+    <message>
+        <source>New window</source>
+        <translation>新窗口</translation>
+    </message>
+    <message>
+        <source>Leave the full screen mode</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <source>Display the window in full screen</source>
+        <translation>全屏显示窗口</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_UndefinedMode</name>
+    <message>
+        <source>Start new practice</source>
+        <translation>开始新练习</translation>
+    </message>
+    <message>
+        <source>Open recent sessions</source>
+        <translation>打开最近的练习</translation>
+    </message>
+</context>
+<context>
+    <name>ShootingView_Maximized</name>
+    <message>
+        <source>Window %1</source>
+        <translation>窗口 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotList</name>
+    <message>
+        <source>Serie %1</source>
+        <translation>第 %1 组</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Shot index</source>
+        <translation>射击序号</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>方</translation>
+    </message>
+    <message>
+        <source>Shot orientation relative to center</source>
+        <translation>弹着点相对于中心的方位</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>环</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>环数</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>时</translation>
+    </message>
+    <message>
+        <source>Aiming time</source>
+        <translation>瞄准时间</translation>
+    </message>
+    <message>
+        <source>S1</source>
+        <translation>速1</translation>
+    </message>
+    <message>
+        <source>Aiming trace speed (control interval) (mm/s)</source>
+        <translation>瞄准轨迹速度（控制区间）(mm/s)</translation>
+    </message>
+</context>
+<context>
+    <name>Storage</name>
+    <message>
+        <source>Session %1 of %2 is open in a range and was not deleted.</source>
+        <translation>%2 的练习 %1 正在靶位中打开，未被删除。</translation>
+    </message>
+    <message>
+        <source>Unable to delete session %1 of %2.</source>
+        <translation>无法删除 %2 的练习 %1。</translation>
+    </message>
+    <message>
+        <source>Shooter %1 has a session open in a range and was not deleted.</source>
+        <translation>射手 %1 有练习正在靶位中打开，未被删除。</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1.</source>
+        <translation>无法删除射手 %1。</translation>
+    </message>
+    <message>
+        <source>Error reading from %1.</source>
+        <translation>读取 %1 时出错。</translation>
+    </message>
+    <message>
+        <source>File %1 is not a valid VELKO document.</source>
+        <translation>文件 %1 不是有效的 VELKO 文档。</translation>
+    </message>
+    <message>
+        <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
+        <translation>请安装最新版本的软件，以访问以较新格式保存的练习。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to import %n file(s).</source>
+        <translation>
+            <numerusform>无法导入 %n 个文件。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unable to export to file %1.</source>
+        <translation>无法导出到文件 %1。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to delete %n record(s).</source>
+        <translation>
+            <numerusform>无法删除 %n 条记录。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unable to load session %1 of %2.</source>
+        <translation>无法加载 %2 的练习 %1。</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
+        <translation>练习数据库 %1 已损坏（%2）；未打开，保持原样。</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2), and it could not be copied aside.</source>
+        <translation>练习数据库 %1 已损坏（%2），且无法另存副本。</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2). It was copied as it was to %3; what can be read of it stays in use.</source>
+        <translation>练习数据库 %1 已损坏（%2）。已原样复制到 %3；其中可读取的内容继续使用。</translation>
+    </message>
+    <message>
+        <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
+        <translation>无法保存 %2 的练习 %1：其自由值超出练习数据库的容量。</translation>
+    </message>
+</context>
+<context>
+    <name>TraceSelection</name>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 秒</translation>
+    </message>
+</context>
+<context>
+    <name>VelkoKR</name>
+    <message>
+        <source>Firmware update has failed</source>
+        <translation>固件更新失败</translation>
+    </message>
+    <message>
+        <source>Starting the firmware update</source>
+        <translation>正在开始固件更新</translation>
+    </message>
+    <message>
+        <source>Erasing the flash memory</source>
+        <translation>正在擦除闪存</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the device</source>
+        <translation>正在将固件写入设备</translation>
+    </message>
+    <message>
+        <source>Validating the firmware</source>
+        <translation>正在校验固件</translation>
+    </message>
+    <message>
+        <source>Restarting the device</source>
+        <translation>正在重启设备</translation>
+    </message>
+</context>
 </TS>

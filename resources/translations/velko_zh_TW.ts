@@ -1,4 +1,668 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
+<context>
+    <name>AddShooterPopup</name>
+    <message>
+        <source>Add shooter</source>
+        <translation>新增射手</translation>
+    </message>
+    <message>
+        <source>Unable to save the shooter</source>
+        <translation>無法儲存射手</translation>
+    </message>
+    <message>
+        <source>Name already exists</source>
+        <translation>此姓名已存在</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>AppData</name>
+    <message>
+        <source>Existing training files are in newer format. Please reinstall the latest software.</source>
+        <translation>現有的練習檔案為較新格式。請安裝最新版本的軟體。</translation>
+    </message>
+    <message>
+        <source>Error opening training files.</source>
+        <translation>開啟練習檔案時發生錯誤。</translation>
+    </message>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation>此版本軟體不支援該裝置</translation>
+    </message>
+    <message>
+        <source>Service required. Please contact VELKO tech support</source>
+        <translation>需要維修。請聯絡 VELKO 技術支援</translation>
+    </message>
+    <message>
+        <source>The device driver for the VELKO device is not installed or outdated. Please download and install the latest one from </source>
+        <translation>VELKO 裝置的驅動程式未安裝或已過時。請從以下網址下載並安裝最新版本：</translation>
+    </message>
+    <message>
+        <source>Insufficient permission for usb device</source>
+        <translation>USB 裝置權限不足</translation>
+    </message>
+    <message>
+        <source>The device firmware is outdated. Please update to latest version</source>
+        <translation>裝置韌體已過時。請更新至最新版本</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmPopup</name>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>FontButton</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>預設值</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選擇</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字型</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>字型樣式</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>預覽</translation>
+    </message>
+</context>
+<context>
+    <name>PrintTargetPopup</name>
+    <message>
+        <source>To be placed at %1m from shooter</source>
+        <translation>放置於距射手 %1 公尺處</translation>
+    </message>
+    <message>
+        <source>Print target - %1</source>
+        <translation>列印靶紙 - %1</translation>
+    </message>
+    <message>
+        <source>Simulated distance to the target</source>
+        <translation>模擬射擊距離</translation>
+    </message>
+    <message>
+        <source>Real distance to the printed target in meters</source>
+        <translation>到列印靶紙的實際距離（公尺）</translation>
+    </message>
+    <message>
+        <source>Print title</source>
+        <translation>列印標題</translation>
+    </message>
+    <message>
+        <source>Print border</source>
+        <translation>列印邊框</translation>
+    </message>
+    <message>
+        <source>Print score rings</source>
+        <translation>列印環線</translation>
+    </message>
+    <message>
+        <source>Print score marks</source>
+        <translation>列印環值</translation>
+    </message>
+    <message>
+        <source>Print VELKO logo</source>
+        <translation>列印 VELKO 標誌</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>預覽</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>RangeData</name>
+    <message>
+        <source>Previous calibration settings are in use. You must recalibrate if the sensor mount was adjusted or displaced.</source>
+        <translation>正在使用上次的校準。如果感測器支架已調整或移動，必須重新校準。</translation>
+    </message>
+    <message>
+        <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
+        <translation>進行修正：在靶上點擊您認為實際彈著點所在的位置。下一發將相應移動。</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_CatalogMode_SelectSessionStep</name>
+    <message>
+        <source>Unsupported target</source>
+        <translation>不支援的靶紙</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shot(s)</source>
+        <translation>
+            <numerusform>%n 發</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select file(s) to import from</source>
+        <translation>選擇要匯入的檔案</translation>
+    </message>
+    <message>
+        <source>Velko files (*.%1)</source>
+        <translation>Velko 檔案 (*.%1)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>匯入</translation>
+    </message>
+    <message>
+        <source>Select file to export to</source>
+        <translation>選擇匯出目標檔案</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>Shooters</source>
+        <translation>射手</translation>
+    </message>
+    <message>
+        <source>No items</source>
+        <translation>無項目</translation>
+    </message>
+    <message>
+        <source>Practices</source>
+        <translation>練習</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete selected item(s)?</source>
+        <translation>確定要永久刪除所選項目嗎？</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_CatalogMode_SessionViewStep</name>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Previous session</source>
+        <translation>上一次練習</translation>
+    </message>
+    <message>
+        <source>Next session</source>
+        <translation>下一次練習</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_Footer</name>
+    <message>
+        <source>Home</source>
+        <translation>首頁</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_CalibrationStep</name>
+    <message>
+        <source>Aim at the target to see the optical sensor&apos;s field of view. Take a shot and then move the gun off target to see the preview image.</source>
+        <translation>瞄準靶子即可看到光學感測器的視野。擊發一次後將槍移離靶子，即可看到預覽影像。</translation>
+    </message>
+    <message>
+        <source>Vision</source>
+        <translation>視野</translation>
+    </message>
+    <message>
+        <source>Preview mode</source>
+        <translation>預覽模式</translation>
+    </message>
+    <message>
+        <source>Shot sensitivity</source>
+        <translation>擊發靈敏度</translation>
+    </message>
+    <message>
+        <source>Max sensitivity</source>
+        <translation>最高靈敏度</translation>
+    </message>
+    <message>
+        <source>Min sensitivity</source>
+        <translation>最低靈敏度</translation>
+    </message>
+    <message>
+        <source>Ultra sensitive mode</source>
+        <translation>超靈敏模式</translation>
+    </message>
+    <message>
+        <source>Filter foreign shots</source>
+        <translation>過濾他人射擊</translation>
+    </message>
+    <message>
+        <source>Back to Shooting</source>
+        <translation>返回射擊</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Clear target</source>
+        <translation>清除靶面</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>繼續</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_ConfigureHardwareStep</name>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation>此版本軟體不支援該裝置</translation>
+    </message>
+    <message>
+        <source>Service required. Please contact VELKO tech support</source>
+        <translation>需要維修。請聯絡 VELKO 技術支援</translation>
+    </message>
+    <message>
+        <source>The device firmware is outdated. Please update to latest version</source>
+        <translation>裝置韌體已過時。請更新至最新版本</translation>
+    </message>
+    <message>
+        <source>This device is already used in another window</source>
+        <translation>此裝置已在另一個視窗中使用</translation>
+    </message>
+    <message>
+        <source>Update is available to firmware version %1</source>
+        <translation>可更新至韌體版本 %1</translation>
+    </message>
+    <message>
+        <source>%1 - %2 (s/n: %3)</source>
+        <translation>%1 - %2（序號：%3）</translation>
+    </message>
+    <message>
+        <source>%1 (s/n: %2)</source>
+        <translation>%1（序號：%2）</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>繼續</translation>
+    </message>
+    <message>
+        <source>No devices</source>
+        <translation>無裝置</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_SelectShooterStep</name>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>繼續</translation>
+    </message>
+    <message>
+        <source>No shooter</source>
+        <translation>無射手</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_SelectTargetStep</name>
+    <message>
+        <source>Distance</source>
+        <translation>距離</translation>
+    </message>
+    <message>
+        <source>Caliber</source>
+        <translation>口徑</translation>
+    </message>
+    <message>
+        <source>Grid view</source>
+        <translation>格狀檢視</translation>
+    </message>
+    <message>
+        <source>List view</source>
+        <translation>清單檢視</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Print target</source>
+        <translation>列印靶紙</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>繼續</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_PracticeMode_ShootingStep</name>
+    <message>
+        <source>Stop practice</source>
+        <translation>結束練習</translation>
+    </message>
+    <message>
+        <source>Make correction</source>
+        <translation>修正</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校準</translation>
+    </message>
+    <message>
+        <source>New session</source>
+        <translation>新練習</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restart session?</source>
+        <translation>確定要重新開始練習嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_TargetView</name>
+    <message>
+        <source>Start replay</source>
+        <translation>開始重播</translation>
+    </message>
+    <message>
+        <source>Resume replay</source>
+        <translation>繼續重播</translation>
+    </message>
+    <message>
+        <source>Pause replay</source>
+        <translation>暫停重播</translation>
+    </message>
+    <message>
+        <source>Stop replay</source>
+        <translation>停止重播</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>符合視窗</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_Title</name>
+    <message>
+        <source>Home</source>
+        <translation>首頁</translation>
+    </message>
+    <message>
+        <source>Select shooter</source>
+        <translation>選擇射手</translation>
+    </message>
+    <message>
+        <source>Configure hardware | %1</source>
+        <translation>設定裝置 | %1</translation>
+    </message>
+    <message>
+        <source>Select target | %1</source>
+        <translation>選擇靶紙 | %1</translation>
+    </message>
+    <message>
+        <source>Calibration | %1 | %2 | %3%4</source>
+        <translation>校準 | %1 | %2 | %3%4</translation>
+    </message>
+    <message>
+        <source>Practice | %1 | %2 | %3%4</source>
+        <translation>練習 | %1 | %2 | %3%4</translation>
+    </message>
+    <message>
+        <source>Practice | %1 | %2 | %3 | %4%5</source>
+        <translation>練習 | %1 | %2 | %3 | %4%5</translation>
+    </message>
+    <message>
+        <source>Catalog</source>
+        <translation>記錄</translation>
+    </message>
+    <message>
+        <source>Catalog | %1 | %2 | %3 | %4%5</source>
+        <translation>記錄 | %1 | %2 | %3 | %4%5</translation>
+    </message>
+    <message>
+        <source>New window</source>
+        <translation>新視窗</translation>
+    </message>
+    <message>
+        <source>Leave the full screen mode</source>
+        <translation>結束全螢幕</translation>
+    </message>
+    <message>
+        <source>Display the window in full screen</source>
+        <translation>全螢幕顯示視窗</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>RangeView_UndefinedMode</name>
+    <message>
+        <source>Start new practice</source>
+        <translation>開始新練習</translation>
+    </message>
+    <message>
+        <source>Open recent sessions</source>
+        <translation>開啟最近的練習</translation>
+    </message>
+</context>
+<context>
+    <name>ShootingView_Maximized</name>
+    <message>
+        <source>Window %1</source>
+        <translation>視窗 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ShotList</name>
+    <message>
+        <source>Serie %1</source>
+        <translation>第 %1 組</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Shot index</source>
+        <translation>射擊序號</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>方</translation>
+    </message>
+    <message>
+        <source>Shot orientation relative to center</source>
+        <translation>彈著點相對於中心的方位</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>環</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>環數</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>時</translation>
+    </message>
+    <message>
+        <source>Aiming time</source>
+        <translation>瞄準時間</translation>
+    </message>
+    <message>
+        <source>S1</source>
+        <translation>速1</translation>
+    </message>
+    <message>
+        <source>Aiming trace speed (control interval) (mm/s)</source>
+        <translation>瞄準軌跡速度（控制區間）(mm/s)</translation>
+    </message>
+</context>
+<context>
+    <name>Storage</name>
+    <message>
+        <source>Session %1 of %2 is open in a range and was not deleted.</source>
+        <translation>%2 的練習 %1 正在靶位中開啟，未被刪除。</translation>
+    </message>
+    <message>
+        <source>Unable to delete session %1 of %2.</source>
+        <translation>無法刪除 %2 的練習 %1。</translation>
+    </message>
+    <message>
+        <source>Shooter %1 has a session open in a range and was not deleted.</source>
+        <translation>射手 %1 有練習正在靶位中開啟，未被刪除。</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1.</source>
+        <translation>無法刪除射手 %1。</translation>
+    </message>
+    <message>
+        <source>Error reading from %1.</source>
+        <translation>讀取 %1 時發生錯誤。</translation>
+    </message>
+    <message>
+        <source>File %1 is not a valid VELKO document.</source>
+        <translation>檔案 %1 不是有效的 VELKO 文件。</translation>
+    </message>
+    <message>
+        <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
+        <translation>請安裝最新版本的軟體，以存取以較新格式儲存的練習。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to import %n file(s).</source>
+        <translation>
+            <numerusform>無法匯入 %n 個檔案。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unable to export to file %1.</source>
+        <translation>無法匯出至檔案 %1。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unable to delete %n record(s).</source>
+        <translation>
+            <numerusform>無法刪除 %n 筆記錄。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unable to load session %1 of %2.</source>
+        <translation>無法載入 %2 的練習 %1。</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
+        <translation>練習資料庫 %1 已損壞（%2）；未開啟，保持原樣。</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2), and it could not be copied aside.</source>
+        <translation>練習資料庫 %1 已損壞（%2），且無法另存副本。</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged (%2). It was copied as it was to %3; what can be read of it stays in use.</source>
+        <translation>練習資料庫 %1 已損壞（%2）。已原樣複製到 %3；其中可讀取的內容繼續使用。</translation>
+    </message>
+    <message>
+        <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
+        <translation>無法儲存 %2 的練習 %1：其自由值超出練習資料庫的容量。</translation>
+    </message>
+</context>
+<context>
+    <name>TraceSelection</name>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 秒</translation>
+    </message>
+</context>
+<context>
+    <name>VelkoKR</name>
+    <message>
+        <source>Firmware update has failed</source>
+        <translation>韌體更新失敗</translation>
+    </message>
+    <message>
+        <source>Starting the firmware update</source>
+        <translation>正在開始韌體更新</translation>
+    </message>
+    <message>
+        <source>Erasing the flash memory</source>
+        <translation>正在清除快閃記憶體</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the device</source>
+        <translation>正在將韌體寫入裝置</translation>
+    </message>
+    <message>
+        <source>Validating the firmware</source>
+        <translation>正在驗證韌體</translation>
+    </message>
+    <message>
+        <source>Restarting the device</source>
+        <translation>正在重新啟動裝置</translation>
+    </message>
+</context>
 </TS>

@@ -7,6 +7,8 @@
 #include "settings.h"
 #include "stylecolors.h"
 
+#include "storage/storagefixture.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -19,6 +21,8 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTranslator>
+
+#include <algorithm>
 
 class TestAppShell : public QObject
 {
@@ -440,6 +444,39 @@ private Q_SLOTS:
         QVERIFY(app.showMessageAndQuit());
         QCOMPARE(app.message(), QStringLiteral("Existing training files are in newer format. "
                                                "Please reinstall the latest software."));
+    }
+
+    // A damaged training database is copied aside at open, as it was, and the event log says so.
+    void damagedStoreIsReportedInTheLog()
+    {
+        const QString folder =
+            QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        const QString file = QDir(folder).filePath("storage.dat");
+        {
+            Storage storage;
+            QVERIFY(storage.createConnection(file, QStringLiteral("sound")));
+            QVERIFY(storage.addShooter(QStringLiteral("Anna")));
+        }
+        QVERIFY(storagefixture::damagePage(
+            file, storagefixture::rootPage(file, QStringLiteral("persons_name_ix")),
+            QByteArray(16, '\x7f')));
+        const QByteArray damaged = storagefixture::fileBytes(file);
+
+        AppData app;
+        QTRY_VERIFY(app.targetManager()->initialized());
+        QCOMPARE(app.storage()->state(), Storage::opened);
+        QTRY_VERIFY(app.storage()->integrityCheckAnswered());
+        const QString copy = app.storage()->damagedCopyPath();
+        QVERIFY(copy.startsWith(QDir(folder).filePath("storage-damaged-")));
+        QCOMPARE(storagefixture::fileBytes(copy), damaged);
+        const QList<QPointer<EventLogItem>> &items = app.log()->itemList()->items();
+        QVERIFY(std::any_of(items.cbegin(), items.cend(), [&](EventLogItem *item) {
+            return item && item->level() == EventLogItem::Error &&
+                   item->message().contains(QStringLiteral("is damaged")) &&
+                   item->message().contains(copy);
+        }));
     }
 
     void englishCatalogueHasPlurals()

@@ -19,6 +19,10 @@ class ListItem : public QObject
     VK_PROPERTY(int, index, 0)
     VK_PROPERTY(int, value, 0)
 
+Q_SIGNALS:
+    // Notifies no property: the list hears it and must announce nothing.
+    void poked(int times);
+
 public:
     explicit ListItem(const QString &name = {}, QObject *parent = nullptr)
         : QObject(parent)
@@ -427,6 +431,14 @@ private Q_SLOTS:
         x->set_name("renamed");
         QVERIFY(f.log->take().isEmpty());
         QVERIFY(!f.model.get(QStringLiteral("renamed")));
+    }
+
+    void signalOfNoPropertyIsIgnored()
+    {
+        Fixture f(2, {}, "name");
+        emit f.item(1)->poked(3);
+        QVERIFY(f.log->take().isEmpty());
+        QCOMPARE(f.model.get(QStringLiteral("y")), f.item(1));
     }
 
     void destroyedItemLeavesANullRow()

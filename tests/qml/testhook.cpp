@@ -3,6 +3,7 @@
 #include "device/sensorfixture.h"
 
 #include "appdata.h"
+#include "apptranslations.h"
 #include "device/firmwaremanager.h"
 #include "device/simulatedshooter.h"
 #include "device/simulatedusbdevicemonitor.h"
@@ -18,13 +19,16 @@
 #include "targets/targetdescriptor.h"
 #include "targets/targetmanager.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QFileInfo>
+#include <QLocale>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTranslator>
 
 #include <cmath>
 #include <limits>
@@ -470,6 +474,23 @@ QStringList TestHook::takeOpenedUrls()
 void TestHook::recordOpenedUrl(const QUrl &url)
 {
     m_openedUrls.append(url.toString());
+}
+
+void TestHook::resetLanguage()
+{
+    AppTranslations *translations = m_app ? m_app->translations() : nullptr;
+    if (!translations)
+        return;
+    // The catalogue loader is the translations object's own; removing it from the application
+    // leaves it for the next switch.
+    if (QTranslator *translator = translations->findChild<QTranslator *>())
+        QCoreApplication::removeTranslator(translator);
+    QSettings().remove(QStringLiteral("locale"));
+    QLocale::setDefault(QLocale::system());
+    // An index past the list changes nothing but is announced, so whatever follows the language
+    // (the application's name, the targets' names) takes the texts as written again.
+    translations->set_currentIndex(translations->locales().size());
+    translations->reset_currentIndex();
 }
 
 QString TestHook::plugSensor(const QVariantMap &options)

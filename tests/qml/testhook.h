@@ -126,6 +126,12 @@ public:
     // The addresses handed to the desktop to open (web, mail, file and script schemes) since the
     // last call; none of them reaches a browser during the tests.
     Q_INVOKABLE QStringList takeOpenedUrls();
+
+    // Back to the texts as written and the system's locale, as at a first start on a system whose
+    // language has no catalogue: no catalogue installed, no language chosen or stored. The
+    // runner does this before every test file, so that a language chosen by one does not reach
+    // the next.
+    Q_INVOKABLE void resetLanguage();
     // A path in a folder of the hook's own for the files a test writes and reads (documents to
     // import, exports); the folder goes with the hook, so no run sees an earlier run's files.
     // The folder of the returned path exists.

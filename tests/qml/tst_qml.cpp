@@ -46,6 +46,7 @@ public Q_SLOTS:
         engine->rootContext()->setContextProperty(QStringLiteral("qApp"), &m_quitCounter);
         engine->rootContext()->setContextProperty(QStringLiteral("testHook"), m_hook.data());
         engine->addImageProvider(QStringLiteral("default"), new DefaultImageProvider);
+        m_hook->resetLanguage();
     }
 
     void cleanupTestCase()

@@ -9,6 +9,8 @@
 #include "storage/storage.h"
 
 #include <QAbstractItemModelTester>
+#include <QImage>
+#include <QTimeZone>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -425,11 +427,10 @@ void TestSession::valuesRule()
     Trace *trace = shot->trace();
     auto setValue = [&](const QString &key, const QVariant &value) {
         if (record == "session")
-            session->setValue(key, value);
-        else if (record == "trace")
-            trace->setValue(key, value);
-        else
-            shot->setValue(key, value);
+            return session->setValue(key, value);
+        if (record == "trace")
+            return trace->setValue(key, value);
+        return shot->setValue(key, value);
     };
     auto values = [&] {
         return record == "session" ? session->values()
@@ -464,6 +465,20 @@ void TestSession::valuesRule()
     setValue(QStringLiteral("k"), QVariant());
     QVERIFY(!values().contains(QStringLiteral("k")));
     QVERIFY(dirty());
+
+    // A value that the training database can hold is taken; one that it cannot is refused, so
+    // that it never makes a later write fail.
+    clearDirty();
+    QVERIFY(setValue(QStringLiteral("when"), QDateTime(QDate(2019, 3, 1), QTime(9, 30), Qt::UTC)));
+    QVERIFY(dirty());
+    clearDirty();
+    const QDateTime zoned(QDate(2019, 3, 1), QTime(9, 30),
+                          QTimeZone(QByteArrayLiteral("Europe/Prague")));
+    QVERIFY(!setValue(QStringLiteral("when"), zoned));
+    QVERIFY(!setValue(QStringLiteral("image"), QImage(1, 1, QImage::Format_RGB32)));
+    QVERIFY(!dirty());
+    QCOMPARE(values().value(QStringLiteral("when")).toDateTime().timeSpec(), Qt::UTC);
+    QVERIFY(!values().contains(QStringLiteral("image")));
 }
 
 void TestSession::unload()
@@ -493,11 +508,12 @@ void TestSession::unload()
     QCOMPARE(session->stat()->result(), 0.0);
     QVERIFY(!session->isEmpty());
 
-    // Traces and shots go once control returns to the event loop; series stay with the session.
+    // Traces, shots and series go once control returns to the event loop (series kept with the
+    // session would pile up with every fetch).
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(trace.isNull());
     QVERIFY(shot.isNull());
-    QVERIFY(!serie.isNull());
+    QVERIFY(serie.isNull());
     QCOMPARE(session->summaryShotCount(), 10);
 }
 

@@ -182,4 +182,25 @@ inline QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Damage as a failing disk leaves it: `bytes` written over the start of page `page` (counted
+// from 1) of a closed database file. The page of an object comes from its root page.
+inline bool damagePage(const QString &path, int page, const QByteArray &bytes)
+{
+    int pageSize = 0;
+    {
+        Sql sql(path);
+        pageSize = sql.value(QStringLiteral("PRAGMA page_size;")).toInt();
+    }
+    QFile file(path);
+    return pageSize > 0 && page > 0 && file.open(QIODevice::ReadWrite) &&
+           file.seek(qint64(page - 1) * pageSize) && file.write(bytes) == bytes.size();
+}
+
+inline int rootPage(const QString &path, const QString &object)
+{
+    return Sql(path)
+        .value(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name=?;"), {object})
+        .toInt();
+}
+
 } // namespace storagefixture

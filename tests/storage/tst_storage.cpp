@@ -3,13 +3,20 @@
 
 #include "storagefixture.h"
 
+#include "records/serie.h"
 #include "records/statshots.h"
 #include "storage/storagecodecs.h"
 
+#include <QColor>
+#include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRect>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QUrl>
 
 using namespace storagefixture;
 
@@ -38,6 +45,257 @@ int rowCount(const Sql &sql, const QString &table)
     return sql.value(QStringLiteral("SELECT COUNT(*) FROM %1;").arg(table)).toInt();
 }
 
+// Random content for the round trip, from one seed.
+class RandomContent
+{
+public:
+    explicit RandomContent(quint32 seed)
+        : m_rng(seed)
+    {}
+
+    int below(int n) { return int(m_rng.bounded(n)); }
+    double fraction() { return m_rng.generateDouble(); }
+    bool chance(int percent) { return below(100) < percent; }
+    // A number that survives the values blob's single precision, and the samples' floats.
+    float single(double range) { return float((m_rng.generateDouble() - 0.5) * range); }
+
+    QString text()
+    {
+        static const QString letters = QStringLiteral("abcxyz ABC019_-:;\n\t\u00e9\u0161\u4e2d");
+        QString t;
+        for (int i = below(12); i > 0; --i)
+            t += letters.at(below(letters.size()));
+        return t;
+    }
+
+    // A free value of any kind the values blob holds; lists and maps hold more of them.
+    QVariant value(int depth = 0)
+    {
+        const QDate day(1900 + below(300), 1 + below(12), 1 + below(28));
+        const QTime time(below(24), below(60), below(60), below(1000));
+        switch (below(depth < 2 ? 27 : 23)) {
+        case 0: return int(m_rng.generate());
+        case 1: return uint(m_rng.generate());
+        case 2: return qint64(m_rng.generate64());
+        case 3: return quint64(m_rng.generate64());
+        case 4: return chance(50);
+        case 5: return double(single(2000.0));
+        case 6: return single(10.0);
+        case 7: return text();
+        case 8: {
+            QByteArray bytes(below(40), Qt::Uninitialized);
+            for (char &b : bytes)
+                b = char(below(256));
+            return bytes;
+        }
+        case 9: return QStringList{text(), text()};
+        case 10: return day;
+        case 11: return time;
+        case 12: return QDateTime(day, time, Qt::UTC);
+        case 13: return QDateTime(day, time, Qt::OffsetFromUTC, (below(27) - 13) * 1800);
+        case 14: return QDateTime(day, time, Qt::LocalTime);
+        case 15: return QColor(below(256), below(256), below(256), below(256));
+        case 16: return QColor::fromHsv(below(360), below(256), below(256));
+        case 17: return QUrl(QStringLiteral("https://example.org/%1?q=%2").arg(below(1000)).arg(text()));
+        case 18: return QPointF(double(single(100.0)), double(single(100.0)));
+        case 19: return QUuid(m_rng.generate(), ushort(below(65536)), ushort(below(65536)), 1, 2, 3, 4,
+                              5, 6, 7, 8);
+        case 20: return QRect(below(100), below(100), below(100), below(100));
+        case 21: return QChar(ushort(0x20 + below(0x3000)));
+        case 22: return QVariant();
+        case 23:
+        case 24: {
+            QVariantList list;
+            for (int i = below(5); i > 0; --i)
+                list.append(value(depth + 1));
+            return list;
+        }
+        case 25: {
+            QVariantMap map;
+            for (int i = below(4); i > 0; --i)
+                map.insert(text(), value(depth + 1));
+            return map;
+        }
+        default: {
+            QVariantHash hash;
+            for (int i = below(4); i > 0; --i)
+                hash.insert(text(), value(depth + 1));
+            return hash;
+        }
+        }
+    }
+
+    // Up to four free values under keys of their own; a null value is no entry.
+    template <typename Record>
+    void giveValues(Record *record)
+    {
+        for (int i = below(5); i > 0; --i) {
+            const QVariant v = value();
+            QVERIFY(record->setValue(QStringLiteral("k%1").arg(below(1000)), v));
+        }
+    }
+
+private:
+    QRandomGenerator m_rng;
+};
+
+// NaN equals nothing, not even in a QVariant.
+QVariant number(double value)
+{
+    return std::isnan(value) ? QVariant(QStringLiteral("nan")) : QVariant(value);
+}
+
+// Everything of a session that the training database keeps, field by field. A shot's phase
+// without a value is stored as 1.0.
+QVariantMap storedForm(Session *session)
+{
+    QVariantList traces;
+    for (Trace *trace : session->segmentList()->items()) {
+        // The samples bit for bit (a NaN angle included), packed to keep the test quick.
+        QByteArray samples;
+        {
+            QDataStream stream(&samples, QIODevice::WriteOnly);
+            for (const Trace::Sample &s : trace->samples())
+                stream << s.x() << s.y() << s.angle() << s.trigger();
+        }
+        QVariantList shots;
+        for (Shot *shot : trace->shotList()->items()) {
+            const double phase = std::isnan(shot->phase()) ? 1.0 : shot->phase();
+            shots.append(QVariantMap{{"offset", shot->offset()},
+                                     {"phase", phase},
+                                     {"serie", shot->serieIndex()},
+                                     {"missed", shot->isMissed()},
+                                     {"timer", shot->timer()},
+                                     {"aimingTime", shot->aimingTime()},
+                                     {"result", number(shot->result())},
+                                     {"values", QVariant(QVariantHash(shot->values()))}});
+        }
+        traces.append(QVariantMap{{"start", trace->timerStart()},
+                                  {"end", trace->timerEnd()},
+                                  {"enter", trace->timerEnter()},
+                                  {"secondsSinceEnter", trace->secondsSinceEnter()},
+                                  {"samples", samples},
+                                  {"values", QVariant(QVariantHash(trace->values()))},
+                                  {"shots", shots}});
+    }
+    QVariantList series;
+    for (Serie *serie : session->serieList()->items())
+        series.append(QVariantList{serie->indexInSession(), serie->shotList()->count()});
+    QVariantList pulses;
+    for (const qint64 t : session->pulseTimes())
+        pulses.append(t);
+    return {{"uuid", session->uuid()},
+            {"shooter", session->shooter() ? session->shooter()->name() : QString()},
+            {"target", session->targetUuid()},
+            {"timer", session->timer()},
+            {"distance", number(session->distance().value())},
+            {"distanceUnits", int(session->distance().units())},
+            {"caliber", number(session->caliber().value())},
+            {"caliberUnits", int(session->caliber().units())},
+            {"sampleRate", int(session->sampleRate())},
+            {"position", int(session->position())},
+            {"comments", session->comments()},
+            {"values", QVariant(QVariantHash(session->values()))},
+            {"pulses", pulses},
+            {"triggers", session->triggerDataAvailable()},
+            {"shotCount", session->summaryShotCount()},
+            {"series", series},
+            {"result", session->stat()->resultInt()},
+            {"traces", traces}};
+}
+
+// A session recorded the way the sensor processing and the range controller record one, with
+// random content: several traces, some trimmed, some near the longest a trace may be; shots at
+// the first and last samples; jumps of the series index ahead and back; free values of every
+// kind on the session, its traces and shots; pulse times.
+void recordRandomSession(Storage &storage, RandomContent &random, qint64 start, bool long_,
+                         Session *&recorded)
+{
+    static const int rates[] = {50, 100, 120, 128, 200, 256};
+    static const RealValue::Units distanceUnits[] = {RealValue::METERS, RealValue::FOOTS,
+                                                     RealValue::YARDS};
+    static const RealValue::Units caliberUnits[] = {RealValue::CALIBER_MMS,
+                                                    RealValue::CALIBER_INCHES};
+    auto *session = new Session(&storage, nullptr);
+    recorded = session;
+    const int rate = rates[random.below(6)];
+    session->set_sampleRate(ushort(rate));
+    // As the loader sets them for these rates, so that both sides compute the same breaches.
+    if (rate == 50 || rate == 128 || rate == 200 || rate == 256) {
+        session->set_filterCutoff(0.5);
+        session->set_resampleRate(ushort(rate));
+    }
+    session->set_targetUuid(targetUuid);
+    session->set_shooter(storage.getShooter(QStringLiteral("Shooter %1").arg(random.below(4)), true));
+    session->set_caliber(RealValue(double(random.single(20.0)) + 12.0,
+                                   caliberUnits[random.below(2)]));
+    session->set_distance(RealValue(double(random.single(100.0)) + 60.0,
+                                    distanceUnits[random.below(3)]));
+    session->set_position(Session::Position(random.below(4)));
+    session->set_comments(random.text());
+    storage.sessionList()->append(session);
+    random.giveValues(session);
+
+    int serie = random.below(3);
+    qint64 cursor = start;
+    const int traces = 1 + random.below(4);
+    for (int t = 0; t < traces; ++t) {
+        Trace *trace = session->appendSegment(cursor);
+        const bool longTrace = long_ && t == 0;
+        const int count = longTrace ? Trace::maxSamples - random.below(3) : 2 + random.below(400);
+        const int angles = random.below(3); // none, all, some
+        const bool triggers = random.chance(30);
+        for (int i = 0; i < count; ++i) {
+            const float angle = angles == 1 || (angles == 2 && random.chance(50))
+                                    ? random.single(6.0)
+                                    : std::numeric_limits<float>::quiet_NaN();
+            const short trigger = triggers ? short(random.below(1024)) : short(-1);
+            QVERIFY2(trace->appendSample(-1, Trace::Sample(random.single(300.0),
+                                                           random.single(300.0), angle, trigger)),
+                     "sample refused");
+        }
+        // Cut before any shot, as the sensor processing cuts a trace.
+        if (count > 6 && random.chance(40))
+            trace->trim(random.below(3), random.below(3));
+        if (random.chance(50))
+            trace->set_timerEnter(trace->timerStart() + random.below(1000));
+        random.giveValues(trace);
+
+        const int samples = trace->count();
+        QVector<int> offsets;
+        if (random.chance(40))
+            offsets.append(0);
+        for (int i = random.below(5); i > 0; --i)
+            offsets.append(random.below(samples));
+        if (random.chance(40))
+            offsets.append(samples - 1);
+        std::sort(offsets.begin(), offsets.end());
+        offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
+        for (const int offset : offsets) {
+            // Mostly the same series; now and then a jump ahead over empty series, or an index
+            // behind the last series (the shot joins the last).
+            const int step = random.below(10);
+            if (step == 0)
+                serie += 2 + random.below(4);
+            else if (step == 1)
+                serie += 1;
+            else if (step == 2)
+                serie = random.below(serie + 1);
+            const double phase = random.chance(50) ? std::nan("") : random.fraction();
+            // The last sample also as the sensor processing names it.
+            const int given = offset == samples - 1 && random.chance(50) ? -1 : offset;
+            Shot *shot = trace->appendShot(ushort(serie), given, random.chance(15), phase);
+            QVERIFY2(shot, "shot refused");
+            random.giveValues(shot);
+        }
+        cursor = trace->timerEnd() + 1000 + random.below(60000);
+    }
+    if (random.chance(20)) {
+        for (int i = random.below(30); i > 0; --i)
+            session->appendPulseSample(session->timer() + i * (700 + random.below(200)));
+    }
+}
+
 } // namespace
 
 class TestStorage : public QObject
@@ -48,8 +306,11 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void writeReopenFetch();
+    void randomSessionsReadBackAsRecorded();
     void rewriteWritesOnlyWhatChanged();
     void refusedWriteStoresNothing();
+    void valuesBeyondWhatABlobHoldsAreReported();
+    void storedValuesWaitForTheirRow();
     void unfetchedSessionIsNotWritten();
     void failedCommitIsRolledBack();
     void foreignSessionIsCopied();
@@ -62,6 +323,8 @@ private Q_SLOTS:
     void damagedRowsFailTheFetch_data();
     void damagedRowsFailTheFetch();
     void closingTwiceEmitsNothing();
+    void damagedStoreIsCopiedAside_data();
+    void damagedStoreIsCopiedAside();
     void mainStoreInDataFolder();
 
 private:
@@ -178,6 +441,68 @@ void TestStorage::writeReopenFetch()
     QCOMPARE(sql.value(QStringLiteral("SELECT COUNT(*) FROM shots WHERE phase=1.0;")).toInt(), 5);
 }
 
+// What the program writes reads back: a few hundred sessions recorded with seeded random content
+// are written, the store is opened again, and every session fetched equals, field by field, the
+// session that was written. A free value changed on a stored shot then updates just that row.
+void TestStorage::randomSessionsReadBackAsRecorded()
+{
+    constexpr int sessions = 300;
+    const QString file = freshFile();
+    QHash<QString, QVariantMap> written;
+    {
+        Storage storage;
+        QVERIFY(storage.createConnection(file, QStringLiteral("record")));
+        RandomContent random(20190301);
+        qint64 start = Q_INT64_C(1546300800000);
+        for (int i = 0; i < sessions; ++i) {
+            Session *session = nullptr;
+            recordRandomSession(storage, random, start, i % 100 == 0, session);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY2(session->write(), qPrintable(QStringLiteral("session %1").arg(i)));
+            written.insert(session->uuid(), storedForm(session));
+            start = session->segmentList()->at(session->segmentList()->count() - 1)->timerEnd() +
+                    3600000;
+            // Unloaded as the catalogue would, so that memory stays small.
+            session->unload();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    QStringList changedUuids;
+    {
+        Storage storage;
+        QVERIFY(storage.createConnection(file, QStringLiteral("reopen")));
+        QCOMPARE(storage.sessionList()->count(), sessions);
+        for (Session *session : storage.sessionList()->items()) {
+            QVERIFY(storage.sessionFetchMore(session));
+            QCOMPARE(storedForm(session), written.value(session->uuid()));
+            // Every tenth session: a new value on its last shot, written alone.
+            if (changedUuids.size() * 10 < sessions && !session->shotList()->isEmpty()) {
+                Shot *shot = session->shotList()->at(session->shotList()->count() - 1);
+                QVERIFY(shot->setValue(QStringLiteral("coach's note"),
+                                       QDateTime(QDate(2020, 2, 29), QTime(23, 59), Qt::UTC)));
+                storage.resetStatementCounts();
+                QVERIFY(session->write());
+                QCOMPARE(storage.statementCount(QStringLiteral("UPDATE")), 1);
+                QCOMPARE(storage.statementCount(QStringLiteral("INSERT")), 0);
+                written.insert(session->uuid(), storedForm(session));
+                changedUuids.append(session->uuid());
+            }
+            session->unload();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    Storage storage;
+    QVERIFY(storage.createConnection(file, QStringLiteral("again")));
+    for (const QString &uuid : qAsConst(changedUuids)) {
+        auto *session = qobject_cast<Session *>(storage.sessionList()->get(uuid));
+        QVERIFY(session && storage.sessionFetchMore(session));
+        QCOMPARE(storedForm(session), written.value(uuid));
+    }
+}
+
 void TestStorage::rewriteWritesOnlyWhatChanged()
 {
     Storage storage;
@@ -232,6 +557,54 @@ void TestStorage::refusedWriteStoresNothing()
     Sql sql(file);
     QCOMPARE(rowCount(sql, QStringLiteral("sessions")), 1);
     QCOMPARE(rowCount(sql, QStringLiteral("traces")), 3);
+}
+
+// Free values that each fit a values blob but together do not: the write fails and says so,
+// and nothing of the session is stored.
+void TestStorage::valuesBeyondWhatABlobHoldsAreReported()
+{
+    const QString file = freshFile();
+    Storage storage;
+    QVERIFY(storage.createConnection(file, QStringLiteral("values")));
+    Session *session = buildPractice(storage);
+    const int half = maxValuesPayload / 2 + 100;
+    QVERIFY(session->setValue(QStringLiteral("a"), QByteArray(half, 'a')));
+    QVERIFY(session->setValue(QStringLiteral("b"), QByteArray(half, 'b')));
+    QSignalSpy errors(&storage, &Storage::error);
+    QVERIFY(!session->write());
+    QCOMPARE(errors.count(), 1);
+    QVERIFY2(errors.first().first().toString().startsWith(
+                 QStringLiteral("Unable to save session %1").arg(session->uuid())),
+             qPrintable(errors.first().first().toString()));
+    QCOMPARE(session->storageId, qint64(0));
+    QCOMPARE(rowCount(Sql(file), QStringLiteral("sessions")), 0);
+    // Without one of them it is written.
+    QVERIFY(session->setValue(QStringLiteral("b"), QVariant()));
+    QVERIFY(session->write());
+    QCOMPARE(errors.count(), 1);
+}
+
+// A session's free values are read from its row when first needed. While the row cannot be read
+// (the connection closed), they stay to be read and cannot be changed, so that an empty hash is
+// never written over them.
+void TestStorage::storedValuesWaitForTheirRow()
+{
+    const QString file = freshFile();
+    {
+        Storage storage;
+        QVERIFY(storage.createConnection(file, QStringLiteral("write")));
+        QVERIFY(buildPractice(storage)->write());
+    }
+    Storage storage;
+    QVERIFY(storage.createConnection(file, QStringLiteral("first")));
+    Session *session = storage.sessionList()->at(0);
+    storage.closeConnection();
+    QVERIFY(session->values().isEmpty());
+    QVERIFY(!session->setValue(QStringLiteral("coach"), QStringLiteral("Eva")));
+    QVERIFY(storage.createConnection(file, QStringLiteral("again")));
+    QCOMPARE(storage.sessionList()->at(0), session);
+    QVERIFY(storage.sessionFetchMore(session));
+    QCOMPARE(session->values().value(QStringLiteral("coach")).toString(), QStringLiteral("Ivo"));
 }
 
 // A stored session whose traces are not loaded is never written over its row.
@@ -487,8 +860,8 @@ void TestStorage::damagedRowsFailTheFetch_data()
         << "UPDATE shots SET trace_offset=300 WHERE shot_id=4;";
     QTest::newRow("negative offset") << "UPDATE shots SET trace_offset=-1 WHERE shot_id=4;";
     QTest::newRow("offset as text") << "UPDATE shots SET trace_offset='x' WHERE shot_id=4;";
-    QTest::newRow("series index far ahead")
-        << "UPDATE shots SET serie_index=65000 WHERE shot_id=1;";
+    QTest::newRow("series index beyond 16 bits")
+        << "UPDATE shots SET serie_index=65536 WHERE shot_id=1;";
     QTest::newRow("negative series index") << "UPDATE shots SET serie_index=-2 WHERE shot_id=6;";
     QTest::newRow("trace timer 0") << "UPDATE traces SET timer=0 WHERE trace_id=3;";
     QTest::newRow("trace timer at the end of time")
@@ -571,6 +944,108 @@ void TestStorage::closingTwiceEmitsNothing()
     Session session(nullptr);
     QVERIFY(!storage.writeSession(session));
     QVERIFY(!storage.sessionFetchMore(nullptr));
+}
+
+// SQLite's quick check runs at open. A damaged file that opens is copied aside, as it was before
+// anything was written into it (the first write waits for the check), and the error says where;
+// the store goes on with what can be read.
+void TestStorage::damagedStoreIsCopiedAside_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("sound") << "none" << false;
+    QTest::newRow("random bytes in the middle") << "middle" << true;
+    QTest::newRow("damaged index") << "index" << true;
+}
+
+void TestStorage::damagedStoreIsCopiedAside()
+{
+    QFETCH(QString, damage);
+    QFETCH(bool, damaged);
+
+    const QString folder = m_dir.filePath(QStringLiteral("damaged-%1").arg(++m_files));
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = QDir(folder).filePath(QStringLiteral("storage.dat"));
+    QStringList uuids;
+    {
+        Storage storage;
+        QVERIFY(storage.createConnection(file, QStringLiteral("write")));
+        for (int i = 0; i < 8; ++i) {
+            Session *session = buildPractice(storage);
+            QVERIFY(session->write());
+            uuids.append(session->uuid());
+        }
+    }
+    if (damage == QLatin1String("middle")) {
+        const int pages = Sql(file).value(QStringLiteral("PRAGMA page_count;")).toInt();
+        QByteArray noise(1024, Qt::Uninitialized);
+        QRandomGenerator random(7);
+        for (char &c : noise)
+            c = char(random.bounded(256));
+        QVERIFY(damagePage(file, pages / 2, noise));
+    } else if (damage == QLatin1String("index")) {
+        // An index page of no known type.
+        QVERIFY(damagePage(file, rootPage(file, QStringLiteral("sessions_timer_ix")),
+                           QByteArray(16, '\x7f')));
+    }
+    const QByteArray before = fileBytes(file);
+
+    Storage storage;
+    QSignalSpy errors(&storage, &Storage::error);
+    const bool opened = storage.createConnection(file, QStringLiteral("damaged"));
+    // A write at once (into a damaged file it may fail): it waits for the check.
+    if (opened)
+        storage.addShooter(QStringLiteral("Boris"));
+    storage.awaitIntegrityCheck();
+    QVERIFY(storage.integrityCheckAnswered());
+
+    const QStringList copies = QDir(folder).entryList(QDir::Files).filter(
+        QRegularExpression(QStringLiteral("^storage-damaged-\\d{4}-\\d\\d-\\d\\d-\\d{6}\\.dat$")));
+    if (!damaged) {
+        QVERIFY(opened);
+        QCOMPARE(errors.count(), 0);
+        QVERIFY(copies.isEmpty());
+        QVERIFY(storage.damagedCopyPath().isEmpty());
+        return;
+    }
+    // A file the storage refuses is never written: it is reported and left alone, uncopied.
+    if (!opened) {
+        QVERIFY(copies.isEmpty());
+        QVERIFY(storage.damagedCopyPath().isEmpty());
+        QCOMPARE(fileBytes(file), before);
+        QCOMPARE(errors.count(), 1);
+        const QString message = errors.first().first().toString();
+        QVERIFY2(message.startsWith(
+                     QStringLiteral("The training database %1 is damaged (").arg(file)) &&
+                     message.endsWith(QStringLiteral("it was not opened and is left as it is.")),
+                 qPrintable(message));
+        return;
+    }
+    QCOMPARE(copies.size(), 1);
+    const QString copy = QDir(folder).filePath(copies.first());
+    QCOMPARE(storage.damagedCopyPath(), copy);
+    QCOMPARE(fileBytes(copy), before);
+    QCOMPARE(errors.count(), 1);
+    const QString message = errors.first().first().toString();
+    QVERIFY2(message.startsWith(QStringLiteral("The training database %1 is damaged (").arg(file)) &&
+                 message.contains(copy),
+             qPrintable(message));
+    // Damage the loader does not meet leaves the store open with everything it lists.
+    if (damage == QLatin1String("index")) {
+        QVERIFY(opened);
+        QStringList listed;
+        for (Session *session : storage.sessionList()->items())
+            listed.append(session->uuid());
+        QCOMPARE(listed, uuids);
+    }
+    // A second open copies it again, under a name of its own.
+    storage.closeConnection();
+    Storage again;
+    again.createConnection(file, QStringLiteral("again"));
+    again.awaitIntegrityCheck();
+    QVERIFY(!again.damagedCopyPath().isEmpty());
+    QVERIFY(again.damagedCopyPath() != copy);
+    QCOMPARE(fileBytes(copy), before);
 }
 
 void TestStorage::mainStoreInDataFolder()

@@ -5,10 +5,16 @@
 #include "scrambledblob.h"
 #include "storage/storagecodecs.h"
 
+#include <QColor>
 #include <QDataStream>
 #include <QDateTime>
+#include <QImage>
+#include <QLocale>
 #include <QPointF>
+#include <QTimeZone>
+#include <QUrl>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 #include <QtEndian>
 
@@ -150,7 +156,9 @@ private Q_SLOTS:
     void valuesPayloadLayout();
     void damagedValues_data();
     void damagedValues();
-    void unreadableValuesAreNotWritten();
+    void unstorableValuesAreRefused_data();
+    void unstorableValuesAreRefused();
+    void budgetOfOneSession();
     void keyIsFixed();
 };
 
@@ -342,6 +350,27 @@ void TestStorageCodecs::valuesRoundTrip_data()
                              {"point", QPointF(1.5, -2.5)},
                              {"invalid", QVariant()}};
     QTest::newRow("plain types") << plain << plain;
+    const QDate day(2019, 3, 17);
+    const QTime time(14, 5, 9, 321);
+    const QVariantHash dated{
+        {"date", day},
+        {"null date", QDate()},
+        {"time", time},
+        {"null time", QTime()},
+        {"local", QDateTime(day, time, Qt::LocalTime)},
+        {"utc", QDateTime(day, time, Qt::UTC)},
+        {"offset", QDateTime(day, time, Qt::OffsetFromUTC, -5 * 3600)},
+        {"null date-time", QDateTime()},
+        {"rgb", QColor(10, 20, 30, 40)},
+        {"hsv", QColor::fromHsv(300, 128, 64)},
+        {"cmyk", QColor::fromCmyk(1, 2, 3, 4)},
+        {"hsl", QColor::fromHsl(20, 30, 40)},
+        {"extended", QColor::fromRgbF(1.5, -0.25, 0.5)},
+        {"invalid colour", QColor()},
+        {"url", QUrl(QStringLiteral("https://example.org/a b?c=d#e"))},
+        {"file", QUrl::fromLocalFile(QStringLiteral("/tmp/x.velko-tarno"))},
+        {"nested", QVariantList{QVariantMap{{"when", QDateTime(day, time, Qt::UTC)}}}}};
+    QTest::newRow("dates, times, colours and addresses") << dated << dated;
 }
 
 void TestStorageCodecs::valuesRoundTrip()
@@ -400,6 +429,37 @@ void TestStorageCodecs::damagedValues_data()
     nested += QByteArray(5, '\0');
     QTest::newRow("deep nesting") << qCompress(
         rawValuesPayload(QMetaType::QVariantList, nested.mid(5)), 1);
+
+    // Date, time, spec 3 and a zone name: Qt would look the zone up by a name from the blob.
+    QByteArray zoned(8 + 4, '\0');
+    zoned += char(3);
+    {
+        QDataStream stream(&zoned, QIODevice::Append);
+        stream << QStringLiteral("../../../../dev/zero");
+    }
+    QTest::newRow("date-time in a time zone")
+        << qCompress(rawValuesPayload(QMetaType::QDateTime, zoned), 1);
+    QByteArray oddSpec(8 + 4, '\0');
+    oddSpec += char(9);
+    QTest::newRow("date-time of no spec")
+        << qCompress(rawValuesPayload(QMetaType::QDateTime, oddSpec), 1);
+    QTest::newRow("colour of no spec")
+        << qCompress(rawValuesPayload(QMetaType::QColor, char(6) + QByteArray(10, '\0')), 1);
+    QTest::newRow("short colour")
+        << qCompress(rawValuesPayload(QMetaType::QColor, QByteArray(7, '\1')), 1);
+
+    // Within the bytes, beyond what a blob may hold: one entry too many, one byte too many.
+    QByteArray entries(4, '\0');
+    qToBigEndian<quint32>(quint32(maxValuesEntries), entries.data());
+    entries += QByteArray(5 * maxValuesEntries, '\0');
+    QTest::newRow("entries beyond the bound")
+        << qCompress(rawValuesPayload(QMetaType::QVariantList, entries), 1);
+    const QByteArray header = rawValuesPayload(QMetaType::QByteArray, QByteArray(4, '\0'));
+    QByteArray bytes(4, '\0');
+    const int fill = maxValuesPayload + 1 - header.size();
+    qToBigEndian<quint32>(quint32(fill), bytes.data());
+    QTest::newRow("size beyond the bound")
+        << qCompress(rawValuesPayload(QMetaType::QByteArray, bytes + QByteArray(fill, '\0')), 1);
 }
 
 void TestStorageCodecs::damagedValues()
@@ -410,11 +470,73 @@ void TestStorageCodecs::damagedValues()
     QVERIFY(!ok);
 }
 
-// Values that the reader refuses are never written.
-void TestStorageCodecs::unreadableValuesAreNotWritten()
+// Values that the reader would refuse are refused when they are set (isStorableValue) and never
+// written; a value just within the bounds is taken.
+void TestStorageCodecs::unstorableValuesAreRefused_data()
 {
-    QVERIFY(serializeValues({{"when", QDateTime::currentDateTime()}}).isEmpty());
-    QVERIFY(serializeValues({{"list", QVariantList{QDate(2019, 1, 1)}}}).isEmpty());
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("storable");
+
+    const QDateTime zoned(QDate(2019, 3, 17), QTime(9, 0),
+                          QTimeZone(QByteArrayLiteral("Europe/Prague")));
+    QTest::newRow("date-time in a time zone") << QVariant(zoned) << false;
+    QTest::newRow("... inside a list") << QVariant(QVariantList{1, zoned}) << false;
+    QTest::newRow("image") << QVariant(QImage(2, 2, QImage::Format_RGB32)) << false;
+    QTest::newRow("locale") << QVariant(QLocale::c()) << false;
+    QTest::newRow("regular expression")
+        << QVariant(QRegularExpression(QStringLiteral("a+"))) << false;
+
+    // The entry of the value itself ("v") counts with the hash's: a list may hold one less.
+    QVariantList most;
+    for (int i = 0; i < maxValuesEntries - 1; ++i)
+        most.append(QVariant());
+    QTest::newRow("most entries") << QVariant(most) << true;
+    most.append(QVariant());
+    QTest::newRow("one entry too many") << QVariant(most) << false;
+    // Magic, format, count, key "v", type, null flag, size.
+    const int header = 12 + 4 + 2 + 4 + 1 + 4;
+    QTest::newRow("largest byte array")
+        << QVariant(QByteArray(maxValuesPayload - header, 'x')) << true;
+    QTest::newRow("one byte too many")
+        << QVariant(QByteArray(maxValuesPayload - header + 1, 'x')) << false;
+}
+
+void TestStorageCodecs::unstorableValuesAreRefused()
+{
+    QFETCH(QVariant, value);
+    QFETCH(bool, storable);
+    QCOMPARE(isStorableValue(QStringLiteral("v"), value), storable);
+    const QByteArray blob = serializeValues({{"v", value}});
+    QCOMPARE(!blob.isEmpty(), storable);
+    if (storable) {
+        bool ok = false;
+        QCOMPARE(deserializeValues(blob, ok).value(QStringLiteral("v")), value);
+        QVERIFY(ok);
+    }
+}
+
+// The blobs of one session share one budget: each takes its size and entries from it, and the
+// blob that would overdraw it fails.
+void TestStorageCodecs::budgetOfOneSession()
+{
+    const QByteArray list = serializeValues({{"l", QVariantList{1, 2, 3}}});
+    ValuesBudget budget;
+    budget.bytes = 1000;
+    budget.entries = 9;
+    bool ok = false;
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(deserializeValues(list, ok, &budget).size(), 1);
+        QVERIFY(ok);
+    }
+    QCOMPARE(budget.entries, qint64(1));
+    QVERIFY(deserializeValues(list, ok, &budget).isEmpty());
+    QVERIFY(!ok);
+    // An empty hash costs its 12 bytes and no entry.
+    QCOMPARE(deserializeValues(serializeValues({}), ok, &budget).size(), 0);
+    QVERIFY(ok);
+    budget.bytes = 11;
+    deserializeValues(serializeValues({}), ok, &budget);
+    QVERIFY(!ok);
 }
 
 void TestStorageCodecs::keyIsFixed()

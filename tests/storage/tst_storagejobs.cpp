@@ -5,6 +5,7 @@
 #include "storagefixture.h"
 
 #include "records/statshots.h"
+#include "storage/storagecodecs.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -179,6 +180,33 @@ QByteArray legacySamples(qint32 declaredCount, int records)
     return qCompress(payload, 1);
 }
 
+// A values blob as the program writes it, except for its size: a byte array of zeros that makes
+// the inflated payload exactly `size` bytes long.
+QByteArray inflatingValues(int size)
+{
+    QByteArray payload;
+    QDataStream stream(&payload, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_5_6);
+    // Magic, format, one entry: key "fill", type, null flag, then the array's size and bytes.
+    const int header = 12 + 4 + 8 + 4 + 1 + 4;
+    stream << qint32(0x0A0B0C0D) << qint32(15) << quint32(1) << QStringLiteral("fill")
+           << quint32(QMetaType::QByteArray) << qint8(0) << quint32(size - header);
+    payload.append(QByteArray(size - header, '\0'));
+    return qCompress(payload, 9);
+}
+
+// A values blob holding one list of `entries` invalid variants.
+QByteArray emptyEntries(int entries)
+{
+    QByteArray payload;
+    QDataStream stream(&payload, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_5_6);
+    stream << qint32(0x0A0B0C0D) << qint32(15) << quint32(1) << QStringLiteral("list")
+           << quint32(QMetaType::QVariantList) << qint8(0) << quint32(entries);
+    payload.append(QByteArray(5 * entries, '\0'));
+    return qCompress(payload, 9);
+}
+
 } // namespace
 
 class TestStorageJobs : public QObject
@@ -197,6 +225,7 @@ private Q_SLOTS:
     void craftedDocumentsChangeNothing_data();
     void craftedDocumentsChangeNothing();
     void laterFailureTakesTheDocumentBack();
+    void laterFailureKeepsAShooterThatWasThere();
     void refusedCopyLeavesNoShooter();
     void cancelExport_data();
     void cancelExport();
@@ -327,12 +356,12 @@ void TestStorageJobs::exportThenImportRoundTrip()
                          Storage::JobImportCopyToTemp, Storage::JobImportOpenSecondaryStorage,
                          Storage::JobImportCopySession, Storage::JobImportCleanup,
                          Storage::JobImportDequeue, Storage::JobStart}));
-    // One unit for the document, and each new session once checked and once written.
-    QCOMPARE(intArguments(totals), (QList<int>{1, 5, 0}));
+    // One unit for the document and one for each session written; checking them counts nothing.
+    QCOMPARE(intArguments(totals), (QList<int>{1, 3, 0}));
     QList<double> progress;
     for (const QList<QVariant> &arguments : importProgress)
         progress.append(arguments.at(0).toDouble());
-    QCOMPARE(progress, (QList<double>{0.2, 0.4, 0.6, 0.8, 1.0, 0.0}));
+    QCOMPARE(progress, (QList<double>{1.0 / 3.0, 2.0 / 3.0, 1.0, 0.0}));
 
     QCOMPARE(target.sessionList()->count(), 2);
     QCOMPARE(target.shooterList()->count(), 2);
@@ -535,8 +564,8 @@ void TestStorageJobs::craftedDocumentsChangeNothing_data()
         << QStringList{QStringLiteral("UPDATE sessions SET sample_rate=40 WHERE session_id=%1;")
                            .arg(lastSession)}
         << none << 0;
-    QTest::newRow("huge series index")
-        << QStringList{QStringLiteral("UPDATE shots SET serie_index=60000 WHERE shot_id=%1;")
+    QTest::newRow("series index beyond 16 bits")
+        << QStringList{QStringLiteral("UPDATE shots SET serie_index=70000 WHERE shot_id=%1;")
                            .arg(lastShot)}
         << none << 0;
     QTest::newRow("phase out of range")
@@ -556,6 +585,49 @@ void TestStorageJobs::craftedDocumentsChangeNothing_data()
         << QStringList{QStringLiteral("UPDATE traces SET data=? WHERE trace_id=%1;").arg(lastTrace)}
         << QVariant(legacySamples(1000000, 3)) << 0;
     QTest::newRow("truncated file") << QStringList{} << none << 2;
+
+    // Expressions of the document's own in this program's tables, put into the schema as a
+    // crafted file would hold them: nothing of them may be evaluated.
+    QTest::newRow("generated column of 400 MB")
+        << QStringList{"PRAGMA writable_schema=ON;",
+                       "UPDATE sqlite_master SET sql=replace(sql, 'UNIQUE(uuid)', 'g BLOB "
+                       "GENERATED ALWAYS AS (zeroblob(400000000)) VIRTUAL, UNIQUE(uuid)') WHERE "
+                       "name='sessions';"}
+        << none << 0;
+    QTest::newRow("CHECK calling randomblob")
+        << QStringList{"PRAGMA writable_schema=ON;",
+                       "UPDATE sqlite_master SET sql=replace(sql, 'FOREIGN KEY', "
+                       "'CHECK(length(randomblob(400000000))>0), FOREIGN KEY') WHERE "
+                       "name='shots';"}
+        << none << 0;
+    QTest::newRow("index of its own")
+        << QStringList{"CREATE INDEX heavy ON traces (abs(timer));"} << none << 0;
+    QTest::newRow("schema text with a comment")
+        << QStringList{"PRAGMA writable_schema=ON;",
+                       "UPDATE sqlite_master SET sql=sql || ' -- mine' WHERE name='persons';"}
+        << none << 0;
+
+    // Values blobs small in the file that inflate beyond what a blob may hold.
+    QTest::newRow("values of 16 MB in every session")
+        << QStringList{"UPDATE sessions SET properties=?;"} << QVariant(inflatingValues(16 << 20))
+        << 0;
+    QTest::newRow("one list of 3.3 million empty entries")
+        << QStringList{QStringLiteral("UPDATE sessions SET properties=? WHERE session_id=%1;")
+                           .arg(lastSession)}
+        << QVariant(emptyEntries(3300000)) << 0;
+    QTest::newRow("shot values just beyond a blob's bound")
+        << QStringList{QStringLiteral("UPDATE shots SET properties=? WHERE shot_id=%1;")
+                           .arg(lastShot)}
+        << QVariant(inflatingValues(maxValuesPayload + 1)) << 0;
+    // Each blob within its bound, together more than one session may hold.
+    const QString tracesOfLast =
+        QStringLiteral("(SELECT trace_id FROM traces WHERE session_id=%1)").arg(lastSession);
+    QTest::newRow("values beyond a session's budget")
+        << QStringList{QStringLiteral("UPDATE traces SET properties=? WHERE trace_id IN %1;")
+                           .arg(tracesOfLast),
+                       QStringLiteral("UPDATE shots SET properties=? WHERE trace_id IN %1;")
+                           .arg(tracesOfLast)}
+        << QVariant(inflatingValues(maxValuesPayload)) << 0;
 }
 
 void TestStorageJobs::craftedDocumentsChangeNothing()
@@ -620,6 +692,37 @@ void TestStorageJobs::laterFailureTakesTheDocumentBack()
     QCOMPARE(rowCounts(mainFile), (QVariantList{1, 0, 0, 0}));
     QCOMPARE(Sql(mainFile).value(QStringLiteral("SELECT name FROM persons;")).toString(),
              QStringLiteral("boris"));
+}
+
+// The same when the shooter of the session written first was in the store already: the session
+// is taken back, the shooter and the session stored before stay.
+void TestStorageJobs::laterFailureKeepsAShooterThatWasThere()
+{
+    const QString document = makeDocument();
+    QVERIFY(!document.isEmpty());
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    Session *earlier = storedPractice(storage, QStringLiteral("Anna"), start - 86400000);
+    QVERIFY(earlier);
+    QVERIFY(Sql(mainFile).exec(
+        QStringLiteral("INSERT INTO persons (name, name_uppercase) VALUES ('boris', 'BORIS');")));
+    const QVariantList rowsBefore = rowCounts(mainFile);
+    QSignalSpy errors(&storage, &Storage::error);
+    QSignalSpy done(&storage, &Storage::jobDoneChanged);
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    QVERIFY(finish(storage));
+    QCOMPARE(stringArguments(errors),
+             QStringList{QStringLiteral("File %1 is not a valid VELKO document.").arg(document)});
+    // Anna's session was written, then the document failed on Boris's.
+    QVERIFY(intArguments(done).contains(1));
+    QCOMPARE(uuidsOf(storage), QStringList{earlier->uuid()});
+    QCOMPARE(namesOf(storage), QStringList{"Anna"});
+    QCOMPARE(rowCounts(mainFile), rowsBefore);
+    Storage reopened;
+    QVERIFY(reopened.createConnection(mainFile, QStringLiteral("reopened")));
+    QCOMPARE(uuidsOf(reopened), QStringList{earlier->uuid()});
+    QCOMPARE(namesOf(reopened), (QStringList{"Anna", "boris"}));
 }
 
 // A copy the database refuses stores no shooter for it either.

@@ -27,6 +27,8 @@ private Q_SLOTS:
     void badFiles();
     void checkConstraints_data();
     void checkConstraints();
+    void documentsOfEveryVersionOpen_data();
+    void documentsOfEveryVersionOpen();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -339,6 +341,37 @@ void TestStorageSchema::checkConstraints()
     }
     Sql sql(file);
     QCOMPARE(sql.exec(statement), accepted);
+}
+
+// A session document is accepted only with the schema this program writes for its version:
+// the files of every version that the upgrades start from pass, word for word as written.
+void TestStorageSchema::documentsOfEveryVersionOpen_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("sessions");
+    QTest::newRow("version 1") << 1 << 2;
+    QTest::newRow("version 2") << 2 << 2;
+    QTest::newRow("version 3") << 3 << 2;
+    QTest::newRow("version 4, as this program writes it") << 4 << 0;
+}
+
+void TestStorageSchema::documentsOfEveryVersionOpen()
+{
+    QFETCH(int, version);
+    QFETCH(int, sessions);
+    QString file;
+    if (version < Storage::schemaVersion) {
+        file = fixtureFile(version);
+    } else {
+        file = path(QStringLiteral("document.dat"));
+        Storage writer;
+        QVERIFY(writer.createConnection(file, QStringLiteral("writer")));
+    }
+    QVERIFY(!file.isEmpty());
+    Storage document;
+    QVERIFY(document.openDocument(file, QStringLiteral("document")));
+    QCOMPARE(document.state(), Storage::opened);
+    QCOMPARE(document.sessionList()->count(), sessions);
 }
 
 QTEST_GUILESS_MAIN(TestStorageSchema)

@@ -4,6 +4,7 @@
 #include "targets/targetmanager.h"
 
 #include <QLocale>
+#include <QMetaProperty>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -290,11 +291,17 @@ private Q_SLOTS:
 
         TargetElementColor color(type, QColor(10, 10, 10));
         QSignalSpy changed(&color, &TargetElementColor::colorChanged);
+        QSignalSpy typeChanged(&color, &TargetElementColor::typeChanged);
         color.setColor(QColor(20, 20, 20));
         color.setColor(QColor(20, 20, 20));
         QCOMPARE(changed.count(), changes ? 1 : 0);
         QCOMPARE(color.color(), changes ? QColor(20, 20, 20) : QColor(10, 10, 10));
         QCOMPARE(color.type(), type);
+        // The type has its change signal for the pages' bindings; it never fires.
+        const QMetaObject *meta = color.metaObject();
+        const QMetaProperty property = meta->property(meta->indexOfProperty("type"));
+        QCOMPARE(property.notifySignal().name(), QByteArray("typeChanged"));
+        QCOMPARE(typeChanged.count(), 0);
     }
 
     void shapeChanged_data()

@@ -1,0 +1,214 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+// Every text of the program has a finished translation in every catalogue. lupdate extracts the
+// texts of app/, core/ and qml/ into copies of the catalogues the way
+// tools/update-translations.sh does, so a text added to a page without a translation shows up
+// here as an unfinished entry of the copy, named with its context and language.
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Message
+    {
+        QString context;
+        QString source;
+        bool numerus = false;
+        bool finished = false;
+        QStringList translations;
+    };
+
+    static QStringList sorted(QStringList list)
+    {
+        list.sort();
+        return list;
+    }
+
+    static QStringList matches(const QRegularExpression &pattern, const QString &text)
+    {
+        QStringList found;
+        auto it = pattern.globalMatch(text);
+        while (it.hasNext())
+            found.append(it.next().captured());
+        return sorted(found);
+    }
+
+    static QList<Message> readCatalogue(const QString &path, QString *error)
+    {
+        QList<Message> messages;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            *error = file.errorString();
+            return messages;
+        }
+        QXmlStreamReader xml(&file);
+        QString context;
+        Message message;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement())
+                continue;
+            const auto name = xml.name();
+            if (name == QLatin1String("name")) {
+                context = xml.readElementText();
+            } else if (name == QLatin1String("message")) {
+                message = Message();
+                message.context = context;
+                message.numerus = xml.attributes().value("numerus") == QLatin1String("yes");
+            } else if (name == QLatin1String("source")) {
+                message.source = xml.readElementText();
+            } else if (name == QLatin1String("translation")) {
+                message.finished = xml.attributes().value("type").isEmpty();
+                if (message.numerus) {
+                    while (xml.readNextStartElement()) {
+                        if (xml.name() == QLatin1String("numerusform"))
+                            message.translations.append(xml.readElementText());
+                        else
+                            xml.skipCurrentElement();
+                    }
+                } else {
+                    message.translations.append(xml.readElementText());
+                }
+                messages.append(message);
+            }
+        }
+        if (xml.hasError())
+            *error = xml.errorString();
+        return messages;
+    }
+
+    static QString run(const QString &program, const QStringList &arguments, int *exitCode)
+    {
+        QProcess process;
+        process.setWorkingDirectory(QStringLiteral(VELKO_SOURCE_DIR));
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(program, arguments);
+        if (!process.waitForFinished(120000)) {
+            *exitCode = -1;
+            return process.errorString();
+        }
+        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        return QString::fromUtf8(process.readAll());
+    }
+
+    QTemporaryDir m_dir;
+    QStringList m_languages;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(QFileInfo(QStringLiteral(VELKO_LUPDATE)).isExecutable(),
+                 "lupdate (Debian package qttools5-dev-tools) not found: " VELKO_LUPDATE);
+        QVERIFY(m_dir.isValid());
+        const QDir source(QStringLiteral(VELKO_SOURCE_DIR "/resources/translations"));
+        QStringList others;
+        QString english;
+        for (const QString &name : source.entryList({QStringLiteral("velko_*.ts")}, QDir::Files)) {
+            const QString copy = m_dir.filePath(name);
+            QVERIFY(QFile::copy(source.filePath(name), copy));
+            m_languages.append(name.mid(6).chopped(3));
+            if (name == QLatin1String("velko_en.ts"))
+                english = copy;
+            else
+                others.append(copy);
+        }
+        QCOMPARE(m_languages.size(), 13);
+        QVERIFY(!english.isEmpty());
+
+        const QStringList common{QStringLiteral("-silent"), QStringLiteral("-no-obsolete"),
+                                 QStringLiteral("-locations"), QStringLiteral("none"),
+                                 QStringLiteral("-extensions"), QStringLiteral("cpp,h,qml,js"),
+                                 QStringLiteral("app"), QStringLiteral("core"),
+                                 QStringLiteral("qml")};
+        int exitCode = 0;
+        QString output = run(QStringLiteral(VELKO_LUPDATE),
+                             common + QStringList{QStringLiteral("-ts")} + others, &exitCode);
+        QVERIFY2(exitCode == 0, qPrintable(output));
+        // The English catalogue carries only the plural forms; its other texts are the sources.
+        output = run(QStringLiteral(VELKO_LUPDATE),
+                     common + QStringList{QStringLiteral("-pluralonly"), QStringLiteral("-ts"),
+                                          english},
+                     &exitCode);
+        QVERIFY2(exitCode == 0, qPrintable(output));
+    }
+
+    void everyTextTranslated_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : qAsConst(m_languages))
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    // Finished, with the placeholders and markup of the source, in every plural form.
+    void everyTextTranslated()
+    {
+        QFETCH(QString, language);
+        QString error;
+        const QList<Message> messages =
+            readCatalogue(m_dir.filePath("velko_" + language + ".ts"), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        if (language != QLatin1String("en"))
+            QVERIFY(!messages.isEmpty());
+
+        static const QRegularExpression placeholder(QStringLiteral("%(L?\\d{1,2}|n)"));
+        static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+        QStringList faults;
+        for (const Message &m : messages) {
+            const QString where = m.context + QLatin1String(": \"") + m.source + QLatin1Char('"');
+            bool empty = m.translations.isEmpty();
+            for (const QString &t : m.translations)
+                empty = empty || t.isEmpty();
+            if (!m.finished || empty) {
+                faults.append(QLatin1String("no translation: ") + where);
+                continue;
+            }
+            const QStringList wanted = matches(placeholder, m.source);
+            for (const QString &t : m.translations) {
+                QStringList found = matches(placeholder, t);
+                // A singular form may spell the count out ("one shot") instead of "%n".
+                if (m.numerus && !found.contains(QLatin1String("%n")))
+                    found = sorted(found << QStringLiteral("%n"));
+                if (found != wanted)
+                    faults.append(QLatin1String("placeholders differ: ") + where + " -> " + t);
+                else if (matches(tag, t) != matches(tag, m.source))
+                    faults.append(QLatin1String("markup differs: ") + where + " -> " + t);
+            }
+        }
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(QStringLiteral("%1 text(s) of velko_%2.ts (run "
+                                           "tools/update-translations.sh and translate them):\n  ")
+                                .arg(faults.size())
+                                .arg(language) +
+                            faults.join(QLatin1String("\n  "))));
+    }
+
+    // Qt's own count agrees: lrelease compiles the catalogue with no unfinished entry.
+    void lreleaseFindsNothingUnfinished_data() { everyTextTranslated_data(); }
+    void lreleaseFindsNothingUnfinished()
+    {
+        QFETCH(QString, language);
+        int exitCode = 0;
+        const QString output = run(QStringLiteral(VELKO_LRELEASE),
+                                   {m_dir.filePath("velko_" + language + ".ts"),
+                                    QStringLiteral("-qm"),
+                                    m_dir.filePath("velko_" + language + ".qm")},
+                                   &exitCode);
+        QVERIFY2(exitCode == 0, qPrintable(output));
+        const auto match =
+            QRegularExpression(QStringLiteral("\\((\\d+) finished and (\\d+) unfinished\\)"))
+                .match(output);
+        if (language == QLatin1String("en") && !match.hasMatch())
+            return; // no plural text in the program
+        QVERIFY2(match.hasMatch(), qPrintable(output));
+        QVERIFY2(match.captured(2) == QLatin1String("0"), qPrintable(output));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTranslations)
+#include "tst_translations.moc"
