@@ -44,6 +44,7 @@ Item {
         }
 
         function cleanup() {
+            testHook.resetLanguage()
             app.style.font = app.style.defaultFont
             app.autoReplayEnabled = true
             app.shotSoundEnabled = true
