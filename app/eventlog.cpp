@@ -17,7 +17,7 @@ void EventLog::errorWithLink(const QString &text, const QUrl &url)
 
 void EventLog::add(EventLogItem::EventLevel level, const QString &message, Qt::TextFormat format)
 {
-    auto *item = new EventLogItem(nullptr, format);
+    auto *item = new EventLogItem(nullptr, format, m_clock ? m_clock() : QDateTime());
     item->set_level(level);
     item->set_message(message);
     m_itemList->append(item);

@@ -4,7 +4,10 @@
 #include "models/qqmlobjectlistmodel.h"
 #include "property.h"
 
+#include <QDateTime>
 #include <QUrl>
+
+#include <functional>
 
 // The run's list of dated messages, shown by the diagnostics page; nothing is written to disk.
 class EventLog : public QObject
@@ -21,6 +24,9 @@ public:
     // the only kind of entry shown as markup. `text` is escaped; the link shows its address.
     void errorWithLink(const QString &text, const QUrl &url);
 
+    // The time of the entries made from now on (tests); the system clock when unset.
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+
 public Q_SLOTS:
     // Plain text, whatever the message holds.
     void info(const QString &message) { add(EventLogItem::Info, message, Qt::PlainText); }
@@ -36,4 +42,5 @@ private:
     void add(EventLogItem::EventLevel level, const QString &message, Qt::TextFormat format);
 
     QQmlObjectListModel<EventLogItem> *m_itemList = nullptr;
+    std::function<QDateTime()> m_clock;
 };

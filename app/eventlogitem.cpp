@@ -5,9 +5,9 @@
 
 #include <QPointer>
 
-EventLogItem::EventLogItem(QObject *parent, Qt::TextFormat textFormat)
+EventLogItem::EventLogItem(QObject *parent, Qt::TextFormat textFormat, const QDateTime &dateTime)
     : QObject(parent)
-    , m_dateTime(QDateTime::currentDateTimeUtc())
+    , m_dateTime(dateTime.isValid() ? dateTime.toUTC() : QDateTime::currentDateTimeUtc())
     , m_date(m_dateTime.date())
     , m_textFormat(textFormat == Qt::RichText ? Qt::RichText : Qt::PlainText)
 {}

@@ -29,7 +29,9 @@ private:
     VK_CONSTANT_PROPERTY(Qt::TextFormat, textFormat, Qt::PlainText)
 
 public:
-    explicit EventLogItem(QObject *parent = nullptr, Qt::TextFormat textFormat = Qt::PlainText);
+    // Made now unless `dateTime` (UTC) is given.
+    explicit EventLogItem(QObject *parent = nullptr, Qt::TextFormat textFormat = Qt::PlainText,
+                          const QDateTime &dateTime = QDateTime());
 
     // One list shared by every entry, for the pages.
     static QQmlVariantListModel *enumEventLogItemEventLevel();

@@ -1,6 +1,5 @@
 import QtQuick 2.9
 import QtQuick.Controls 2.2
-import QtQuick.Layouts 1.3
 import QtQuick.Dialogs 1.2
 
 // A button with a caption and a colour swatch that lets the user pick an opaque colour in the
@@ -24,9 +23,19 @@ Button {
         onAccepted: button.accepted()
     }
 
-    contentItem: RowLayout {
+    // Placed by hand rather than by a layout: a layout as the content of a button that a layout
+    // stretches loops through the button's implicit size when the font changes.
+    contentItem: Item {
+        implicitWidth: Math.ceil(label.implicitWidth) + app.style.smallSpacing + swatch.width
+        implicitHeight: Math.max(label.implicitHeight, swatch.height)
+
         Text {
             id: label
+            // Never wider than the caption (its width rounded up: a width rounded down would cut
+            // it), but cut when the button is too narrow for it.
+            width: Math.max(0, Math.min(Math.ceil(implicitWidth),
+                                        parent.width - app.style.smallSpacing - swatch.width))
+            height: parent.height
             text: button.text
             font: button.font
             textFormat: Text.PlainText
@@ -37,20 +46,16 @@ Button {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
-            // Never wider than the caption, but cut when the button is too narrow for it.
-            Layout.fillWidth: true
-            Layout.maximumWidth: implicitWidth
-        }
-        Item {
-            Layout.fillWidth: true
         }
         Rectangle {
+            id: swatch
             objectName: "swatch"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
             color: button.color
-            implicitHeight: label.implicitHeight
-            implicitWidth: 2 * label.implicitHeight
             // A long caption is cut, never the swatch.
-            Layout.minimumWidth: implicitWidth
+            height: label.implicitHeight
+            width: 2 * label.implicitHeight
             border.color: "#0066ff"
             border.width: button.visualFocus ? 1 : 0
         }

@@ -26,10 +26,13 @@ ButtonWithPopup {
         return isFinite(size) && size >= minimumPointSize && size <= maximumPointSize
     }
 
+    // The pop-up goes first: a new application font reaching its lists and preview while they
+    // are still shown would measure them again in the middle of their own layout.
     function select() {
-        control.selectedFont = control.currentFont
-        control.accepted()
+        var font = control.currentFont
         control.popup.close()
+        control.selectedFont = font
+        control.accepted()
     }
 
     function restoreDefaults() {

@@ -1,5 +1,6 @@
 #include "appdata.h"
 #include "appresources.h"
+#include "keepgldriver.h"
 #include "qmlregistration.h"
 
 #include <QGuiApplication>
@@ -37,8 +38,9 @@ private Q_SLOTS:
         QScopedPointer<QObject> root(component.create());
         auto *window = qobject_cast<QQuickWindow *>(root.data());
         QVERIFY(window);
-        QCOMPARE(window->title(), QStringLiteral("Velko Tarno"));
+        QCOMPARE(window->title(), QStringLiteral("VELKO Tarno"));
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        keepGlDriverLoaded();
     }
 
     void moduleIsProtectedAndAppUncreatable()

@@ -4,6 +4,7 @@
 
 #include "appdata.h"
 #include "apptranslations.h"
+#include "device/firmwaremanager.h"
 #include "device/simulatedshooter.h"
 #include "device/simulatedusbdevicemonitor.h"
 #include "device/velkokrbase.h"
@@ -19,17 +20,19 @@
 #include "targets/targetmanager.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
-#include <QLocale>
-#include <QSettings>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTranslator>
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 // A simulated sensor with the firmware catalogue it needs to start, and the range that shoots
 // on it.
@@ -70,6 +73,12 @@ struct LivePractice
 };
 
 namespace {
+const QStringList recordedSchemes = {
+    QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file"),
+    QStringLiteral("ftp"),  QStringLiteral("mailto"), QStringLiteral("javascript"),
+    QStringLiteral("data"),
+};
+
 QtMessageHandler previousHandler = nullptr;
 QList<QPair<QtMsgType, QString>> loggedMessages;
 
@@ -112,11 +121,18 @@ void recordMessages()
 TestHook::TestHook(AppData *app, QObject *parent)
     : QObject(parent)
     , m_app(app)
-{}
+{
+    for (const QString &scheme : recordedSchemes)
+        QDesktopServices::setUrlHandler(scheme, this, "recordOpenedUrl");
+}
 
 TestHook::~TestHook()
 {
     discardLiveRange();
+    for (const QString &scheme : recordedSchemes)
+        QDesktopServices::unsetUrlHandler(scheme);
+    if (m_app && m_app->log())
+        m_app->log()->setClock(nullptr);
     if (previousHandler)
         qInstallMessageHandler(previousHandler);
     previousHandler = nullptr;
@@ -398,6 +414,68 @@ bool TestHook::setStoreReadOnly(bool readOnly)
     return query.exec(QStringLiteral("PRAGMA query_only = %1;").arg(readOnly ? 1 : 0));
 }
 
+bool TestHook::removeFile(const QString &path) const
+{
+    return !QFile::exists(path) || QFile::remove(path);
+}
+
+QVariant TestHook::setting(const QString &key) const
+{
+    return QSettings().value(key);
+}
+
+namespace {
+QList<Session *> sessionList(const QVariantList &sessions)
+{
+    QList<Session *> list;
+    for (const QVariant &value : sessions) {
+        if (auto *session = qobject_cast<Session *>(value.value<QObject *>()))
+            list.append(session);
+    }
+    return list;
+}
+} // namespace
+
+bool TestHook::exportSessions(const QVariantList &sessions, const QString &path)
+{
+    Storage *storage = m_app ? m_app->storage() : nullptr;
+    return storage && storage->exportSessions(sessionList(sessions), QUrl::fromLocalFile(path));
+}
+
+bool TestHook::deleteSessions(const QVariantList &sessions)
+{
+    Storage *storage = m_app ? m_app->storage() : nullptr;
+    return storage && storage->deleteSessions(sessionList(sessions), {});
+}
+
+void TestHook::setShowMessageAndQuit(bool on, const QString &message)
+{
+    if (!m_app)
+        return;
+    m_app->set_showMessageAndQuit(on);
+    m_app->set_message(message);
+}
+
+void TestHook::setLogTime(const QDateTime &utc)
+{
+    if (!m_app || !m_app->log())
+        return;
+    if (utc.isValid())
+        m_app->log()->setClock([utc] { return utc; });
+    else
+        m_app->log()->setClock(nullptr);
+}
+
+QStringList TestHook::takeOpenedUrls()
+{
+    return std::exchange(m_openedUrls, {});
+}
+
+void TestHook::recordOpenedUrl(const QUrl &url)
+{
+    m_openedUrls.append(url.toString());
+}
+
 void TestHook::resetLanguage()
 {
     AppTranslations *translations = m_app ? m_app->translations() : nullptr;
@@ -431,6 +509,11 @@ QString TestHook::plugSensor(const QVariantMap &options)
         quint16(options.value(QStringLiteral("hardwareVersion"), hardware.hardwareVersion).toUInt());
     hardware.firmwareVersion =
         quint16(options.value(QStringLiteral("firmwareVersion"), hardware.firmwareVersion).toUInt());
+    const int stubVersion =
+        options.value(QStringLiteral("stubVersion"), hardware.stubVersion).toInt();
+    hardware.stubVersionReadable = stubVersion >= 0;
+    if (stubVersion >= 0)
+        hardware.stubVersion = quint16(stubVersion);
     hardware.factoryBlock = SimulatedSensor::makeFactoryBlock(
         10000, 376, 240, options.value(QStringLiteral("focus"), 36.0).toFloat(),
         quint16(options.value(QStringLiteral("model"), 1).toUInt()));
@@ -446,6 +529,34 @@ QString TestHook::plugSensor(const QVariantMap &options)
         sensor->setCompletionDelay(delay);
     }
     return address;
+}
+
+void TestHook::addFirmwareImage(int hardwareVersion, int version)
+{
+    FirmwareManager *catalogue = m_app ? m_app->firmwareManager() : nullptr;
+    if (!catalogue)
+        return;
+    auto *image = new Firmware;
+    image->path = QStringLiteral("test image");
+    image->product = VelkoUsbIds::sensorProduct;
+    image->hardwareVersion = quint16(hardwareVersion);
+    image->version = quint16(version);
+    image->chipId = SimulatedSensor::Hardware().chipId;
+    image->header = ByteVector(Firmware::headerSize, 0);
+    image->image = ByteVector(Firmware::imageSize, 0xFF);
+    catalogue->firmwareList()->insert(0, image);
+    m_firmwareImages.append(image);
+}
+
+void TestHook::removeFirmwareImages()
+{
+    FirmwareManager *catalogue = m_app ? m_app->firmwareManager() : nullptr;
+    const QList<QPointer<Firmware>> images = std::exchange(m_firmwareImages, {});
+    // The catalogue's list deletes what it owns as it lets go.
+    for (const QPointer<Firmware> &image : images) {
+        if (catalogue && image)
+            catalogue->firmwareList()->remove(image.data());
+    }
 }
 
 void TestHook::unplugSensor(const QString &addressOrPort)

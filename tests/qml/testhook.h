@@ -2,20 +2,22 @@
 
 #include "targets/realvalue.h"
 
+#include <QDateTime>
 #include <QList>
-#include <QPointF>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
 #include <QScopedPointer>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QTemporaryDir>
 #include <QVariantMap>
 
 #include <memory>
 
 class AppData;
+class Firmware;
 struct LivePractice;
 class RangeData;
 class Session;
@@ -102,6 +104,29 @@ public:
     // The names of the files in a folder (a resource folder too), sorted.
     Q_INVOKABLE QStringList files(const QString &folder) const;
 
+    // Removes a file (left by an earlier run); true when it is gone.
+    Q_INVOKABLE bool removeFile(const QString &path) const;
+
+    // The value stored in the settings under the key (undefined when absent).
+    Q_INVOKABLE QVariant setting(const QString &key) const;
+
+    // Starts the store's export job for these sessions into a local file; false when refused.
+    Q_INVOKABLE bool exportSessions(const QVariantList &sessions, const QString &path);
+    // Starts the store's deletion job for these sessions; false when refused.
+    Q_INVOKABLE bool deleteSessions(const QVariantList &sessions);
+
+    // Puts the application object into its fatal state with this message, as a training store
+    // that cannot be opened does, or (false) back out of it, which the program itself never does.
+    Q_INVOKABLE void setShowMessageAndQuit(bool on, const QString &message = QString());
+
+    // The time of the event log entries made from now on (UTC); an invalid time gives the clock
+    // back.
+    Q_INVOKABLE void setLogTime(const QDateTime &utc);
+
+    // The addresses handed to the desktop to open (web, mail, file and script schemes) since the
+    // last call; none of them reaches a browser during the tests.
+    Q_INVOKABLE QStringList takeOpenedUrls();
+
     // Back to the texts as written and the system's locale, as at a first start on a system whose
     // language has no catalogue: no catalogue installed, no language chosen or stored. The
     // runner does this before every test file, so that a language chosen by one does not reach
@@ -118,10 +143,15 @@ public:
     // Plugs a sensor in and returns its address (empty without a simulated bus). Options, all
     // optional: port (text; a new port when absent, an occupied one is unplugged first),
     // serial (8 numbers; default 1-0-255-16-2-3-4-5), hardwareVersion (3), firmwareVersion (36),
-    // model (1), focus (36.0), bootloader (false: the sensor's application firmware),
+    // model (1), focus (36.0), stubVersion (its bootloader's version, 3; -1: the sensor does not
+    // tell it), bootloader (false: the sensor's application firmware),
     // completionDelay (ms; requests then complete that long after they were sent, not queued).
     // Its sensor object appears in app.devices and starts up from the event loop.
     Q_INVOKABLE QString plugSensor(const QVariantMap &options = QVariantMap());
+    // An image of this version for sensors of this hardware version, put first in the
+    // application's firmware catalogue (where a sensor finds it) until removeFirmwareImages().
+    Q_INVOKABLE void addFirmwareImage(int hardwareVersion, int version);
+    Q_INVOKABLE void removeFirmwareImages();
     // Pulls out the sensor at this address or port; its sensor object leaves app.devices.
     Q_INVOKABLE void unplugSensor(const QString &addressOrPort);
     Q_INVOKABLE QStringList pluggedSensors() const;
@@ -157,11 +187,16 @@ public:
     // and its result. Empty when the database cannot be opened.
     Q_INVOKABLE QVariantList storedSessions() const;
 
+private Q_SLOTS:
+    void recordOpenedUrl(const QUrl &url);
+
 private:
     SimulatedSensor *simulatedSensor(const QString &address) const;
     SimulatedShooter *shooter(const QString &address) const;
 
     QPointer<AppData> m_app;
+    QStringList m_openedUrls;
+    QList<QPointer<Firmware>> m_firmwareImages;
     QList<QPointer<Session>> m_sessions;
     QList<QPointer<RangeData>> m_ranges;
     std::unique_ptr<LivePractice> m_live;

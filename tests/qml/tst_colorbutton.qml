@@ -120,6 +120,23 @@ Item {
             compare(swatch(button).opacity, 1)
         }
 
+        // Captions are rarely a whole number of pixels wide; with room to spare none is cut.
+        function test_captionWithRoomIsWhole_data() {
+            return [
+                { tag: "Target background", text: "Target background" },
+                { tag: "Target 'White'", text: "Target 'White'" },
+                { tag: "Trace", text: "Trace" },
+                { tag: "Aimpoint", text: "Aimpoint" }
+            ]
+        }
+
+        function test_captionWithRoomIsWhole(data) {
+            var button = create({ text: data.text, width: 400 })
+            button.font.pointSize = 12
+            verify(label(button).implicitWidth + swatch(button).width < button.availableWidth)
+            compare(label(button).truncated, false)
+        }
+
         function test_longCaptionIsCut() {
             var button = create({ text: "A very long caption for a colour of the target picture",
                                   width: 150 })

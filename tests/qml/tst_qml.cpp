@@ -3,6 +3,7 @@
 #include "defaultimageprovider.h"
 #include "keepgldriver.h"
 #include "qmlregistration.h"
+#include "quitcounter.h"
 #include "testhook.h"
 
 #include <QApplication>
@@ -15,7 +16,8 @@
 
 
 // Runs every tests/qml/tst_*.qml with the real application object as "app", the way the entry
-// point hands it to the pages, and the test hook as "testHook".
+// point hands it to the pages, the test hook as "testHook", and as "qApp" a stand-in that counts
+// the pages' quit requests.
 class QmlTestSetup : public QObject
 {
     Q_OBJECT
@@ -26,6 +28,7 @@ public Q_SLOTS:
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("VELKO Electronics"));
         QCoreApplication::setApplicationName(QStringLiteral("Velko Tarno"));
+        QCoreApplication::setApplicationVersion(QStringLiteral("19.03.9"));
         // Every run starts from the program's defaults, not from what the last run stored.
         QSettings().clear();
         initVelkoResources();
@@ -39,8 +42,8 @@ public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->rootContext()->setContextProperty(QStringLiteral("app"), m_app.data());
-        engine->rootContext()->setContextProperty(QStringLiteral("qApp"),
-                                                  QCoreApplication::instance());
+        // Quit requests of the pages are counted, not obeyed.
+        engine->rootContext()->setContextProperty(QStringLiteral("qApp"), &m_quitCounter);
         engine->rootContext()->setContextProperty(QStringLiteral("testHook"), m_hook.data());
         engine->addImageProvider(QStringLiteral("default"), new DefaultImageProvider);
         m_hook->resetLanguage();
@@ -56,6 +59,7 @@ public Q_SLOTS:
 private:
     QScopedPointer<AppData> m_app;
     QScopedPointer<TestHook> m_hook;
+    QuitCounter m_quitCounter;
 };
 
 int main(int argc, char **argv)

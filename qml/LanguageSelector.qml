@@ -1,0 +1,36 @@
+import QtQuick 2.9
+import QtQuick.Controls 2.2
+import QtQuick.Layouts 1.3
+
+// The interface language. The drop-down list is as wide as its widest title, never narrower than
+// the box.
+ComboBox {
+    id: control
+    objectName: "languageSelector"
+
+    model: app.translations.titles
+    currentIndex: app.translations.currentIndex
+    onCurrentIndexChanged: app.translations.currentIndex = currentIndex
+
+    // Measures the titles as the list draws its current entry.
+    Column {
+        id: hintLayout
+        objectName: "languageHints"
+        visible: false
+
+        Repeater {
+            model: control.model
+            ItemDelegate {
+                text: modelData
+                font: app.style.fontWithWeight(app.style.font, Font.DemiBold)
+            }
+        }
+    }
+
+    Connections {
+        target: control.popup
+        function onOpened() {
+            control.popup.width = Math.max(hintLayout.width, control.width)
+        }
+    }
+}
