@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
 <context>
+    <name>AboutMode</name>
+    <message>
+        <source>%1 version %2</source>
+        <translation>%1 verze %2</translation>
+    </message>
+    <message>
+        <source>Check for support and updates &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
+        <translation>Podpora a aktualizace: &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostika</translation>
+    </message>
+    <message>
+        <source>Close Diagnostics</source>
+        <translation>Zavřít diagnostiku</translation>
+    </message>
+</context>
+<context>
     <name>AddShooterPopup</name>
     <message>
         <source>Add shooter</source>
@@ -71,6 +90,69 @@
     </message>
 </context>
 <context>
+    <name>Diagnostics</name>
+    <message>
+        <source>Update</source>
+        <translation>Aktualizovat</translation>
+    </message>
+    <message>
+        <source>The sensor %1 is in use. It restarts to take the new firmware, and its range stops until the update is done. Update now?</source>
+        <translation>Snímač %1 se používá. Pro načtení nového firmwaru se restartuje a jeho střeliště se do dokončení aktualizace zastaví. Aktualizovat nyní?</translation>
+    </message>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation>Toto zařízení není touto verzí programu podporováno</translation>
+    </message>
+    <message>
+        <source>Service required. Please contact VELKO tech support</source>
+        <translation>Nutný servis. Kontaktujte technickou podporu VELKO</translation>
+    </message>
+    <message>
+        <source>Update is available to firmware version %1</source>
+        <translation>Je k dispozici aktualizace na firmware verze %1</translation>
+    </message>
+    <message>
+        <source>Firmware is up to date</source>
+        <translation>Firmware je aktuální</translation>
+    </message>
+    <message>
+        <source>Connected devices</source>
+        <translation>Připojená zařízení</translation>
+    </message>
+    <message>
+        <source>Update status</source>
+        <translation>Stav aktualizace</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>Model zařízení</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Sériové číslo</translation>
+    </message>
+    <message>
+        <source>Hardware version</source>
+        <translation>Verze hardwaru</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Verze firmwaru</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>No devices connected</source>
+        <translation>Žádná připojená zařízení</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Protokol</translation>
+    </message>
+</context>
+<context>
     <name>FontButton</name>
     <message>
         <source>Cancel</source>
@@ -99,6 +181,57 @@
     <message>
         <source>Preview</source>
         <translation>Náhled</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Are you sure you want to quit application?</source>
+        <translation>Opravdu chcete ukončit program?</translation>
+    </message>
+    <message>
+        <source>Your attention needed</source>
+        <translation>Vyžaduje pozornost</translation>
+    </message>
+    <message>
+        <source>Leave the full screen mode</source>
+        <translation>Ukončit režim celé obrazovky</translation>
+    </message>
+    <message>
+        <source>Display the window in full screen</source>
+        <translation>Zobrazit okno na celou obrazovku</translation>
+    </message>
+    <message>
+        <source>Shooting</source>
+        <translation>Střelba</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programu</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Mazání…</translation>
+    </message>
+    <message>
+        <source>Importing %1</source>
+        <translation>Import %1</translation>
+    </message>
+    <message>
+        <source>Exporting to %1</source>
+        <translation>Export do %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -513,6 +646,129 @@
     </message>
 </context>
 <context>
+    <name>SettingsEditorMode</name>
+    <message>
+        <source>Target background</source>
+        <translation>Pozadí terče</translation>
+    </message>
+    <message>
+        <source>Target &apos;White&apos;</source>
+        <translation>Terč „bílá“</translation>
+    </message>
+    <message>
+        <source>Target &apos;Black&apos;</source>
+        <translation>Terč „černá“</translation>
+    </message>
+    <message>
+        <source>Shot</source>
+        <translation>Výstřel</translation>
+    </message>
+    <message>
+        <source>Shot border</source>
+        <translation>Okraj výstřelu</translation>
+    </message>
+    <message>
+        <source>Selected shot</source>
+        <translation>Vybraný výstřel</translation>
+    </message>
+    <message>
+        <source>Selected shot border</source>
+        <translation>Okraj vybraného výstřelu</translation>
+    </message>
+    <message>
+        <source>Aimpoint</source>
+        <translation>Záměrný bod</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Stopa</translation>
+    </message>
+    <message>
+        <source>Trace 1 sec before shot</source>
+        <translation>Stopa 1 s před výstřelem</translation>
+    </message>
+    <message>
+        <source>Follow through trace</source>
+        <translation>Stopa po výstřelu</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Obecné</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Písmo</translation>
+    </message>
+    <message>
+        <source>Auto replay aiming trace after the shot</source>
+        <translation>Po výstřelu automaticky přehrát stopu míření</translation>
+    </message>
+    <message>
+        <source>Play shot sound</source>
+        <translation>Přehrát zvuk výstřelu</translation>
+    </message>
+    <message>
+        <source>Ask for confirmation when closing the program</source>
+        <translation>Před ukončením programu požádat o potvrzení</translation>
+    </message>
+    <message>
+        <source>Power supply frequency</source>
+        <translation>Frekvence elektrické sítě</translation>
+    </message>
+    <message>
+        <source>Some types of lamps may cause excessive flickering.
+To improve sensor performance please select the power frequency corresponding to your region.
+You need to restart practice session(s) to apply the change.</source>
+        <translation>Některé typy světel mohou způsobovat výrazné blikání.
+Pro lepší činnost snímače zvolte frekvenci sítě odpovídající vašemu regionu.
+Změna se projeví po opětovném spuštění tréninků.</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automaticky</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
+        <translation>Automaticky zjištěná frekvence sítě pro %1 je %2 Hz.</translation>
+    </message>
+    <message>
+        <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
+        <translation>V %1 se používá frekvence sítě 50 i 60 Hz. Zvolte správnou frekvenci ručně.</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Barvy</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Výchozí</translation>
+    </message>
+    <message>
+        <source>Reset storage</source>
+        <translation>Vymazat data</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete all data?</source>
+        <translation>Opravdu chcete trvale smazat všechna data?</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Vymazat</translation>
+    </message>
+</context>
+<context>
     <name>ShootingView_Maximized</name>
     <message>
         <source>Window %1</source>
@@ -564,6 +820,13 @@
     <message>
         <source>Aiming trace speed (control interval) (mm/s)</source>
         <translation>Rychlost stopy míření (kontrolní interval) (mm/s)</translation>
+    </message>
+</context>
+<context>
+    <name>ShowMessageAndQuit</name>
+    <message>
+        <source>Quit</source>
+        <translation>Ukončit</translation>
     </message>
 </context>
 <context>

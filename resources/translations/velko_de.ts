@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AboutMode</name>
+    <message>
+        <source>%1 version %2</source>
+        <translation>%1 Version %2</translation>
+    </message>
+    <message>
+        <source>Check for support and updates &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
+        <translation>Support und Aktualisierungen: &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <source>Close Diagnostics</source>
+        <translation>Diagnose schließen</translation>
+    </message>
+</context>
+<context>
     <name>AddShooterPopup</name>
     <message>
         <source>Add shooter</source>
@@ -71,6 +90,69 @@
     </message>
 </context>
 <context>
+    <name>Diagnostics</name>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>The sensor %1 is in use. It restarts to take the new firmware, and its range stops until the update is done. Update now?</source>
+        <translation>Der Sensor %1 wird verwendet. Er startet neu, um die neue Firmware zu übernehmen, und sein Stand hält bis zum Ende der Aktualisierung an. Jetzt aktualisieren?</translation>
+    </message>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation>Das Gerät wird von dieser Programmversion nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Service required. Please contact VELKO tech support</source>
+        <translation>Wartung erforderlich. Bitte wenden Sie sich an den VELKO-Support</translation>
+    </message>
+    <message>
+        <source>Update is available to firmware version %1</source>
+        <translation>Aktualisierung auf Firmware-Version %1 verfügbar</translation>
+    </message>
+    <message>
+        <source>Firmware is up to date</source>
+        <translation>Firmware ist aktuell</translation>
+    </message>
+    <message>
+        <source>Connected devices</source>
+        <translation>Angeschlossene Geräte</translation>
+    </message>
+    <message>
+        <source>Update status</source>
+        <translation>Aktualisierungsstatus</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>Gerätemodell</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Hardware version</source>
+        <translation>Hardware-Version</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>No devices connected</source>
+        <translation>Keine Geräte angeschlossen</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+</context>
+<context>
     <name>FontButton</name>
     <message>
         <source>Cancel</source>
@@ -99,6 +181,57 @@
     <message>
         <source>Preview</source>
         <translation>Vorschau</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Are you sure you want to quit application?</source>
+        <translation>Möchten Sie das Programm wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Your attention needed</source>
+        <translation>Ihre Aufmerksamkeit ist gefragt</translation>
+    </message>
+    <message>
+        <source>Leave the full screen mode</source>
+        <translation>Vollbildmodus verlassen</translation>
+    </message>
+    <message>
+        <source>Display the window in full screen</source>
+        <translation>Fenster im Vollbild anzeigen</translation>
+    </message>
+    <message>
+        <source>Shooting</source>
+        <translation>Schießen</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Löschen …</translation>
+    </message>
+    <message>
+        <source>Importing %1</source>
+        <translation>%1 wird importiert</translation>
+    </message>
+    <message>
+        <source>Exporting to %1</source>
+        <translation>Export nach %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -512,6 +645,129 @@
     </message>
 </context>
 <context>
+    <name>SettingsEditorMode</name>
+    <message>
+        <source>Target background</source>
+        <translation>Scheibenhintergrund</translation>
+    </message>
+    <message>
+        <source>Target &apos;White&apos;</source>
+        <translation>Scheibe „Weiß“</translation>
+    </message>
+    <message>
+        <source>Target &apos;Black&apos;</source>
+        <translation>Scheibe „Schwarz“</translation>
+    </message>
+    <message>
+        <source>Shot</source>
+        <translation>Schuss</translation>
+    </message>
+    <message>
+        <source>Shot border</source>
+        <translation>Schussrand</translation>
+    </message>
+    <message>
+        <source>Selected shot</source>
+        <translation>Ausgewählter Schuss</translation>
+    </message>
+    <message>
+        <source>Selected shot border</source>
+        <translation>Rand des ausgewählten Schusses</translation>
+    </message>
+    <message>
+        <source>Aimpoint</source>
+        <translation>Haltepunkt</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Zielspur</translation>
+    </message>
+    <message>
+        <source>Trace 1 sec before shot</source>
+        <translation>Zielspur 1 s vor dem Schuss</translation>
+    </message>
+    <message>
+        <source>Follow through trace</source>
+        <translation>Nachhaltespur</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Auto replay aiming trace after the shot</source>
+        <translation>Zielspur nach dem Schuss automatisch wiedergeben</translation>
+    </message>
+    <message>
+        <source>Play shot sound</source>
+        <translation>Schussgeräusch abspielen</translation>
+    </message>
+    <message>
+        <source>Ask for confirmation when closing the program</source>
+        <translation>Beim Beenden des Programms nachfragen</translation>
+    </message>
+    <message>
+        <source>Power supply frequency</source>
+        <translation>Netzfrequenz</translation>
+    </message>
+    <message>
+        <source>Some types of lamps may cause excessive flickering.
+To improve sensor performance please select the power frequency corresponding to your region.
+You need to restart practice session(s) to apply the change.</source>
+        <translation>Manche Lampen können starkes Flimmern verursachen.
+Für eine bessere Sensorleistung die Netzfrequenz Ihrer Region wählen.
+Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
+        <translation>Automatisch erkannte Netzfrequenz für %1: %2 Hz.</translation>
+    </message>
+    <message>
+        <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
+        <translation>In %1 werden Netzfrequenzen von 50 und 60 Hz verwendet. Bitte die richtige Frequenz von Hand wählen.</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Reset storage</source>
+        <translation>Daten zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete all data?</source>
+        <translation>Möchten Sie wirklich alle Daten endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+</context>
+<context>
     <name>ShootingView_Maximized</name>
     <message>
         <source>Window %1</source>
@@ -563,6 +819,13 @@
     <message>
         <source>Aiming trace speed (control interval) (mm/s)</source>
         <translation>Geschwindigkeit der Zielspur (Kontrollintervall) (mm/s)</translation>
+    </message>
+</context>
+<context>
+    <name>ShowMessageAndQuit</name>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AboutMode</name>
+    <message>
+        <source>%1 version %2</source>
+        <translation>%1 versión %2</translation>
+    </message>
+    <message>
+        <source>Check for support and updates &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
+        <translation>Soporte y actualizaciones: &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Close Diagnostics</source>
+        <translation>Cerrar diagnóstico</translation>
+    </message>
+</context>
+<context>
     <name>AddShooterPopup</name>
     <message>
         <source>Add shooter</source>
@@ -71,6 +90,69 @@
     </message>
 </context>
 <context>
+    <name>Diagnostics</name>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>The sensor %1 is in use. It restarts to take the new firmware, and its range stops until the update is done. Update now?</source>
+        <translation>El sensor %1 está en uso. Se reiniciará para cargar el nuevo firmware y su puesto se detendrá hasta que termine la actualización. ¿Actualizar ahora?</translation>
+    </message>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation>Esta versión del programa no admite el dispositivo</translation>
+    </message>
+    <message>
+        <source>Service required. Please contact VELKO tech support</source>
+        <translation>Requiere servicio técnico. Póngase en contacto con el soporte de VELKO</translation>
+    </message>
+    <message>
+        <source>Update is available to firmware version %1</source>
+        <translation>Hay disponible una actualización al firmware %1</translation>
+    </message>
+    <message>
+        <source>Firmware is up to date</source>
+        <translation>El firmware está actualizado</translation>
+    </message>
+    <message>
+        <source>Connected devices</source>
+        <translation>Dispositivos conectados</translation>
+    </message>
+    <message>
+        <source>Update status</source>
+        <translation>Estado de actualización</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Hardware version</source>
+        <translation>Versión de hardware</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Versión de firmware</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>No devices connected</source>
+        <translation>No hay dispositivos conectados</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Registro</translation>
+    </message>
+</context>
+<context>
     <name>FontButton</name>
     <message>
         <source>Cancel</source>
@@ -99,6 +181,57 @@
     <message>
         <source>Preview</source>
         <translation>Vista previa</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Are you sure you want to quit application?</source>
+        <translation>¿Seguro que desea salir del programa?</translation>
+    </message>
+    <message>
+        <source>Your attention needed</source>
+        <translation>Se requiere su atención</translation>
+    </message>
+    <message>
+        <source>Leave the full screen mode</source>
+        <translation>Salir de pantalla completa</translation>
+    </message>
+    <message>
+        <source>Display the window in full screen</source>
+        <translation>Mostrar la ventana en pantalla completa</translation>
+    </message>
+    <message>
+        <source>Shooting</source>
+        <translation>Tiro</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Eliminando…</translation>
+    </message>
+    <message>
+        <source>Importing %1</source>
+        <translation>Importando %1</translation>
+    </message>
+    <message>
+        <source>Exporting to %1</source>
+        <translation>Exportando a %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -512,6 +645,129 @@
     </message>
 </context>
 <context>
+    <name>SettingsEditorMode</name>
+    <message>
+        <source>Target background</source>
+        <translation>Fondo de la diana</translation>
+    </message>
+    <message>
+        <source>Target &apos;White&apos;</source>
+        <translation>Diana «blanco»</translation>
+    </message>
+    <message>
+        <source>Target &apos;Black&apos;</source>
+        <translation>Diana «negro»</translation>
+    </message>
+    <message>
+        <source>Shot</source>
+        <translation>Disparo</translation>
+    </message>
+    <message>
+        <source>Shot border</source>
+        <translation>Borde del disparo</translation>
+    </message>
+    <message>
+        <source>Selected shot</source>
+        <translation>Disparo seleccionado</translation>
+    </message>
+    <message>
+        <source>Selected shot border</source>
+        <translation>Borde del disparo seleccionado</translation>
+    </message>
+    <message>
+        <source>Aimpoint</source>
+        <translation>Punto de mira</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Trazo</translation>
+    </message>
+    <message>
+        <source>Trace 1 sec before shot</source>
+        <translation>Trazo 1 s antes del disparo</translation>
+    </message>
+    <message>
+        <source>Follow through trace</source>
+        <translation>Trazo de seguimiento</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Auto replay aiming trace after the shot</source>
+        <translation>Reproducir el trazo de puntería tras el disparo</translation>
+    </message>
+    <message>
+        <source>Play shot sound</source>
+        <translation>Reproducir sonido de disparo</translation>
+    </message>
+    <message>
+        <source>Ask for confirmation when closing the program</source>
+        <translation>Pedir confirmación al cerrar el programa</translation>
+    </message>
+    <message>
+        <source>Power supply frequency</source>
+        <translation>Frecuencia de red</translation>
+    </message>
+    <message>
+        <source>Some types of lamps may cause excessive flickering.
+To improve sensor performance please select the power frequency corresponding to your region.
+You need to restart practice session(s) to apply the change.</source>
+        <translation>Algunos tipos de lámparas pueden producir un parpadeo excesivo.
+Para mejorar el rendimiento del sensor, seleccione la frecuencia de red de su región.
+Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automática</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
+        <translation>La frecuencia de red detectada para %1 es %2 Hz.</translation>
+    </message>
+    <message>
+        <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
+        <translation>En %1 se usan frecuencias de red de 50 y 60 Hz. Seleccione manualmente la correcta.</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Reset storage</source>
+        <translation>Restablecer datos</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete all data?</source>
+        <translation>¿Seguro que desea eliminar definitivamente todos los datos?</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+</context>
+<context>
     <name>ShootingView_Maximized</name>
     <message>
         <source>Window %1</source>
@@ -563,6 +819,13 @@
     <message>
         <source>Aiming trace speed (control interval) (mm/s)</source>
         <translation>Velocidad del trazo de puntería (intervalo de control) (mm/s)</translation>
+    </message>
+</context>
+<context>
+    <name>ShowMessageAndQuit</name>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AboutMode</name>
+    <message>
+        <source>%1 version %2</source>
+        <translation>%1 version %2</translation>
+    </message>
+    <message>
+        <source>Check for support and updates &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
+        <translation>Assistance et mises à jour : &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostic</translation>
+    </message>
+    <message>
+        <source>Close Diagnostics</source>
+        <translation>Fermer le diagnostic</translation>
+    </message>
+</context>
+<context>
     <name>AddShooterPopup</name>
     <message>
         <source>Add shooter</source>
@@ -71,6 +90,69 @@
     </message>
 </context>
 <context>
+    <name>Diagnostics</name>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>The sensor %1 is in use. It restarts to take the new firmware, and its range stops until the update is done. Update now?</source>
+        <translation>Le capteur %1 est utilisé. Il redémarre pour charger le nouveau micrologiciel et son poste s&apos;arrête jusqu&apos;à la fin de la mise à jour. Mettre à jour maintenant ?</translation>
+    </message>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation>L&apos;appareil n&apos;est pas pris en charge par cette version du logiciel</translation>
+    </message>
+    <message>
+        <source>Service required. Please contact VELKO tech support</source>
+        <translation>Intervention requise. Veuillez contacter l&apos;assistance technique VELKO</translation>
+    </message>
+    <message>
+        <source>Update is available to firmware version %1</source>
+        <translation>Mise à jour disponible vers le micrologiciel %1</translation>
+    </message>
+    <message>
+        <source>Firmware is up to date</source>
+        <translation>Le micrologiciel est à jour</translation>
+    </message>
+    <message>
+        <source>Connected devices</source>
+        <translation>Appareils connectés</translation>
+    </message>
+    <message>
+        <source>Update status</source>
+        <translation>État de mise à jour</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Hardware version</source>
+        <translation>Version matérielle</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Version du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>No devices connected</source>
+        <translation>Aucun appareil connecté</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Journal</translation>
+    </message>
+</context>
+<context>
     <name>FontButton</name>
     <message>
         <source>Cancel</source>
@@ -99,6 +181,57 @@
     <message>
         <source>Preview</source>
         <translation>Aperçu</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Are you sure you want to quit application?</source>
+        <translation>Voulez-vous vraiment quitter le programme ?</translation>
+    </message>
+    <message>
+        <source>Your attention needed</source>
+        <translation>Votre attention est requise</translation>
+    </message>
+    <message>
+        <source>Leave the full screen mode</source>
+        <translation>Quitter le plein écran</translation>
+    </message>
+    <message>
+        <source>Display the window in full screen</source>
+        <translation>Afficher la fenêtre en plein écran</translation>
+    </message>
+    <message>
+        <source>Shooting</source>
+        <translation>Tir</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Suppression…</translation>
+    </message>
+    <message>
+        <source>Importing %1</source>
+        <translation>Importation de %1</translation>
+    </message>
+    <message>
+        <source>Exporting to %1</source>
+        <translation>Exportation vers %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -512,6 +645,129 @@
     </message>
 </context>
 <context>
+    <name>SettingsEditorMode</name>
+    <message>
+        <source>Target background</source>
+        <translation>Fond de la cible</translation>
+    </message>
+    <message>
+        <source>Target &apos;White&apos;</source>
+        <translation>Cible « blanc »</translation>
+    </message>
+    <message>
+        <source>Target &apos;Black&apos;</source>
+        <translation>Cible « noir »</translation>
+    </message>
+    <message>
+        <source>Shot</source>
+        <translation>Impact</translation>
+    </message>
+    <message>
+        <source>Shot border</source>
+        <translation>Bord de l&apos;impact</translation>
+    </message>
+    <message>
+        <source>Selected shot</source>
+        <translation>Impact sélectionné</translation>
+    </message>
+    <message>
+        <source>Selected shot border</source>
+        <translation>Bord de l&apos;impact sélectionné</translation>
+    </message>
+    <message>
+        <source>Aimpoint</source>
+        <translation>Point de visée</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Tracé</translation>
+    </message>
+    <message>
+        <source>Trace 1 sec before shot</source>
+        <translation>Tracé 1 s avant le tir</translation>
+    </message>
+    <message>
+        <source>Follow through trace</source>
+        <translation>Tracé de l&apos;accompagnement</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Auto replay aiming trace after the shot</source>
+        <translation>Rejouer le tracé de visée après le tir</translation>
+    </message>
+    <message>
+        <source>Play shot sound</source>
+        <translation>Jouer le son du tir</translation>
+    </message>
+    <message>
+        <source>Ask for confirmation when closing the program</source>
+        <translation>Demander confirmation à la fermeture du programme</translation>
+    </message>
+    <message>
+        <source>Power supply frequency</source>
+        <translation>Fréquence du secteur</translation>
+    </message>
+    <message>
+        <source>Some types of lamps may cause excessive flickering.
+To improve sensor performance please select the power frequency corresponding to your region.
+You need to restart practice session(s) to apply the change.</source>
+        <translation>Certaines lampes peuvent provoquer un scintillement excessif.
+Pour améliorer les performances du capteur, choisissez la fréquence du secteur de votre région.
+Redémarrez les entraînements pour appliquer le changement.</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
+        <translation>Fréquence du secteur détectée pour %1 : %2 Hz.</translation>
+    </message>
+    <message>
+        <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
+        <translation>Les fréquences de 50 et 60 Hz sont toutes deux utilisées en %1. Veuillez choisir la bonne fréquence manuellement.</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Reset storage</source>
+        <translation>Réinitialiser les données</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete all data?</source>
+        <translation>Voulez-vous vraiment supprimer définitivement toutes les données ?</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+</context>
+<context>
     <name>ShootingView_Maximized</name>
     <message>
         <source>Window %1</source>
@@ -563,6 +819,13 @@
     <message>
         <source>Aiming trace speed (control interval) (mm/s)</source>
         <translation>Vitesse du tracé de visée (intervalle de contrôle) (mm/s)</translation>
+    </message>
+</context>
+<context>
+    <name>ShowMessageAndQuit</name>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>AboutMode</name>
+    <message>
+        <source>%1 version %2</source>
+        <translation>%1 versione %2</translation>
+    </message>
+    <message>
+        <source>Check for support and updates &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
+        <translation>Supporto e aggiornamenti: &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostica</translation>
+    </message>
+    <message>
+        <source>Close Diagnostics</source>
+        <translation>Chiudi diagnostica</translation>
+    </message>
+</context>
+<context>
     <name>AddShooterPopup</name>
     <message>
         <source>Add shooter</source>
@@ -71,6 +90,69 @@
     </message>
 </context>
 <context>
+    <name>Diagnostics</name>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>The sensor %1 is in use. It restarts to take the new firmware, and its range stops until the update is done. Update now?</source>
+        <translation>Il sensore %1 è in uso. Si riavvierà per caricare il nuovo firmware e la sua postazione si fermerà fino al termine dell&apos;aggiornamento. Aggiornare ora?</translation>
+    </message>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation>Il dispositivo non è supportato da questa versione del programma</translation>
+    </message>
+    <message>
+        <source>Service required. Please contact VELKO tech support</source>
+        <translation>Assistenza necessaria. Contattare il supporto tecnico VELKO</translation>
+    </message>
+    <message>
+        <source>Update is available to firmware version %1</source>
+        <translation>Aggiornamento disponibile al firmware %1</translation>
+    </message>
+    <message>
+        <source>Firmware is up to date</source>
+        <translation>Il firmware è aggiornato</translation>
+    </message>
+    <message>
+        <source>Connected devices</source>
+        <translation>Dispositivi collegati</translation>
+    </message>
+    <message>
+        <source>Update status</source>
+        <translation>Stato aggiornamento</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <source>Hardware version</source>
+        <translation>Versione hardware</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Versione firmware</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>No devices connected</source>
+        <translation>Nessun dispositivo collegato</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Registro</translation>
+    </message>
+</context>
+<context>
     <name>FontButton</name>
     <message>
         <source>Cancel</source>
@@ -99,6 +181,57 @@
     <message>
         <source>Preview</source>
         <translation>Anteprima</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Are you sure you want to quit application?</source>
+        <translation>Uscire davvero dal programma?</translation>
+    </message>
+    <message>
+        <source>Your attention needed</source>
+        <translation>Attenzione richiesta</translation>
+    </message>
+    <message>
+        <source>Leave the full screen mode</source>
+        <translation>Esci da schermo intero</translation>
+    </message>
+    <message>
+        <source>Display the window in full screen</source>
+        <translation>Mostra la finestra a schermo intero</translation>
+    </message>
+    <message>
+        <source>Shooting</source>
+        <translation>Tiro</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferenze</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Eliminazione…</translation>
+    </message>
+    <message>
+        <source>Importing %1</source>
+        <translation>Importazione di %1</translation>
+    </message>
+    <message>
+        <source>Exporting to %1</source>
+        <translation>Esportazione in %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -512,6 +645,129 @@
     </message>
 </context>
 <context>
+    <name>SettingsEditorMode</name>
+    <message>
+        <source>Target background</source>
+        <translation>Sfondo del bersaglio</translation>
+    </message>
+    <message>
+        <source>Target &apos;White&apos;</source>
+        <translation>Bersaglio «bianco»</translation>
+    </message>
+    <message>
+        <source>Target &apos;Black&apos;</source>
+        <translation>Bersaglio «nero»</translation>
+    </message>
+    <message>
+        <source>Shot</source>
+        <translation>Colpo</translation>
+    </message>
+    <message>
+        <source>Shot border</source>
+        <translation>Bordo del colpo</translation>
+    </message>
+    <message>
+        <source>Selected shot</source>
+        <translation>Colpo selezionato</translation>
+    </message>
+    <message>
+        <source>Selected shot border</source>
+        <translation>Bordo del colpo selezionato</translation>
+    </message>
+    <message>
+        <source>Aimpoint</source>
+        <translation>Punto di mira</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Traccia</translation>
+    </message>
+    <message>
+        <source>Trace 1 sec before shot</source>
+        <translation>Traccia 1 s prima del colpo</translation>
+    </message>
+    <message>
+        <source>Follow through trace</source>
+        <translation>Traccia di accompagnamento</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Carattere</translation>
+    </message>
+    <message>
+        <source>Auto replay aiming trace after the shot</source>
+        <translation>Riproduci la traccia di mira dopo il colpo</translation>
+    </message>
+    <message>
+        <source>Play shot sound</source>
+        <translation>Riproduci suono dello sparo</translation>
+    </message>
+    <message>
+        <source>Ask for confirmation when closing the program</source>
+        <translation>Chiedi conferma alla chiusura del programma</translation>
+    </message>
+    <message>
+        <source>Power supply frequency</source>
+        <translation>Frequenza di rete</translation>
+    </message>
+    <message>
+        <source>Some types of lamps may cause excessive flickering.
+To improve sensor performance please select the power frequency corresponding to your region.
+You need to restart practice session(s) to apply the change.</source>
+        <translation>Alcuni tipi di lampade possono causare uno sfarfallio eccessivo.
+Per migliorare le prestazioni del sensore, selezionare la frequenza di rete della propria regione.
+Riavviare gli allenamenti per applicare la modifica.</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatica</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
+        <translation>Frequenza di rete rilevata per %1: %2 Hz.</translation>
+    </message>
+    <message>
+        <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
+        <translation>In %1 si usano sia 50 che 60 Hz. Selezionare manualmente la frequenza corretta.</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colori</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Predefiniti</translation>
+    </message>
+    <message>
+        <source>Reset storage</source>
+        <translation>Azzera i dati</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete all data?</source>
+        <translation>Eliminare definitivamente tutti i dati?</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Azzera</translation>
+    </message>
+</context>
+<context>
     <name>ShootingView_Maximized</name>
     <message>
         <source>Window %1</source>
@@ -563,6 +819,13 @@
     <message>
         <source>Aiming trace speed (control interval) (mm/s)</source>
         <translation>Velocità della traccia di mira (intervallo di controllo) (mm/s)</translation>
+    </message>
+</context>
+<context>
+    <name>ShowMessageAndQuit</name>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
     </message>
 </context>
 <context>

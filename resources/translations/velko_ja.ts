@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>AboutMode</name>
+    <message>
+        <source>%1 version %2</source>
+        <translation>%1 バージョン %2</translation>
+    </message>
+    <message>
+        <source>Check for support and updates &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
+        <translation>サポートと更新情報: &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>診断</translation>
+    </message>
+    <message>
+        <source>Close Diagnostics</source>
+        <translation>診断を閉じる</translation>
+    </message>
+</context>
+<context>
     <name>AddShooterPopup</name>
     <message>
         <source>Add shooter</source>
@@ -71,6 +90,69 @@
     </message>
 </context>
 <context>
+    <name>Diagnostics</name>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>The sensor %1 is in use. It restarts to take the new firmware, and its range stops until the update is done. Update now?</source>
+        <translation>センサー %1 は使用中です。新しいファームウェアを読み込むために再起動し、更新が終わるまでその射座は停止します。今すぐ更新しますか?</translation>
+    </message>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation>このバージョンのソフトウェアはこのデバイスに対応していません</translation>
+    </message>
+    <message>
+        <source>Service required. Please contact VELKO tech support</source>
+        <translation>修理が必要です。VELKO テクニカルサポートにお問い合わせください</translation>
+    </message>
+    <message>
+        <source>Update is available to firmware version %1</source>
+        <translation>ファームウェア バージョン %1 への更新があります</translation>
+    </message>
+    <message>
+        <source>Firmware is up to date</source>
+        <translation>ファームウェアは最新です</translation>
+    </message>
+    <message>
+        <source>Connected devices</source>
+        <translation>接続されたデバイス</translation>
+    </message>
+    <message>
+        <source>Update status</source>
+        <translation>更新状況</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>デバイスモデル</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>Hardware version</source>
+        <translation>ハードウェア バージョン</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>ファームウェア バージョン</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>No devices connected</source>
+        <translation>接続されたデバイスはありません</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>ログ</translation>
+    </message>
+</context>
+<context>
     <name>FontButton</name>
     <message>
         <source>Cancel</source>
@@ -99,6 +181,57 @@
     <message>
         <source>Preview</source>
         <translation>プレビュー</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Are you sure you want to quit application?</source>
+        <translation>プログラムを終了しますか?</translation>
+    </message>
+    <message>
+        <source>Your attention needed</source>
+        <translation>確認が必要です</translation>
+    </message>
+    <message>
+        <source>Leave the full screen mode</source>
+        <translation>全画面表示を終了</translation>
+    </message>
+    <message>
+        <source>Display the window in full screen</source>
+        <translation>ウィンドウを全画面表示</translation>
+    </message>
+    <message>
+        <source>Shooting</source>
+        <translation>射撃</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>削除しています…</translation>
+    </message>
+    <message>
+        <source>Importing %1</source>
+        <translation>%1 をインポートしています</translation>
+    </message>
+    <message>
+        <source>Exporting to %1</source>
+        <translation>%1 にエクスポートしています</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -511,6 +644,129 @@
     </message>
 </context>
 <context>
+    <name>SettingsEditorMode</name>
+    <message>
+        <source>Target background</source>
+        <translation>標的の背景</translation>
+    </message>
+    <message>
+        <source>Target &apos;White&apos;</source>
+        <translation>標的「白」</translation>
+    </message>
+    <message>
+        <source>Target &apos;Black&apos;</source>
+        <translation>標的「黒」</translation>
+    </message>
+    <message>
+        <source>Shot</source>
+        <translation>弾痕</translation>
+    </message>
+    <message>
+        <source>Shot border</source>
+        <translation>弾痕の縁</translation>
+    </message>
+    <message>
+        <source>Selected shot</source>
+        <translation>選択した弾痕</translation>
+    </message>
+    <message>
+        <source>Selected shot border</source>
+        <translation>選択した弾痕の縁</translation>
+    </message>
+    <message>
+        <source>Aimpoint</source>
+        <translation>照準点</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>軌跡</translation>
+    </message>
+    <message>
+        <source>Trace 1 sec before shot</source>
+        <translation>射撃前 1 秒の軌跡</translation>
+    </message>
+    <message>
+        <source>Follow through trace</source>
+        <translation>フォロースルーの軌跡</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>全般</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>Auto replay aiming trace after the shot</source>
+        <translation>射撃後に照準軌跡を自動再生</translation>
+    </message>
+    <message>
+        <source>Play shot sound</source>
+        <translation>射撃音を再生</translation>
+    </message>
+    <message>
+        <source>Ask for confirmation when closing the program</source>
+        <translation>プログラム終了時に確認する</translation>
+    </message>
+    <message>
+        <source>Power supply frequency</source>
+        <translation>電源周波数</translation>
+    </message>
+    <message>
+        <source>Some types of lamps may cause excessive flickering.
+To improve sensor performance please select the power frequency corresponding to your region.
+You need to restart practice session(s) to apply the change.</source>
+        <translation>一部の照明はちらつきの原因になることがあります。
+センサーの性能を高めるため、お住まいの地域の電源周波数を選択してください。
+変更を反映するには練習を再開してください。</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
+        <translation>%1 の電源周波数は %2 Hz と自動検出されました。</translation>
+    </message>
+    <message>
+        <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
+        <translation>%1 では 50 Hz と 60 Hz の両方の電源周波数が使われています。正しい周波数を手動で選択してください。</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>既定値</translation>
+    </message>
+    <message>
+        <source>Reset storage</source>
+        <translation>データをリセット</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete all data?</source>
+        <translation>すべてのデータを完全に削除しますか?</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+</context>
+<context>
     <name>ShootingView_Maximized</name>
     <message>
         <source>Window %1</source>
@@ -562,6 +818,13 @@
     <message>
         <source>Aiming trace speed (control interval) (mm/s)</source>
         <translation>照準軌跡の速度（判定区間）(mm/s)</translation>
+    </message>
+</context>
+<context>
+    <name>ShowMessageAndQuit</name>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
     </message>
 </context>
 <context>

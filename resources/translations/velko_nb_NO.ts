@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nb_NO">
 <context>
+    <name>AboutMode</name>
+    <message>
+        <source>%1 version %2</source>
+        <translation>%1 versjon %2</translation>
+    </message>
+    <message>
+        <source>Check for support and updates &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
+        <translation>Støtte og oppdateringer: &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostikk</translation>
+    </message>
+    <message>
+        <source>Close Diagnostics</source>
+        <translation>Lukk diagnostikk</translation>
+    </message>
+</context>
+<context>
     <name>AddShooterPopup</name>
     <message>
         <source>Add shooter</source>
@@ -71,6 +90,69 @@
     </message>
 </context>
 <context>
+    <name>Diagnostics</name>
+    <message>
+        <source>Update</source>
+        <translation>Oppdater</translation>
+    </message>
+    <message>
+        <source>The sensor %1 is in use. It restarts to take the new firmware, and its range stops until the update is done. Update now?</source>
+        <translation>Sensoren %1 er i bruk. Den starter på nytt for å ta i bruk den nye fastvaren, og standplassen stopper til oppdateringen er ferdig. Oppdatere nå?</translation>
+    </message>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation>Enheten støttes ikke av denne programversjonen</translation>
+    </message>
+    <message>
+        <source>Service required. Please contact VELKO tech support</source>
+        <translation>Service kreves. Kontakt VELKOs tekniske støtte</translation>
+    </message>
+    <message>
+        <source>Update is available to firmware version %1</source>
+        <translation>Oppdatering til fastvareversjon %1 er tilgjengelig</translation>
+    </message>
+    <message>
+        <source>Firmware is up to date</source>
+        <translation>Fastvaren er oppdatert</translation>
+    </message>
+    <message>
+        <source>Connected devices</source>
+        <translation>Tilkoblede enheter</translation>
+    </message>
+    <message>
+        <source>Update status</source>
+        <translation>Oppdateringsstatus</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>Enhetsmodell</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Hardware version</source>
+        <translation>Maskinvareversjon</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Fastvareversjon</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>No devices connected</source>
+        <translation>Ingen enheter tilkoblet</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Logg</translation>
+    </message>
+</context>
+<context>
     <name>FontButton</name>
     <message>
         <source>Cancel</source>
@@ -99,6 +181,57 @@
     <message>
         <source>Preview</source>
         <translation>Forhåndsvisning</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Are you sure you want to quit application?</source>
+        <translation>Vil du avslutte programmet?</translation>
+    </message>
+    <message>
+        <source>Your attention needed</source>
+        <translation>Trenger din oppmerksomhet</translation>
+    </message>
+    <message>
+        <source>Leave the full screen mode</source>
+        <translation>Avslutt fullskjerm</translation>
+    </message>
+    <message>
+        <source>Display the window in full screen</source>
+        <translation>Vis vinduet i fullskjerm</translation>
+    </message>
+    <message>
+        <source>Shooting</source>
+        <translation>Skyting</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Innstillinger</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Sletter …</translation>
+    </message>
+    <message>
+        <source>Importing %1</source>
+        <translation>Importerer %1</translation>
+    </message>
+    <message>
+        <source>Exporting to %1</source>
+        <translation>Eksporterer til %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -512,6 +645,129 @@
     </message>
 </context>
 <context>
+    <name>SettingsEditorMode</name>
+    <message>
+        <source>Target background</source>
+        <translation>Skivebakgrunn</translation>
+    </message>
+    <message>
+        <source>Target &apos;White&apos;</source>
+        <translation>Skive «hvit»</translation>
+    </message>
+    <message>
+        <source>Target &apos;Black&apos;</source>
+        <translation>Skive «svart»</translation>
+    </message>
+    <message>
+        <source>Shot</source>
+        <translation>Skudd</translation>
+    </message>
+    <message>
+        <source>Shot border</source>
+        <translation>Skuddkant</translation>
+    </message>
+    <message>
+        <source>Selected shot</source>
+        <translation>Valgt skudd</translation>
+    </message>
+    <message>
+        <source>Selected shot border</source>
+        <translation>Kant på valgt skudd</translation>
+    </message>
+    <message>
+        <source>Aimpoint</source>
+        <translation>Siktepunkt</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Spor</translation>
+    </message>
+    <message>
+        <source>Trace 1 sec before shot</source>
+        <translation>Spor 1 s før skuddet</translation>
+    </message>
+    <message>
+        <source>Follow through trace</source>
+        <translation>Spor etter skuddet</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generelt</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Skrift</translation>
+    </message>
+    <message>
+        <source>Auto replay aiming trace after the shot</source>
+        <translation>Spill av siktesporet automatisk etter skuddet</translation>
+    </message>
+    <message>
+        <source>Play shot sound</source>
+        <translation>Spill skuddlyd</translation>
+    </message>
+    <message>
+        <source>Ask for confirmation when closing the program</source>
+        <translation>Be om bekreftelse når programmet avsluttes</translation>
+    </message>
+    <message>
+        <source>Power supply frequency</source>
+        <translation>Nettfrekvens</translation>
+    </message>
+    <message>
+        <source>Some types of lamps may cause excessive flickering.
+To improve sensor performance please select the power frequency corresponding to your region.
+You need to restart practice session(s) to apply the change.</source>
+        <translation>Enkelte lamper kan gi kraftig flimring.
+Velg nettfrekvensen for din region for å bedre sensorens ytelse.
+Du må starte treningene på nytt for at endringen skal tre i kraft.</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
+        <translation>Automatisk registrert nettfrekvens for %1 er %2 Hz.</translation>
+    </message>
+    <message>
+        <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
+        <translation>Både 50 og 60 Hz nettfrekvens brukes i %1. Velg riktig frekvens manuelt.</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farger</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Reset storage</source>
+        <translation>Tilbakestill data</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete all data?</source>
+        <translation>Vil du slette alle data permanent?</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Tilbakestill</translation>
+    </message>
+</context>
+<context>
     <name>ShootingView_Maximized</name>
     <message>
         <source>Window %1</source>
@@ -563,6 +819,13 @@
     <message>
         <source>Aiming trace speed (control interval) (mm/s)</source>
         <translation>Siktesporets hastighet (kontrollintervall) (mm/s)</translation>
+    </message>
+</context>
+<context>
+    <name>ShowMessageAndQuit</name>
+    <message>
+        <source>Quit</source>
+        <translation>Avslutt</translation>
     </message>
 </context>
 <context>

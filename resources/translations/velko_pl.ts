@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>AboutMode</name>
+    <message>
+        <source>%1 version %2</source>
+        <translation>%1 wersja %2</translation>
+    </message>
+    <message>
+        <source>Check for support and updates &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
+        <translation>Pomoc techniczna i aktualizacje: &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostyka</translation>
+    </message>
+    <message>
+        <source>Close Diagnostics</source>
+        <translation>Zamknij diagnostykę</translation>
+    </message>
+</context>
+<context>
     <name>AddShooterPopup</name>
     <message>
         <source>Add shooter</source>
@@ -71,6 +90,69 @@
     </message>
 </context>
 <context>
+    <name>Diagnostics</name>
+    <message>
+        <source>Update</source>
+        <translation>Aktualizuj</translation>
+    </message>
+    <message>
+        <source>The sensor %1 is in use. It restarts to take the new firmware, and its range stops until the update is done. Update now?</source>
+        <translation>Czujnik %1 jest w użyciu. Uruchomi się ponownie, aby wczytać nowe oprogramowanie, a jego stanowisko zatrzyma się do końca aktualizacji. Zaktualizować teraz?</translation>
+    </message>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation>Urządzenie nie jest obsługiwane przez tę wersję programu</translation>
+    </message>
+    <message>
+        <source>Service required. Please contact VELKO tech support</source>
+        <translation>Wymagany serwis. Skontaktuj się z pomocą techniczną VELKO</translation>
+    </message>
+    <message>
+        <source>Update is available to firmware version %1</source>
+        <translation>Dostępna aktualizacja do wersji %1</translation>
+    </message>
+    <message>
+        <source>Firmware is up to date</source>
+        <translation>Oprogramowanie jest aktualne</translation>
+    </message>
+    <message>
+        <source>Connected devices</source>
+        <translation>Podłączone urządzenia</translation>
+    </message>
+    <message>
+        <source>Update status</source>
+        <translation>Stan aktualizacji</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>Model urządzenia</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numer seryjny</translation>
+    </message>
+    <message>
+        <source>Hardware version</source>
+        <translation>Wersja sprzętu</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Wersja oprogramowania</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>No devices connected</source>
+        <translation>Brak podłączonych urządzeń</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Dziennik</translation>
+    </message>
+</context>
+<context>
     <name>FontButton</name>
     <message>
         <source>Cancel</source>
@@ -99,6 +181,57 @@
     <message>
         <source>Preview</source>
         <translation>Podgląd</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Are you sure you want to quit application?</source>
+        <translation>Czy na pewno zamknąć program?</translation>
+    </message>
+    <message>
+        <source>Your attention needed</source>
+        <translation>Wymagana uwaga</translation>
+    </message>
+    <message>
+        <source>Leave the full screen mode</source>
+        <translation>Zamknij tryb pełnoekranowy</translation>
+    </message>
+    <message>
+        <source>Display the window in full screen</source>
+        <translation>Wyświetl okno na pełnym ekranie</translation>
+    </message>
+    <message>
+        <source>Shooting</source>
+        <translation>Strzelanie</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Usuwanie…</translation>
+    </message>
+    <message>
+        <source>Importing %1</source>
+        <translation>Importowanie %1</translation>
+    </message>
+    <message>
+        <source>Exporting to %1</source>
+        <translation>Eksportowanie do %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -513,6 +646,129 @@
     </message>
 </context>
 <context>
+    <name>SettingsEditorMode</name>
+    <message>
+        <source>Target background</source>
+        <translation>Tło tarczy</translation>
+    </message>
+    <message>
+        <source>Target &apos;White&apos;</source>
+        <translation>Tarcza „biała”</translation>
+    </message>
+    <message>
+        <source>Target &apos;Black&apos;</source>
+        <translation>Tarcza „czarna”</translation>
+    </message>
+    <message>
+        <source>Shot</source>
+        <translation>Strzał</translation>
+    </message>
+    <message>
+        <source>Shot border</source>
+        <translation>Obrys strzału</translation>
+    </message>
+    <message>
+        <source>Selected shot</source>
+        <translation>Wybrany strzał</translation>
+    </message>
+    <message>
+        <source>Selected shot border</source>
+        <translation>Obrys wybranego strzału</translation>
+    </message>
+    <message>
+        <source>Aimpoint</source>
+        <translation>Punkt celowania</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Ślad</translation>
+    </message>
+    <message>
+        <source>Trace 1 sec before shot</source>
+        <translation>Ślad 1 s przed strzałem</translation>
+    </message>
+    <message>
+        <source>Follow through trace</source>
+        <translation>Ślad po strzale</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Czcionka</translation>
+    </message>
+    <message>
+        <source>Auto replay aiming trace after the shot</source>
+        <translation>Po strzale automatycznie odtwórz ślad celowania</translation>
+    </message>
+    <message>
+        <source>Play shot sound</source>
+        <translation>Odtwarzaj dźwięk strzału</translation>
+    </message>
+    <message>
+        <source>Ask for confirmation when closing the program</source>
+        <translation>Pytaj o potwierdzenie przy zamykaniu programu</translation>
+    </message>
+    <message>
+        <source>Power supply frequency</source>
+        <translation>Częstotliwość sieci</translation>
+    </message>
+    <message>
+        <source>Some types of lamps may cause excessive flickering.
+To improve sensor performance please select the power frequency corresponding to your region.
+You need to restart practice session(s) to apply the change.</source>
+        <translation>Niektóre rodzaje lamp mogą powodować silne migotanie.
+Aby poprawić działanie czujnika, wybierz częstotliwość sieci właściwą dla Twojego regionu.
+Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
+        <translation>Automatycznie wykryta częstotliwość sieci dla %1 to %2 Hz.</translation>
+    </message>
+    <message>
+        <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
+        <translation>W %1 używa się częstotliwości sieci 50 i 60 Hz. Wybierz właściwą częstotliwość ręcznie.</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Kolory</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Domyślne</translation>
+    </message>
+    <message>
+        <source>Reset storage</source>
+        <translation>Wyczyść dane</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete all data?</source>
+        <translation>Czy na pewno trwale usunąć wszystkie dane?</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Wyczyść</translation>
+    </message>
+</context>
+<context>
     <name>ShootingView_Maximized</name>
     <message>
         <source>Window %1</source>
@@ -564,6 +820,13 @@
     <message>
         <source>Aiming trace speed (control interval) (mm/s)</source>
         <translation>Prędkość śladu celowania (przedział kontrolny) (mm/s)</translation>
+    </message>
+</context>
+<context>
+    <name>ShowMessageAndQuit</name>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
     </message>
 </context>
 <context>

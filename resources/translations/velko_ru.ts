@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>AboutMode</name>
+    <message>
+        <source>%1 version %2</source>
+        <translation>%1, версия %2</translation>
+    </message>
+    <message>
+        <source>Check for support and updates &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
+        <translation>Поддержка и обновления: &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Диагностика</translation>
+    </message>
+    <message>
+        <source>Close Diagnostics</source>
+        <translation>Закрыть диагностику</translation>
+    </message>
+</context>
+<context>
     <name>AddShooterPopup</name>
     <message>
         <source>Add shooter</source>
@@ -71,6 +90,69 @@
     </message>
 </context>
 <context>
+    <name>Diagnostics</name>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>The sensor %1 is in use. It restarts to take the new firmware, and its range stops until the update is done. Update now?</source>
+        <translation>Датчик %1 используется. Он перезапустится для загрузки новой прошивки, а его стрелковое место остановится до конца обновления. Обновить сейчас?</translation>
+    </message>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation>Устройство не поддерживается этой версией программы</translation>
+    </message>
+    <message>
+        <source>Service required. Please contact VELKO tech support</source>
+        <translation>Требуется обслуживание. Обратитесь в техподдержку VELKO</translation>
+    </message>
+    <message>
+        <source>Update is available to firmware version %1</source>
+        <translation>Доступно обновление до версии прошивки %1</translation>
+    </message>
+    <message>
+        <source>Firmware is up to date</source>
+        <translation>Прошивка актуальна</translation>
+    </message>
+    <message>
+        <source>Connected devices</source>
+        <translation>Подключённые устройства</translation>
+    </message>
+    <message>
+        <source>Update status</source>
+        <translation>Состояние обновления</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>Модель устройства</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Hardware version</source>
+        <translation>Версия аппаратуры</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Версия прошивки</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>No devices connected</source>
+        <translation>Нет подключённых устройств</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Журнал</translation>
+    </message>
+</context>
+<context>
     <name>FontButton</name>
     <message>
         <source>Cancel</source>
@@ -99,6 +181,57 @@
     <message>
         <source>Preview</source>
         <translation>Предпросмотр</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Are you sure you want to quit application?</source>
+        <translation>Закрыть программу?</translation>
+    </message>
+    <message>
+        <source>Your attention needed</source>
+        <translation>Требуется внимание</translation>
+    </message>
+    <message>
+        <source>Leave the full screen mode</source>
+        <translation>Выйти из полноэкранного режима</translation>
+    </message>
+    <message>
+        <source>Display the window in full screen</source>
+        <translation>Показать окно во весь экран</translation>
+    </message>
+    <message>
+        <source>Shooting</source>
+        <translation>Стрельба</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Удаление…</translation>
+    </message>
+    <message>
+        <source>Importing %1</source>
+        <translation>Импорт %1</translation>
+    </message>
+    <message>
+        <source>Exporting to %1</source>
+        <translation>Экспорт в %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -513,6 +646,129 @@
     </message>
 </context>
 <context>
+    <name>SettingsEditorMode</name>
+    <message>
+        <source>Target background</source>
+        <translation>Фон мишени</translation>
+    </message>
+    <message>
+        <source>Target &apos;White&apos;</source>
+        <translation>Мишень «белый»</translation>
+    </message>
+    <message>
+        <source>Target &apos;Black&apos;</source>
+        <translation>Мишень «чёрный»</translation>
+    </message>
+    <message>
+        <source>Shot</source>
+        <translation>Выстрел</translation>
+    </message>
+    <message>
+        <source>Shot border</source>
+        <translation>Контур выстрела</translation>
+    </message>
+    <message>
+        <source>Selected shot</source>
+        <translation>Выбранный выстрел</translation>
+    </message>
+    <message>
+        <source>Selected shot border</source>
+        <translation>Контур выбранного выстрела</translation>
+    </message>
+    <message>
+        <source>Aimpoint</source>
+        <translation>Точка прицеливания</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Трасса</translation>
+    </message>
+    <message>
+        <source>Trace 1 sec before shot</source>
+        <translation>Трасса за 1 с до выстрела</translation>
+    </message>
+    <message>
+        <source>Follow through trace</source>
+        <translation>Трасса после выстрела</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Auto replay aiming trace after the shot</source>
+        <translation>Автоповтор трассы прицеливания после выстрела</translation>
+    </message>
+    <message>
+        <source>Play shot sound</source>
+        <translation>Звук выстрела</translation>
+    </message>
+    <message>
+        <source>Ask for confirmation when closing the program</source>
+        <translation>Запрашивать подтверждение при закрытии программы</translation>
+    </message>
+    <message>
+        <source>Power supply frequency</source>
+        <translation>Частота сети</translation>
+    </message>
+    <message>
+        <source>Some types of lamps may cause excessive flickering.
+To improve sensor performance please select the power frequency corresponding to your region.
+You need to restart practice session(s) to apply the change.</source>
+        <translation>Некоторые лампы могут сильно мерцать.
+Для лучшей работы датчика выберите частоту сети вашего региона.
+Чтобы применить изменение, перезапустите тренировки.</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Гц</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Гц</translation>
+    </message>
+    <message>
+        <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
+        <translation>Определённая частота сети для %1: %2 Гц.</translation>
+    </message>
+    <message>
+        <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
+        <translation>В %1 используется частота сети и 50, и 60 Гц. Выберите нужную частоту вручную.</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Цвета</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Reset storage</source>
+        <translation>Сбросить данные</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete all data?</source>
+        <translation>Удалить все данные без возможности восстановления?</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+</context>
+<context>
     <name>ShootingView_Maximized</name>
     <message>
         <source>Window %1</source>
@@ -564,6 +820,13 @@
     <message>
         <source>Aiming trace speed (control interval) (mm/s)</source>
         <translation>Скорость трассы прицеливания (контрольный интервал) (мм/с)</translation>
+    </message>
+</context>
+<context>
+    <name>ShowMessageAndQuit</name>
+    <message>
+        <source>Quit</source>
+        <translation>Выход</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv">
 <context>
+    <name>AboutMode</name>
+    <message>
+        <source>%1 version %2</source>
+        <translation>%1 version %2</translation>
+    </message>
+    <message>
+        <source>Check for support and updates &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
+        <translation>Support och uppdateringar: &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostik</translation>
+    </message>
+    <message>
+        <source>Close Diagnostics</source>
+        <translation>Stäng diagnostik</translation>
+    </message>
+</context>
+<context>
     <name>AddShooterPopup</name>
     <message>
         <source>Add shooter</source>
@@ -71,6 +90,69 @@
     </message>
 </context>
 <context>
+    <name>Diagnostics</name>
+    <message>
+        <source>Update</source>
+        <translation>Uppdatera</translation>
+    </message>
+    <message>
+        <source>The sensor %1 is in use. It restarts to take the new firmware, and its range stops until the update is done. Update now?</source>
+        <translation>Sensorn %1 används. Den startar om för att läsa in den nya programvaran, och dess skjutplats stannar tills uppdateringen är klar. Uppdatera nu?</translation>
+    </message>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation>Enheten stöds inte av den här programversionen</translation>
+    </message>
+    <message>
+        <source>Service required. Please contact VELKO tech support</source>
+        <translation>Service krävs. Kontakta VELKO:s tekniska support</translation>
+    </message>
+    <message>
+        <source>Update is available to firmware version %1</source>
+        <translation>Uppdatering till version %1 finns</translation>
+    </message>
+    <message>
+        <source>Firmware is up to date</source>
+        <translation>Programvaran är aktuell</translation>
+    </message>
+    <message>
+        <source>Connected devices</source>
+        <translation>Anslutna enheter</translation>
+    </message>
+    <message>
+        <source>Update status</source>
+        <translation>Uppdateringsstatus</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>Enhetsmodell</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Hardware version</source>
+        <translation>Maskinvaruversion</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Programvaruversion</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>No devices connected</source>
+        <translation>Inga enheter anslutna</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Logg</translation>
+    </message>
+</context>
+<context>
     <name>FontButton</name>
     <message>
         <source>Cancel</source>
@@ -99,6 +181,57 @@
     <message>
         <source>Preview</source>
         <translation>Förhandsvisning</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Are you sure you want to quit application?</source>
+        <translation>Vill du avsluta programmet?</translation>
+    </message>
+    <message>
+        <source>Your attention needed</source>
+        <translation>Din uppmärksamhet behövs</translation>
+    </message>
+    <message>
+        <source>Leave the full screen mode</source>
+        <translation>Lämna helskärmsläget</translation>
+    </message>
+    <message>
+        <source>Display the window in full screen</source>
+        <translation>Visa fönstret i helskärm</translation>
+    </message>
+    <message>
+        <source>Shooting</source>
+        <translation>Skytte</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>Tar bort …</translation>
+    </message>
+    <message>
+        <source>Importing %1</source>
+        <translation>Importerar %1</translation>
+    </message>
+    <message>
+        <source>Exporting to %1</source>
+        <translation>Exporterar till %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -512,6 +645,129 @@
     </message>
 </context>
 <context>
+    <name>SettingsEditorMode</name>
+    <message>
+        <source>Target background</source>
+        <translation>Tavlans bakgrund</translation>
+    </message>
+    <message>
+        <source>Target &apos;White&apos;</source>
+        <translation>Tavla ”vit”</translation>
+    </message>
+    <message>
+        <source>Target &apos;Black&apos;</source>
+        <translation>Tavla ”svart”</translation>
+    </message>
+    <message>
+        <source>Shot</source>
+        <translation>Skott</translation>
+    </message>
+    <message>
+        <source>Shot border</source>
+        <translation>Skottkant</translation>
+    </message>
+    <message>
+        <source>Selected shot</source>
+        <translation>Valt skott</translation>
+    </message>
+    <message>
+        <source>Selected shot border</source>
+        <translation>Kant på valt skott</translation>
+    </message>
+    <message>
+        <source>Aimpoint</source>
+        <translation>Siktpunkt</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Spår</translation>
+    </message>
+    <message>
+        <source>Trace 1 sec before shot</source>
+        <translation>Spår 1 s före skottet</translation>
+    </message>
+    <message>
+        <source>Follow through trace</source>
+        <translation>Spår efter skottet</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allmänt</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Teckensnitt</translation>
+    </message>
+    <message>
+        <source>Auto replay aiming trace after the shot</source>
+        <translation>Spela upp siktspåret automatiskt efter skottet</translation>
+    </message>
+    <message>
+        <source>Play shot sound</source>
+        <translation>Spela skottljud</translation>
+    </message>
+    <message>
+        <source>Ask for confirmation when closing the program</source>
+        <translation>Fråga innan programmet stängs</translation>
+    </message>
+    <message>
+        <source>Power supply frequency</source>
+        <translation>Nätfrekvens</translation>
+    </message>
+    <message>
+        <source>Some types of lamps may cause excessive flickering.
+To improve sensor performance please select the power frequency corresponding to your region.
+You need to restart practice session(s) to apply the change.</source>
+        <translation>Vissa lampor kan orsaka kraftigt flimmer.
+Välj nätfrekvensen för din region för att förbättra sensorns prestanda.
+Starta om träningarna för att ändringen ska gälla.</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
+        <translation>Automatiskt identifierad nätfrekvens för %1 är %2 Hz.</translation>
+    </message>
+    <message>
+        <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
+        <translation>Både 50 och 60 Hz nätfrekvens används i %1. Välj rätt frekvens manuellt.</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Färger</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Reset storage</source>
+        <translation>Återställ data</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete all data?</source>
+        <translation>Vill du ta bort alla data permanent?</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Återställ</translation>
+    </message>
+</context>
+<context>
     <name>ShootingView_Maximized</name>
     <message>
         <source>Window %1</source>
@@ -563,6 +819,13 @@
     <message>
         <source>Aiming trace speed (control interval) (mm/s)</source>
         <translation>Siktspårets hastighet (kontrollintervall) (mm/s)</translation>
+    </message>
+</context>
+<context>
+    <name>ShowMessageAndQuit</name>
+    <message>
+        <source>Quit</source>
+        <translation>Avsluta</translation>
     </message>
 </context>
 <context>

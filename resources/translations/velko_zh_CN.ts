@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AboutMode</name>
+    <message>
+        <source>%1 version %2</source>
+        <translation>%1 版本 %2</translation>
+    </message>
+    <message>
+        <source>Check for support and updates &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
+        <translation>支持与更新：&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>诊断</translation>
+    </message>
+    <message>
+        <source>Close Diagnostics</source>
+        <translation>关闭诊断</translation>
+    </message>
+</context>
+<context>
     <name>AddShooterPopup</name>
     <message>
         <source>Add shooter</source>
@@ -71,6 +90,69 @@
     </message>
 </context>
 <context>
+    <name>Diagnostics</name>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>The sensor %1 is in use. It restarts to take the new firmware, and its range stops until the update is done. Update now?</source>
+        <translation>传感器 %1 正在使用中。它将重启以载入新固件，其靶位将暂停直到更新完成。立即更新吗？</translation>
+    </message>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation>此版本软件不支持该设备</translation>
+    </message>
+    <message>
+        <source>Service required. Please contact VELKO tech support</source>
+        <translation>需要维修。请联系 VELKO 技术支持</translation>
+    </message>
+    <message>
+        <source>Update is available to firmware version %1</source>
+        <translation>可更新到固件版本 %1</translation>
+    </message>
+    <message>
+        <source>Firmware is up to date</source>
+        <translation>固件已是最新</translation>
+    </message>
+    <message>
+        <source>Connected devices</source>
+        <translation>已连接的设备</translation>
+    </message>
+    <message>
+        <source>Update status</source>
+        <translation>更新状态</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>设备型号</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Hardware version</source>
+        <translation>硬件版本</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>固件版本</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>No devices connected</source>
+        <translation>未连接设备</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>日志</translation>
+    </message>
+</context>
+<context>
     <name>FontButton</name>
     <message>
         <source>Cancel</source>
@@ -99,6 +181,57 @@
     <message>
         <source>Preview</source>
         <translation>预览</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Are you sure you want to quit application?</source>
+        <translation>确定要退出程序吗？</translation>
+    </message>
+    <message>
+        <source>Your attention needed</source>
+        <translation>需要您注意</translation>
+    </message>
+    <message>
+        <source>Leave the full screen mode</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <source>Display the window in full screen</source>
+        <translation>全屏显示窗口</translation>
+    </message>
+    <message>
+        <source>Shooting</source>
+        <translation>射击</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>首选项</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>正在删除…</translation>
+    </message>
+    <message>
+        <source>Importing %1</source>
+        <translation>正在导入 %1</translation>
+    </message>
+    <message>
+        <source>Exporting to %1</source>
+        <translation>正在导出到 %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -511,6 +644,129 @@
     </message>
 </context>
 <context>
+    <name>SettingsEditorMode</name>
+    <message>
+        <source>Target background</source>
+        <translation>靶面背景</translation>
+    </message>
+    <message>
+        <source>Target &apos;White&apos;</source>
+        <translation>靶面“白色”</translation>
+    </message>
+    <message>
+        <source>Target &apos;Black&apos;</source>
+        <translation>靶面“黑色”</translation>
+    </message>
+    <message>
+        <source>Shot</source>
+        <translation>弹孔</translation>
+    </message>
+    <message>
+        <source>Shot border</source>
+        <translation>弹孔边框</translation>
+    </message>
+    <message>
+        <source>Selected shot</source>
+        <translation>选中的弹孔</translation>
+    </message>
+    <message>
+        <source>Selected shot border</source>
+        <translation>选中弹孔边框</translation>
+    </message>
+    <message>
+        <source>Aimpoint</source>
+        <translation>瞄准点</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>轨迹</translation>
+    </message>
+    <message>
+        <source>Trace 1 sec before shot</source>
+        <translation>击发前 1 秒轨迹</translation>
+    </message>
+    <message>
+        <source>Follow through trace</source>
+        <translation>击发后轨迹</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>Auto replay aiming trace after the shot</source>
+        <translation>击发后自动回放瞄准轨迹</translation>
+    </message>
+    <message>
+        <source>Play shot sound</source>
+        <translation>播放射击声音</translation>
+    </message>
+    <message>
+        <source>Ask for confirmation when closing the program</source>
+        <translation>关闭程序时要求确认</translation>
+    </message>
+    <message>
+        <source>Power supply frequency</source>
+        <translation>电源频率</translation>
+    </message>
+    <message>
+        <source>Some types of lamps may cause excessive flickering.
+To improve sensor performance please select the power frequency corresponding to your region.
+You need to restart practice session(s) to apply the change.</source>
+        <translation>某些类型的灯具可能引起严重闪烁。
+为提高传感器性能，请选择与您所在地区相符的电源频率。
+需要重新开始练习才能使更改生效。</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
+        <translation>自动检测到 %1 的电源频率为 %2 Hz。</translation>
+    </message>
+    <message>
+        <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
+        <translation>%1 同时使用 50 Hz 和 60 Hz 电源频率。请手动选择正确的频率。</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <source>Reset storage</source>
+        <translation>重置数据</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete all data?</source>
+        <translation>确定要永久删除所有数据吗？</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+</context>
+<context>
     <name>ShootingView_Maximized</name>
     <message>
         <source>Window %1</source>
@@ -562,6 +818,13 @@
     <message>
         <source>Aiming trace speed (control interval) (mm/s)</source>
         <translation>瞄准轨迹速度（控制区间）(mm/s)</translation>
+    </message>
+</context>
+<context>
+    <name>ShowMessageAndQuit</name>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>AboutMode</name>
+    <message>
+        <source>%1 version %2</source>
+        <translation>%1 版本 %2</translation>
+    </message>
+    <message>
+        <source>Check for support and updates &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
+        <translation>支援與更新：&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>診斷</translation>
+    </message>
+    <message>
+        <source>Close Diagnostics</source>
+        <translation>關閉診斷</translation>
+    </message>
+</context>
+<context>
     <name>AddShooterPopup</name>
     <message>
         <source>Add shooter</source>
@@ -71,6 +90,69 @@
     </message>
 </context>
 <context>
+    <name>Diagnostics</name>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>The sensor %1 is in use. It restarts to take the new firmware, and its range stops until the update is done. Update now?</source>
+        <translation>感測器 %1 正在使用中。它將重新啟動以載入新韌體，其靶位將暫停直到更新完成。立即更新嗎？</translation>
+    </message>
+    <message>
+        <source>The device is not supported by this version of software</source>
+        <translation>此版本軟體不支援該裝置</translation>
+    </message>
+    <message>
+        <source>Service required. Please contact VELKO tech support</source>
+        <translation>需要維修。請聯絡 VELKO 技術支援</translation>
+    </message>
+    <message>
+        <source>Update is available to firmware version %1</source>
+        <translation>可更新至韌體版本 %1</translation>
+    </message>
+    <message>
+        <source>Firmware is up to date</source>
+        <translation>韌體已是最新</translation>
+    </message>
+    <message>
+        <source>Connected devices</source>
+        <translation>已連接的裝置</translation>
+    </message>
+    <message>
+        <source>Update status</source>
+        <translation>更新狀態</translation>
+    </message>
+    <message>
+        <source>Device model</source>
+        <translation>裝置型號</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>Hardware version</source>
+        <translation>硬體版本</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>韌體版本</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>No devices connected</source>
+        <translation>未連接裝置</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>記錄</translation>
+    </message>
+</context>
+<context>
     <name>FontButton</name>
     <message>
         <source>Cancel</source>
@@ -99,6 +181,57 @@
     <message>
         <source>Preview</source>
         <translation>預覽</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Are you sure you want to quit application?</source>
+        <translation>確定要結束程式嗎？</translation>
+    </message>
+    <message>
+        <source>Your attention needed</source>
+        <translation>需要您注意</translation>
+    </message>
+    <message>
+        <source>Leave the full screen mode</source>
+        <translation>結束全螢幕</translation>
+    </message>
+    <message>
+        <source>Display the window in full screen</source>
+        <translation>全螢幕顯示視窗</translation>
+    </message>
+    <message>
+        <source>Shooting</source>
+        <translation>射擊</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>偏好設定</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>Deleting...</source>
+        <translation>正在刪除…</translation>
+    </message>
+    <message>
+        <source>Importing %1</source>
+        <translation>正在匯入 %1</translation>
+    </message>
+    <message>
+        <source>Exporting to %1</source>
+        <translation>正在匯出至 %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
@@ -511,6 +644,129 @@
     </message>
 </context>
 <context>
+    <name>SettingsEditorMode</name>
+    <message>
+        <source>Target background</source>
+        <translation>靶面背景</translation>
+    </message>
+    <message>
+        <source>Target &apos;White&apos;</source>
+        <translation>靶面「白色」</translation>
+    </message>
+    <message>
+        <source>Target &apos;Black&apos;</source>
+        <translation>靶面「黑色」</translation>
+    </message>
+    <message>
+        <source>Shot</source>
+        <translation>彈孔</translation>
+    </message>
+    <message>
+        <source>Shot border</source>
+        <translation>彈孔邊框</translation>
+    </message>
+    <message>
+        <source>Selected shot</source>
+        <translation>選取的彈孔</translation>
+    </message>
+    <message>
+        <source>Selected shot border</source>
+        <translation>選取彈孔邊框</translation>
+    </message>
+    <message>
+        <source>Aimpoint</source>
+        <translation>瞄準點</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>軌跡</translation>
+    </message>
+    <message>
+        <source>Trace 1 sec before shot</source>
+        <translation>擊發前 1 秒軌跡</translation>
+    </message>
+    <message>
+        <source>Follow through trace</source>
+        <translation>擊發後軌跡</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字型</translation>
+    </message>
+    <message>
+        <source>Auto replay aiming trace after the shot</source>
+        <translation>擊發後自動重播瞄準軌跡</translation>
+    </message>
+    <message>
+        <source>Play shot sound</source>
+        <translation>播放射擊聲音</translation>
+    </message>
+    <message>
+        <source>Ask for confirmation when closing the program</source>
+        <translation>關閉程式時要求確認</translation>
+    </message>
+    <message>
+        <source>Power supply frequency</source>
+        <translation>電源頻率</translation>
+    </message>
+    <message>
+        <source>Some types of lamps may cause excessive flickering.
+To improve sensor performance please select the power frequency corresponding to your region.
+You need to restart practice session(s) to apply the change.</source>
+        <translation>某些類型的燈具可能造成嚴重閃爍。
+為提高感測器效能，請選擇與您所在地區相符的電源頻率。
+需要重新開始練習才能使變更生效。</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
+        <translation>自動偵測到 %1 的電源頻率為 %2 Hz。</translation>
+    </message>
+    <message>
+        <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
+        <translation>%1 同時使用 50 Hz 與 60 Hz 電源頻率。請手動選擇正確的頻率。</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>色彩</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>預設值</translation>
+    </message>
+    <message>
+        <source>Reset storage</source>
+        <translation>重設資料</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete all data?</source>
+        <translation>確定要永久刪除所有資料嗎？</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+</context>
+<context>
     <name>ShootingView_Maximized</name>
     <message>
         <source>Window %1</source>
@@ -562,6 +818,13 @@
     <message>
         <source>Aiming trace speed (control interval) (mm/s)</source>
         <translation>瞄準軌跡速度（控制區間）(mm/s)</translation>
+    </message>
+</context>
+<context>
+    <name>ShowMessageAndQuit</name>
+    <message>
+        <source>Quit</source>
+        <translation>結束</translation>
     </message>
 </context>
 <context>
