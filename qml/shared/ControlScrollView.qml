@@ -37,8 +37,18 @@ FocusScope {
         focusedTextItem = isTextEditor(focusedItem) ? focusedItem : null
     }
 
-    onFocusedTextItemCursorRectangleChanged: {
-        if (!focusedTextItem || !focusedTextItemCursorRectangle)
+    onFocusedTextItemCursorRectangleChanged: followCursor()
+
+    // A text area that grows by a line moves its cursor before the layout has grown the content:
+    // the cursor is followed again once the content has its new size.
+    Connections {
+        target: control.contentItem
+        function onWidthChanged() { control.followCursor() }
+        function onHeightChanged() { control.followCursor() }
+    }
+
+    function followCursor() {
+        if (!focusedTextItem || !focusedTextItemCursorRectangle || !contentItem)
             return
         var r = focusedTextItemCursorRectangle
         var p = contentItem.mapFromItem(focusedTextItem,
