@@ -102,6 +102,16 @@ Item {
             var spacing = app.style.smallSpacing
             var cellWidth = (grid.width - (data.columns - 1) * spacing) / data.columns
             var cellHeight = (grid.height - (rows - 1) * spacing) / rows
+            // On a slow machine the layout may take more than one frame to settle.
+            tryVerify(function() {
+                var now = panes()
+                for (var j = 0; j < now.length; ++j) {
+                    if (Math.abs(now[j].width - cellWidth) > 1 || Math.abs(now[j].height - cellHeight) > 1)
+                        return false
+                }
+                return true
+            }, 5000, "the grid has placed its panes")
+            shown = panes()
             for (var i = 0; i < shown.length; ++i) {
                 var pane = shown[i]
                 compare(pane.range, app.ranges.get(i), "pane " + i + " shows range " + i)
