@@ -5,11 +5,13 @@
 #include "records/session.h"
 #include "records/shooter.h"
 #include "storage/integritycheck.h"
+#include "targets/targetdescriptor.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QSqlDatabase>
@@ -266,12 +268,12 @@ void Storage::takeIntegrityAnswer(bool copyDamage)
     }
     m_damagedCopyPath = copyAside(m_integrityFile);
     if (m_damagedCopyPath.isEmpty()) {
-        emit error(tr("The training database %1 is damaged (%2), and it could not be copied "
-                      "aside.")
+        emit error(tr("The training database %1 is damaged (%2), and no backup copy of it could "
+                      "be made.")
                        .arg(QDir::toNativeSeparators(m_integrityFile), check->problems()));
     } else {
-        emit error(tr("The training database %1 is damaged (%2). It was copied as it was to %3; "
-                      "what can be read of it stays in use.")
+        emit error(tr("The training database %1 is damaged (%2). A backup copy of it was made as "
+                      "%3; what can still be read from it stays in use.")
                        .arg(QDir::toNativeSeparators(m_integrityFile), check->problems(),
                             QDir::toNativeSeparators(m_damagedCopyPath)));
     }
@@ -284,6 +286,23 @@ void Storage::stopIntegrityCheck()
         return;
     m_integrityCheck->cancel();
     takeIntegrityAnswer();
+}
+
+QString Storage::sessionDateText(const Session &session)
+{
+    // A session listed from a row without a usable time has none (timer -1).
+    if (session.timer() <= 0) {
+        //: Stands for the date in "the session of %1 (%2)".
+        return tr("unknown date");
+    }
+    return QLocale().toString(session.dateTime(), QLocale::ShortFormat);
+}
+
+QString Storage::sessionTargetText(const Session &session)
+{
+    const TargetDescriptor *target = session.targetDescriptor();
+    //: Stands for the target's name in "the session of %1 (%2)".
+    return target ? target->displayName() : tr("unsupported target");
 }
 
 // Next to the file, named after it with "damaged" and the date and time, never over another

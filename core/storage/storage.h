@@ -177,6 +177,11 @@ public:
     bool isSessionHeld(const Session *session) const;
     bool isShooterHeld(const Shooter *shooter) const;
 
+    // How the messages name a session for the user: its date and time in the short form of the
+    // program's language (the default locale, not the system's), and the name of its target.
+    static QString sessionDateText(const Session &session);
+    static QString sessionTargetText(const Session &session);
+
     // Starting a job; false (and nothing started) while another kind of job runs.
     bool deleteSessions(QList<Session *> sessions, QList<Shooter *> shooters);
     bool exportSessions(QList<Session *> sessions, const QUrl &url);

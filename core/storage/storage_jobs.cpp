@@ -190,14 +190,14 @@ void Storage::jobDeletionStep()
         m_jobSessionList->remove(int(0));
         // A record that is gone already needs no deletion; one that stays is a failure.
         if (session && isSessionHeld(session)) {
-            emit warning(tr("Session %1 of %2 is open in a range and was not deleted.")
-                             .arg(session->uuid(), session->dateTime().toString()));
+            emit warning(tr("The session of %1 (%2) is open in a range and was not deleted.")
+                             .arg(sessionDateText(*session), sessionTargetText(*session)));
         } else if (session) {
-            const QString uuid = session->uuid();
-            const QString dateTime = session->dateTime().toString();
+            const QString date = sessionDateText(*session);
+            const QString target = sessionTargetText(*session);
             if (!deleteSession(session.data())) {
                 set_jobErrors(jobErrors() + 1);
-                emit error(tr("Unable to delete session %1 of %2.").arg(uuid, dateTime));
+                emit error(tr("Unable to delete the session of %1 (%2).").arg(date, target));
             }
         }
         set_jobDone(jobDone() + 1);

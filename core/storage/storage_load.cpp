@@ -262,8 +262,8 @@ bool Storage::sessionFetchMore(Session *session)
     if (session->_valuesStored() || (!valuesOk && m_untrusted) ||
         !fetchSessionContent(session, budget)) {
         session->_cleanup();
-        emit error(tr("Unable to load session %1 of %2.")
-                       .arg(session->uuid(), session->dateTime().toString()));
+        emit error(tr("Unable to load the session of %1 (%2).")
+                       .arg(sessionDateText(*session), sessionTargetText(*session)));
         return false;
     }
     session->set_dirty(false);

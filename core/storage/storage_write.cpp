@@ -228,9 +228,9 @@ bool Storage::writeSession(Session &session)
     });
     if (!committed) {
         if (valuesRefused)
-            emit error(tr("Unable to save session %1 of %2: its free values are more than the "
-                          "training database holds.")
-                           .arg(session.uuid(), session.dateTime().toString()));
+            emit error(tr("Unable to save the session of %1 (%2): its additional data is more "
+                          "than the training database can hold.")
+                           .arg(sessionDateText(session), sessionTargetText(session)));
         return false;
     }
 

@@ -832,14 +832,6 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
 <context>
     <name>Storage</name>
     <message>
-        <source>Session %1 of %2 is open in a range and was not deleted.</source>
-        <translation>Trénink %1 střelce %2 je otevřen na střelišti a nebyl smazán.</translation>
-    </message>
-    <message>
-        <source>Unable to delete session %1 of %2.</source>
-        <translation>Trénink %1 střelce %2 nelze smazat.</translation>
-    </message>
-    <message>
         <source>Shooter %1 has a session open in a range and was not deleted.</source>
         <translation>Střelec %1 má trénink otevřený na střelišti a nebyl smazán.</translation>
     </message>
@@ -880,24 +872,42 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
         </translation>
     </message>
     <message>
-        <source>Unable to load session %1 of %2.</source>
-        <translation>Trénink %1 střelce %2 nelze načíst.</translation>
-    </message>
-    <message>
         <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
         <translation>Tréninková databáze %1 je poškozená (%2); nebyla otevřena a zůstává beze změny.</translation>
     </message>
     <message>
-        <source>The training database %1 is damaged (%2), and it could not be copied aside.</source>
-        <translation>Tréninková databáze %1 je poškozená (%2) a nepodařilo se ji zkopírovat stranou.</translation>
+        <source>The training database %1 is damaged (%2), and no backup copy of it could be made.</source>
+        <translation>Tréninková databáze %1 je poškozená (%2) a nepodařilo se vytvořit její záložní kopii.</translation>
     </message>
     <message>
-        <source>The training database %1 is damaged (%2). It was copied as it was to %3; what can be read of it stays in use.</source>
-        <translation>Tréninková databáze %1 je poškozená (%2). Byla zkopírována beze změny do %3; co z ní lze přečíst, zůstává v používání.</translation>
+        <source>The training database %1 is damaged (%2). A backup copy of it was made as %3; what can still be read from it stays in use.</source>
+        <translation>Tréninková databáze %1 je poškozená (%2). Byla vytvořena její záložní kopie %3; co z ní lze ještě přečíst, se dál používá.</translation>
     </message>
     <message>
-        <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
-        <translation>Trénink %1 z %2 nelze uložit: jeho volné hodnoty jsou větší, než tréninková databáze pojme.</translation>
+        <source>unknown date</source>
+        <extracomment>Stands for the date in &quot;the session of %1 (%2)&quot;.</extracomment>
+        <translation>neznámého data</translation>
+    </message>
+    <message>
+        <source>unsupported target</source>
+        <extracomment>Stands for the target&apos;s name in &quot;the session of %1 (%2)&quot;.</extracomment>
+        <translation>nepodporovaný terč</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) is open in a range and was not deleted.</source>
+        <translation>Trénink z %1 (%2) je otevřen na stanovišti a nebyl smazán.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2).</source>
+        <translation>Trénink z %1 (%2) nelze smazat.</translation>
+    </message>
+    <message>
+        <source>Unable to load the session of %1 (%2).</source>
+        <translation>Trénink z %1 (%2) nelze načíst.</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): its additional data is more than the training database can hold.</source>
+        <translation>Trénink z %1 (%2) nelze uložit: jeho doplňková data jsou větší, než tréninková databáze pojme.</translation>
     </message>
 </context>
 <context>

@@ -831,14 +831,6 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
 <context>
     <name>Storage</name>
     <message>
-        <source>Session %1 of %2 is open in a range and was not deleted.</source>
-        <translation>Das Training %1 von %2 ist in einem Stand geöffnet und wurde nicht gelöscht.</translation>
-    </message>
-    <message>
-        <source>Unable to delete session %1 of %2.</source>
-        <translation>Das Training %1 von %2 kann nicht gelöscht werden.</translation>
-    </message>
-    <message>
         <source>Shooter %1 has a session open in a range and was not deleted.</source>
         <translation>Schütze %1 hat ein Training in einem Stand geöffnet und wurde nicht gelöscht.</translation>
     </message>
@@ -877,24 +869,42 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
         </translation>
     </message>
     <message>
-        <source>Unable to load session %1 of %2.</source>
-        <translation>Das Training %1 von %2 kann nicht geladen werden.</translation>
-    </message>
-    <message>
         <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
         <translation>Die Trainingsdatenbank %1 ist beschädigt (%2); sie wurde nicht geöffnet und bleibt unverändert.</translation>
     </message>
     <message>
-        <source>The training database %1 is damaged (%2), and it could not be copied aside.</source>
-        <translation>Die Trainingsdatenbank %1 ist beschädigt (%2), und sie konnte nicht beiseitekopiert werden.</translation>
+        <source>The training database %1 is damaged (%2), and no backup copy of it could be made.</source>
+        <translation>Die Trainingsdatenbank %1 ist beschädigt (%2), und es konnte keine Sicherungskopie von ihr angelegt werden.</translation>
     </message>
     <message>
-        <source>The training database %1 is damaged (%2). It was copied as it was to %3; what can be read of it stays in use.</source>
-        <translation>Die Trainingsdatenbank %1 ist beschädigt (%2). Sie wurde unverändert nach %3 kopiert; was sich davon lesen lässt, bleibt in Gebrauch.</translation>
+        <source>The training database %1 is damaged (%2). A backup copy of it was made as %3; what can still be read from it stays in use.</source>
+        <translation>Die Trainingsdatenbank %1 ist beschädigt (%2). Eine Sicherungskopie wurde als %3 angelegt; was sich noch aus ihr lesen lässt, bleibt in Gebrauch.</translation>
     </message>
     <message>
-        <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
-        <translation>Das Training %1 von %2 kann nicht gespeichert werden: Seine freien Werte sind größer, als die Trainingsdatenbank fasst.</translation>
+        <source>unknown date</source>
+        <extracomment>Stands for the date in &quot;the session of %1 (%2)&quot;.</extracomment>
+        <translation>unbekannten Datum</translation>
+    </message>
+    <message>
+        <source>unsupported target</source>
+        <extracomment>Stands for the target&apos;s name in &quot;the session of %1 (%2)&quot;.</extracomment>
+        <translation>nicht unterstützte Scheibe</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) is open in a range and was not deleted.</source>
+        <translation>Das Training vom %1 (%2) ist in einem Stand geöffnet und wurde nicht gelöscht.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2).</source>
+        <translation>Das Training vom %1 (%2) kann nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Unable to load the session of %1 (%2).</source>
+        <translation>Das Training vom %1 (%2) kann nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): its additional data is more than the training database can hold.</source>
+        <translation>Das Training vom %1 (%2) kann nicht gespeichert werden: Seine zusätzlichen Daten sind umfangreicher, als die Trainingsdatenbank aufnehmen kann.</translation>
     </message>
 </context>
 <context>

@@ -831,14 +831,6 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
 <context>
     <name>Storage</name>
     <message>
-        <source>Session %1 of %2 is open in a range and was not deleted.</source>
-        <translation>El entrenamiento %1 de %2 está abierto en un puesto y no se ha eliminado.</translation>
-    </message>
-    <message>
-        <source>Unable to delete session %1 of %2.</source>
-        <translation>No se puede eliminar el entrenamiento %1 de %2.</translation>
-    </message>
-    <message>
         <source>Shooter %1 has a session open in a range and was not deleted.</source>
         <translation>El tirador %1 tiene un entrenamiento abierto en un puesto y no se ha eliminado.</translation>
     </message>
@@ -877,24 +869,42 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
         </translation>
     </message>
     <message>
-        <source>Unable to load session %1 of %2.</source>
-        <translation>No se puede cargar el entrenamiento %1 de %2.</translation>
-    </message>
-    <message>
         <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
         <translation>La base de datos de entrenamiento %1 está dañada (%2); no se ha abierto y se deja tal como está.</translation>
     </message>
     <message>
-        <source>The training database %1 is damaged (%2), and it could not be copied aside.</source>
-        <translation>La base de datos de entrenamiento %1 está dañada (%2) y no se ha podido copiar aparte.</translation>
+        <source>The training database %1 is damaged (%2), and no backup copy of it could be made.</source>
+        <translation>La base de datos de entrenamiento %1 está dañada (%2) y no se ha podido hacer una copia de seguridad de ella.</translation>
     </message>
     <message>
-        <source>The training database %1 is damaged (%2). It was copied as it was to %3; what can be read of it stays in use.</source>
-        <translation>La base de datos de entrenamiento %1 está dañada (%2). Se ha copiado tal como estaba en %3; lo que se puede leer de ella sigue en uso.</translation>
+        <source>The training database %1 is damaged (%2). A backup copy of it was made as %3; what can still be read from it stays in use.</source>
+        <translation>La base de datos de entrenamiento %1 está dañada (%2). Se ha hecho una copia de seguridad de ella como %3; lo que aún se puede leer de ella sigue en uso.</translation>
     </message>
     <message>
-        <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
-        <translation>No se puede guardar el entrenamiento %1 de %2: sus valores libres superan lo que admite la base de datos de entrenamiento.</translation>
+        <source>unknown date</source>
+        <extracomment>Stands for the date in &quot;the session of %1 (%2)&quot;.</extracomment>
+        <translation>desconocida</translation>
+    </message>
+    <message>
+        <source>unsupported target</source>
+        <extracomment>Stands for the target&apos;s name in &quot;the session of %1 (%2)&quot;.</extracomment>
+        <translation>diana no admitida</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) is open in a range and was not deleted.</source>
+        <translation>El entrenamiento con fecha %1 (%2) está abierto en un puesto y no se ha eliminado.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2).</source>
+        <translation>No se puede eliminar el entrenamiento con fecha %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Unable to load the session of %1 (%2).</source>
+        <translation>No se puede cargar el entrenamiento con fecha %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): its additional data is more than the training database can hold.</source>
+        <translation>No se puede guardar el entrenamiento con fecha %1 (%2): sus datos adicionales superan lo que admite la base de datos de entrenamiento.</translation>
     </message>
 </context>
 <context>

@@ -831,14 +831,6 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
 <context>
     <name>Storage</name>
     <message>
-        <source>Session %1 of %2 is open in a range and was not deleted.</source>
-        <translation>L&apos;entraînement %1 de %2 est ouvert dans un poste et n&apos;a pas été supprimé.</translation>
-    </message>
-    <message>
-        <source>Unable to delete session %1 of %2.</source>
-        <translation>Impossible de supprimer l&apos;entraînement %1 de %2.</translation>
-    </message>
-    <message>
         <source>Shooter %1 has a session open in a range and was not deleted.</source>
         <translation>Le tireur %1 a un entraînement ouvert dans un poste et n&apos;a pas été supprimé.</translation>
     </message>
@@ -877,24 +869,42 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
         </translation>
     </message>
     <message>
-        <source>Unable to load session %1 of %2.</source>
-        <translation>Impossible de charger l&apos;entraînement %1 de %2.</translation>
-    </message>
-    <message>
         <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
         <translation>La base de données d&apos;entraînement %1 est endommagée (%2) ; elle n&apos;a pas été ouverte et reste telle quelle.</translation>
     </message>
     <message>
-        <source>The training database %1 is damaged (%2), and it could not be copied aside.</source>
-        <translation>La base de données d&apos;entraînement %1 est endommagée (%2), et elle n&apos;a pas pu être copiée à part.</translation>
+        <source>The training database %1 is damaged (%2), and no backup copy of it could be made.</source>
+        <translation>La base de données d&apos;entraînement %1 est endommagée (%2), et aucune copie de sauvegarde n&apos;a pu en être faite.</translation>
     </message>
     <message>
-        <source>The training database %1 is damaged (%2). It was copied as it was to %3; what can be read of it stays in use.</source>
-        <translation>La base de données d&apos;entraînement %1 est endommagée (%2). Elle a été copiée telle quelle vers %3 ; ce qui peut en être lu reste utilisé.</translation>
+        <source>The training database %1 is damaged (%2). A backup copy of it was made as %3; what can still be read from it stays in use.</source>
+        <translation>La base de données d&apos;entraînement %1 est endommagée (%2). Une copie de sauvegarde en a été faite sous %3&#x202f;; ce qui peut encore en être lu reste utilisé.</translation>
     </message>
     <message>
-        <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
-        <translation>Impossible d&apos;enregistrer l&apos;entraînement %1 de %2 : ses valeurs libres dépassent ce que la base de données d&apos;entraînement peut contenir.</translation>
+        <source>unknown date</source>
+        <extracomment>Stands for the date in &quot;the session of %1 (%2)&quot;.</extracomment>
+        <translation>date inconnue</translation>
+    </message>
+    <message>
+        <source>unsupported target</source>
+        <extracomment>Stands for the target&apos;s name in &quot;the session of %1 (%2)&quot;.</extracomment>
+        <translation>cible non prise en charge</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) is open in a range and was not deleted.</source>
+        <translation>L&apos;entraînement (%1, %2) est ouvert dans un poste et n&apos;a pas été supprimé.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2).</source>
+        <translation>Impossible de supprimer l&apos;entraînement (%1, %2).</translation>
+    </message>
+    <message>
+        <source>Unable to load the session of %1 (%2).</source>
+        <translation>Impossible de charger l&apos;entraînement (%1, %2).</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): its additional data is more than the training database can hold.</source>
+        <translation>Impossible d&apos;enregistrer l&apos;entraînement (%1, %2)&#x202f;: ses données supplémentaires dépassent ce que la base de données d&apos;entraînement peut contenir.</translation>
     </message>
 </context>
 <context>

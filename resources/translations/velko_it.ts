@@ -831,14 +831,6 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
 <context>
     <name>Storage</name>
     <message>
-        <source>Session %1 of %2 is open in a range and was not deleted.</source>
-        <translation>L&apos;allenamento %1 di %2 è aperto in una postazione e non è stato eliminato.</translation>
-    </message>
-    <message>
-        <source>Unable to delete session %1 of %2.</source>
-        <translation>Impossibile eliminare l&apos;allenamento %1 di %2.</translation>
-    </message>
-    <message>
         <source>Shooter %1 has a session open in a range and was not deleted.</source>
         <translation>Il tiratore %1 ha un allenamento aperto in una postazione e non è stato eliminato.</translation>
     </message>
@@ -877,24 +869,42 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
         </translation>
     </message>
     <message>
-        <source>Unable to load session %1 of %2.</source>
-        <translation>Impossibile caricare l&apos;allenamento %1 di %2.</translation>
-    </message>
-    <message>
         <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
         <translation>Il database di allenamento %1 è danneggiato (%2); non è stato aperto e resta com&apos;è.</translation>
     </message>
     <message>
-        <source>The training database %1 is damaged (%2), and it could not be copied aside.</source>
-        <translation>Il database di allenamento %1 è danneggiato (%2) e non è stato possibile copiarlo a parte.</translation>
+        <source>The training database %1 is damaged (%2), and no backup copy of it could be made.</source>
+        <translation>Il database di allenamento %1 è danneggiato (%2) e non è stato possibile farne una copia di backup.</translation>
     </message>
     <message>
-        <source>The training database %1 is damaged (%2). It was copied as it was to %3; what can be read of it stays in use.</source>
-        <translation>Il database di allenamento %1 è danneggiato (%2). È stato copiato così com&apos;era in %3; ciò che se ne può leggere resta in uso.</translation>
+        <source>The training database %1 is damaged (%2). A backup copy of it was made as %3; what can still be read from it stays in use.</source>
+        <translation>Il database di allenamento %1 è danneggiato (%2). Ne è stata fatta una copia di backup come %3; ciò che se ne può ancora leggere resta in uso.</translation>
     </message>
     <message>
-        <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
-        <translation>Impossibile salvare l&apos;allenamento %1 di %2: i suoi valori liberi superano quanto il database di allenamento può contenere.</translation>
+        <source>unknown date</source>
+        <extracomment>Stands for the date in &quot;the session of %1 (%2)&quot;.</extracomment>
+        <translation>sconosciuta</translation>
+    </message>
+    <message>
+        <source>unsupported target</source>
+        <extracomment>Stands for the target&apos;s name in &quot;the session of %1 (%2)&quot;.</extracomment>
+        <translation>bersaglio non supportato</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) is open in a range and was not deleted.</source>
+        <translation>L&apos;allenamento in data %1 (%2) è aperto in una postazione e non è stato eliminato.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2).</source>
+        <translation>Impossibile eliminare l&apos;allenamento in data %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Unable to load the session of %1 (%2).</source>
+        <translation>Impossibile caricare l&apos;allenamento in data %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): its additional data is more than the training database can hold.</source>
+        <translation>Impossibile salvare l&apos;allenamento in data %1 (%2): i suoi dati aggiuntivi superano quanto il database di allenamento può contenere.</translation>
     </message>
 </context>
 <context>

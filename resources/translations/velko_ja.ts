@@ -830,14 +830,6 @@ You need to restart practice session(s) to apply the change.</source>
 <context>
     <name>Storage</name>
     <message>
-        <source>Session %1 of %2 is open in a range and was not deleted.</source>
-        <translation>%2 の練習 %1 は射座で開かれているため削除されませんでした。</translation>
-    </message>
-    <message>
-        <source>Unable to delete session %1 of %2.</source>
-        <translation>%2 の練習 %1 を削除できません。</translation>
-    </message>
-    <message>
         <source>Shooter %1 has a session open in a range and was not deleted.</source>
         <translation>射手 %1 は射座で練習を開いているため削除されませんでした。</translation>
     </message>
@@ -874,24 +866,42 @@ You need to restart practice session(s) to apply the change.</source>
         </translation>
     </message>
     <message>
-        <source>Unable to load session %1 of %2.</source>
-        <translation>%2 の練習 %1 を読み込めません。</translation>
-    </message>
-    <message>
         <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
         <translation>練習データベース %1 が破損しています（%2）。開かれず、そのまま残されています。</translation>
     </message>
     <message>
-        <source>The training database %1 is damaged (%2), and it could not be copied aside.</source>
-        <translation>練習データベース %1 が破損しています（%2）。別の場所にコピーできませんでした。</translation>
+        <source>The training database %1 is damaged (%2), and no backup copy of it could be made.</source>
+        <translation>練習データベース %1 が破損しています（%2）。バックアップコピーを作成できませんでした。</translation>
     </message>
     <message>
-        <source>The training database %1 is damaged (%2). It was copied as it was to %3; what can be read of it stays in use.</source>
-        <translation>練習データベース %1 が破損しています（%2）。元のまま %3 にコピーしました。読み取れる部分は引き続き使用されます。</translation>
+        <source>The training database %1 is damaged (%2). A backup copy of it was made as %3; what can still be read from it stays in use.</source>
+        <translation>練習データベース %1 が破損しています（%2）。バックアップコピーを %3 として作成しました。まだ読み取れる部分は引き続き使用されます。</translation>
     </message>
     <message>
-        <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
-        <translation>%2 の練習 %1 を保存できません：自由値が練習データベースに収まる量を超えています。</translation>
+        <source>unknown date</source>
+        <extracomment>Stands for the date in &quot;the session of %1 (%2)&quot;.</extracomment>
+        <translation>日付不明</translation>
+    </message>
+    <message>
+        <source>unsupported target</source>
+        <extracomment>Stands for the target&apos;s name in &quot;the session of %1 (%2)&quot;.</extracomment>
+        <translation>非対応の標的</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) is open in a range and was not deleted.</source>
+        <translation>%1 の練習（%2）は射座で開かれているため削除されませんでした。</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2).</source>
+        <translation>%1 の練習（%2）を削除できません。</translation>
+    </message>
+    <message>
+        <source>Unable to load the session of %1 (%2).</source>
+        <translation>%1 の練習（%2）を読み込めません。</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): its additional data is more than the training database can hold.</source>
+        <translation>%1 の練習（%2）を保存できません：追加データが練習データベースに収まる量を超えています。</translation>
     </message>
 </context>
 <context>

@@ -831,14 +831,6 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
 <context>
     <name>Storage</name>
     <message>
-        <source>Session %1 of %2 is open in a range and was not deleted.</source>
-        <translation>Treningen %1 til %2 er åpen på en standplass og ble ikke slettet.</translation>
-    </message>
-    <message>
-        <source>Unable to delete session %1 of %2.</source>
-        <translation>Kan ikke slette treningen %1 til %2.</translation>
-    </message>
-    <message>
         <source>Shooter %1 has a session open in a range and was not deleted.</source>
         <translation>Skytteren %1 har en trening åpen på en standplass og ble ikke slettet.</translation>
     </message>
@@ -877,24 +869,42 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
         </translation>
     </message>
     <message>
-        <source>Unable to load session %1 of %2.</source>
-        <translation>Kan ikke laste inn treningen %1 til %2.</translation>
-    </message>
-    <message>
         <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
         <translation>Treningsdatabasen %1 er skadet (%2); den ble ikke åpnet og blir stående som den er.</translation>
     </message>
     <message>
-        <source>The training database %1 is damaged (%2), and it could not be copied aside.</source>
-        <translation>Treningsdatabasen %1 er skadet (%2), og den kunne ikke kopieres til side.</translation>
+        <source>The training database %1 is damaged (%2), and no backup copy of it could be made.</source>
+        <translation>Treningsdatabasen %1 er skadet (%2), og det kunne ikke tas en sikkerhetskopi av den.</translation>
     </message>
     <message>
-        <source>The training database %1 is damaged (%2). It was copied as it was to %3; what can be read of it stays in use.</source>
-        <translation>Treningsdatabasen %1 er skadet (%2). Den ble kopiert uendret til %3; det som kan leses av den, brukes videre.</translation>
+        <source>The training database %1 is damaged (%2). A backup copy of it was made as %3; what can still be read from it stays in use.</source>
+        <translation>Treningsdatabasen %1 er skadet (%2). Det ble tatt en sikkerhetskopi av den som %3; det som fortsatt kan leses av den, brukes videre.</translation>
     </message>
     <message>
-        <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
-        <translation>Kan ikke lagre treningen %1 til %2: de frie verdiene er mer enn treningsdatabasen kan romme.</translation>
+        <source>unknown date</source>
+        <extracomment>Stands for the date in &quot;the session of %1 (%2)&quot;.</extracomment>
+        <translation>ukjent dato</translation>
+    </message>
+    <message>
+        <source>unsupported target</source>
+        <extracomment>Stands for the target&apos;s name in &quot;the session of %1 (%2)&quot;.</extracomment>
+        <translation>skive som ikke støttes</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) is open in a range and was not deleted.</source>
+        <translation>Treningen fra %1 (%2) er åpen på en standplass og ble ikke slettet.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2).</source>
+        <translation>Kan ikke slette treningen fra %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Unable to load the session of %1 (%2).</source>
+        <translation>Kan ikke laste inn treningen fra %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): its additional data is more than the training database can hold.</source>
+        <translation>Kan ikke lagre treningen fra %1 (%2): tilleggsdataene er mer enn treningsdatabasen kan romme.</translation>
     </message>
 </context>
 <context>

@@ -832,14 +832,6 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
 <context>
     <name>Storage</name>
     <message>
-        <source>Session %1 of %2 is open in a range and was not deleted.</source>
-        <translation>Trening %1 zawodnika %2 jest otwarty na stanowisku i nie został usunięty.</translation>
-    </message>
-    <message>
-        <source>Unable to delete session %1 of %2.</source>
-        <translation>Nie można usunąć treningu %1 zawodnika %2.</translation>
-    </message>
-    <message>
         <source>Shooter %1 has a session open in a range and was not deleted.</source>
         <translation>Zawodnik %1 ma trening otwarty na stanowisku i nie został usunięty.</translation>
     </message>
@@ -880,24 +872,42 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
         </translation>
     </message>
     <message>
-        <source>Unable to load session %1 of %2.</source>
-        <translation>Nie można wczytać treningu %1 zawodnika %2.</translation>
-    </message>
-    <message>
         <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
         <translation>Baza danych treningów %1 jest uszkodzona (%2); nie została otwarta i pozostaje bez zmian.</translation>
     </message>
     <message>
-        <source>The training database %1 is damaged (%2), and it could not be copied aside.</source>
-        <translation>Baza danych treningów %1 jest uszkodzona (%2) i nie udało się jej skopiować na bok.</translation>
+        <source>The training database %1 is damaged (%2), and no backup copy of it could be made.</source>
+        <translation>Baza danych treningów %1 jest uszkodzona (%2) i nie udało się utworzyć jej kopii zapasowej.</translation>
     </message>
     <message>
-        <source>The training database %1 is damaged (%2). It was copied as it was to %3; what can be read of it stays in use.</source>
-        <translation>Baza danych treningów %1 jest uszkodzona (%2). Skopiowano ją bez zmian do %3; to, co da się z niej odczytać, pozostaje w użyciu.</translation>
+        <source>The training database %1 is damaged (%2). A backup copy of it was made as %3; what can still be read from it stays in use.</source>
+        <translation>Baza danych treningów %1 jest uszkodzona (%2). Utworzono jej kopię zapasową %3; to, co nadal da się z niej odczytać, pozostaje w użyciu.</translation>
     </message>
     <message>
-        <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
-        <translation>Nie można zapisać treningu %1 z %2: jego wolne wartości przekraczają to, co mieści baza danych treningów.</translation>
+        <source>unknown date</source>
+        <extracomment>Stands for the date in &quot;the session of %1 (%2)&quot;.</extracomment>
+        <translation>nieznanej daty</translation>
+    </message>
+    <message>
+        <source>unsupported target</source>
+        <extracomment>Stands for the target&apos;s name in &quot;the session of %1 (%2)&quot;.</extracomment>
+        <translation>nieobsługiwana tarcza</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) is open in a range and was not deleted.</source>
+        <translation>Trening z %1 (%2) jest otwarty na stanowisku i nie został usunięty.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2).</source>
+        <translation>Nie można usunąć treningu z %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Unable to load the session of %1 (%2).</source>
+        <translation>Nie można wczytać treningu z %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): its additional data is more than the training database can hold.</source>
+        <translation>Nie można zapisać treningu z %1 (%2): jego dodatkowe dane przekraczają to, co mieści baza danych treningów.</translation>
     </message>
 </context>
 <context>

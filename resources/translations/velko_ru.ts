@@ -832,14 +832,6 @@ You need to restart practice session(s) to apply the change.</source>
 <context>
     <name>Storage</name>
     <message>
-        <source>Session %1 of %2 is open in a range and was not deleted.</source>
-        <translation>Тренировка %1 стрелка %2 открыта на стрелковом месте и не удалена.</translation>
-    </message>
-    <message>
-        <source>Unable to delete session %1 of %2.</source>
-        <translation>Не удалось удалить тренировку %1 стрелка %2.</translation>
-    </message>
-    <message>
         <source>Shooter %1 has a session open in a range and was not deleted.</source>
         <translation>У стрелка %1 открыта тренировка на стрелковом месте, он не удалён.</translation>
     </message>
@@ -880,24 +872,42 @@ You need to restart practice session(s) to apply the change.</source>
         </translation>
     </message>
     <message>
-        <source>Unable to load session %1 of %2.</source>
-        <translation>Не удалось загрузить тренировку %1 стрелка %2.</translation>
-    </message>
-    <message>
         <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
         <translation>База данных тренировок %1 повреждена (%2); она не была открыта и оставлена без изменений.</translation>
     </message>
     <message>
-        <source>The training database %1 is damaged (%2), and it could not be copied aside.</source>
-        <translation>База данных тренировок %1 повреждена (%2), и её не удалось скопировать в сторону.</translation>
+        <source>The training database %1 is damaged (%2), and no backup copy of it could be made.</source>
+        <translation>База данных тренировок %1 повреждена (%2), и создать её резервную копию не удалось.</translation>
     </message>
     <message>
-        <source>The training database %1 is damaged (%2). It was copied as it was to %3; what can be read of it stays in use.</source>
-        <translation>База данных тренировок %1 повреждена (%2). Она скопирована без изменений в %3; то, что из неё можно прочитать, остаётся в работе.</translation>
+        <source>The training database %1 is damaged (%2). A backup copy of it was made as %3; what can still be read from it stays in use.</source>
+        <translation>База данных тренировок %1 повреждена (%2). Создана её резервная копия %3; то, что из неё ещё можно прочитать, остаётся в работе.</translation>
     </message>
     <message>
-        <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
-        <translation>Не удалось сохранить тренировку %1 от %2: её свободные значения превышают то, что вмещает база данных тренировок.</translation>
+        <source>unknown date</source>
+        <extracomment>Stands for the date in &quot;the session of %1 (%2)&quot;.</extracomment>
+        <translation>неизвестной даты</translation>
+    </message>
+    <message>
+        <source>unsupported target</source>
+        <extracomment>Stands for the target&apos;s name in &quot;the session of %1 (%2)&quot;.</extracomment>
+        <translation>неподдерживаемая мишень</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) is open in a range and was not deleted.</source>
+        <translation>Тренировка от %1 (%2) открыта на стрелковом месте и не удалена.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2).</source>
+        <translation>Не удалось удалить тренировку от %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Unable to load the session of %1 (%2).</source>
+        <translation>Не удалось загрузить тренировку от %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): its additional data is more than the training database can hold.</source>
+        <translation>Не удалось сохранить тренировку от %1 (%2): её дополнительные данные превышают то, что вмещает база данных тренировок.</translation>
     </message>
 </context>
 <context>

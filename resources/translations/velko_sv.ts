@@ -831,14 +831,6 @@ Starta om träningarna för att ändringen ska gälla.</translation>
 <context>
     <name>Storage</name>
     <message>
-        <source>Session %1 of %2 is open in a range and was not deleted.</source>
-        <translation>Träningen %1 för %2 är öppen på en skjutplats och togs inte bort.</translation>
-    </message>
-    <message>
-        <source>Unable to delete session %1 of %2.</source>
-        <translation>Det går inte att ta bort träningen %1 för %2.</translation>
-    </message>
-    <message>
         <source>Shooter %1 has a session open in a range and was not deleted.</source>
         <translation>Skytten %1 har en träning öppen på en skjutplats och togs inte bort.</translation>
     </message>
@@ -877,24 +869,42 @@ Starta om träningarna för att ändringen ska gälla.</translation>
         </translation>
     </message>
     <message>
-        <source>Unable to load session %1 of %2.</source>
-        <translation>Det går inte att läsa in träningen %1 för %2.</translation>
-    </message>
-    <message>
         <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
         <translation>Träningsdatabasen %1 är skadad (%2); den öppnades inte och lämnas som den är.</translation>
     </message>
     <message>
-        <source>The training database %1 is damaged (%2), and it could not be copied aside.</source>
-        <translation>Träningsdatabasen %1 är skadad (%2), och den kunde inte kopieras undan.</translation>
+        <source>The training database %1 is damaged (%2), and no backup copy of it could be made.</source>
+        <translation>Träningsdatabasen %1 är skadad (%2), och det gick inte att göra en säkerhetskopia av den.</translation>
     </message>
     <message>
-        <source>The training database %1 is damaged (%2). It was copied as it was to %3; what can be read of it stays in use.</source>
-        <translation>Träningsdatabasen %1 är skadad (%2). Den kopierades oförändrad till %3; det som går att läsa av den används vidare.</translation>
+        <source>The training database %1 is damaged (%2). A backup copy of it was made as %3; what can still be read from it stays in use.</source>
+        <translation>Träningsdatabasen %1 är skadad (%2). En säkerhetskopia av den gjordes som %3; det som fortfarande går att läsa av den används vidare.</translation>
     </message>
     <message>
-        <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
-        <translation>Det går inte att spara träningen %1 för %2: dess fria värden är fler än träningsdatabasen rymmer.</translation>
+        <source>unknown date</source>
+        <extracomment>Stands for the date in &quot;the session of %1 (%2)&quot;.</extracomment>
+        <translation>okänt datum</translation>
+    </message>
+    <message>
+        <source>unsupported target</source>
+        <extracomment>Stands for the target&apos;s name in &quot;the session of %1 (%2)&quot;.</extracomment>
+        <translation>tavla som inte stöds</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) is open in a range and was not deleted.</source>
+        <translation>Träningen från %1 (%2) är öppen på en skjutplats och togs inte bort.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2).</source>
+        <translation>Det går inte att ta bort träningen från %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Unable to load the session of %1 (%2).</source>
+        <translation>Det går inte att läsa in träningen från %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): its additional data is more than the training database can hold.</source>
+        <translation>Det går inte att spara träningen från %1 (%2): dess tilläggsdata är större än vad träningsdatabasen rymmer.</translation>
     </message>
 </context>
 <context>

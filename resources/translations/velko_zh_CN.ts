@@ -830,14 +830,6 @@ You need to restart practice session(s) to apply the change.</source>
 <context>
     <name>Storage</name>
     <message>
-        <source>Session %1 of %2 is open in a range and was not deleted.</source>
-        <translation>%2 的练习 %1 正在靶位中打开，未被删除。</translation>
-    </message>
-    <message>
-        <source>Unable to delete session %1 of %2.</source>
-        <translation>无法删除 %2 的练习 %1。</translation>
-    </message>
-    <message>
         <source>Shooter %1 has a session open in a range and was not deleted.</source>
         <translation>射手 %1 有练习正在靶位中打开，未被删除。</translation>
     </message>
@@ -874,24 +866,42 @@ You need to restart practice session(s) to apply the change.</source>
         </translation>
     </message>
     <message>
-        <source>Unable to load session %1 of %2.</source>
-        <translation>无法加载 %2 的练习 %1。</translation>
-    </message>
-    <message>
         <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
         <translation>练习数据库 %1 已损坏（%2）；未打开，保持原样。</translation>
     </message>
     <message>
-        <source>The training database %1 is damaged (%2), and it could not be copied aside.</source>
-        <translation>练习数据库 %1 已损坏（%2），且无法另存副本。</translation>
+        <source>The training database %1 is damaged (%2), and no backup copy of it could be made.</source>
+        <translation>练习数据库 %1 已损坏（%2），且无法创建备份副本。</translation>
     </message>
     <message>
-        <source>The training database %1 is damaged (%2). It was copied as it was to %3; what can be read of it stays in use.</source>
-        <translation>练习数据库 %1 已损坏（%2）。已原样复制到 %3；其中可读取的内容继续使用。</translation>
+        <source>The training database %1 is damaged (%2). A backup copy of it was made as %3; what can still be read from it stays in use.</source>
+        <translation>练习数据库 %1 已损坏（%2）。已创建备份副本 %3；其中仍可读取的内容继续使用。</translation>
     </message>
     <message>
-        <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
-        <translation>无法保存 %2 的练习 %1：其自由值超出练习数据库的容量。</translation>
+        <source>unknown date</source>
+        <extracomment>Stands for the date in &quot;the session of %1 (%2)&quot;.</extracomment>
+        <translation>日期不明</translation>
+    </message>
+    <message>
+        <source>unsupported target</source>
+        <extracomment>Stands for the target&apos;s name in &quot;the session of %1 (%2)&quot;.</extracomment>
+        <translation>不支持的靶纸</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) is open in a range and was not deleted.</source>
+        <translation>%1 的练习（%2）正在靶位中打开，未被删除。</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2).</source>
+        <translation>无法删除 %1 的练习（%2）。</translation>
+    </message>
+    <message>
+        <source>Unable to load the session of %1 (%2).</source>
+        <translation>无法加载 %1 的练习（%2）。</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): its additional data is more than the training database can hold.</source>
+        <translation>无法保存 %1 的练习（%2）：其附加数据超出练习数据库的容量。</translation>
     </message>
 </context>
 <context>

@@ -574,7 +574,8 @@ void TestStorage::valuesBeyondWhatABlobHoldsAreReported()
     QVERIFY(!session->write());
     QCOMPARE(errors.count(), 1);
     QVERIFY2(errors.first().first().toString().startsWith(
-                 QStringLiteral("Unable to save session %1").arg(session->uuid())),
+                 QStringLiteral("Unable to save the session of %1 (")
+                     .arg(Storage::sessionDateText(*session))),
              qPrintable(errors.first().first().toString()));
     QCOMPARE(session->storageId, qint64(0));
     QCOMPARE(rowCount(Sql(file), QStringLiteral("sessions")), 0);

@@ -890,8 +890,8 @@ void TestStorageJobs::deletionCountsFailures()
         QVERIFY(sql.exec(QStringLiteral("DELETE FROM traces WHERE session_id=?;"), {id}));
         QVERIFY(sql.exec(QStringLiteral("DELETE FROM sessions WHERE session_id=?;"), {id}));
     }
-    const QString vanishedUuid = vanished->uuid();
-    const QString vanishedTime = vanished->dateTime().toString();
+    const QString vanishedDate = Storage::sessionDateText(*vanished);
+    const QString vanishedTarget = Storage::sessionTargetText(*vanished);
 
     QSignalSpy progress(&storage, &Storage::jobProgressChanged);
     QSignalSpy errors(&storage, &Storage::error);
@@ -901,10 +901,9 @@ void TestStorageJobs::deletionCountsFailures()
     QVERIFY(storage.jobDeletionInProgress());
     QVERIFY(!storage.importFile(QUrl::fromLocalFile(QStringLiteral("/x.velko-tarno"))));
     QVERIFY(finish(storage));
-    QCOMPARE(
-        stringArguments(errors),
-        QStringList{
-            QStringLiteral("Unable to delete session %1 of %2.").arg(vanishedUuid, vanishedTime)});
+    QCOMPARE(stringArguments(errors),
+             QStringList{QStringLiteral("Unable to delete the session of %1 (%2).")
+                             .arg(vanishedDate, vanishedTarget)});
     QCOMPARE(stringArguments(confirms),
              QStringList{QStringLiteral("Unable to delete 1 record(s).")});
     QCOMPARE(progress.count(), 4);
