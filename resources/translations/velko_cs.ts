@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>The sensor %1 is in use. It restarts to take the new firmware, and its range stops until the update is done. Update now?</source>
-        <translation>Snímač %1 se používá. Pro načtení nového firmwaru se restartuje a jeho střeliště se do dokončení aktualizace zastaví. Aktualizovat nyní?</translation>
+        <translation>Snímač %1 se používá. Pro načtení nového firmwaru se restartuje a jeho stanoviště se do dokončení aktualizace zastaví. Aktualizovat nyní?</translation>
     </message>
     <message>
         <source>The device is not supported by this version of software</source>
@@ -833,7 +833,7 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
     <name>Storage</name>
     <message>
         <source>Shooter %1 has a session open in a range and was not deleted.</source>
-        <translation>Střelec %1 má trénink otevřený na střelišti a nebyl smazán.</translation>
+        <translation>Střelec %1 má trénink otevřený na stanovišti a nebyl smazán.</translation>
     </message>
     <message>
         <source>Unable to delete shooter %1.</source>
@@ -849,7 +849,7 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
     </message>
     <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
-        <translation>Pro přístup k treninkům uloženým v novějším formátu nainstalujte nejnovější verzi programu.</translation>
+        <translation>Pro přístup k tréninkům uloženým v novějším formátu nainstalujte nejnovější verzi programu.</translation>
     </message>
     <message numerus="yes">
         <source>Unable to import %n file(s).</source>

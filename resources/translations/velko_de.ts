@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>The device firmware is outdated. Please update to latest version</source>
-        <translation>Die Firmware des Geräts ist veraltet. Bitte auf die neueste Version aktualisieren</translation>
+        <translation>Die Firmware des Geräts ist veraltet. Bitte aktualisieren Sie sie auf die neueste Version</translation>
     </message>
 </context>
 <context>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
-        <translation>Zur Korrektur auf die Scheibe an der Stelle klicken, an der der tatsächliche Treffer liegen sollte. Der nächste Schuss wird entsprechend versetzt.</translation>
+        <translation>Klicken Sie zur Korrektur auf die Stelle der Scheibe, an der der tatsächliche Treffer liegen sollte. Der nächste Schuss wird entsprechend versetzt.</translation>
     </message>
 </context>
 <context>
@@ -443,7 +443,7 @@
     </message>
     <message>
         <source>The device firmware is outdated. Please update to latest version</source>
-        <translation>Die Firmware des Geräts ist veraltet. Bitte auf die neueste Version aktualisieren</translation>
+        <translation>Die Firmware des Geräts ist veraltet. Bitte aktualisieren Sie sie auf die neueste Version</translation>
     </message>
     <message>
         <source>This device is already used in another window</source>
@@ -723,7 +723,7 @@
 To improve sensor performance please select the power frequency corresponding to your region.
 You need to restart practice session(s) to apply the change.</source>
         <translation>Manche Lampen können starkes Flimmern verursachen.
-Für eine bessere Sensorleistung die Netzfrequenz Ihrer Region wählen.
+Wählen Sie für eine bessere Sensorleistung die Netzfrequenz Ihrer Region.
 Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
     </message>
     <message>
@@ -744,7 +744,7 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
     </message>
     <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
-        <translation>In %1 werden Netzfrequenzen von 50 und 60 Hz verwendet. Bitte die richtige Frequenz von Hand wählen.</translation>
+        <translation>In %1 werden Netzfrequenzen von 50 und 60 Hz verwendet. Bitte wählen Sie die richtige Frequenz von Hand.</translation>
     </message>
     <message>
         <source>Colors</source>

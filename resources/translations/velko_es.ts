@@ -455,11 +455,11 @@
     </message>
     <message>
         <source>%1 - %2 (s/n: %3)</source>
-        <translation>%1 - %2 (n.º s.: %3)</translation>
+        <translation>%1 - %2 (N.º de serie: %3)</translation>
     </message>
     <message>
         <source>%1 (s/n: %2)</source>
-        <translation>%1 (n.º s.: %2)</translation>
+        <translation>%1 (N.º de serie: %2)</translation>
     </message>
     <message>
         <source>Back</source>
@@ -704,7 +704,7 @@
     </message>
     <message>
         <source>Auto replay aiming trace after the shot</source>
-        <translation>Reproducir el trazo de puntería tras el disparo</translation>
+        <translation>Reproducir automáticamente el trazo de puntería tras el disparo</translation>
     </message>
     <message>
         <source>Play shot sound</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Check for support and updates &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
-        <translation>Assistance et mises à jour : &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
+        <translation>Assistance et mises à jour&#x202f;: &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Diagnostics</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>The sensor %1 is in use. It restarts to take the new firmware, and its range stops until the update is done. Update now?</source>
-        <translation>Le capteur %1 est utilisé. Il redémarre pour charger le nouveau micrologiciel et son poste s&apos;arrête jusqu&apos;à la fin de la mise à jour. Mettre à jour maintenant ?</translation>
+        <translation>Le capteur %1 est utilisé. Il redémarre pour charger le nouveau micrologiciel et son poste s&apos;arrête jusqu&apos;à la fin de la mise à jour. Mettre à jour maintenant&#x202f;?</translation>
     </message>
     <message>
         <source>The device is not supported by this version of software</source>
@@ -187,7 +187,7 @@
     <name>MainWindow</name>
     <message>
         <source>Are you sure you want to quit application?</source>
-        <translation>Voulez-vous vraiment quitter le programme ?</translation>
+        <translation>Voulez-vous vraiment quitter le programme&#x202f;?</translation>
     </message>
     <message>
         <source>Your attention needed</source>
@@ -351,7 +351,7 @@
     </message>
     <message>
         <source>Are you sure you want to permanently delete selected item(s)?</source>
-        <translation>Voulez-vous vraiment supprimer définitivement les éléments sélectionnés ?</translation>
+        <translation>Voulez-vous vraiment supprimer définitivement les éléments sélectionnés&#x202f;?</translation>
     </message>
     <message>
         <source>Open</source>
@@ -455,11 +455,11 @@
     </message>
     <message>
         <source>%1 - %2 (s/n: %3)</source>
-        <translation>%1 - %2 (n° s. : %3)</translation>
+        <translation>%1 - %2 (N° de série&#x202f;: %3)</translation>
     </message>
     <message>
         <source>%1 (s/n: %2)</source>
-        <translation>%1 (n° s. : %2)</translation>
+        <translation>%1 (N° de série&#x202f;: %2)</translation>
     </message>
     <message>
         <source>Back</source>
@@ -544,26 +544,26 @@
     </message>
     <message>
         <source>Are you sure you want to restart session?</source>
-        <translation>Voulez-vous vraiment recommencer l&apos;entraînement ?</translation>
+        <translation>Voulez-vous vraiment recommencer l&apos;entraînement&#x202f;?</translation>
     </message>
 </context>
 <context>
     <name>RangeView_TargetView</name>
     <message>
         <source>Start replay</source>
-        <translation>Lancer la relecture</translation>
+        <translation>Lancer la lecture</translation>
     </message>
     <message>
         <source>Resume replay</source>
-        <translation>Reprendre la relecture</translation>
+        <translation>Reprendre la lecture</translation>
     </message>
     <message>
         <source>Pause replay</source>
-        <translation>Mettre la relecture en pause</translation>
+        <translation>Mettre la lecture en pause</translation>
     </message>
     <message>
         <source>Stop replay</source>
-        <translation>Arrêter la relecture</translation>
+        <translation>Arrêter la lecture</translation>
     </message>
     <message>
         <source>Zoom out</source>
@@ -652,11 +652,11 @@
     </message>
     <message>
         <source>Target &apos;White&apos;</source>
-        <translation>Cible « blanc »</translation>
+        <translation>Cible «&#x202f;blanc&#x202f;»</translation>
     </message>
     <message>
         <source>Target &apos;Black&apos;</source>
-        <translation>Cible « noir »</translation>
+        <translation>Cible «&#x202f;noir&#x202f;»</translation>
     </message>
     <message>
         <source>Shot</source>
@@ -704,7 +704,7 @@
     </message>
     <message>
         <source>Auto replay aiming trace after the shot</source>
-        <translation>Rejouer le tracé de visée après le tir</translation>
+        <translation>Rejouer automatiquement le tracé de visée après le tir</translation>
     </message>
     <message>
         <source>Play shot sound</source>
@@ -740,7 +740,7 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
     </message>
     <message>
         <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
-        <translation>Fréquence du secteur détectée pour %1 : %2 Hz.</translation>
+        <translation>Fréquence du secteur détectée pour %1&#x202f;: %2 Hz.</translation>
     </message>
     <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
@@ -760,7 +760,7 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently delete all data?</source>
-        <translation>Voulez-vous vraiment supprimer définitivement toutes les données ?</translation>
+        <translation>Voulez-vous vraiment supprimer définitivement toutes les données&#x202f;?</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -870,7 +870,7 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
     </message>
     <message>
         <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
-        <translation>La base de données d&apos;entraînement %1 est endommagée (%2) ; elle n&apos;a pas été ouverte et reste telle quelle.</translation>
+        <translation>La base de données d&apos;entraînement %1 est endommagée (%2)&#x202f;; elle n&apos;a pas été ouverte et reste telle quelle.</translation>
     </message>
     <message>
         <source>The training database %1 is damaged (%2), and no backup copy of it could be made.</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Check for support and updates &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</source>
-        <translation>サポートと更新情報: &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
+        <translation>サポートと更新情報：&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Diagnostics</source>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>The device driver for the VELKO device is not installed or outdated. Please download and install the latest one from </source>
-        <translation>VELKO デバイスのドライバーがインストールされていないか、古くなっています。最新のドライバーを次からダウンロードしてインストールしてください: </translation>
+        <translation>VELKO デバイスのドライバーがインストールされていないか、古くなっています。最新のドライバーを次からダウンロードしてインストールしてください：</translation>
     </message>
     <message>
         <source>Insufficient permission for usb device</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>The sensor %1 is in use. It restarts to take the new firmware, and its range stops until the update is done. Update now?</source>
-        <translation>センサー %1 は使用中です。新しいファームウェアを読み込むために再起動し、更新が終わるまでその射座は停止します。今すぐ更新しますか?</translation>
+        <translation>センサー %1 は使用中です。新しいファームウェアを読み込むために再起動し、更新が終わるまでその射座は停止します。今すぐ更新しますか？</translation>
     </message>
     <message>
         <source>The device is not supported by this version of software</source>
@@ -187,7 +187,7 @@
     <name>MainWindow</name>
     <message>
         <source>Are you sure you want to quit application?</source>
-        <translation>プログラムを終了しますか?</translation>
+        <translation>プログラムを終了しますか？</translation>
     </message>
     <message>
         <source>Your attention needed</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
-        <translation>補正するには、実際の弾痕があるべき位置で標的をクリックしてください。次の射撃がそれに合わせて移動されます。</translation>
+        <translation>補正するには、実際の弾痕があるべき位置で標的をクリックしてください。次の弾着位置がそれに合わせて補正されます。</translation>
     </message>
 </context>
 <context>
@@ -350,7 +350,7 @@
     </message>
     <message>
         <source>Are you sure you want to permanently delete selected item(s)?</source>
-        <translation>選択した項目を完全に削除しますか?</translation>
+        <translation>選択した項目を完全に削除しますか？</translation>
     </message>
     <message>
         <source>Open</source>
@@ -454,11 +454,11 @@
     </message>
     <message>
         <source>%1 - %2 (s/n: %3)</source>
-        <translation>%1 - %2 (S/N: %3)</translation>
+        <translation>%1 - %2（S/N：%3）</translation>
     </message>
     <message>
         <source>%1 (s/n: %2)</source>
-        <translation>%1 (S/N: %2)</translation>
+        <translation>%1（S/N：%2）</translation>
     </message>
     <message>
         <source>Back</source>
@@ -543,7 +543,7 @@
     </message>
     <message>
         <source>Are you sure you want to restart session?</source>
-        <translation>練習をやり直しますか?</translation>
+        <translation>練習をやり直しますか？</translation>
     </message>
 </context>
 <context>
@@ -759,7 +759,7 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>Are you sure you want to permanently delete all data?</source>
-        <translation>すべてのデータを完全に削除しますか?</translation>
+        <translation>すべてのデータを完全に削除しますか？</translation>
     </message>
     <message>
         <source>Reset</source>

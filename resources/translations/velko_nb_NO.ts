@@ -455,11 +455,11 @@
     </message>
     <message>
         <source>%1 - %2 (s/n: %3)</source>
-        <translation>%1 - %2 (s/n: %3)</translation>
+        <translation>%1 - %2 (serienr.: %3)</translation>
     </message>
     <message>
         <source>%1 (s/n: %2)</source>
-        <translation>%1 (s/n: %2)</translation>
+        <translation>%1 (serienr.: %2)</translation>
     </message>
     <message>
         <source>Back</source>

@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>The sensor %1 is in use. It restarts to take the new firmware, and its range stops until the update is done. Update now?</source>
-        <translation>Czujnik %1 jest w użyciu. Uruchomi się ponownie, aby wczytać nowe oprogramowanie, a jego stanowisko zatrzyma się do końca aktualizacji. Zaktualizować teraz?</translation>
+        <translation>Czujnik %1 jest w użyciu. Uruchomi się ponownie, aby wczytać nowe oprogramowanie układowe, a jego stanowisko zatrzyma się do końca aktualizacji. Zaktualizować teraz?</translation>
     </message>
     <message>
         <source>The device is not supported by this version of software</source>
@@ -109,11 +109,11 @@
     </message>
     <message>
         <source>Update is available to firmware version %1</source>
-        <translation>Dostępna aktualizacja do wersji %1</translation>
+        <translation>Dostępna aktualizacja oprogramowania układowego do wersji %1</translation>
     </message>
     <message>
         <source>Firmware is up to date</source>
-        <translation>Oprogramowanie jest aktualne</translation>
+        <translation>Oprogramowanie układowe jest aktualne</translation>
     </message>
     <message>
         <source>Connected devices</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Firmware version</source>
-        <translation>Wersja oprogramowania</translation>
+        <translation>Wersja oprogramowania układowego</translation>
     </message>
     <message>
         <source>Status</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
-        <translation>Aby wprowadzić korektę, kliknij tarczę w miejscu, w którym powinien być rzeczywisty przestrzał. Następny strzał zostanie odpowiednio przesunięty.</translation>
+        <translation>Aby wprowadzić korektę, kliknij tarczę w miejscu, w którym powinna być rzeczywista przestrzelina. Następny strzał zostanie odpowiednio przesunięty.</translation>
     </message>
 </context>
 <context>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>Update is available to firmware version %1</source>
-        <translation>Dostępna aktualizacja do wersji %1</translation>
+        <translation>Dostępna aktualizacja oprogramowania układowego do wersji %1</translation>
     </message>
     <message>
         <source>%1 - %2 (s/n: %3)</source>
@@ -795,7 +795,7 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
     </message>
     <message>
         <source>Shot orientation relative to center</source>
-        <translation>Kierunek przestrzału względem środka</translation>
+        <translation>Kierunek przestrzeliny względem środka</translation>
     </message>
     <message>
         <source>R</source>

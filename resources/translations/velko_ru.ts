@@ -456,11 +456,11 @@
     </message>
     <message>
         <source>%1 - %2 (s/n: %3)</source>
-        <translation>%1 - %2 (с/н: %3)</translation>
+        <translation>%1 - %2 (сер. №&#xa0;%3)</translation>
     </message>
     <message>
         <source>%1 (s/n: %2)</source>
-        <translation>%1 (с/н: %2)</translation>
+        <translation>%1 (сер. №&#xa0;%2)</translation>
     </message>
     <message>
         <source>Back</source>
@@ -653,11 +653,11 @@
     </message>
     <message>
         <source>Target &apos;White&apos;</source>
-        <translation>Мишень «белый»</translation>
+        <translation>Мишень: белый цвет</translation>
     </message>
     <message>
         <source>Target &apos;Black&apos;</source>
-        <translation>Мишень «чёрный»</translation>
+        <translation>Мишень: чёрный цвет</translation>
     </message>
     <message>
         <source>Shot</source>
@@ -705,7 +705,7 @@
     </message>
     <message>
         <source>Auto replay aiming trace after the shot</source>
-        <translation>Автоповтор трассы прицеливания после выстрела</translation>
+        <translation>Автоматически воспроизводить трассу прицеливания после выстрела</translation>
     </message>
     <message>
         <source>Play shot sound</source>

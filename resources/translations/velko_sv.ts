@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>The sensor %1 is in use. It restarts to take the new firmware, and its range stops until the update is done. Update now?</source>
-        <translation>Sensorn %1 används. Den startar om för att läsa in den nya programvaran, och dess skjutplats stannar tills uppdateringen är klar. Uppdatera nu?</translation>
+        <translation>Sensorn %1 används. Den startar om för att läsa in den nya inbyggda programvaran, och dess skjutplats stannar tills uppdateringen är klar. Uppdatera nu?</translation>
     </message>
     <message>
         <source>The device is not supported by this version of software</source>
@@ -109,11 +109,11 @@
     </message>
     <message>
         <source>Update is available to firmware version %1</source>
-        <translation>Uppdatering till version %1 finns</translation>
+        <translation>En uppdatering av den inbyggda programvaran till version %1 finns tillgänglig</translation>
     </message>
     <message>
         <source>Firmware is up to date</source>
-        <translation>Programvaran är aktuell</translation>
+        <translation>Den inbyggda programvaran är aktuell</translation>
     </message>
     <message>
         <source>Connected devices</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Firmware version</source>
-        <translation>Programvaruversion</translation>
+        <translation>Version av inbyggd programvara</translation>
     </message>
     <message>
         <source>Status</source>
@@ -451,15 +451,15 @@
     </message>
     <message>
         <source>Update is available to firmware version %1</source>
-        <translation>Uppdatering till version %1 finns</translation>
+        <translation>En uppdatering av den inbyggda programvaran till version %1 finns tillgänglig</translation>
     </message>
     <message>
         <source>%1 - %2 (s/n: %3)</source>
-        <translation>%1 - %2 (s/n: %3)</translation>
+        <translation>%1 - %2 (serienr: %3)</translation>
     </message>
     <message>
         <source>%1 (s/n: %2)</source>
-        <translation>%1 (s/n: %2)</translation>
+        <translation>%1 (serienr: %2)</translation>
     </message>
     <message>
         <source>Back</source>

@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Log</source>
-        <translation>記錄</translation>
+        <translation>日誌</translation>
     </message>
 </context>
 <context>
