@@ -719,7 +719,8 @@ void AppData::keepUnsavedSessions()
         // Never over another file.
         QString path = QDir(folder).filePath(name + extension);
         for (int n = 2; QFileInfo::exists(path) && n <= 100; ++n)
-            path = QDir(folder).filePath(QStringLiteral("%1 (%2)%3").arg(name).arg(n).arg(extension));
+            path =
+                QDir(folder).filePath(QStringLiteral("%1 (%2)%3").arg(name).arg(n).arg(extension));
         if (QFileInfo::exists(path) || !m_storage->exportSessionsNow(unsaved, path))
             continue;
         const QString message =

@@ -59,7 +59,8 @@ public:
     // The time source of the records (ms since the epoch); the system clock when none is given.
     void setClock(std::function<qint64()> clock);
     // Makes the temporary file of each new recording (tests); a QTemporaryFile when unset.
-    using FileFactory = std::function<QTemporaryFile *(const QString &fileTemplate, QObject *parent)>;
+    using FileFactory =
+        std::function<QTemporaryFile *(const QString &fileTemplate, QObject *parent)>;
     void setFileFactory(FileFactory factory) { m_fileFactory = std::move(factory); }
 
 public Q_SLOTS:

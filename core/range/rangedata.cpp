@@ -371,7 +371,7 @@ bool RangeData::writeRecorded(Session *s, bool evenWithoutShots)
 
 void RangeData::clearMessage()
 {
-    set_message(m_saveFailure);
+    set_message(mode() == PracticeMode ? m_saveFailure : QString());
 }
 
 void RangeData::onModeChanged()

@@ -391,8 +391,7 @@ QString Storage::copyAside(const QString &fileName)
 QString Storage::earlierCopy(const QString &fileName) const
 {
     const QFileInfo info(fileName);
-    const QString suffix =
-        info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
     const QStringList copies = info.absoluteDir().entryList(
         {info.completeBaseName() + QStringLiteral("-damaged-*") + suffix}, QDir::Files,
         QDir::Name | QDir::Reversed);

@@ -185,8 +185,7 @@ bool Storage::writeSession(Session &session)
         session.pendingStorageId = session.storageId;
         const bool insertSessionRow = session.storageId == 0 || foreign;
         if (insertSessionRow || session.dirty()) {
-            const QVariantList row =
-                sessionValues(session, personId, valuesBlob(session.values()));
+            const QVariantList row = sessionValues(session, personId, valuesBlob(session.values()));
             if (valuesRefused || !writeRow(sessionRows, insertSessionRow, row, session.storageId,
                                            session.pendingStorageId))
                 return false;
@@ -203,11 +202,10 @@ bool Storage::writeSession(Session &session)
                 continue;
             const bool insertTraceRow = trace->storageId == 0 || foreign;
             if (insertTraceRow || trace->isDirty()) {
-                const QVariantList row{QVariant(qint64(session.pendingStorageId)),
-                                       QVariant(qint64(trace->timerStart())),
-                                       QVariant(qint64(trace->timerEnter())),
-                                       blob(serializeSamples(trace->samples())),
-                                       valuesBlob(trace->values())};
+                const QVariantList row{
+                    QVariant(qint64(session.pendingStorageId)),
+                    QVariant(qint64(trace->timerStart())), QVariant(qint64(trace->timerEnter())),
+                    blob(serializeSamples(trace->samples())), valuesBlob(trace->values())};
                 if (valuesRefused || !writeRow(traceRows, insertTraceRow, row, trace->storageId,
                                                trace->pendingStorageId))
                     return false;
@@ -286,19 +284,14 @@ bool Storage::writeSession(Session &session)
 void Storage::reportUnsaved(Session &session, bool alreadyReported)
 {
     noteFailure(failureReason());
-    for (Unsaved &unsaved : m_unsaved) {
-        if (unsaved.session == &session) {
-            if (unsaved.reason == m_lastWriteError)
-                return;
-            unsaved.reason = m_lastWriteError;
-            if (!alreadyReported)
-                emit error(tr("Unable to save session %1 of %2: %3")
-                               .arg(session.uuid(), session.dateTime().toString(),
-                                    m_lastWriteError));
-            return;
-        }
-    }
-    m_unsaved.append({&session, m_lastWriteError});
+    auto known =
+        std::find_if(m_unsaved.begin(), m_unsaved.end(),
+                     [&session](const Unsaved &unsaved) { return unsaved.session == &session; });
+    if (known == m_unsaved.end())
+        known = m_unsaved.insert(m_unsaved.end(), {&session, QString()});
+    if (known->reason == m_lastWriteError)
+        return;
+    known->reason = m_lastWriteError;
     if (!alreadyReported)
         emit error(tr("Unable to save session %1 of %2: %3")
                        .arg(session.uuid(), session.dateTime().toString(), m_lastWriteError));

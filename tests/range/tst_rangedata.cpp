@@ -151,9 +151,9 @@ public:
             // Root writes whatever the file's mode says: the store is opened, and stays, under a
             // user that may only read it.
             if (geteuid() == 0) {
-                QFile::setPermissions(env.dir.path(),
-                                      QFile::permissions(env.dir.path()) | QFile::ExeGroup |
-                                          QFile::ReadGroup | QFile::ExeOther | QFile::ReadOther);
+                QFile::setPermissions(env.dir.path(), QFile::permissions(env.dir.path()) |
+                                                          QFile::ExeGroup | QFile::ReadGroup |
+                                                          QFile::ExeOther | QFile::ReadOther);
                 QVERIFY(seteuid(65534) == 0);
                 m_root = true;
             }
