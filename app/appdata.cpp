@@ -11,12 +11,16 @@
 #include "settings.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLoggingCategory>
 #include <QMetaEnum>
 #include <QPointer>
 #include <QSGRendererInterface>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <algorithm>
@@ -690,5 +694,48 @@ void AppData::_cleanup()
         m_rangeList->clear();
     for (const QPointer<RangeData> &range : ranges)
         delete range.data();
+    if (m_storage) {
+        m_storage->writeUnsavedSessions();
+        keepUnsavedSessions();
+    }
     delete m_storage.data();
+}
+
+void AppData::keepUnsavedSessions()
+{
+    const QList<Session *> unsaved = m_storage->unsavedSessions();
+    if (unsaved.isEmpty())
+        return;
+    const QString name =
+        tr("Unsaved practice %1")
+            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")));
+    const QString extension = QLatin1Char('.') + m_storage->exportFileExtension();
+    const QStringList folders{
+        QFileInfo(Storage::mainStoreFileName()).absolutePath(),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)};
+    for (const QString &folder : folders) {
+        if (folder.isEmpty() || !QDir().mkpath(folder))
+            continue;
+        // Never over another file.
+        QString path = QDir(folder).filePath(name + extension);
+        for (int n = 2; QFileInfo::exists(path) && n <= 100; ++n)
+            path =
+                QDir(folder).filePath(QStringLiteral("%1 (%2)%3").arg(name).arg(n).arg(extension));
+        if (QFileInfo::exists(path) || !m_storage->exportSessionsNow(unsaved, path))
+            continue;
+        const QString message =
+            tr("%n practice session(s) could not be saved in the training database. They were "
+               "saved as %1; import that file to keep them.",
+               nullptr, unsaved.size())
+                .arg(QDir::toNativeSeparators(path));
+        qCWarning(lcAd).noquote() << message;
+        m_log->error(message);
+        return;
+    }
+    const QString message =
+        tr("%n practice session(s) could not be saved, neither in the training database nor as "
+           "a document.",
+           nullptr, unsaved.size());
+    qCWarning(lcAd).noquote() << message;
+    m_log->error(message);
 }

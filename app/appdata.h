@@ -246,6 +246,9 @@ private:
     void reportSensorError(VelkoKRBase *sensor);
     // A sensor that finished its start-up goes back to the first range that remembers it.
     void returnSensorToRange(VelkoKRBase *sensor);
+    // Sessions that the training database still refuses at quit go into a session document
+    // beside it (or in the user's documents folder), which the log names for a later import.
+    void keepUnsavedSessions();
     // Restores the window's stored geometry and visibility and keeps storing them.
     void bindWindow(QQuickWindow *window);
     void updateGraphicsApi(QQuickWindow *window);

@@ -67,21 +67,49 @@ bool Diagnostics::start()
     const QString folder = QDir::tempPath();
     QTemporaryFile *temporary = nullptr;
     if (!folder.isEmpty() && QDir(folder).exists()) {
-        temporary = new QTemporaryFile(
-            QDir(folder).absoluteFilePath(QStringLiteral("Velko Tarno-XXXXXX")), this);
+        const QString fileTemplate =
+            QDir(folder).absoluteFilePath(QStringLiteral("Velko Tarno-XXXXXX"));
+        temporary = m_fileFactory ? m_fileFactory(fileTemplate, this)
+                                  : new QTemporaryFile(fileTemplate, this);
     }
     set_file(temporary);
-    if (!temporary || !temporary->open()) {
+    m_written = 0;
+    m_pending.clear();
+    m_lost = false;
+    // Unbuffered: a write that the disk refuses fails at once, not later in a flush nobody reads.
+    if (!temporary ||
+        !static_cast<QIODevice *>(temporary)->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
         delete temporary;
         set_error(true);
         return false;
     }
-    const QByteArray header =
-        signature() + littleEndian([](QDataStream &s) { s << formatVersion; });
-    temporary->write(header);
+    m_pending = signature() + littleEndian([](QDataStream &s) { s << formatVersion; });
     set_isEmpty(true);
     set_active(true);
+    writePending();
     return true;
+}
+
+bool Diagnostics::writePending()
+{
+    QTemporaryFile *recording = file();
+    if (m_pending.isEmpty())
+        return true;
+    if (recording && !recording->isOpen())
+        static_cast<QIODevice *>(recording)->open(QIODevice::ReadWrite | QIODevice::Unbuffered);
+    if (recording && recording->isOpen() && recording->seek(m_written)) {
+        const qint64 written = recording->write(m_pending);
+        if (written > 0) {
+            m_written += written;
+            m_pending.remove(0, int(written));
+        }
+    }
+    if (m_pending.isEmpty())
+        return true;
+    if (recording)
+        recording->unsetError();
+    set_error(true);
+    return false;
 }
 
 bool Diagnostics::stop()
@@ -104,7 +132,8 @@ bool Diagnostics::stopAndSave(const QUrl &url)
     QTemporaryFile *recording = file();
     if (!recording)
         return false;
-    closeRecording();
+    if (m_active)
+        closeRecording();
 
     // Only a named local file: an empty location would land in the working folder.
     QString path = url.isLocalFile() ? url.toLocalFile() : QString();
@@ -114,21 +143,34 @@ bool Diagnostics::stopAndSave(const QUrl &url)
     if (!QFileInfo(path).fileName().endsWith(suffix))
         path += suffix;
 
+    // A recording that is not whole in its file is not saved as if it were.
+    if (m_lost || !writePending()) {
+        set_error(true);
+        return false;
+    }
+
     // Written beside the destination and put in its place in one step: a file the user chose
     // to replace is replaced, and a failure leaves both it and the recording as they were.
     QFile source(recording->fileName());
     QSaveFile target(path);
-    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly))
+    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly)) {
+        set_error(true);
         return false;
-    while (!source.atEnd()) {
-        const QByteArray chunk = source.read(1 << 16);
+    }
+    qint64 copied = 0;
+    while (copied < m_written) {
+        const QByteArray chunk = source.read(qMin<qint64>(1 << 16, m_written - copied));
         if (chunk.isEmpty() || target.write(chunk) != chunk.size()) {
             target.cancelWriting();
+            set_error(true);
             return false;
         }
+        copied += chunk.size();
     }
-    if (!target.commit())
+    if (!target.commit()) {
+        set_error(true);
         return false;
+    }
     source.close();
     set_file(nullptr);
     recording->deleteLater();
@@ -141,7 +183,15 @@ void Diagnostics::writeRecord(RecordType type, const QByteArray &payload)
     if (!m_active || !recording)
         return;
     const qint64 time = m_clock ? m_clock() : QDateTime::currentMSecsSinceEpoch();
-    recording->write(littleEndian([&](QDataStream &s) { s << qint16(type) << time; }) + payload);
+    const QByteArray record =
+        littleEndian([&](QDataStream &s) { s << qint16(type) << time; }) + payload;
+    if (m_pending.size() + record.size() > maxPending) {
+        m_lost = true;
+        set_error(true);
+    } else {
+        m_pending += record;
+        writePending();
+    }
     set_isEmpty(false);
 }
 

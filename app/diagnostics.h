@@ -58,19 +58,33 @@ public:
 
     // The time source of the records (ms since the epoch); the system clock when none is given.
     void setClock(std::function<qint64()> clock);
+    // Makes the temporary file of each new recording (tests); a QTemporaryFile when unset.
+    using FileFactory =
+        std::function<QTemporaryFile *(const QString &fileTemplate, QObject *parent)>;
+    void setFileFactory(FileFactory factory) { m_fileFactory = std::move(factory); }
 
 public Q_SLOTS:
     bool start();
     bool stop();
     // Keeps the recording under the local file `url` (its extension appended when it lacks it),
     // replacing a file of that name. False, with the recording still held, when `url` is no
-    // local file or the file cannot be written.
+    // local file, or (setting `error`) when the recording or the file cannot be written whole.
     bool stopAndSave(const QUrl &url);
 
 private:
     void writeRecord(RecordType type, const QByteArray &payload);
+    // Writes what the temporary file has not taken yet; false (setting `error`) while some of it
+    // stays in memory.
+    bool writePending();
     void closeRecording();
 
     std::function<qint64()> m_clock;
+    FileFactory m_fileFactory;
+    // Bytes of the recording in the temporary file, and those that it refused so far (kept for
+    // another try, up to maxPending; records beyond are lost and the recording cannot be saved).
+    qint64 m_written = 0;
+    QByteArray m_pending;
+    bool m_lost = false;
+    static constexpr int maxPending = 64 << 20;
     inline static Diagnostics *s_instance = nullptr;
 };

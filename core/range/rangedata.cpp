@@ -67,7 +67,7 @@ RangeData::RangeData(QObject *parent)
     connect(hw, &HardwareData::stateChanged, this, &RangeData::onHardwareStateChanged);
     connect(hw, &HardwareData::correctionModeChanged, this, [this](bool on) {
         if (!on)
-            reset_message();
+            clearMessage();
     });
     connect(hw, &HardwareData::currentTraceChanged, this, &RangeData::onCurrentTraceChanged);
     connect(hw, &HardwareData::shotDetected, this, &RangeData::playShotSound);
@@ -332,8 +332,7 @@ void RangeData::cancelCalibration()
 void RangeData::restartSession()
 {
     if (Session *s = session()) {
-        if (s->isValid() && !s->isEmpty())
-            s->write();
+        writeRecorded(s);
         s->set_live(false);
     }
     _resetSession();
@@ -346,10 +345,33 @@ void RangeData::deleteAllShots()
 
 bool RangeData::writeSession()
 {
-    Session *s = session();
-    if (!s || !s->isValid() || s->isEmpty())
+    return writeRecorded(session());
+}
+
+bool RangeData::writeRecorded(Session *s, bool evenWithoutShots)
+{
+    Storage *st = storage();
+    if (!st || !s || !s->isValid() || (s->isEmpty() && !evenWithoutShots))
         return false;
-    return s->write();
+    if (!s->write()) {
+        m_saveFailure = tr("The practice could not be saved: %1").arg(st->lastWriteError());
+        // An instruction of the correction stays until the correction ends.
+        if (!hardware()->correctionMode())
+            set_message(m_saveFailure);
+        return false;
+    }
+    if (!m_saveFailure.isEmpty()) {
+        if (message() == m_saveFailure)
+            reset_message();
+        m_saveFailure.clear();
+    }
+    st->writeUnsavedSessions();
+    return true;
+}
+
+void RangeData::clearMessage()
+{
+    set_message(mode() == PracticeMode ? m_saveFailure : QString());
 }
 
 void RangeData::onModeChanged()
@@ -375,9 +397,13 @@ void RangeData::onPracticeStepChanged()
 void RangeData::onPracticeStepJustChanged(PracticeStep step, PracticeStep previous)
 {
     if (previous == ShootingStep) {
+        // Recording stops here: whatever the open aiming holds is kept now.
+        writeRecorded(session());
         reset_message();
         hardware()->set_calibrationRestored(false);
     }
+    if (step == ShootingStep && message().isEmpty())
+        clearMessage();
     if (step == SelectTargetStep && (previous == CalibrationStep || previous == ShootingStep)) {
         hardware()->set_calibrationStored(false);
         _resetSession();
@@ -408,6 +434,9 @@ void RangeData::_resetSession()
     if (!st)
         return;
     Session *previous = session();
+    // The practice being replaced keeps what its open aiming holds.
+    if (previous && previous->live())
+        writeRecorded(previous);
     Shooter *shooter = previous ? previous->shooter() : nullptr;
     TargetDescriptor *target = previous ? previous->targetDescriptor() : nullptr;
     RealValue distance = previous ? previous->distance() : RealValue();
@@ -528,27 +557,21 @@ bool RangeData::currentTraceHoldsShot() const
     return trace && !trace->shotList()->isEmpty();
 }
 
-void RangeData::writeIfValid()
-{
-    if (Session *s = session())
-        s->write();
-}
-
 void RangeData::onAimingEnded()
 {
-    writeIfValid();
+    writeRecorded(session(), true);
 }
 
 void RangeData::onTargetShifted()
 {
     if (currentTraceHoldsShot())
-        writeIfValid();
+        writeRecorded(session());
 }
 
 void RangeData::onTargetExit()
 {
     if (currentTraceHoldsShot())
-        writeIfValid();
+        writeRecorded(session());
     if (waitingForAutoReplay()) {
         set_waitingForAutoReplay(false);
         m_autoReplayTimer.start(appValue("autoReplayDelay", 0).toInt() * 1000);
@@ -568,7 +591,7 @@ void RangeData::onCurrentTraceChanged(Trace *trace)
 void RangeData::onShot(Shot *shot)
 {
     set_selectedShot(shot);
-    reset_message();
+    clearMessage();
     if (appValue("autoReplayEnabled", true).toBool()) {
         set_waitingForAutoReplay(true);
         set_autoReplayShot(shot);
@@ -655,7 +678,7 @@ void RangeData::stopCorrection()
 void RangeData::abortCorrection()
 {
     hardware()->abortCorrection();
-    reset_message();
+    clearMessage();
 }
 
 void RangeData::toogleCorrection()

@@ -203,7 +203,12 @@ private:
     // deleted from the storage while it does.
     void updateSessionHold();
     bool currentTraceHoldsShot() const;
-    void writeIfValid();
+    // Writes a practice session that is valid and holds shots (or, asked so, any valid one), then
+    // the sessions whose writes failed before; a failure shows in the message until a write
+    // succeeds.
+    bool writeRecorded(Session *s, bool evenWithoutShots = false);
+    // The message line without an instruction: the failure to save, while it lasts, or nothing.
+    void clearMessage();
     Shot *firstShot() const;
     Shot *lastShot() const;
     QString shooterName() const;
@@ -212,4 +217,5 @@ private:
     QTimer m_shootingClock;
     QTimer m_zoomTimer;
     std::function<qint64()> m_clock;
+    QString m_saveFailure;
 };

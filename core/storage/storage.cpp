@@ -15,11 +15,40 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 
+#include <sqlite3.h>
+
 Q_LOGGING_CATEGORY(lcSt, "st", QtWarningMsg)
+
+namespace {
+
+// SQLite's own words where it gave any, else Qt's.
+QString reasonOf(const QSqlError &error)
+{
+    const QString text = error.databaseText().trimmed();
+    return text.isEmpty() ? error.text().trimmed() : text;
+}
+
+bool sameContent(const QString &a, const QString &b)
+{
+    QFile first(a);
+    QFile second(b);
+    if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly) ||
+        first.size() != second.size())
+        return false;
+    while (!first.atEnd()) {
+        const QByteArray block = first.read(1 << 16);
+        if (block.isEmpty() || block != second.read(block.size()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 Storage::Storage(QObject *parent)
     : QObject(parent)
@@ -175,31 +204,81 @@ int Storage::statementCount(const QString &keyword) const
     return total;
 }
 
+void Storage::noteFailure(const QString &reason)
+{
+    m_lastWriteError = reason;
+}
+
+QString Storage::failureReason() const
+{
+    return m_lastWriteError.isEmpty() ? tr("the training database refused the write")
+                                      : m_lastWriteError;
+}
+
 bool Storage::run(QSqlQuery &query, const QString &text, const QVariantList &values)
 {
-    if (query.lastQuery() != text && !query.prepare(text))
+    if (query.lastQuery() != text && !query.prepare(text)) {
+        noteFailure(reasonOf(query.lastError()));
         return false;
+    }
     int position = 0;
     for (const QVariant &value : values)
         query.bindValue(position++, value);
     countStatement(text);
-    return query.exec();
+    if (query.exec())
+        return true;
+    noteFailure(reasonOf(query.lastError()));
+    return false;
 }
 
 bool Storage::runPlain(QSqlQuery &query, const QString &text)
 {
     countStatement(text);
-    return query.exec(text);
+    if (query.exec(text))
+        return true;
+    noteFailure(reasonOf(query.lastError()));
+    return false;
+}
+
+void Storage::prepareWrite()
+{
+    awaitIntegrityCheck();
+    m_lastWriteError.clear();
+    QSqlDatabase db = database();
+    if (!db.isOpen() || m_untrusted)
+        return;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return;
+    sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.data());
+    // Only a file that is still there: opening a missing one would create an empty store.
+    if (!connection || sqlite3_db_readonly(connection, "main") != 1 ||
+        !QFileInfo(db.databaseName()).isFile())
+        return;
+    db.close();
+    if (!db.open()) {
+        qCWarning(lcSt) << "the training database could not be opened again"
+                        << reasonOf(db.lastError());
+    }
 }
 
 bool Storage::runTransaction(const std::function<bool(QSqlDatabase &)> &work)
 {
-    awaitIntegrityCheck();
+    prepareWrite();
     QSqlDatabase db = database();
-    if (!db.isOpen() || !db.transaction())
+    if (!db.isOpen()) {
+        noteFailure(tr("the training database is not open"));
         return false;
-    if (work(db) && db.commit())
-        return true;
+    }
+    if (!db.transaction()) {
+        noteFailure(reasonOf(db.lastError()));
+        return false;
+    }
+    if (work(db)) {
+        if (db.commit())
+            return true;
+        noteFailure(reasonOf(db.lastError()));
+    }
     // A failed commit leaves the transaction open; the next one could not begin.
     db.rollback();
     return false;
@@ -266,7 +345,10 @@ void Storage::takeIntegrityAnswer(bool copyDamage)
                        .arg(QDir::toNativeSeparators(m_integrityFile), check->problems()));
         return;
     }
-    m_damagedCopyPath = copyAside(m_integrityFile);
+    // The same damage found again at a later start was copied then.
+    m_damagedCopyPath = earlierCopy(m_integrityFile);
+    if (m_damagedCopyPath.isEmpty())
+        m_damagedCopyPath = copyAside(m_integrityFile);
     if (m_damagedCopyPath.isEmpty()) {
         emit error(tr("The training database %1 is damaged (%2), and no backup copy of it could "
                       "be made.")
@@ -321,6 +403,21 @@ QString Storage::copyAside(const QString &fileName)
         if (QFileInfo::exists(path))
             continue;
         return QFile::copy(fileName, path) ? path : QString();
+    }
+    return QString();
+}
+
+QString Storage::earlierCopy(const QString &fileName) const
+{
+    const QFileInfo info(fileName);
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    const QStringList copies = info.absoluteDir().entryList(
+        {info.completeBaseName() + QStringLiteral("-damaged-*") + suffix}, QDir::Files,
+        QDir::Name | QDir::Reversed);
+    for (const QString &name : copies) {
+        const QString path = info.absoluteDir().filePath(name);
+        if (sameContent(fileName, path))
+            return path;
     }
     return QString();
 }

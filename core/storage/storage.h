@@ -146,9 +146,21 @@ public:
     Shooter *getShooter(const QString &name, bool create);
 
     // Writes the session with its new and changed traces and shots in one transaction; a
-    // session of another storage is copied as new rows. True when committed.
+    // session of another storage is copied as new rows. True when committed. A session of this
+    // storage that fails is reported through `error` (once for the same reason) and kept among
+    // the unsaved sessions until a write of it succeeds.
     bool writeSession(Session &session);
+    // False, reported through `error`, when the shooter could not be stored.
     bool writeShooter(Shooter *shooter);
+    // Why the last write or deletion failed, in SQLite's words where it gave any.
+    QString lastWriteError() const { return failureReason(); }
+    // The sessions of this storage whose last write failed, in the order they failed.
+    QList<Session *> unsavedSessions() const;
+    // Writes the unsaved sessions again; true when none is left.
+    bool writeUnsavedSessions();
+    // The export job's steps run back to back into the document at `path` (a job in progress is
+    // cancelled first); true when the document is complete.
+    bool exportSessionsNow(const QList<Session *> &sessions, const QString &path);
     Q_INVOKABLE static QString escapedNameString(QString str);
     Q_INVOKABLE static QString escapedCommentsString(QString str);
 
@@ -203,7 +215,8 @@ public:
     void awaitIntegrityCheck();
     // Whether the quick check of the file opened last has answered (and been acted on).
     bool integrityCheckAnswered() const { return !m_integrityCheck; }
-    // Where a damaged file was copied; empty when none was.
+    // Where a damaged file was copied (by this open or, for the same content, an earlier one);
+    // empty when none was.
     QString damagedCopyPath() const { return m_damagedCopyPath; }
 
 public Q_SLOTS:
@@ -243,6 +256,17 @@ private:
     // Executes a statement that has no values.
     bool runPlain(QSqlQuery &query, const QString &text);
     void countStatement(const QString &text);
+    // Before a write: the answer of the quick check, and a connection that SQLite opened
+    // read-only (the file could not be written then) opened again, in case it can be now.
+    void prepareWrite();
+    void noteFailure(const QString &reason);
+    // The reason noted last, or a general one where SQLite gave none.
+    QString failureReason() const;
+    bool writeShooterRow(Shooter *shooter);
+    // Keeps the session among the unsaved ones; the error is emitted unless it was for the same
+    // reason already.
+    void reportUnsaved(Session &session, bool alreadyReported = false);
+    void forgetUnsaved(const Session *session);
     // Runs the work in one transaction: committed when the work succeeds, rolled back when it or
     // the commit fails. False when it did not commit.
     bool runTransaction(const std::function<bool(QSqlDatabase &)> &work);
@@ -266,6 +290,8 @@ private:
     void takeIntegrityAnswer(bool copyDamage = true);
     void stopIntegrityCheck();
     QString copyAside(const QString &fileName);
+    // An earlier copy of the damaged file with the same content, or empty.
+    QString earlierCopy(const QString &fileName) const;
 
     bool fetchSessionContent(Session *session, ValuesBudget &budget);
     struct RowWriter;
@@ -326,6 +352,14 @@ private:
     bool m_countsUpdatePending = false;
 
     QHash<QString, int> m_statementCounts;
+    QString m_lastWriteError;
+    // Sessions whose last write failed, with the reason last reported for each.
+    struct Unsaved
+    {
+        QPointer<Session> session;
+        QString reason;
+    };
+    QList<Unsaved> m_unsaved;
     QHash<QObject *, QPointer<Session>> m_sessionHolds;
 };
 

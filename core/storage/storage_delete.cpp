@@ -129,12 +129,51 @@ bool Storage::deleteShooter(Shooter *shooter)
     return true;
 }
 
+// Everything but the sessions with shots that a range records or shows, as the deletion job
+// spares them: a reset does not take a practice from under the shooter. Those are written first
+// and keep their shooters.
 void Storage::deleteAll()
 {
-    if (runPlainTransaction(
-            {QStringLiteral("DELETE FROM traces;"), QStringLiteral("DELETE FROM shots;"),
-             QStringLiteral("DELETE FROM sessions;"), QStringLiteral("DELETE FROM persons;")}))
-        reloadLists();
+    QList<Session *> kept;
+    for (const QPointer<Session> &held : qAsConst(m_sessionHolds)) {
+        if (held && !held->isEmpty() && m_sessionList->contains(held) && !kept.contains(held))
+            kept.append(held);
+    }
+    QStringList sessionIds;
+    QStringList personIds;
+    for (Session *session : qAsConst(kept)) {
+        if (session->isValid() && !session->requiresFetchMore())
+            session->write();
+        if (session->storageId != 0)
+            sessionIds.append(QString::number(session->storageId));
+        if (session->shooter() && session->shooter()->storageId() != 0)
+            personIds.append(QString::number(session->shooter()->storageId()));
+        emit warning(tr("The session of %1 (%2) is open in a range and was not deleted.")
+                         .arg(sessionDateText(*session), sessionTargetText(*session)));
+    }
+    const QString keptSessions = sessionIds.join(QLatin1Char(','));
+    const bool deleted = runPlainTransaction(
+        {QStringLiteral("DELETE FROM shots WHERE trace_id IN (SELECT trace_id FROM traces WHERE "
+                        "session_id NOT IN (%1));")
+             .arg(keptSessions),
+         QStringLiteral("DELETE FROM traces WHERE session_id NOT IN (%1);").arg(keptSessions),
+         QStringLiteral("DELETE FROM sessions WHERE session_id NOT IN (%1);").arg(keptSessions),
+         QStringLiteral("DELETE FROM persons WHERE person_id NOT IN (%1);")
+             .arg(personIds.join(QLatin1Char(',')))});
+    if (!deleted) {
+        emit error(tr("Unable to delete the training records: %1").arg(failureReason()));
+        return;
+    }
+    // Sessions with shots that never reached the database (their writes failed) go as well;
+    // they would otherwise be written again later.
+    const QList<QPointer<Session>> sessions = m_sessionList->items();
+    for (Session *session : sessions) {
+        if (session && session->storageId == 0 && session->summaryShotCount() != 0 &&
+            !kept.contains(session) && !isSessionHeld(session))
+            m_sessionList->remove(session);
+    }
+    forgetUnsaved(nullptr);
+    reloadLists();
 }
 
 void Storage::reloadLists()

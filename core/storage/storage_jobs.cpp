@@ -149,6 +149,23 @@ bool Storage::exportSessions(QList<Session *> sessions, const QUrl &url)
     return true;
 }
 
+bool Storage::exportSessionsNow(const QList<Session *> &sessions, const QString &path)
+{
+    if (jobInProgress())
+        jobCancel();
+    if (path.isEmpty() || !exportSessions(sessions, QUrl::fromLocalFile(path)))
+        return false;
+    m_jobTimer.stop();
+    set_jobStage(JobExportUpdateUi);
+    while (_jobDoStage()) {
+    }
+    const bool complete = jobErrors() == 0 && QFileInfo(jobPath()).isFile();
+    // The caller tells the user; there is no popup for a summary.
+    set_jobErrors(0);
+    jobCancel();
+    return complete;
+}
+
 bool Storage::importFile(QUrl url)
 {
     if (jobInProgress() && !jobImportInProgress())
@@ -195,9 +212,14 @@ void Storage::jobDeletionStep()
         } else if (session) {
             const QString date = sessionDateText(*session);
             const QString target = sessionTargetText(*session);
+            m_lastWriteError.clear();
             if (!deleteSession(session.data())) {
                 set_jobErrors(jobErrors() + 1);
-                emit error(tr("Unable to delete the session of %1 (%2).").arg(date, target));
+                if (m_lastWriteError.isEmpty())
+                    emit error(tr("Unable to delete the session of %1 (%2).").arg(date, target));
+                else
+                    emit error(tr("Unable to delete the session of %1 (%2): %3")
+                                   .arg(date, target, m_lastWriteError));
             }
         }
         set_jobDone(jobDone() + 1);
@@ -209,9 +231,13 @@ void Storage::jobDeletionStep()
                              .arg(shooter->name()));
         } else if (shooter) {
             const QString name = shooter->name();
+            m_lastWriteError.clear();
             if (!deleteShooter(shooter.data())) {
                 set_jobErrors(jobErrors() + 1);
-                emit error(tr("Unable to delete shooter %1.").arg(name));
+                if (m_lastWriteError.isEmpty())
+                    emit error(tr("Unable to delete shooter %1.").arg(name));
+                else
+                    emit error(tr("Unable to delete shooter %1: %2").arg(name, m_lastWriteError));
             }
         }
         set_jobDone(jobDone() + 1);
@@ -477,12 +503,16 @@ bool Storage::jobImportCopySession()
 void Storage::jobImportFailed()
 {
     for (const QString &uuid : qAsConst(m_jobImportedUuids)) {
-        if (auto *session = qobject_cast<Session *>(m_sessionList->get(uuid)))
-            deleteSession(session);
+        auto *session = qobject_cast<Session *>(m_sessionList->get(uuid));
+        if (session && !deleteSession(session)) {
+            emit error(tr("Unable to delete the session of %1 (%2): %3")
+                           .arg(sessionDateText(*session), sessionTargetText(*session),
+                                failureReason()));
+        }
     }
     for (const QPointer<Shooter> &shooter : qAsConst(m_jobImportedShooters)) {
-        if (shooter)
-            deleteShooter(shooter.data());
+        if (shooter && !deleteShooter(shooter.data()))
+            emit error(tr("Unable to delete shooter %1: %2").arg(shooter->name(), failureReason()));
     }
     m_jobImportedUuids.clear();
     m_jobImportedShooters.clear();

@@ -14,6 +14,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -124,8 +125,13 @@ bool Storage::writeSession(Session &session)
     const bool foreign = !own && session.storage() != this;
     if (!own && !foreign)
         return false;
-    if (!database().isOpen())
+    prepareWrite();
+    if (!database().isOpen()) {
+        noteFailure(tr("the training database is not open"));
+        if (own)
+            reportUnsaved(session);
         return false;
+    }
 
     qint64 personId = 0;
     // A foreign session's shooter that this storage does not know yet is stored in the same
@@ -133,8 +139,12 @@ bool Storage::writeSession(Session &session)
     QString newShooterName;
     if (own) {
         Shooter *shooter = session.shooter();
-        if (!shooter || !writeShooter(shooter))
+        if (!shooter)
             return false;
+        if (!writeShooterRow(shooter)) {
+            reportUnsaved(session);
+            return false;
+        }
         personId = shooter->storageId();
     } else {
         Shooter *theirs = session.shooter();
@@ -175,8 +185,7 @@ bool Storage::writeSession(Session &session)
         session.pendingStorageId = session.storageId;
         const bool insertSessionRow = session.storageId == 0 || foreign;
         if (insertSessionRow || session.dirty()) {
-            const QVariantList row =
-                sessionValues(session, personId, valuesBlob(session.values()));
+            const QVariantList row = sessionValues(session, personId, valuesBlob(session.values()));
             if (valuesRefused || !writeRow(sessionRows, insertSessionRow, row, session.storageId,
                                            session.pendingStorageId))
                 return false;
@@ -193,11 +202,10 @@ bool Storage::writeSession(Session &session)
                 continue;
             const bool insertTraceRow = trace->storageId == 0 || foreign;
             if (insertTraceRow || trace->isDirty()) {
-                const QVariantList row{QVariant(qint64(session.pendingStorageId)),
-                                       QVariant(qint64(trace->timerStart())),
-                                       QVariant(qint64(trace->timerEnter())),
-                                       blob(serializeSamples(trace->samples())),
-                                       valuesBlob(trace->values())};
+                const QVariantList row{
+                    QVariant(qint64(session.pendingStorageId)),
+                    QVariant(qint64(trace->timerStart())), QVariant(qint64(trace->timerEnter())),
+                    blob(serializeSamples(trace->samples())), valuesBlob(trace->values())};
                 if (valuesRefused || !writeRow(traceRows, insertTraceRow, row, trace->storageId,
                                                trace->pendingStorageId))
                     return false;
@@ -227,10 +235,16 @@ bool Storage::writeSession(Session &session)
         return true;
     });
     if (!committed) {
-        if (valuesRefused)
+        if (valuesRefused) {
+            noteFailure(tr("its additional data is more than the training database can hold"));
             emit error(tr("Unable to save the session of %1 (%2): its additional data is more "
                           "than the training database can hold.")
                            .arg(sessionDateText(session), sessionTargetText(session)));
+            if (own)
+                reportUnsaved(session, true);
+        } else if (own) {
+            reportUnsaved(session);
+        }
         return false;
     }
 
@@ -260,18 +274,79 @@ bool Storage::writeSession(Session &session)
         session.storageId = session.pendingStorageId;
         if (session.dirty())
             session.set_dirty(false);
+        forgetUnsaved(&session);
     }
     return true;
+}
+
+// Reported once while the session fails for the same reason: a practice on a store that refuses
+// writes fails at every aiming.
+void Storage::reportUnsaved(Session &session, bool alreadyReported)
+{
+    noteFailure(failureReason());
+    auto known =
+        std::find_if(m_unsaved.begin(), m_unsaved.end(),
+                     [&session](const Unsaved &unsaved) { return unsaved.session == &session; });
+    if (known == m_unsaved.end())
+        known = m_unsaved.insert(m_unsaved.end(), {&session, QString()});
+    if (known->reason == m_lastWriteError)
+        return;
+    known->reason = m_lastWriteError;
+    if (!alreadyReported)
+        emit error(tr("Unable to save the session of %1 (%2): %3")
+                       .arg(sessionDateText(session), sessionTargetText(session), m_lastWriteError));
+}
+
+// Also drops the entries of sessions that are gone or no longer listed.
+void Storage::forgetUnsaved(const Session *session)
+{
+    m_unsaved.erase(std::remove_if(m_unsaved.begin(), m_unsaved.end(),
+                                   [this, session](const Unsaved &unsaved) {
+                                       return !unsaved.session || unsaved.session == session ||
+                                              !m_sessionList->contains(unsaved.session);
+                                   }),
+                    m_unsaved.end());
+}
+
+QList<Session *> Storage::unsavedSessions() const
+{
+    QList<Session *> sessions;
+    for (const Unsaved &unsaved : m_unsaved) {
+        if (unsaved.session && m_sessionList->contains(unsaved.session))
+            sessions.append(unsaved.session);
+    }
+    return sessions;
+}
+
+bool Storage::writeUnsavedSessions()
+{
+    bool allWritten = true;
+    for (Session *session : unsavedSessions()) {
+        if (!session->write())
+            allWritten = false;
+    }
+    forgetUnsaved(nullptr);
+    return allWritten;
 }
 
 bool Storage::writeShooter(Shooter *shooter)
 {
     if (!shooter)
         return false;
-    awaitIntegrityCheck();
+    if (writeShooterRow(shooter))
+        return true;
+    emit error(tr("Unable to save shooter %1: %2").arg(shooter->name(), failureReason()));
+    return false;
+}
+
+bool Storage::writeShooterRow(Shooter *shooter)
+{
+    prepareWrite();
     QSqlDatabase db = database();
-    if (!db.isOpen())
+    if (!db.isOpen()) {
+        noteFailure(tr("the training database is not open"));
         return false;
+    }
     QSqlQuery query(db);
     const QString name = shooter->name();
     if (shooter->storageId() != 0) {
@@ -285,8 +360,9 @@ bool Storage::writeShooter(Shooter *shooter)
         return true;
     }
     qint64 id = 0;
-    if (!run(query, insertPerson, {QVariant(name), QVariant(name.toUpper())}) ||
-        !insertedId(query, id))
+    if (!run(query, insertPerson, {QVariant(name), QVariant(name.toUpper())}))
+        return false;
+    if (!insertedId(query, id))
         return false;
     shooter->set_storageId(id);
     shooter->set_storageDirty(false);

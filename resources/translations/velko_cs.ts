@@ -77,6 +77,26 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>Firmware zařízení je zastaralý. Aktualizujte jej na nejnovější verzi</translation>
     </message>
+    <message>
+        <source>Unsaved practice %1</source>
+        <translation>Neuložený trénink %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1; import that file to keep them.</source>
+        <translation>
+            <numerusform>%n trénink nelze uložit do tréninkové databáze. Byl uložen jako %1; importujte tento soubor, abyste jej zachovali.</numerusform>
+            <numerusform>%n tréninky nelze uložit do tréninkové databáze. Byly uloženy jako %1; importujte tento soubor, abyste je zachovali.</numerusform>
+            <numerusform>%n tréninků nelze uložit do tréninkové databáze. Byly uloženy jako %1; importujte tento soubor, abyste je zachovali.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
+        <translation>
+            <numerusform>%n trénink nelze uložit ani do tréninkové databáze, ani jako dokument.</numerusform>
+            <numerusform>%n tréninky nelze uložit ani do tréninkové databáze, ani jako dokument.</numerusform>
+            <numerusform>%n tréninků nelze uložit ani do tréninkové databáze, ani jako dokument.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -294,6 +314,10 @@
     <message>
         <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
         <translation>Pro korekci klepněte na terč v místě, kde by podle vás měl být skutečný zásah. Další výstřel bude podle toho posunut.</translation>
+    </message>
+    <message>
+        <source>The practice could not be saved: %1</source>
+        <translation>Trénink nelze uložit: %1</translation>
     </message>
 </context>
 <context>
@@ -908,6 +932,38 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
     <message>
         <source>Unable to save the session of %1 (%2): its additional data is more than the training database can hold.</source>
         <translation>Trénink z %1 (%2) nelze uložit: jeho doplňková data jsou větší, než tréninková databáze pojme.</translation>
+    </message>
+    <message>
+        <source>the training database refused the write</source>
+        <translation>tréninková databáze zápis odmítla</translation>
+    </message>
+    <message>
+        <source>the training database is not open</source>
+        <translation>tréninková databáze není otevřená</translation>
+    </message>
+    <message>
+        <source>Unable to delete the training records: %1</source>
+        <translation>Tréninkové záznamy nelze smazat: %1</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1: %2</source>
+        <translation>Střelce %1 nelze smazat: %2</translation>
+    </message>
+    <message>
+        <source>Unable to save shooter %1: %2</source>
+        <translation>Střelce %1 nelze uložit: %2</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2): %3</source>
+        <translation>Trénink z %1 (%2) nelze smazat: %3</translation>
+    </message>
+    <message>
+        <source>its additional data is more than the training database can hold</source>
+        <translation>jeho doplňková data jsou větší, než tréninková databáze pojme</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): %3</source>
+        <translation>Trénink z %1 (%2) nelze uložit: %3</translation>
     </message>
 </context>
 <context>

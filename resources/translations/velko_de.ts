@@ -77,6 +77,24 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>Die Firmware des Geräts ist veraltet. Bitte aktualisieren Sie sie auf die neueste Version</translation>
     </message>
+    <message>
+        <source>Unsaved practice %1</source>
+        <translation>Nicht gespeichertes Training %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1; import that file to keep them.</source>
+        <translation>
+            <numerusform>%n Training konnte nicht in der Trainingsdatenbank gespeichert werden. Es wurde als %1 gespeichert; importieren Sie diese Datei, um es zu behalten.</numerusform>
+            <numerusform>%n Trainings konnten nicht in der Trainingsdatenbank gespeichert werden. Sie wurden als %1 gespeichert; importieren Sie diese Datei, um sie zu behalten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
+        <translation>
+            <numerusform>%n Training konnte weder in der Trainingsdatenbank noch als Dokument gespeichert werden.</numerusform>
+            <numerusform>%n Trainings konnten weder in der Trainingsdatenbank noch als Dokument gespeichert werden.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -294,6 +312,10 @@
     <message>
         <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
         <translation>Klicken Sie zur Korrektur auf die Stelle der Scheibe, an der der tatsächliche Treffer liegen sollte. Der nächste Schuss wird entsprechend versetzt.</translation>
+    </message>
+    <message>
+        <source>The practice could not be saved: %1</source>
+        <translation>Das Training konnte nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -905,6 +927,38 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
     <message>
         <source>Unable to save the session of %1 (%2): its additional data is more than the training database can hold.</source>
         <translation>Das Training vom %1 (%2) kann nicht gespeichert werden: Seine zusätzlichen Daten sind umfangreicher, als die Trainingsdatenbank aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>the training database refused the write</source>
+        <translation>die Trainingsdatenbank hat das Schreiben abgelehnt</translation>
+    </message>
+    <message>
+        <source>the training database is not open</source>
+        <translation>die Trainingsdatenbank ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>Unable to delete the training records: %1</source>
+        <translation>Die Trainingsdaten können nicht gelöscht werden: %1</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1: %2</source>
+        <translation>Schütze %1 kann nicht gelöscht werden: %2</translation>
+    </message>
+    <message>
+        <source>Unable to save shooter %1: %2</source>
+        <translation>Schütze %1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2): %3</source>
+        <translation>Das Training vom %1 (%2) kann nicht gelöscht werden: %3</translation>
+    </message>
+    <message>
+        <source>its additional data is more than the training database can hold</source>
+        <translation>Seine zusätzlichen Daten sind umfangreicher, als die Trainingsdatenbank aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): %3</source>
+        <translation>Das Training vom %1 (%2) kann nicht gespeichert werden: %3</translation>
     </message>
 </context>
 <context>

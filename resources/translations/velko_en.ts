@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AppData</name>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1; import that file to keep them.</source>
+        <translation>
+            <numerusform>%n practice session could not be saved in the training database. It was saved as %1; import that file to keep it.</numerusform>
+            <numerusform>%n practice sessions could not be saved in the training database. They were saved as %1; import that file to keep them.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
+        <translation>
+            <numerusform>%n practice session could not be saved, neither in the training database nor as a document.</numerusform>
+            <numerusform>%n practice sessions could not be saved, neither in the training database nor as a document.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RangeView_CatalogMode_SelectSessionStep</name>
     <message numerus="yes">
         <source>%n shot(s)</source>

@@ -77,6 +77,24 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>El firmware del dispositivo está obsoleto. Actualícelo a la última versión</translation>
     </message>
+    <message>
+        <source>Unsaved practice %1</source>
+        <translation>Entrenamiento sin guardar %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1; import that file to keep them.</source>
+        <translation>
+            <numerusform>%n entrenamiento no se pudo guardar en la base de datos de entrenamiento. Se guardó como %1; importe ese archivo para conservarlo.</numerusform>
+            <numerusform>%n entrenamientos no se pudieron guardar en la base de datos de entrenamiento. Se guardaron como %1; importe ese archivo para conservarlos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
+        <translation>
+            <numerusform>%n entrenamiento no se pudo guardar ni en la base de datos de entrenamiento ni como documento.</numerusform>
+            <numerusform>%n entrenamientos no se pudieron guardar ni en la base de datos de entrenamiento ni como documento.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -294,6 +312,10 @@
     <message>
         <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
         <translation>Para corregir, haga clic en la diana en el punto donde cree que debería estar el impacto real. El siguiente disparo se desplazará en consecuencia.</translation>
+    </message>
+    <message>
+        <source>The practice could not be saved: %1</source>
+        <translation>No se pudo guardar el entrenamiento: %1</translation>
     </message>
 </context>
 <context>
@@ -905,6 +927,38 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
     <message>
         <source>Unable to save the session of %1 (%2): its additional data is more than the training database can hold.</source>
         <translation>No se puede guardar el entrenamiento con fecha %1 (%2): sus datos adicionales superan lo que admite la base de datos de entrenamiento.</translation>
+    </message>
+    <message>
+        <source>the training database refused the write</source>
+        <translation>la base de datos de entrenamiento rechazó la escritura</translation>
+    </message>
+    <message>
+        <source>the training database is not open</source>
+        <translation>la base de datos de entrenamiento no está abierta</translation>
+    </message>
+    <message>
+        <source>Unable to delete the training records: %1</source>
+        <translation>No se pueden eliminar los registros de entrenamiento: %1</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1: %2</source>
+        <translation>No se puede eliminar el tirador %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to save shooter %1: %2</source>
+        <translation>No se puede guardar el tirador %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2): %3</source>
+        <translation>No se puede eliminar el entrenamiento con fecha %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>its additional data is more than the training database can hold</source>
+        <translation>sus datos adicionales superan lo que admite la base de datos de entrenamiento</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): %3</source>
+        <translation>No se puede guardar el entrenamiento con fecha %1 (%2): %3</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,24 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>Le micrologiciel de l&apos;appareil est obsolète. Veuillez le mettre à jour</translation>
     </message>
+    <message>
+        <source>Unsaved practice %1</source>
+        <translation>Entraînement non enregistré %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1; import that file to keep them.</source>
+        <translation>
+            <numerusform>%n entraînement n&apos;a pas pu être enregistré dans la base de données d&apos;entraînement. Il a été enregistré sous %1&#x202f;; importez ce fichier pour le conserver.</numerusform>
+            <numerusform>%n entraînements n&apos;ont pas pu être enregistrés dans la base de données d&apos;entraînement. Ils ont été enregistrés sous %1&#x202f;; importez ce fichier pour les conserver.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
+        <translation>
+            <numerusform>%n entraînement n&apos;a pu être enregistré ni dans la base de données d&apos;entraînement ni comme document.</numerusform>
+            <numerusform>%n entraînements n&apos;ont pu être enregistrés ni dans la base de données d&apos;entraînement ni comme document.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -294,6 +312,10 @@
     <message>
         <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
         <translation>Pour corriger, cliquez sur la cible à l&apos;endroit où devrait se trouver l&apos;impact réel. Le prochain tir sera déplacé en conséquence.</translation>
+    </message>
+    <message>
+        <source>The practice could not be saved: %1</source>
+        <translation>L&apos;entraînement n&apos;a pas pu être enregistré&#x202f;: %1</translation>
     </message>
 </context>
 <context>
@@ -905,6 +927,38 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
     <message>
         <source>Unable to save the session of %1 (%2): its additional data is more than the training database can hold.</source>
         <translation>Impossible d&apos;enregistrer l&apos;entraînement (%1, %2)&#x202f;: ses données supplémentaires dépassent ce que la base de données d&apos;entraînement peut contenir.</translation>
+    </message>
+    <message>
+        <source>the training database refused the write</source>
+        <translation>la base de données d&apos;entraînement a refusé l&apos;écriture</translation>
+    </message>
+    <message>
+        <source>the training database is not open</source>
+        <translation>la base de données d&apos;entraînement n&apos;est pas ouverte</translation>
+    </message>
+    <message>
+        <source>Unable to delete the training records: %1</source>
+        <translation>Impossible de supprimer les données d&apos;entraînement&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1: %2</source>
+        <translation>Impossible de supprimer le tireur %1&#x202f;: %2</translation>
+    </message>
+    <message>
+        <source>Unable to save shooter %1: %2</source>
+        <translation>Impossible d&apos;enregistrer le tireur %1&#x202f;: %2</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2): %3</source>
+        <translation>Impossible de supprimer l&apos;entraînement (%1, %2)&#x202f;: %3</translation>
+    </message>
+    <message>
+        <source>its additional data is more than the training database can hold</source>
+        <translation>ses données supplémentaires dépassent ce que la base de données d&apos;entraînement peut contenir</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): %3</source>
+        <translation>Impossible d&apos;enregistrer l&apos;entraînement (%1, %2)&#x202f;: %3</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,24 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>Il firmware del dispositivo è obsoleto. Aggiornarlo all&apos;ultima versione</translation>
     </message>
+    <message>
+        <source>Unsaved practice %1</source>
+        <translation>Allenamento non salvato %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1; import that file to keep them.</source>
+        <translation>
+            <numerusform>%n allenamento non è stato salvato nel database di allenamento. È stato salvato come %1; importa quel file per conservarlo.</numerusform>
+            <numerusform>%n allenamenti non sono stati salvati nel database di allenamento. Sono stati salvati come %1; importa quel file per conservarli.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
+        <translation>
+            <numerusform>%n allenamento non è stato salvato né nel database di allenamento né come documento.</numerusform>
+            <numerusform>%n allenamenti non sono stati salvati né nel database di allenamento né come documento.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -294,6 +312,10 @@
     <message>
         <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
         <translation>Per correggere, fare clic sul bersaglio nel punto in cui dovrebbe trovarsi il foro reale. Il colpo successivo verrà spostato di conseguenza.</translation>
+    </message>
+    <message>
+        <source>The practice could not be saved: %1</source>
+        <translation>Impossibile salvare l&apos;allenamento: %1</translation>
     </message>
 </context>
 <context>
@@ -905,6 +927,38 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
     <message>
         <source>Unable to save the session of %1 (%2): its additional data is more than the training database can hold.</source>
         <translation>Impossibile salvare l&apos;allenamento in data %1 (%2): i suoi dati aggiuntivi superano quanto il database di allenamento può contenere.</translation>
+    </message>
+    <message>
+        <source>the training database refused the write</source>
+        <translation>il database di allenamento ha rifiutato la scrittura</translation>
+    </message>
+    <message>
+        <source>the training database is not open</source>
+        <translation>il database di allenamento non è aperto</translation>
+    </message>
+    <message>
+        <source>Unable to delete the training records: %1</source>
+        <translation>Impossibile eliminare i dati di allenamento: %1</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1: %2</source>
+        <translation>Impossibile eliminare il tiratore %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to save shooter %1: %2</source>
+        <translation>Impossibile salvare il tiratore %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2): %3</source>
+        <translation>Impossibile eliminare l&apos;allenamento in data %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>its additional data is more than the training database can hold</source>
+        <translation>i suoi dati aggiuntivi superano quanto il database di allenamento può contenere</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): %3</source>
+        <translation>Impossibile salvare l&apos;allenamento in data %1 (%2): %3</translation>
     </message>
 </context>
 <context>

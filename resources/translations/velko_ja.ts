@@ -77,6 +77,22 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>デバイスのファームウェアが古くなっています。最新バージョンに更新してください</translation>
     </message>
+    <message>
+        <source>Unsaved practice %1</source>
+        <translation>未保存の練習 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1; import that file to keep them.</source>
+        <translation>
+            <numerusform>%n 件の練習を練習データベースに保存できませんでした。%1 として保存しました。保持するにはこのファイルをインポートしてください。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
+        <translation>
+            <numerusform>%n 件の練習を練習データベースにも文書としても保存できませんでした。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -294,6 +310,10 @@
     <message>
         <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
         <translation>補正するには、実際の弾痕があるべき位置で標的をクリックしてください。次の弾着位置がそれに合わせて補正されます。</translation>
+    </message>
+    <message>
+        <source>The practice could not be saved: %1</source>
+        <translation>練習を保存できませんでした：%1</translation>
     </message>
 </context>
 <context>
@@ -902,6 +922,38 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>Unable to save the session of %1 (%2): its additional data is more than the training database can hold.</source>
         <translation>%1 の練習（%2）を保存できません：追加データが練習データベースに収まる量を超えています。</translation>
+    </message>
+    <message>
+        <source>the training database refused the write</source>
+        <translation>練習データベースが書き込みを拒否しました</translation>
+    </message>
+    <message>
+        <source>the training database is not open</source>
+        <translation>練習データベースが開いていません</translation>
+    </message>
+    <message>
+        <source>Unable to delete the training records: %1</source>
+        <translation>練習記録を削除できません：%1</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1: %2</source>
+        <translation>射手 %1 を削除できません：%2</translation>
+    </message>
+    <message>
+        <source>Unable to save shooter %1: %2</source>
+        <translation>射手 %1 を保存できません：%2</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2): %3</source>
+        <translation>%1 の練習（%2）を削除できません：%3</translation>
+    </message>
+    <message>
+        <source>its additional data is more than the training database can hold</source>
+        <translation>追加データが練習データベースに収まる量を超えています</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): %3</source>
+        <translation>%1 の練習（%2）を保存できません：%3</translation>
     </message>
 </context>
 <context>

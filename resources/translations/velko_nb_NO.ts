@@ -77,6 +77,24 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>Enhetens fastvare er utdatert. Oppdater til nyeste versjon</translation>
     </message>
+    <message>
+        <source>Unsaved practice %1</source>
+        <translation>Ulagret trening %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1; import that file to keep them.</source>
+        <translation>
+            <numerusform>%n trening kunne ikke lagres i treningsdatabasen. Den ble lagret som %1; importer den filen for å beholde den.</numerusform>
+            <numerusform>%n treninger kunne ikke lagres i treningsdatabasen. De ble lagret som %1; importer den filen for å beholde dem.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
+        <translation>
+            <numerusform>%n trening kunne verken lagres i treningsdatabasen eller som dokument.</numerusform>
+            <numerusform>%n treninger kunne verken lagres i treningsdatabasen eller som dokument.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -294,6 +312,10 @@
     <message>
         <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
         <translation>For å korrigere klikker du på skiven der du mener det virkelige treffet skal være. Neste skudd flyttes tilsvarende.</translation>
+    </message>
+    <message>
+        <source>The practice could not be saved: %1</source>
+        <translation>Treningen kunne ikke lagres: %1</translation>
     </message>
 </context>
 <context>
@@ -905,6 +927,38 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
     <message>
         <source>Unable to save the session of %1 (%2): its additional data is more than the training database can hold.</source>
         <translation>Kan ikke lagre treningen fra %1 (%2): tilleggsdataene er mer enn treningsdatabasen kan romme.</translation>
+    </message>
+    <message>
+        <source>the training database refused the write</source>
+        <translation>treningsdatabasen avviste skrivingen</translation>
+    </message>
+    <message>
+        <source>the training database is not open</source>
+        <translation>treningsdatabasen er ikke åpen</translation>
+    </message>
+    <message>
+        <source>Unable to delete the training records: %1</source>
+        <translation>Kan ikke slette treningsdataene: %1</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1: %2</source>
+        <translation>Kan ikke slette skytteren %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to save shooter %1: %2</source>
+        <translation>Kan ikke lagre skytteren %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2): %3</source>
+        <translation>Kan ikke slette treningen fra %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>its additional data is more than the training database can hold</source>
+        <translation>tilleggsdataene er mer enn treningsdatabasen kan romme</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): %3</source>
+        <translation>Kan ikke lagre treningen fra %1 (%2): %3</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,26 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>Oprogramowanie układowe urządzenia jest nieaktualne. Zaktualizuj je do najnowszej wersji</translation>
     </message>
+    <message>
+        <source>Unsaved practice %1</source>
+        <translation>Niezapisany trening %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1; import that file to keep them.</source>
+        <translation>
+            <numerusform>Nie udało się zapisać %n treningu w bazie danych treningów. Zapisano go jako %1; zaimportuj ten plik, aby go zachować.</numerusform>
+            <numerusform>Nie udało się zapisać %n treningów w bazie danych treningów. Zapisano je jako %1; zaimportuj ten plik, aby je zachować.</numerusform>
+            <numerusform>Nie udało się zapisać %n treningów w bazie danych treningów. Zapisano je jako %1; zaimportuj ten plik, aby je zachować.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
+        <translation>
+            <numerusform>Nie udało się zapisać %n treningu ani w bazie danych treningów, ani jako dokumentu.</numerusform>
+            <numerusform>Nie udało się zapisać %n treningów ani w bazie danych treningów, ani jako dokumentu.</numerusform>
+            <numerusform>Nie udało się zapisać %n treningów ani w bazie danych treningów, ani jako dokumentu.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -294,6 +314,10 @@
     <message>
         <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
         <translation>Aby wprowadzić korektę, kliknij tarczę w miejscu, w którym powinna być rzeczywista przestrzelina. Następny strzał zostanie odpowiednio przesunięty.</translation>
+    </message>
+    <message>
+        <source>The practice could not be saved: %1</source>
+        <translation>Nie udało się zapisać treningu: %1</translation>
     </message>
 </context>
 <context>
@@ -908,6 +932,38 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
     <message>
         <source>Unable to save the session of %1 (%2): its additional data is more than the training database can hold.</source>
         <translation>Nie można zapisać treningu z %1 (%2): jego dodatkowe dane przekraczają to, co mieści baza danych treningów.</translation>
+    </message>
+    <message>
+        <source>the training database refused the write</source>
+        <translation>baza danych treningów odrzuciła zapis</translation>
+    </message>
+    <message>
+        <source>the training database is not open</source>
+        <translation>baza danych treningów nie jest otwarta</translation>
+    </message>
+    <message>
+        <source>Unable to delete the training records: %1</source>
+        <translation>Nie można usunąć danych treningowych: %1</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1: %2</source>
+        <translation>Nie można usunąć zawodnika %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to save shooter %1: %2</source>
+        <translation>Nie można zapisać zawodnika %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2): %3</source>
+        <translation>Nie można usunąć treningu z %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>its additional data is more than the training database can hold</source>
+        <translation>jego dodatkowe dane przekraczają to, co mieści baza danych treningów</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): %3</source>
+        <translation>Nie można zapisać treningu z %1 (%2): %3</translation>
     </message>
 </context>
 <context>

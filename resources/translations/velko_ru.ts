@@ -77,6 +77,26 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>Прошивка устройства устарела. Обновите её до последней версии</translation>
     </message>
+    <message>
+        <source>Unsaved practice %1</source>
+        <translation>Несохранённая тренировка %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1; import that file to keep them.</source>
+        <translation>
+            <numerusform>Не удалось сохранить %n тренировку в базе данных тренировок. Она сохранена как %1; импортируйте этот файл, чтобы её сохранить.</numerusform>
+            <numerusform>Не удалось сохранить %n тренировки в базе данных тренировок. Они сохранены как %1; импортируйте этот файл, чтобы их сохранить.</numerusform>
+            <numerusform>Не удалось сохранить %n тренировок в базе данных тренировок. Они сохранены как %1; импортируйте этот файл, чтобы их сохранить.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
+        <translation>
+            <numerusform>Не удалось сохранить %n тренировку ни в базе данных тренировок, ни как документ.</numerusform>
+            <numerusform>Не удалось сохранить %n тренировки ни в базе данных тренировок, ни как документ.</numerusform>
+            <numerusform>Не удалось сохранить %n тренировок ни в базе данных тренировок, ни как документ.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -294,6 +314,10 @@
     <message>
         <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
         <translation>Для поправки щёлкните по мишени в том месте, где, по-вашему, должна быть настоящая пробоина. Следующий выстрел будет смещён соответственно.</translation>
+    </message>
+    <message>
+        <source>The practice could not be saved: %1</source>
+        <translation>Не удалось сохранить тренировку: %1</translation>
     </message>
 </context>
 <context>
@@ -908,6 +932,38 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>Unable to save the session of %1 (%2): its additional data is more than the training database can hold.</source>
         <translation>Не удалось сохранить тренировку от %1 (%2): её дополнительные данные превышают то, что вмещает база данных тренировок.</translation>
+    </message>
+    <message>
+        <source>the training database refused the write</source>
+        <translation>база данных тренировок отказала в записи</translation>
+    </message>
+    <message>
+        <source>the training database is not open</source>
+        <translation>база данных тренировок не открыта</translation>
+    </message>
+    <message>
+        <source>Unable to delete the training records: %1</source>
+        <translation>Не удалось удалить данные тренировок: %1</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1: %2</source>
+        <translation>Не удалось удалить стрелка %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to save shooter %1: %2</source>
+        <translation>Не удалось сохранить стрелка %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2): %3</source>
+        <translation>Не удалось удалить тренировку от %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>its additional data is more than the training database can hold</source>
+        <translation>её дополнительные данные превышают то, что вмещает база данных тренировок</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): %3</source>
+        <translation>Не удалось сохранить тренировку от %1 (%2): %3</translation>
     </message>
 </context>
 <context>

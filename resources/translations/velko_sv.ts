@@ -77,6 +77,24 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>Enhetens inbyggda programvara är inaktuell. Uppdatera till den senaste versionen</translation>
     </message>
+    <message>
+        <source>Unsaved practice %1</source>
+        <translation>Osparad träning %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1; import that file to keep them.</source>
+        <translation>
+            <numerusform>%n träning kunde inte sparas i träningsdatabasen. Den sparades som %1; importera den filen för att behålla den.</numerusform>
+            <numerusform>%n träningar kunde inte sparas i träningsdatabasen. De sparades som %1; importera den filen för att behålla dem.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
+        <translation>
+            <numerusform>%n träning kunde varken sparas i träningsdatabasen eller som dokument.</numerusform>
+            <numerusform>%n träningar kunde varken sparas i träningsdatabasen eller som dokument.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -294,6 +312,10 @@
     <message>
         <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
         <translation>Korrigera genom att klicka på tavlan där du anser att den verkliga träffen ska vara. Nästa skott flyttas i enlighet med detta.</translation>
+    </message>
+    <message>
+        <source>The practice could not be saved: %1</source>
+        <translation>Träningen kunde inte sparas: %1</translation>
     </message>
 </context>
 <context>
@@ -905,6 +927,38 @@ Starta om träningarna för att ändringen ska gälla.</translation>
     <message>
         <source>Unable to save the session of %1 (%2): its additional data is more than the training database can hold.</source>
         <translation>Det går inte att spara träningen från %1 (%2): dess tilläggsdata är större än vad träningsdatabasen rymmer.</translation>
+    </message>
+    <message>
+        <source>the training database refused the write</source>
+        <translation>träningsdatabasen vägrade skrivningen</translation>
+    </message>
+    <message>
+        <source>the training database is not open</source>
+        <translation>träningsdatabasen är inte öppen</translation>
+    </message>
+    <message>
+        <source>Unable to delete the training records: %1</source>
+        <translation>Det går inte att ta bort träningsdata: %1</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1: %2</source>
+        <translation>Det går inte att ta bort skytten %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to save shooter %1: %2</source>
+        <translation>Det går inte att spara skytten %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2): %3</source>
+        <translation>Det går inte att ta bort träningen från %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>its additional data is more than the training database can hold</source>
+        <translation>dess tilläggsdata är större än vad träningsdatabasen rymmer</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): %3</source>
+        <translation>Det går inte att spara träningen från %1 (%2): %3</translation>
     </message>
 </context>
 <context>

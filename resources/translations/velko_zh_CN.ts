@@ -77,6 +77,22 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>设备固件已过期。请更新到最新版本</translation>
     </message>
+    <message>
+        <source>Unsaved practice %1</source>
+        <translation>未保存的练习 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1; import that file to keep them.</source>
+        <translation>
+            <numerusform>有 %n 次练习无法保存到练习数据库，已保存为 %1；请导入该文件以保留它们。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
+        <translation>
+            <numerusform>有 %n 次练习既无法保存到练习数据库，也无法保存为文档。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -294,6 +310,10 @@
     <message>
         <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
         <translation>进行修正：在靶上点击您认为实际弹着点所在的位置。下一发将相应移动。</translation>
+    </message>
+    <message>
+        <source>The practice could not be saved: %1</source>
+        <translation>无法保存练习：%1</translation>
     </message>
 </context>
 <context>
@@ -902,6 +922,38 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>Unable to save the session of %1 (%2): its additional data is more than the training database can hold.</source>
         <translation>无法保存 %1 的练习（%2）：其附加数据超出练习数据库的容量。</translation>
+    </message>
+    <message>
+        <source>the training database refused the write</source>
+        <translation>练习数据库拒绝了写入</translation>
+    </message>
+    <message>
+        <source>the training database is not open</source>
+        <translation>练习数据库未打开</translation>
+    </message>
+    <message>
+        <source>Unable to delete the training records: %1</source>
+        <translation>无法删除练习记录：%1</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1: %2</source>
+        <translation>无法删除射手 %1：%2</translation>
+    </message>
+    <message>
+        <source>Unable to save shooter %1: %2</source>
+        <translation>无法保存射手 %1：%2</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2): %3</source>
+        <translation>无法删除 %1 的练习（%2）：%3</translation>
+    </message>
+    <message>
+        <source>its additional data is more than the training database can hold</source>
+        <translation>其附加数据超出练习数据库的容量</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): %3</source>
+        <translation>无法保存 %1 的练习（%2）：%3</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,22 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>裝置韌體已過時。請更新至最新版本</translation>
     </message>
+    <message>
+        <source>Unsaved practice %1</source>
+        <translation>未儲存的練習 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1; import that file to keep them.</source>
+        <translation>
+            <numerusform>有 %n 次練習無法儲存到練習資料庫，已儲存為 %1；請匯入該檔案以保留它們。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
+        <translation>
+            <numerusform>有 %n 次練習既無法儲存到練習資料庫，也無法儲存為文件。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -294,6 +310,10 @@
     <message>
         <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
         <translation>進行修正：在靶上點擊您認為實際彈著點所在的位置。下一發將相應移動。</translation>
+    </message>
+    <message>
+        <source>The practice could not be saved: %1</source>
+        <translation>無法儲存練習：%1</translation>
     </message>
 </context>
 <context>
@@ -902,6 +922,38 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>Unable to save the session of %1 (%2): its additional data is more than the training database can hold.</source>
         <translation>無法儲存 %1 的練習（%2）：其附加資料超出練習資料庫的容量。</translation>
+    </message>
+    <message>
+        <source>the training database refused the write</source>
+        <translation>練習資料庫拒絕了寫入</translation>
+    </message>
+    <message>
+        <source>the training database is not open</source>
+        <translation>練習資料庫未開啟</translation>
+    </message>
+    <message>
+        <source>Unable to delete the training records: %1</source>
+        <translation>無法刪除練習記錄：%1</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1: %2</source>
+        <translation>無法刪除射手 %1：%2</translation>
+    </message>
+    <message>
+        <source>Unable to save shooter %1: %2</source>
+        <translation>無法儲存射手 %1：%2</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2): %3</source>
+        <translation>無法刪除 %1 的練習（%2）：%3</translation>
+    </message>
+    <message>
+        <source>its additional data is more than the training database can hold</source>
+        <translation>其附加資料超出練習資料庫的容量</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): %3</source>
+        <translation>無法儲存 %1 的練習（%2）：%3</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,29 @@ QByteArray readAll(const QString &path)
 }
 
 const QByteArray header = QByteArray("VELKODIAG") + QByteArray::fromHex("0100");
+
+// A temporary file in a folder that fills up: it takes `room` more bytes (the last write in
+// part), then refuses until it is given room again.
+class FillingFile : public QTemporaryFile
+{
+public:
+    FillingFile(const QString &fileTemplate, QObject *parent, qint64 room)
+        : QTemporaryFile(fileTemplate, parent)
+        , room(room)
+    {}
+    qint64 room;
+
+protected:
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        if (room <= 0)
+            return -1;
+        const qint64 written = QTemporaryFile::writeData(data, qMin(size, room));
+        if (written > 0)
+            room -= written;
+        return written;
+    }
+};
 } // namespace
 
 class TestDiagnostics : public QObject
@@ -111,30 +134,77 @@ private Q_SLOTS:
 
     // A destination that is not a named local file fails; the recording stays held, so the
     // user can choose again.
+    // A save that cannot be written (not one refused for its name) also sets `error`.
     void badDestinationKeepsTheRecording_data()
     {
         QTest::addColumn<QUrl>("url");
-        QTest::newRow("empty") << QUrl();
-        QTest::newRow("empty local") << QUrl(QStringLiteral("file:"));
-        QTest::newRow("remote") << QUrl(QStringLiteral("http://example.org/rec.velko-diag"));
-        QTest::newRow("a folder") << QUrl::fromLocalFile(QDir::tempPath() + QLatin1Char('/'));
+        QTest::addColumn<bool>("error");
+        QTest::newRow("empty") << QUrl() << false;
+        QTest::newRow("empty local") << QUrl(QStringLiteral("file:")) << false;
+        QTest::newRow("remote") << QUrl(QStringLiteral("http://example.org/rec.velko-diag"))
+                                << false;
+        QTest::newRow("a folder") << QUrl::fromLocalFile(QDir::tempPath() + QLatin1Char('/'))
+                                  << false;
         QTest::newRow("missing folder")
-            << QUrl::fromLocalFile(QStringLiteral("/nonexistent-folder/rec.velko-diag"));
+            << QUrl::fromLocalFile(QStringLiteral("/nonexistent-folder/rec.velko-diag")) << true;
     }
     void badDestinationKeepsTheRecording()
     {
         QFETCH(QUrl, url);
+        QFETCH(bool, error);
         Diagnostics diagnostics;
         QVERIFY(diagnostics.start());
         diagnostics.writeConnected();
         QTemporaryFile *recording = diagnostics.file();
         QVERIFY(!diagnostics.stopAndSave(url));
+        QCOMPARE(diagnostics.error(), error);
         QVERIFY(!diagnostics.active());
         QCOMPARE(diagnostics.file(), recording);
         QVERIFY(QFile::exists(recording->fileName()));
 
         QVERIFY(diagnostics.stopAndSave(target(QStringLiteral("kept"))));
         QCOMPARE(readAll(path(QStringLiteral("kept.velko-diag"))).size(), header.size() + 10);
+    }
+
+    // The temporary folder fills up while the link is recorded: the recording is not saved as
+    // if it were whole, `error` is set, and what the folder refused is kept, so that once there
+    // is room again the same recording is saved with every record.
+    void fullTemporaryFolder_data()
+    {
+        QTest::addColumn<qint64>("room");
+        QTest::newRow("no room for the header") << qint64(0);
+        QTest::newRow("room up to the middle of a record") << qint64(header.size() + 1000);
+    }
+    void fullTemporaryFolder()
+    {
+        QFETCH(qint64, room);
+        Diagnostics diagnostics;
+        diagnostics.setClock([] { return qint64(0); });
+        FillingFile *filling = nullptr;
+        diagnostics.setFileFactory([&](const QString &fileTemplate, QObject *parent) {
+            filling = new FillingFile(fileTemplate, parent, room);
+            return filling;
+        });
+        QVERIFY(diagnostics.start());
+        QVERIFY(filling);
+        QByteArray payload(5000, Qt::Uninitialized);
+        for (int i = 0; i < payload.size(); ++i)
+            payload[i] = char(i * 7);
+        diagnostics.writeReceived(payload);
+        diagnostics.writeConnected();
+        QVERIFY(diagnostics.error());
+
+        QVERIFY(!diagnostics.stopAndSave(target(QStringLiteral("rec"))));
+        QVERIFY(saved().isEmpty());
+        QCOMPARE(diagnostics.file(), filling);
+        QVERIFY(diagnostics.error());
+
+        filling->room = 1 << 20;
+        QVERIFY(diagnostics.stopAndSave(target(QStringLiteral("rec"))));
+        const QByteArray received = QByteArray::fromHex("0600") + QByteArray(8, '\0') +
+                                    QByteArray::fromHex("8813") + payload;
+        const QByteArray connected = QByteArray::fromHex("0200") + QByteArray(8, '\0');
+        QCOMPARE(readAll(path(QStringLiteral("rec.velko-diag"))), header + received + connected);
     }
 
     void startAgainDiscardsTheHeldRecording()

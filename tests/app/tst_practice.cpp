@@ -10,7 +10,11 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -205,6 +209,57 @@ private Q_SLOTS:
         QCoreApplication::exec();
         QCOMPARE(m_app->ranges()->count(), 0);
         QCOMPARE(m_app->storage(), nullptr);
+        m_app.reset();
+        checkStored(uuid, breaches);
+    }
+
+    // A store that refuses every write: the range says why, and at quit the practice goes into
+    // a session document beside the store, which the log names and which imports back whole.
+    void refusedPracticeIsKeptAsADocumentAtQuit()
+    {
+        startShooting();
+        QVERIFY(QSqlQuery(QSqlDatabase::database(m_app->storage()->connectionName()))
+                    .exec(QStringLiteral("PRAGMA query_only = 1;")));
+        const QString uuid = m_range->session()->uuid();
+        QVector<QPointF> breaches;
+        for (int shot = 3; shot < 6; ++shot) {
+            QVERIFY(pumpThroughShot(shot, pace().follow + pace().lower - 1));
+            breaches.append(expectedBreach(shot));
+        }
+        QCOMPARE(m_range->message(),
+                 QStringLiteral("The practice could not be saved: attempt to write a readonly "
+                                "database"));
+
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+        QString document;
+        QStringList errors;
+        const QRegularExpression savedAs(QStringLiteral("saved as (.+\\.velko-tarno);"));
+        for (EventLogItem *item : m_app->log()->itemList()->items()) {
+            if (item->level() == EventLogItem::Error)
+                errors.append(item->message());
+            const QRegularExpressionMatch match = savedAs.match(item->message());
+            if (match.hasMatch())
+                document = match.captured(1);
+        }
+        QVERIFY2(!document.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+        QCOMPARE(QFileInfo(document).absolutePath(), QFileInfo(storeFile()).absolutePath());
+        QVERIFY2(QFileInfo(document).fileName().startsWith(
+                     QStringLiteral("Unsaved practice ") +
+                     QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))),
+                 qPrintable(document));
+        m_app.reset();
+
+        // The store took nothing of it; imported at the next start, the document brings every
+        // shot in.
+        m_app = std::make_unique<AppData>(nullptr, AppData::DeviceBus::Simulated);
+        QTRY_COMPARE(m_app->storage()->state(), Storage::opened);
+        Storage *store = m_app->storage();
+        QVERIFY(!store->sessionList()->get(uuid));
+        QSignalSpy importErrors(store, &Storage::error);
+        QVERIFY(store->importFile(QUrl::fromLocalFile(document)));
+        QTRY_VERIFY(!store->jobInProgress());
+        QVERIFY2(importErrors.isEmpty(), qPrintable(importErrors.value(0).value(0).toString()));
         m_app.reset();
         checkStored(uuid, breaches);
     }

@@ -9,11 +9,18 @@
 #include "records/trace.h"
 #include "settings.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
+#include <QUuid>
 
 #include <memory>
+
+#include <unistd.h>
 
 using namespace rangefixture;
 
@@ -79,6 +86,142 @@ struct Lane
     VelkoKR sensor;
     SampleClock clock;
     std::unique_ptr<RangeData> range;
+};
+
+// The shots stored for the session of that uuid, counted through a connection of its own; -1
+// when the database cannot be read.
+int storedShots(const QString &fileName, const QString &uuid)
+{
+    const QString name = QUuid::createUuid().toString();
+    int count = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(fileName);
+        QSqlQuery query(db);
+        if (db.open() &&
+            query.prepare(QStringLiteral("SELECT COUNT(*) FROM shots JOIN traces USING (trace_id) "
+                                         "JOIN sessions USING (session_id) WHERE uuid=?;"))) {
+            query.addBindValue(uuid);
+            if (query.exec() && query.next())
+                count = query.value(0).toInt();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return count;
+}
+
+bool execute(const QString &fileName, const QString &statement)
+{
+    const QString name = QUuid::createUuid().toString();
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(fileName);
+        ok = db.open() && QSqlQuery(db).exec(statement);
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+// One aiming with a shot whose aim stays on the target: the follow-through has not ended.
+void shootAndKeepAiming(Lane &lane)
+{
+    for (int i = 0; i < 30; ++i)
+        lane.hardware()->onSample(lane.clock.next(true, i == 29 ? 100 : 0));
+}
+
+// The store of the environment refusing writes, in one of the ways a user's store does, until
+// accept() is called.
+class RefusingStore
+{
+public:
+    RefusingStore(RangeEnvironment &env, const QString &how)
+        : m_env(env)
+        , m_how(how)
+    {
+        const QString file = env.fileName;
+        if (how == QLatin1String("refused write")) {
+            QSqlQuery(QSqlDatabase::database(env.connectionName))
+                .exec(QStringLiteral("PRAGMA query_only = 1;"));
+            return;
+        }
+        env.storage.closeConnection();
+        if (how == QLatin1String("read-only file")) {
+            QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+            // Root writes whatever the file's mode says: the store is opened, and stays, under a
+            // user that may only read it.
+            if (geteuid() == 0) {
+                QFile::setPermissions(env.dir.path(), QFile::permissions(env.dir.path()) |
+                                                          QFile::ExeGroup | QFile::ReadGroup |
+                                                          QFile::ExeOther | QFile::ReadOther);
+                QVERIFY(seteuid(65534) == 0);
+                m_root = true;
+            }
+        } else if (how == QLatin1String("damaged store")) {
+            // The index of the sessions' uuids, which every new session goes through.
+            m_page = rootPageOf(file, QStringLiteral("sqlite_autoindex_sessions_1"));
+            QFile damaged(file);
+            QVERIFY(m_page > 1 && damaged.open(QIODevice::ReadWrite));
+            QVERIFY(damaged.seek(qint64(m_page - 1) * 4096));
+            m_original = damaged.read(16);
+            QVERIFY(damaged.seek(qint64(m_page - 1) * 4096));
+            QCOMPARE(damaged.write(QByteArray(16, '\x7f')), qint64(16));
+        }
+        QVERIFY(env.storage.createConnection(file, env.connectionName));
+    }
+    ~RefusingStore() { restoreUser(); }
+
+    void accept()
+    {
+        const QString file = m_env.fileName;
+        if (m_how == QLatin1String("refused write")) {
+            QVERIFY(QSqlQuery(QSqlDatabase::database(m_env.connectionName))
+                        .exec(QStringLiteral("PRAGMA query_only = 0;")));
+        } else if (m_how == QLatin1String("read-only file")) {
+            restoreUser();
+            QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
+        } else if (m_how == QLatin1String("damaged store")) {
+            QFile repaired(file);
+            QVERIFY(repaired.open(QIODevice::ReadWrite));
+            QVERIFY(repaired.seek(qint64(m_page - 1) * 4096));
+            QCOMPARE(repaired.write(m_original), qint64(16));
+            repaired.close();
+            // A change seen by every connection, so that none keeps the damaged page cached.
+            QVERIFY(execute(file, QStringLiteral("PRAGMA user_version = 4;")));
+        }
+    }
+
+private:
+    static int rootPageOf(const QString &file, const QString &object)
+    {
+        const QString name = QUuid::createUuid().toString();
+        int page = 0;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(file);
+            QSqlQuery query(db);
+            if (db.open() && query.exec(QStringLiteral("PRAGMA page_size;")) && query.next() &&
+                query.value(0).toInt() == 4096 &&
+                query.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name='%1';")
+                               .arg(object)) &&
+                query.next())
+                page = query.value(0).toInt();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return page;
+    }
+    void restoreUser()
+    {
+        if (m_root)
+            QVERIFY(seteuid(0) == 0);
+        m_root = false;
+    }
+
+    RangeEnvironment &m_env;
+    const QString m_how;
+    bool m_root = false;
+    int m_page = 0;
+    QByteArray m_original;
 };
 
 void apply(Lane &lane, const QString &operation)
@@ -582,6 +725,123 @@ private Q_SLOTS:
         }
         QVERIFY(stored);
         QCOMPARE(stored->summaryShotCount(), 1);
+    }
+
+    // Every way out of a practice, or of its recording, while the shooter still aims after a
+    // shot (no aiming has ended, so no write point has come): the shot is stored first.
+    void leavingDuringAnAimingKeepsTheShot_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("stop practice") << "gotoHome";
+        QTest::newRow("recalibration") << "gotoCalibrationStep";
+        QTest::newRow("new session") << "restartSession";
+        QTest::newRow("mains frequency") << "mains";
+        QTest::newRow("reset storage") << "deleteAll";
+        QTest::newRow("range removed") << "destroy";
+    }
+    void leavingDuringAnAimingKeepsTheShot()
+    {
+        QFETCH(QString, way);
+        Lane lane;
+        // Something stored before, which a reset deletes.
+        lane.toShooting(QStringLiteral("Boris"));
+        lane.shoot();
+        const QString earlier = lane.session()->uuid();
+        lane->gotoHome();
+        QCOMPARE(storedShots(lane.env.fileName, earlier), 1);
+
+        lane.toShooting();
+        shootAndKeepAiming(lane);
+        Session *recorded = lane.session();
+        const QString uuid = recorded->uuid();
+        QCOMPARE(recorded->summaryShotCount(), 1);
+        QCOMPARE(storedShots(lane.env.fileName, uuid), 0);
+
+        if (way == QLatin1String("mains"))
+            lane.env.app.setPowerSupplyFrequency(60);
+        else if (way == QLatin1String("deleteAll"))
+            lane.env.storage.deleteAll();
+        else if (way == QLatin1String("destroy"))
+            lane.range.reset();
+        else
+            apply(lane, way);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QCOMPARE(storedShots(lane.env.fileName, uuid), 1);
+        if (way == QLatin1String("deleteAll")) {
+            // The reset spares the practice the range records, and its shooter, and nothing else.
+            QCOMPARE(storedShots(lane.env.fileName, earlier), 0);
+            QCOMPARE(lane.session(), recorded);
+            QCOMPARE(lane->practiceStep(), RangeData::ShootingStep);
+            QCOMPARE(recorded->shooter()->name(), QStringLiteral("Anna"));
+            QVERIFY(!lane.env.storage.getShooter(QStringLiteral("Boris"), false));
+        }
+    }
+
+    // A store that takes no write: the practice goes on with the failure on the message line and
+    // one error in the log; once the store takes writes again, the next write point stores every
+    // shot, those of an earlier session of the practice as well.
+    void practiceOnAStoreThatRefusesWrites_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("refused write") << "refused write"
+                                       << "attempt to write a readonly database";
+        QTest::newRow("read-only file") << "read-only file"
+                                        << "attempt to write a readonly database";
+        QTest::newRow("damaged store") << "damaged store"
+                                       << "database disk image is malformed";
+    }
+    void practiceOnAStoreThatRefusesWrites()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, reason);
+        Lane lane;
+        QSignalSpy errors(&lane.env.storage, &Storage::error);
+        // The shooter is stored before: a new session is what the store refuses.
+        lane.env.shooter();
+        RefusingStore refusing(lane.env, how);
+        if (QTest::currentTestFailed())
+            return;
+
+        lane.toShooting();
+        lane.shoot();
+        lane.shoot();
+        Session *first = lane.session();
+        const QString message = QStringLiteral("The practice could not be saved: ") + reason;
+        QCOMPARE(lane->message(), message);
+        lane->restartSession();
+        lane.shoot();
+        Session *second = lane.session();
+        QVERIFY(second != first);
+        // A new shot leaves the failure on the message line.
+        QCOMPARE(lane->message(), message);
+        QVERIFY(first->dirty() && second->dirty());
+        QVERIFY(lane.env.storage.sessionList()->contains(first));
+        QCOMPARE(lane.env.storage.unsavedSessions(), (QList<Session *>{first, second}));
+        QCOMPARE(storedShots(lane.env.fileName, first->uuid()), 0);
+
+        // One report per session, with SQLite's reason, however many write points failed.
+        QStringList reports;
+        for (const QList<QVariant> &error : errors) {
+            const QString text = error.first().toString();
+            if (text.startsWith(QStringLiteral("Unable to save the session of ")))
+                reports.append(text);
+        }
+        QCOMPARE(reports.size(), 2);
+        QVERIFY2(reports.first().startsWith(
+                     QStringLiteral("Unable to save the session of %1 (")
+                         .arg(Storage::sessionDateText(*first))) &&
+                     reports.first().endsWith(QStringLiteral(": ") + reason),
+                 qPrintable(reports.first()));
+
+        refusing.accept();
+        lane.shoot();
+        QCOMPARE(lane->message(), QString());
+        QVERIFY(!first->dirty() && !second->dirty());
+        QCOMPARE(lane.env.storage.unsavedSessions(), QList<Session *>());
+        QCOMPARE(storedShots(lane.env.fileName, first->uuid()), 2);
+        QCOMPARE(storedShots(lane.env.fileName, second->uuid()), 2);
     }
 
     // A change of the mains frequency during practice goes home, with a session of the new

@@ -1039,13 +1039,33 @@ void TestStorage::damagedStoreIsCopiedAside()
             listed.append(session->uuid());
         QCOMPARE(listed, uuids);
     }
-    // A second open copies it again, under a name of its own.
+    // A later open copies the file again only when its content changed meanwhile (the shooter
+    // written above), under a name of its own; the same content is copied once, however often
+    // the program starts on it.
     storage.closeConnection();
-    Storage again;
-    again.createConnection(file, QStringLiteral("again"));
-    again.awaitIntegrityCheck();
-    QVERIFY(!again.damagedCopyPath().isEmpty());
-    QVERIFY(again.damagedCopyPath() != copy);
+    const bool changed = fileBytes(file) != before;
+    const auto copiesNow = [&] {
+        return QDir(folder).entryList({QStringLiteral("storage-damaged-*")}, QDir::Files);
+    };
+    QString second;
+    {
+        Storage again;
+        QSignalSpy againErrors(&again, &Storage::error);
+        again.createConnection(file, QStringLiteral("again"));
+        again.awaitIntegrityCheck();
+        second = again.damagedCopyPath();
+        QCOMPARE(againErrors.count(), 1);
+        QVERIFY(againErrors.first().first().toString().contains(second));
+    }
+    QCOMPARE(second != copy, changed);
+    QCOMPARE(copiesNow().size(), changed ? 2 : 1);
+    for (int start = 0; start < 2; ++start) {
+        Storage third;
+        third.createConnection(file, QStringLiteral("third"));
+        third.awaitIntegrityCheck();
+        QCOMPARE(third.damagedCopyPath(), second);
+    }
+    QCOMPARE(copiesNow().size(), changed ? 2 : 1);
     QCOMPARE(fileBytes(copy), before);
 }
 

@@ -2,6 +2,8 @@
 
 #include "storagefixture.h"
 
+#include <QSignalSpy>
+
 using namespace storagefixture;
 
 namespace {
@@ -36,6 +38,8 @@ private Q_SLOTS:
     void unsavedSessionsOfDeletedShooter();
     void deleteAllKeepsUnsaved();
     void destructionSavesDirtySessions();
+    void refusedWritesAreReported_data();
+    void refusedWritesAreReported();
 
 private:
     QString freshFile() { return m_dir.filePath(QStringLiteral("del-%1.dat").arg(++m_files)); }
@@ -179,6 +183,62 @@ void TestStorageDelete::destructionSavesDirtySessions()
         QVERIFY(session->dirty());
     }
     QCOMPARE(rows(m_file, QStringLiteral("sessions")), 1);
+    QCOMPARE(rows(m_file, QStringLiteral("shots")), 2);
+}
+
+// Every write the store refuses, of records or of deletions, reaches the log with SQLite's reason;
+// a session that keeps failing for the same reason is reported once.
+void TestStorageDelete::refusedWritesAreReported_data()
+{
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("session") << "session"
+                             << "Unable to save the session of ";
+    QTest::newRow("shooter") << "shooter"
+                             << "Unable to save shooter Boris: ";
+    QTest::newRow("session deletion") << "delete session"
+                                      << "Unable to delete the session of ";
+    QTest::newRow("shooter deletion") << "delete shooter"
+                                      << "Unable to delete shooter Anna: ";
+    QTest::newRow("reset") << "reset"
+                           << "Unable to delete the training records: ";
+}
+
+void TestStorageDelete::refusedWritesAreReported()
+{
+    QFETCH(QString, write);
+    QFETCH(QString, report);
+    Storage storage;
+    QVERIFY(storage.createConnection(m_file, QStringLiteral("refused")));
+    Session *stored = storedSession(storage, QStringLiteral("Anna"), 1);
+    QVERIFY(stored);
+    QVERIFY(QSqlQuery(QSqlDatabase::database(storage.connectionName()))
+                .exec(QStringLiteral("PRAGMA query_only = 1;")));
+    QSignalSpy errors(&storage, &Storage::error);
+
+    if (write == QLatin1String("session")) {
+        Session *session = newSession(storage);
+        addTrace(session, session->timer(), 100, {20});
+        QVERIFY(!session->write());
+        QVERIFY(!session->write());
+        QCOMPARE(storage.unsavedSessions(), QList<Session *>{session});
+    } else if (write == QLatin1String("shooter")) {
+        QVERIFY(!storage.addShooter(QStringLiteral("Boris")));
+    } else if (write == QLatin1String("reset")) {
+        storage.deleteAll();
+        QVERIFY(storage.sessionList()->contains(stored));
+    } else {
+        if (write == QLatin1String("delete session"))
+            QVERIFY(storage.deleteSessions({stored}, {}));
+        else
+            QVERIFY(storage.deleteSessions({}, {stored->shooter()}));
+        QTRY_VERIFY(!storage.jobInProgress());
+    }
+    QCOMPARE(errors.count(), 1);
+    const QString text = errors.first().first().toString();
+    QVERIFY2(text.startsWith(report) &&
+                 text.endsWith(QStringLiteral(": attempt to write a readonly database")),
+             qPrintable(text));
     QCOMPARE(rows(m_file, QStringLiteral("shots")), 2);
 }
 
