@@ -74,6 +74,13 @@ void HardwareData::onSample(VelkoKRBase::Sample sample)
     if (!session() || !device() || (s != Calibration && s != CalibrationPreview && s != Shooting))
         return;
 
+    // Whoever sent the sample, an angle or a position that is no reading never reaches the
+    // filter, a trace or a calibration: the sample counts as one without the target.
+    if (!(std::fabs(sample.angle) <= M_PI))
+        sample.angle = notANumber;
+    if (sample.valid && !sample.aimReadable())
+        sample.valid = false;
+
     set_targetVisible(sample.valid);
     set_microphone(sample.microphone);
     m_microphoneHistory.emplace_back(sample.time, sample.microphone);
@@ -276,8 +283,12 @@ void HardwareData::processShootingVisible(const VelkoKRBase::Sample &sample,
 
     const QPointF d = (calibrationOffset() - QPointF(sample.x, sample.y)) * pixelsPerMm();
     const QPointF point = rotated(d, theta);
-    trace->appendSample(sample.time, Trace::Sample(float(point.x()), float(point.y()),
-                                                   float(theta - calibrationAngle())));
+    const Trace::Sample traced(float(point.x()), float(point.y()),
+                               float(theta - calibrationAngle()));
+    // A scale or calibration far beyond any range could still carry a reading past a float.
+    if (!std::isfinite(traced.x()) || !std::isfinite(traced.y()) || !std::isfinite(traced.angle()))
+        return;
+    trace->appendSample(sample.time, traced);
 
     const TargetDescriptor *target = session()->targetDescriptor();
     if (trace->timerEnter() <= 0 && target->breachScore(point, 0.0) > 0)
