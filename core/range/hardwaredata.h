@@ -216,6 +216,8 @@ private:
     // False from a new stream on: its counter starts afresh and says nothing about that shot.
     bool m_lastShotCounterValid = false;
     quint32 m_lastVisibleCounter = 0;
+    // The target-shift flag of the last sample that was tested for a shift.
+    bool m_shiftFlagOn = false;
     std::deque<std::pair<qint64, int>> m_microphoneHistory;
     std::deque<std::pair<qint64, QImage>> m_imageHistory;
     std::deque<std::pair<qint64, double>> m_angleHistory;

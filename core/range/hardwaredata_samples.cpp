@@ -241,7 +241,11 @@ void HardwareData::processShootingVisible(const VelkoKRBase::Sample &sample,
     if (!usableMapping())
         return;
 
-    if (sample.targetShifted || sample.targetShiftedLeft) {
+    // A flag that stays on reports the same shift: only its coming on opens a trace.
+    const bool shiftFlag = sample.targetShifted || sample.targetShiftedLeft;
+    const bool shiftStarts = shiftFlag && !m_shiftFlagOn;
+    m_shiftFlagOn = shiftFlag;
+    if (shiftStarts) {
         set_waitingForTargetExit(false);
         if (Trace *trace = currentTrace())
             trace->set_readOnly(true);
@@ -360,6 +364,7 @@ void HardwareData::rememberShotCounter(quint32 counter)
 void HardwareData::onFlowReset()
 {
     m_lastShotCounterValid = false;
+    m_shiftFlagOn = false;
     m_microphoneHistory.clear();
     clearPreviewHistories();
     resetAngleFilter();

@@ -1,5 +1,6 @@
 // Samples of a sensor that misbehaves, as the range's processing must take them: an angle or a
-// position that is no reading (not finite, or far off the sensor).
+// position that is no reading (not finite, or far off the sensor), and a target-shift flag that
+// stays on.
 
 #include "rangefixture.h"
 
@@ -177,6 +178,43 @@ private Q_SLOTS:
         QVERIFY(rig.trace());
         QCOMPARE(rig.trace()->count(), 0);
         QCOMPARE(rig.session()->shotList()->count(), 0);
+    }
+
+    // A shift flag that stays on is one shift: one new trace, which records the aim that
+    // follows. It counts again once it has gone off.
+    void stuckShiftFlagIsOneShift_data()
+    {
+        QTest::addColumn<bool>("shifted");
+        QTest::addColumn<bool>("left");
+        QTest::newRow("shifted") << true << false;
+        QTest::newRow("shifted left") << false << true;
+        QTest::newRow("both") << true << true;
+    }
+    void stuckShiftFlagIsOneShift()
+    {
+        QFETCH(bool, shifted);
+        QFETCH(bool, left);
+        Rig rig;
+        QSignalSpy shifts(&rig.hardware, &HardwareData::targetShifted);
+        auto flagged = [&](bool on) {
+            VelkoKRBase::Sample s = rig.clock.next();
+            s.targetShifted = on && shifted;
+            s.targetShiftedLeft = on && left;
+            return s;
+        };
+        rig.aim(10);
+        for (int i = 0; i < 300; ++i)
+            rig.feed(flagged(true));
+        QCOMPARE(shifts.size(), 1);
+        QCOMPARE(shifts.first().first().toBool(), left);
+        QCOMPARE(rig.traces(), 2);
+        QCOMPARE(rig.trace()->count(), 300);
+        QVERIFY(!rig.trace()->readOnly());
+
+        rig.feed(flagged(false));
+        rig.feed(flagged(true));
+        QCOMPARE(shifts.size(), 2);
+        QCOMPARE(rig.traces(), 3);
     }
 };
 
