@@ -108,6 +108,8 @@ public:
     static constexpr quint32 lostTargetGraceTicks = 504;
     static constexpr qint64 previewWindowMs = 200;
     static constexpr double withinTargetDegrees = 6.0;
+    // The calibration averages the aimings of this many latest shots (a series), no more.
+    static constexpr int calibrationShotWindow = 10;
 
     explicit HardwareData(QObject *parent = nullptr);
     ~HardwareData() override;

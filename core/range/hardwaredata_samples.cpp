@@ -146,6 +146,10 @@ void HardwareData::processCalibration(const VelkoKRBase::Sample &sample, bool sh
 
     aiming->setParent(m_calibrationAimingList);
     m_calibrationAimingList->append(aiming);
+    // The calibration stands on its latest shots: a trigger stuck on must not grow the list,
+    // and with it the work of every shot, without end.
+    while (m_calibrationAimingList->count() > calibrationShotWindow)
+        m_calibrationAimingList->remove(0);
     double angleSum = 0.0;
     QPointF hwSum;
     QPointF pointSum;

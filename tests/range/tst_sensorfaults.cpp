@@ -1,6 +1,6 @@
 // Samples of a sensor that misbehaves, as the range's processing must take them: an angle or a
-// position that is no reading (not finite, or far off the sensor), and a target-shift flag that
-// stays on.
+// position that is no reading (not finite, or far off the sensor), a target-shift flag that stays
+// on, and a trigger that stays on while the device counter jumps in the calibration.
 
 #include "rangefixture.h"
 
@@ -215,6 +215,42 @@ private Q_SLOTS:
         rig.feed(flagged(true));
         QCOMPARE(shifts.size(), 2);
         QCOMPARE(rig.traces(), 3);
+    }
+
+    // A trigger held on while the counter jumps makes every visible calibration sample a shot;
+    // the calibration keeps and averages only its latest shots.
+    void calibrationKeepsItsLatestShots_data()
+    {
+        QTest::addColumn<int>("shots");
+        QTest::newRow("3") << 3;
+        QTest::newRow("10") << 10;
+        QTest::newRow("11") << 11;
+        QTest::newRow("500") << 500;
+    }
+    void calibrationKeepsItsLatestShots()
+    {
+        QFETCH(int, shots);
+        Rig rig(HardwareData::Calibration);
+        QSignalSpy calibrationShots(&rig.hardware, &HardwareData::calibrationShot);
+        // 0.4 s of device time between samples, and a little wrap of the counter on the way.
+        rig.clock.ticksPerSample = 2000;
+        rig.clock.counter = 0xFFFFFFFFu - 2000u * 5u;
+        for (int i = 0; i < shots; ++i)
+            rig.feed(rig.clock.next(true, 4000, 300.0 + i, 240.0));
+        QCOMPARE(calibrationShots.size(), shots);
+
+        const int kept = qMin(shots, int(HardwareData::calibrationShotWindow));
+        const QQmlObjectListModel<CalibrationAiming> *aimings =
+            rig.hardware.calibrationAimingList();
+        QCOMPARE(aimings->count(), kept);
+        QCOMPARE(aimings->at(0)->averageShotHwPoint().x(), 300.0 + shots - kept);
+        QCOMPARE(aimings->at(kept - 1)->averageShotHwPoint().x(), 300.0 + shots - 1);
+        // The mean of the kept shots' positions 300 + shots - kept ... 300 + shots - 1.
+        QCOMPARE(rig.hardware.calibrationAverageHwPoint().x(), 300.0 + shots - (kept + 1) / 2.0);
+
+        // The aimings dropped from the list are gone, not kept somewhere.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(rig.hardware.findChildren<CalibrationAiming *>().size(), kept);
     }
 };
 
