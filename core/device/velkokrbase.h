@@ -88,7 +88,7 @@ public:
         bool imageOutOfZone = false;
         bool targetShifted = false;
         bool targetShiftedLeft = false;
-        bool valid = false; // imageFound, and angle, x and y are numbers
+        bool valid = false; // imageFound, and angle, x and y a reading (aimReadable)
         quint32 aux = 0;    // 16 bits carried without interpretation
         double angle = 0.0; // roll around the sensor's axis, radians in (-π, π]
         double tilt = 0.0;  // radians in [-π/2, π/2]
@@ -99,6 +99,14 @@ public:
         quint32 holdLevel = 0; // above this level the range holds the last clean angle
         quint8 gain = 0;
         quint16 shutter = 0;
+
+        // The target's image lies on the sensor's pixel array, 752 × 480 pixels (its optical
+        // centre lies within 160..592 × 160..320): a position more than a few array widths off
+        // it is no reading, and would overflow a float once scaled to target millimetres.
+        static constexpr double maxAimPixels = 4096.0;
+        // Whether angle, x and y are a reading the sensor can give: finite, the angle within
+        // [-π, π] and the position within maxAimPixels of the array's origin.
+        bool aimReadable() const;
     };
 
     // A report that the aim left the target; this sensor family never sends one.
@@ -149,6 +157,7 @@ public:
         quint64 packets = 0;         // packets decoded
         quint64 droppedPackets = 0;  // decoded inside the drop window
         quint64 samples = 0;         // samples emitted
+        quint64 unreadableAims = 0;  // image found, but angle or position no reading: not valid
     };
 
     explicit VelkoKRBase(QObject *parent = nullptr);

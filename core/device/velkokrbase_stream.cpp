@@ -67,6 +67,12 @@ QImage previewImage(int width, int height, const ByteVector &payload)
 
 } // namespace
 
+bool VelkoKRBase::Sample::aimReadable() const
+{
+    // Written so that NaN fails every test.
+    return std::fabs(angle) <= M_PI && std::fabs(x) <= maxAimPixels && std::fabs(y) <= maxAimPixels;
+}
+
 void VelkoKRBase::_handleData(qlonglong timer, const ByteVector &bytes)
 {
     if (!initialized() || updating()) {
@@ -202,7 +208,12 @@ void VelkoKRBase::_handlePacketV2(const PacketV2 &header, qint64 time, const Byt
     s.holdLevel = header.holdLevel();
     s.gain = header.gain();
     s.shutter = header.shutter();
-    s.valid = s.imageFound && !std::isnan(s.angle) && !std::isnan(x) && !std::isnan(y);
+    // Infinities and huge floats are not numbers the sensor measured: they would reach the
+    // traces as such.
+    const bool readable = s.aimReadable();
+    s.valid = s.imageFound && readable;
+    if (s.imageFound && !readable)
+        ++m_counters.unreadableAims;
 
     if (header.hasTemperature())
         set_temperature(header.temperatureTenths() / 10.0);

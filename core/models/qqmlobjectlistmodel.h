@@ -218,7 +218,8 @@ private:
 
     // Rows of changing items are remembered: a live item (the trace being recorded, the newest
     // shot) reports changes many times a second, and a scan of a long list for each would make
-    // the cost grow with the list. A stale hint is checked and replaced by a scan.
+    // the cost grow with the list. A stale hint is checked and replaced by a scan. An item
+    // appended on its own (a session's new trace) gets its hint at once: it changes next.
     int rowOfChanged(T *item)
     {
         const int hint = m_rowHint.value(item, -1);
@@ -249,8 +250,11 @@ private:
             m_items.reserve(m_items.size() + entries.size());
         for (int i = 0; i < entries.size(); ++i)
             m_items.insert(idx + i, entries.at(i));
+        bool firstListing = false;
         for (const QPointer<T> &entry : entries)
-            referenceItem(entry.data());
+            firstListing = referenceItem(entry.data());
+        if (entries.size() == 1 && firstListing && idx == m_items.size() - 1)
+            m_rowHint.insert(entries.first().data(), idx);
         updateCounter();
         endInsertRows();
     }
@@ -266,19 +270,24 @@ private:
         endRemoveRows();
     }
 
-    void referenceItem(T *item)
+    // Whether the item's changes are now heard for the first time: false for an item listed
+    // already (the connection is unique), and for a list that hears no changes.
+    bool referenceItem(T *item)
     {
         if (!item)
-            return;
+            return false;
         if (!item->parent())
             item->setParent(this);
         // One connection for all of the item's signals (signal index -1), filtered by the
         // handler, rather than one per notify signal: a list of many thousand items (a store's
         // sessions) otherwise spends most of its filling time and much memory on connections.
+        bool connected = false;
         if (!m_signalIdxToRole.isEmpty())
-            QMetaObject::connect(item, -1, this, m_handler.methodIndex(), Qt::UniqueConnection);
+            connected = bool(QMetaObject::connect(item, -1, this, m_handler.methodIndex(),
+                                                  Qt::UniqueConnection));
         if (!m_uidRoleName.isEmpty())
             indexUid(item);
+        return connected;
     }
 
     // Removal always defers the deletion: the row's object may still be in use by the caller.

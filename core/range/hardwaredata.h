@@ -108,6 +108,8 @@ public:
     static constexpr quint32 lostTargetGraceTicks = 504;
     static constexpr qint64 previewWindowMs = 200;
     static constexpr double withinTargetDegrees = 6.0;
+    // The calibration averages the aimings of this many latest shots (a series), no more.
+    static constexpr int calibrationShotWindow = 10;
 
     explicit HardwareData(QObject *parent = nullptr);
     ~HardwareData() override;
@@ -216,6 +218,8 @@ private:
     // False from a new stream on: its counter starts afresh and says nothing about that shot.
     bool m_lastShotCounterValid = false;
     quint32 m_lastVisibleCounter = 0;
+    // The target-shift flag of the last sample that was tested for a shift.
+    bool m_shiftFlagOn = false;
     std::deque<std::pair<qint64, int>> m_microphoneHistory;
     std::deque<std::pair<qint64, QImage>> m_imageHistory;
     std::deque<std::pair<qint64, double>> m_angleHistory;

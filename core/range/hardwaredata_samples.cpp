@@ -74,6 +74,13 @@ void HardwareData::onSample(VelkoKRBase::Sample sample)
     if (!session() || !device() || (s != Calibration && s != CalibrationPreview && s != Shooting))
         return;
 
+    // Whoever sent the sample, an angle or a position that is no reading never reaches the
+    // filter, a trace or a calibration: the sample counts as one without the target.
+    if (!(std::fabs(sample.angle) <= M_PI))
+        sample.angle = notANumber;
+    if (sample.valid && !sample.aimReadable())
+        sample.valid = false;
+
     set_targetVisible(sample.valid);
     set_microphone(sample.microphone);
     m_microphoneHistory.emplace_back(sample.time, sample.microphone);
@@ -139,6 +146,10 @@ void HardwareData::processCalibration(const VelkoKRBase::Sample &sample, bool sh
 
     aiming->setParent(m_calibrationAimingList);
     m_calibrationAimingList->append(aiming);
+    // The calibration stands on its latest shots: a trigger stuck on must not grow the list,
+    // and with it the work of every shot, without end.
+    while (m_calibrationAimingList->count() > calibrationShotWindow)
+        m_calibrationAimingList->remove(0);
     double angleSum = 0.0;
     QPointF hwSum;
     QPointF pointSum;
@@ -234,7 +245,11 @@ void HardwareData::processShootingVisible(const VelkoKRBase::Sample &sample,
     if (!usableMapping())
         return;
 
-    if (sample.targetShifted || sample.targetShiftedLeft) {
+    // A flag that stays on reports the same shift: only its coming on opens a trace.
+    const bool shiftFlag = sample.targetShifted || sample.targetShiftedLeft;
+    const bool shiftStarts = shiftFlag && !m_shiftFlagOn;
+    m_shiftFlagOn = shiftFlag;
+    if (shiftStarts) {
         set_waitingForTargetExit(false);
         if (Trace *trace = currentTrace())
             trace->set_readOnly(true);
@@ -276,8 +291,12 @@ void HardwareData::processShootingVisible(const VelkoKRBase::Sample &sample,
 
     const QPointF d = (calibrationOffset() - QPointF(sample.x, sample.y)) * pixelsPerMm();
     const QPointF point = rotated(d, theta);
-    trace->appendSample(sample.time, Trace::Sample(float(point.x()), float(point.y()),
-                                                   float(theta - calibrationAngle())));
+    const Trace::Sample traced(float(point.x()), float(point.y()),
+                               float(theta - calibrationAngle()));
+    // A scale or calibration far beyond any range could still carry a reading past a float.
+    if (!std::isfinite(traced.x()) || !std::isfinite(traced.y()) || !std::isfinite(traced.angle()))
+        return;
+    trace->appendSample(sample.time, traced);
 
     const TargetDescriptor *target = session()->targetDescriptor();
     if (trace->timerEnter() <= 0 && target->breachScore(point, 0.0) > 0)
@@ -349,6 +368,7 @@ void HardwareData::rememberShotCounter(quint32 counter)
 void HardwareData::onFlowReset()
 {
     m_lastShotCounterValid = false;
+    m_shiftFlagOn = false;
     m_microphoneHistory.clear();
     clearPreviewHistories();
     resetAngleFilter();

@@ -45,8 +45,12 @@ Session::~Session()
     if (m_segmentList) {
         const QList<QPointer<Trace>> traces = m_segmentList->items();
         for (Trace *trace : traces) {
-            if (trace && trace->parent() == m_segmentList)
+            if (trace && trace->parent() == m_segmentList) {
+                // Unheard by the list: finding the sender of each destroyed() among the
+                // list's many connections would make the teardown quadratic.
+                QObject::disconnect(trace, nullptr, m_segmentList, nullptr);
                 delete trace;
+            }
         }
     }
     if (m_serieList) {

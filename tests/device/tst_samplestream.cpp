@@ -364,6 +364,47 @@ private Q_SLOTS:
         QCOMPARE(probe.microphone(), 12);
     }
 
+    // A position that is no reading (not finite, or far off the sensor's 752 × 480 pixel
+    // array) makes the sample one without the target, and is counted.
+    void unreadableAim_data()
+    {
+        QTest::addColumn<bool>("onY");
+        QTest::addColumn<float>("value");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<bool>("valid");
+        const float inf = std::numeric_limits<float>::infinity();
+        for (bool onY : {false, true}) {
+            const char *axis = onY ? "y" : "x";
+            QTest::addRow("%s NaN", axis) << onY << float(NaN) << true << false;
+            QTest::addRow("%s +inf", axis) << onY << inf << true << false;
+            QTest::addRow("%s -inf", axis) << onY << -inf << true << false;
+            QTest::addRow("%s 3e38", axis) << onY << 3e38f << true << false;
+            QTest::addRow("%s -3e38", axis) << onY << -3e38f << true << false;
+            QTest::addRow("%s 4097", axis) << onY << 4097.0f << true << false;
+            QTest::addRow("%s 4096", axis) << onY << 4096.0f << true << true;
+            QTest::addRow("%s -4096", axis) << onY << -4096.0f << true << true;
+            QTest::addRow("%s 0", axis) << onY << 0.0f << true << true;
+        }
+        QTest::newRow("no image, x +inf") << false << inf << false << false;
+    }
+    void unreadableAim()
+    {
+        QFETCH(bool, onY);
+        QFETCH(float, value);
+        QFETCH(bool, found);
+        QFETCH(bool, valid);
+        Header h;
+        h.flags = found ? 0x01 : 0x00;
+        (onY ? h.y : h.x) = value;
+        StreamProbe probe;
+        QSignalSpy samples(&probe, &VelkoKRBase::sample);
+        probe.deliver(1, block(headerFrame(h)));
+        QCOMPARE(samples.size(), 1);
+        QCOMPARE(only(samples).valid, valid);
+        QCOMPARE(only(samples).imageFound, found);
+        QCOMPARE(probe.streamCounters().unreadableAims, quint64(found && !valid ? 1 : 0));
+    }
+
     // Floats sit at odd addresses of a delivery; reading them must not rely on alignment.
     void floatsAtAnyAlignment()
     {

@@ -1,0 +1,178 @@
+// Cost of one sample of the range's sample processing (shooting state) against the number of
+// traces its session already holds: 5, and 40,000 as a long session with a target-shift flag
+// that stuck on for a while leaves. Figures per size: an ordinary aiming sample, a sample whose
+// shift flag comes on (it opens a trace), and a sample of a shift flag that stays on; then the
+// ratio of the 40,000 figures to the 5 ones (near 1 when the cost does not grow with the
+// session); the time to destroy such a session; and the traces opened and the memory taken by
+// 10,000 samples with the shift flag stuck on.
+
+#include "benchutil.h"
+
+#include "device/velkokr.h"
+#include "range/hardwaredata.h"
+#include "records/session.h"
+#include "records/shooter.h"
+#include "records/trace.h"
+#include "targets/simplescorecalculator.h"
+#include "targets/targetdescriptor.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <malloc.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+TargetDescriptor *pistolTarget(QObject *parent)
+{
+    auto *target = new TargetDescriptor(parent);
+    target->set_world(QRectF(-85, -85, 170, 170));
+    QVector<qreal> rings;
+    for (int i = 0; i < 10; ++i)
+        rings.append(155.5 - 16.0 * i);
+    target->set_rings(rings);
+    target->set_blackDiameter(59.5);
+    target->set_defaultTrackingRadiusInMeters(0.1555);
+    target->set_scoreCalculator(new SimpleScoreCalculator(target));
+    return target;
+}
+
+// Heap in use rather than resident pages: the pages that an earlier measurement freed are
+// taken again without showing in the resident size.
+double heapMegabytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
+// A range shooting on a fresh session at 100 samples a second, aimed at the centre.
+struct Range
+{
+    Range()
+    {
+        target = pistolTarget(&owner);
+        sensor.set_focus(36.0);
+        sensor.set_opticalCenter(QPoint(376, 240));
+        auto *shooter = new Shooter(nullptr, &owner);
+        shooter->set_name(QStringLiteral("Bench"));
+        session = new Session(nullptr, &owner);
+        session->set_sampleRate(100);
+        session->set_shooter(shooter);
+        session->set_targetDescriptor(target);
+        session->set_distance(RealValue(10, RealValue::METERS, 10000));
+        session->set_caliber(RealValue(4.5, RealValue::CALIBER_MMS));
+        hardware.set_device(&sensor);
+        hardware.set_session(session);
+        hardware.set_state(HardwareData::Shooting);
+        sample.valid = sample.imageFound = true;
+        sample.counter = 100000;
+        sample.time = 1600000000000;
+    }
+
+    VelkoKRBase::Sample next(bool shifted)
+    {
+        ++i;
+        sample.counter += 50;
+        sample.time += 10;
+        sample.x = 376.0 + (i % 37) * 0.05;
+        sample.y = 240.0 - (i % 23) * 0.05;
+        sample.targetShifted = shifted;
+        return sample;
+    }
+
+    // Traces as a long session leaves them: each a shifted sample and an ordinary one.
+    void fill(int traces)
+    {
+        while (session->segmentList()->count() < traces) {
+            hardware.onSample(next(true));
+            hardware.onSample(next(false));
+        }
+    }
+
+    double timed(const VelkoKRBase::Sample &s)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        hardware.onSample(s);
+        return double(timer.nsecsElapsed()) / 1000.0;
+    }
+
+    QObject owner;
+    TargetDescriptor *target = nullptr;
+    VelkoKR sensor;
+    Session *session = nullptr;
+    HardwareData hardware;
+    VelkoKRBase::Sample sample;
+    int i = 0;
+};
+
+struct Figures
+{
+    double ordinary = 0.0;
+    double shiftOn = 0.0;
+    double shiftStuck = 0.0;
+};
+
+Figures measure(int traces)
+{
+    Range range;
+    range.fill(traces);
+    const QString size = QString::number(range.session->segmentList()->count());
+    const int rounds = 500;
+    std::vector<double> ordinary, shiftOn, shiftStuck;
+    for (int r = 0; r < rounds; ++r) {
+        // A few plain samples, the flag coming on, staying on for a few samples, going off.
+        for (int k = 0; k < 3; ++k)
+            ordinary.push_back(range.timed(range.next(false)));
+        shiftOn.push_back(range.timed(range.next(true)));
+        for (int k = 0; k < 3; ++k)
+            shiftStuck.push_back(range.timed(range.next(true)));
+    }
+    printFigure(QStringLiteral("%1 traces: an ordinary aiming sample, median").arg(size),
+                median(ordinary), QStringLiteral("us"));
+    printFigure(QStringLiteral("%1 traces: the sample whose shift flag comes on, median").arg(size),
+                median(shiftOn), QStringLiteral("us"));
+    printFigure(QStringLiteral("%1 traces: a sample whose shift flag stays on, median").arg(size),
+                median(shiftStuck), QStringLiteral("us"));
+    range.hardware.set_session(nullptr);
+    QElapsedTimer teardown;
+    teardown.start();
+    delete range.session;
+    printFigure(QStringLiteral("%1 traces: destroying the session").arg(size),
+                double(teardown.nsecsElapsed()) / 1e6, QStringLiteral("ms"));
+    return {median(ordinary), median(shiftOn), median(shiftStuck)};
+}
+
+void stuckFlagMemory()
+{
+    Range range;
+    range.fill(5);
+    const double before = heapMegabytes();
+    const int tracesBefore = range.session->segmentList()->count();
+    for (int k = 0; k < 10000; ++k)
+        range.hardware.onSample(range.next(true));
+    printFigure(QStringLiteral("10,000 samples with the shift flag stuck on: traces opened"),
+                range.session->segmentList()->count() - tracesBefore, QString());
+    printFigure(QStringLiteral("10,000 samples with the shift flag stuck on: memory taken"),
+                heapMegabytes() - before, QStringLiteral("MB"));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    const Figures few = measure(5);
+    const Figures many = measure(40000);
+    printFigure(QStringLiteral("ratio 40,000 to 5 traces: ordinary sample"),
+                many.ordinary / few.ordinary, QString());
+    printFigure(QStringLiteral("ratio 40,000 to 5 traces: shift flag coming on"),
+                many.shiftOn / few.shiftOn, QString());
+    printFigure(QStringLiteral("ratio 40,000 to 5 traces: shift flag staying on"),
+                many.shiftStuck / few.shiftStuck, QString());
+    stuckFlagMemory();
+    return 0;
+}

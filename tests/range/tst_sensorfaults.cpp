@@ -1,0 +1,258 @@
+// Samples of a sensor that misbehaves, as the range's processing must take them: an angle or a
+// position that is no reading (not finite, or far off the sensor), a target-shift flag that stays
+// on, and a trigger that stays on while the device counter jumps in the calibration.
+
+#include "rangefixture.h"
+
+#include "records/shot.h"
+#include "records/trace.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtMath>
+
+#include <cmath>
+#include <limits>
+
+using namespace rangefixture;
+
+namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+// A range in a state, its sensor object bound without a USB device, its session on the pistol
+// face at 10 m, calibrated at the optical centre.
+struct Rig
+{
+    explicit Rig(HardwareData::State state = HardwareData::Shooting)
+    {
+        setFactoryData(sensor);
+        hardware.set_device(&sensor);
+        hardware.set_session(practice.session);
+        hardware.set_state(state);
+        clock.counter = 100000;
+    }
+
+    Session *session() const { return practice.session; }
+    Trace *trace() const { return hardware.currentTrace(); }
+    int traces() const { return practice.session->segmentList()->count(); }
+    void feed(const VelkoKRBase::Sample &sample) { hardware.onSample(sample); }
+    void aim(int samples)
+    {
+        for (int i = 0; i < samples; ++i)
+            feed(clock.next());
+    }
+
+    QObject owner;
+    VelkoKR sensor;
+    PracticeSession practice{&owner};
+    HardwareData hardware;
+    SampleClock clock;
+};
+
+// A sample at the centre with one field replaced: "x", "y" or "angle".
+VelkoKRBase::Sample withField(SampleClock &clock, const QString &field, double value)
+{
+    VelkoKRBase::Sample s = clock.next();
+    if (field == QLatin1String("x"))
+        s.x = value;
+    else if (field == QLatin1String("y"))
+        s.y = value;
+    else
+        s.angle = value;
+    return s;
+}
+
+bool finite(const QPointF &p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+
+bool allFinite(const Trace *trace)
+{
+    for (const Trace::Sample &s : trace->samples()) {
+        if (!std::isfinite(s.x()) || !std::isfinite(s.y()) || !std::isfinite(s.angle()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class tst_SensorFaults : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Bounds: the target's image lies on the sensor's 752 × 480 pixel array, so 4096 pixels
+    // either way is the farthest position taken as a reading; the roll angle is reported in
+    // [-π, π].
+    void unreadableAimIsNoTarget_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("readable");
+        for (const char *axis : {"x", "y"}) {
+            const QString name = QLatin1String(axis);
+            QTest::addRow("%s NaN", axis) << name << NaN << false;
+            QTest::addRow("%s +inf", axis) << name << inf << false;
+            QTest::addRow("%s -inf", axis) << name << -inf << false;
+            QTest::addRow("%s 3e38", axis) << name << 3e38 << false;
+            QTest::addRow("%s -3e38", axis) << name << -3e38 << false;
+            QTest::addRow("%s 4096.5", axis) << name << 4096.5 << false;
+            QTest::addRow("%s 4096", axis) << name << 4096.0 << true;
+            QTest::addRow("%s -4096", axis) << name << -4096.0 << true;
+        }
+        const QString angle = QStringLiteral("angle");
+        QTest::newRow("angle NaN") << angle << NaN << false;
+        QTest::newRow("angle +inf") << angle << inf << false;
+        QTest::newRow("angle -inf") << angle << -inf << false;
+        QTest::newRow("angle 3e38") << angle << 3e38 << false;
+        QTest::newRow("angle 3.2") << angle << 3.2 << false;
+        QTest::newRow("angle pi") << angle << M_PI << true;
+        QTest::newRow("angle -pi") << angle << -M_PI << true;
+    }
+    // In shooting: a sample that is no reading is not recorded, and a shot heard right after it
+    // lands on the sample before it, with a breach and a score.
+    void unreadableAimIsNoTarget()
+    {
+        QFETCH(QString, field);
+        QFETCH(double, value);
+        QFETCH(bool, readable);
+        Rig rig;
+        rig.aim(20);
+        rig.feed(withField(rig.clock, field, value));
+        QCOMPARE(rig.hardware.targetVisible(), readable);
+        QCOMPARE(rig.trace()->count(), readable ? 21 : 20);
+        QVERIFY(std::isfinite(rig.hardware.angle()));
+
+        rig.feed(rig.clock.next(true, 100));
+        QCOMPARE(rig.session()->shotList()->count(), 1);
+        const Shot *shot = rig.session()->shotList()->at(0);
+        QVERIFY(allFinite(rig.trace()));
+        QVERIFY(finite(shot->breach()));
+        QVERIFY(std::isfinite(shot->result()));
+        if (!readable)
+            QCOMPARE(shot->result(), 10.0);
+    }
+
+    // In the calibration such a sample joins no aiming, and the shot's means stay numbers.
+    void unreadableAimStaysOutOfTheCalibration_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("value");
+        QTest::newRow("x NaN") << QStringLiteral("x") << NaN;
+        QTest::newRow("y -inf") << QStringLiteral("y") << -inf;
+        QTest::newRow("x 3e38") << QStringLiteral("x") << 3e38;
+        QTest::newRow("angle +inf") << QStringLiteral("angle") << inf;
+    }
+    void unreadableAimStaysOutOfTheCalibration()
+    {
+        QFETCH(QString, field);
+        QFETCH(double, value);
+        Rig rig(HardwareData::Calibration);
+        rig.aim(30);
+        rig.feed(withField(rig.clock, field, value));
+        const CalibrationAiming *aiming = rig.hardware.calibrationCurrentAiming();
+        QVERIFY(aiming);
+        QVERIFY(!aiming->targetVisible());
+        QCOMPARE(aiming->samples().size(), 30);
+
+        rig.feed(rig.clock.next(true, 100));
+        QCOMPARE(rig.hardware.calibrationAimingList()->count(), 1);
+        QVERIFY(std::isfinite(rig.hardware.calibrationAverageAngle()));
+        QVERIFY(finite(rig.hardware.calibrationAverageHwPoint()));
+        QVERIFY(finite(rig.hardware.calibrationAveragePoint()));
+    }
+
+    // A calibration so far off that a reading maps beyond a float records nothing, rather than
+    // infinities.
+    void calibrationBeyondAnyRangeRecordsNothing()
+    {
+        Rig rig;
+        rig.hardware.set_calibrationOffset(QPointF(1e39, 240.0));
+        rig.aim(20);
+        rig.feed(rig.clock.next(true, 100));
+        QVERIFY(rig.trace());
+        QCOMPARE(rig.trace()->count(), 0);
+        QCOMPARE(rig.session()->shotList()->count(), 0);
+    }
+
+    // A shift flag that stays on is one shift: one new trace, which records the aim that
+    // follows. It counts again once it has gone off.
+    void stuckShiftFlagIsOneShift_data()
+    {
+        QTest::addColumn<bool>("shifted");
+        QTest::addColumn<bool>("left");
+        QTest::newRow("shifted") << true << false;
+        QTest::newRow("shifted left") << false << true;
+        QTest::newRow("both") << true << true;
+    }
+    void stuckShiftFlagIsOneShift()
+    {
+        QFETCH(bool, shifted);
+        QFETCH(bool, left);
+        Rig rig;
+        QSignalSpy shifts(&rig.hardware, &HardwareData::targetShifted);
+        auto flagged = [&](bool on) {
+            VelkoKRBase::Sample s = rig.clock.next();
+            s.targetShifted = on && shifted;
+            s.targetShiftedLeft = on && left;
+            return s;
+        };
+        rig.aim(10);
+        for (int i = 0; i < 300; ++i)
+            rig.feed(flagged(true));
+        QCOMPARE(shifts.size(), 1);
+        QCOMPARE(shifts.first().first().toBool(), left);
+        QCOMPARE(rig.traces(), 2);
+        QCOMPARE(rig.trace()->count(), 300);
+        QVERIFY(!rig.trace()->readOnly());
+
+        rig.feed(flagged(false));
+        rig.feed(flagged(true));
+        QCOMPARE(shifts.size(), 2);
+        QCOMPARE(rig.traces(), 3);
+    }
+
+    // A trigger held on while the counter jumps makes every visible calibration sample a shot;
+    // the calibration keeps and averages only its latest shots.
+    void calibrationKeepsItsLatestShots_data()
+    {
+        QTest::addColumn<int>("shots");
+        QTest::newRow("3") << 3;
+        QTest::newRow("10") << 10;
+        QTest::newRow("11") << 11;
+        QTest::newRow("500") << 500;
+    }
+    void calibrationKeepsItsLatestShots()
+    {
+        QFETCH(int, shots);
+        Rig rig(HardwareData::Calibration);
+        QSignalSpy calibrationShots(&rig.hardware, &HardwareData::calibrationShot);
+        // 0.4 s of device time between samples, and a little wrap of the counter on the way.
+        rig.clock.ticksPerSample = 2000;
+        rig.clock.counter = 0xFFFFFFFFu - 2000u * 5u;
+        for (int i = 0; i < shots; ++i)
+            rig.feed(rig.clock.next(true, 4000, 300.0 + i, 240.0));
+        QCOMPARE(calibrationShots.size(), shots);
+
+        const int kept = qMin(shots, int(HardwareData::calibrationShotWindow));
+        const QQmlObjectListModel<CalibrationAiming> *aimings =
+            rig.hardware.calibrationAimingList();
+        QCOMPARE(aimings->count(), kept);
+        QCOMPARE(aimings->at(0)->averageShotHwPoint().x(), 300.0 + shots - kept);
+        QCOMPARE(aimings->at(kept - 1)->averageShotHwPoint().x(), 300.0 + shots - 1);
+        // The mean of the kept shots' positions 300 + shots - kept ... 300 + shots - 1.
+        QCOMPARE(rig.hardware.calibrationAverageHwPoint().x(), 300.0 + shots - (kept + 1) / 2.0);
+
+        // The aimings dropped from the list are gone, not kept somewhere.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(rig.hardware.findChildren<CalibrationAiming *>().size(), kept);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_SensorFaults)
+#include "tst_sensorfaults.moc"
