@@ -135,16 +135,25 @@ Pane {
 
                 padding: app.style.spacing
                 width: listview.width
+                // As high as the view it shows: the loader passes its view's height on too late
+                // for the row's own sizing, which then keeps one line for five. The view hands
+                // its height over when it changes; read in this binding, the height of a layout
+                // of wrapping labels would settle in the middle of it.
+                property real viewHeight: 0
+                implicitHeight: viewHeight + topPadding + bottomPadding
                 highlighted: ListView.isCurrentItem
                 focusPolicy: Qt.ClickFocus
                 onClicked: listview.currentIndex = index
 
                 contentItem: Loader {
+                    id: deviceView
                     objectName: "deviceView"
 
                     property Component componentStub: RowLayout {
                         objectName: "updateView"
                         width: deviceRow.availableWidth
+                        onImplicitHeightChanged: deviceRow.viewHeight = implicitHeight
+                        Component.onCompleted: deviceRow.viewHeight = implicitHeight
                         spacing: app.style.largeSpacing
 
                         Label {
@@ -152,6 +161,8 @@ Pane {
                         }
                         Label {
                             objectName: "updateStatus"
+                            Layout.fillWidth: true
+                            wrapMode: Text.Wrap
                             text: deviceRow.statusText
                             textFormat: Text.PlainText
                         }
@@ -171,6 +182,8 @@ Pane {
                     property Component componentInfo: GridLayout {
                         objectName: "infoView"
                         width: deviceRow.availableWidth
+                        onImplicitHeightChanged: deviceRow.viewHeight = implicitHeight
+                        Component.onCompleted: deviceRow.viewHeight = implicitHeight
                         columns: 2
                         rowSpacing: app.style.smallSpacing
                         columnSpacing: app.style.largeSpacing
@@ -179,6 +192,7 @@ Pane {
                         Label {
                             objectName: "name"
                             Layout.fillWidth: true
+                            wrapMode: Text.Wrap
                             text: deviceRow.name
                             textFormat: Text.PlainText
                         }
@@ -186,6 +200,7 @@ Pane {
                         Label {
                             objectName: "serialNumber"
                             Layout.fillWidth: true
+                            wrapMode: Text.Wrap
                             text: deviceRow.serialNumber
                             textFormat: Text.PlainText
                         }
@@ -193,18 +208,21 @@ Pane {
                         Label {
                             objectName: "hardwareVersion"
                             Layout.fillWidth: true
+                            wrapMode: Text.Wrap
                             text: deviceRow.hardwareVersion.toString()
                         }
                         Label { text: qsTr("Firmware version") }
                         Label {
                             objectName: "firmwareVersion"
                             Layout.fillWidth: true
+                            wrapMode: Text.Wrap
                             text: root.firmwareVersionText(deviceRow)
                         }
                         Label { text: qsTr("Status") }
                         Label {
                             objectName: "status"
                             Layout.fillWidth: true
+                            wrapMode: Text.Wrap
                             text: deviceRow.statusText
                             textFormat: Text.PlainText
                         }

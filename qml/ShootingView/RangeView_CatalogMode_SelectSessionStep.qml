@@ -104,15 +104,20 @@ Pane {
                         checkState: app.storage.sessionsCheckState
                         onClicked: app.storage.toggleCheckState()
                     }
+                    // In a narrow pane the heading elides; its count stays whole.
                     Label {
                         text: qsTr("Shooters")
                         font: app.style.boldFont
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: implicitWidth
                     }
                     Label {
                         objectName: "shooterCount"
                         text: root.countText(app.storage.checkedShooterCount,
                                              app.storage.shooters.count)
                         Layout.fillWidth: true
+                        Layout.minimumWidth: implicitWidth
                     }
                 }
 
@@ -191,9 +196,13 @@ Pane {
                                 app.storage.toggleShooterCheckState(root.selectedShooter)
                         }
                     }
+                    // In a narrow pane the heading elides; its count stays whole.
                     Label {
                         text: qsTr("Practices")
                         font: app.style.boldFont
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: implicitWidth
                     }
                     Label {
                         objectName: "sessionCount"
@@ -202,6 +211,7 @@ Pane {
                                                root.selectedShooter.sessionCount)
                               : ""
                         Layout.fillWidth: true
+                        Layout.minimumWidth: implicitWidth
                     }
                 }
 

@@ -28,6 +28,7 @@ Pane {
             }
 
             ColumnLayout {
+                id: body
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
@@ -190,15 +191,33 @@ Pane {
                     }
                 }
 
-                Item {
+                // The settings take their height, but never more than half of the body, so that
+                // the view keeps the other half in a small range pane; the rest scrolls. The two
+                // groups stand side by side where both fit, else one above the other.
+                Flickable {
+                    id: settingsView
+                    objectName: "settingsView"
                     Layout.fillWidth: true
-                    implicitHeight: layout.implicitHeight
+                    Layout.preferredHeight: Math.min(layout.implicitHeight, body.height / 2)
+                    contentWidth: width
+                    contentHeight: layout.height
+                    boundsBehavior: Flickable.StopAtBounds
+                    clip: true
 
-                    RowLayout {
+                    ScrollIndicator.vertical: ScrollIndicator { active: true }
+
+                    GridLayout {
                         id: layout
-                        anchors.fill: parent
+                        width: settingsView.width
+                        height: implicitHeight
+                        columns: width >= visionGroup.neededWidth + shotGroup.neededWidth + columnSpacing
+                                 ? 2 : 1
 
                         GroupBox {
+                            id: visionGroup
+                            // One line of its content, without eliding.
+                            readonly property real neededWidth: checkboxPreviewMode.implicitWidth
+                                                                + leftPadding + rightPadding
                             title: qsTr("Vision")
                             Layout.fillWidth: true
                             Layout.fillHeight: true
@@ -226,6 +245,12 @@ Pane {
                         }
 
                         GroupBox {
+                            id: shotGroup
+                            // Its widest row on one line, without wrapping or eliding.
+                            readonly property real neededWidth: Math.max(
+                                maxLabel.implicitWidth + minLabel.implicitWidth + app.style.spacing,
+                                ultraSensitiveBox.implicitWidth + filterForeignShotsBox.implicitWidth
+                                + boxes.spacing) + leftPadding + rightPadding
                             title: qsTr("Shot sensitivity")
                             Layout.fillWidth: true
                             Layout.fillHeight: true
@@ -237,13 +262,21 @@ Pane {
                                     Layout.fillWidth: true
 
                                     Label {
+                                        id: maxLabel
                                         text: qsTr("Max sensitivity")
+                                        elide: Text.ElideRight
+                                        Layout.fillWidth: true
+                                        Layout.maximumWidth: implicitWidth
                                     }
                                     Item {
                                         Layout.fillWidth: true
                                     }
                                     Label {
+                                        id: minLabel
                                         text: qsTr("Min sensitivity")
+                                        elide: Text.ElideRight
+                                        Layout.fillWidth: true
+                                        Layout.maximumWidth: implicitWidth
                                     }
                                 }
 
@@ -286,10 +319,13 @@ Pane {
                                     }
                                 }
 
-                                RowLayout {
+                                Flow {
+                                    id: boxes
                                     Layout.fillWidth: true
+                                    spacing: app.style.spacing
 
                                     CheckBox {
+                                        id: ultraSensitiveBox
                                         objectName: "ultraSensitiveBox"
                                         text: qsTr("Ultra sensitive mode")
                                         checked: !!root.hw && root.hw.ultraSensitiveTriggerMode
@@ -299,6 +335,7 @@ Pane {
                                         }
                                     }
                                     CheckBox {
+                                        id: filterForeignShotsBox
                                         objectName: "filterForeignShotsBox"
                                         text: qsTr("Filter foreign shots")
                                         checked: !!root.hw && root.hw.filterForeignShots

@@ -81,6 +81,7 @@ Pane {
             }
 
             RowLayout {
+                id: choiceRow
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 spacing: app.style.spacing
@@ -109,9 +110,12 @@ Pane {
                     sourceComponent: app.style.targetListAsGrid ? gridComponent : listComponent
                 }
 
+                // At least 15 grid units wide, but never more than half of a narrow range pane,
+                // which leaves the targets no room; what does not fit in its height scrolls.
                 Pane {
                     objectName: "sidePane"
-                    Layout.minimumWidth: 15 * app.style.gridUnit
+                    Layout.minimumWidth: Math.min(15 * app.style.gridUnit,
+                                                  (choiceRow.width - choiceRow.spacing) / 2)
                     Layout.fillHeight: true
                     clip: true
 
@@ -119,207 +123,231 @@ Pane {
                         color: Default.delegateColor
                     }
 
-                    contentItem: GridLayout {
-                        columns: 2
-                        rowSpacing: app.style.smallSpacing
-                        columnSpacing: app.style.spacing
+                    contentItem: Flickable {
+                        id: sideView
+                        objectName: "sideView"
+                        implicitWidth: sideLayout.implicitWidth
+                        contentWidth: width
+                        contentHeight: sideLayout.height
+                        boundsBehavior: Flickable.StopAtBounds
+                        clip: true
 
-                        LargeLabel {
-                            id: targetTitle
-                            objectName: "targetTitle"
-                            Layout.columnSpan: 2
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 1
-                            Layout.preferredHeight: implicitHeight
-                            visible: !!root.target
-                            text: root.target ? root.target.displayName : ""
-                            textFormat: Text.PlainText
-                            wrapMode: Text.Wrap
+                        ScrollIndicator.vertical: ScrollIndicator { active: true }
+
+                        // The content fills the view when it is shorter, so that the last row
+                        // stands at the bottom. Set from the two heights' changes: a binding
+                        // would read the layout's height while the layout is being arranged.
+                        function stretch() {
+                            sideLayout.height = Math.max(sideLayout.implicitHeight, sideView.height)
                         }
+                        onHeightChanged: stretch()
 
-                        Label {
-                            text: qsTr("Distance")
-                            visible: !!root.target
-                        }
-                        Flow {
-                            id: distanceFlow
-                            objectName: "distanceFlow"
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 1
-                            visible: !!root.target
-                            spacing: app.style.smallSpacing
+                        GridLayout {
+                            id: sideLayout
+                            width: sideView.width
+                            onImplicitHeightChanged: sideView.stretch()
+                            Component.onCompleted: sideView.stretch()
+                            columns: 2
+                            rowSpacing: app.style.smallSpacing
+                            columnSpacing: app.style.spacing
 
-                            Repeater {
-                                model: root.target ? root.target.distances : 0
-
-                                ToolButton {
-                                    readonly property var value: modelData
-                                    flat: true
-                                    checkable: true
-                                    autoExclusive: true
-                                    padding: app.style.smallSpacing
-                                    text: value.display
-                                    checked: !!root.session && root.session.distance.isEqual(value)
-                                    onClicked: {
-                                        root.session.distance = value
-                                        // The session decides; a click on the checked one
-                                        // changes nothing and must not leave it unchecked.
-                                        checked = Qt.binding(function() {
-                                            return !!root.session && root.session.distance.isEqual(value)
-                                        })
-                                    }
-                                }
-                            }
-                        }
-
-                        Label {
-                            text: qsTr("Caliber")
-                            visible: !!root.target
-                        }
-                        Flow {
-                            id: caliberFlow
-                            objectName: "caliberFlow"
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 1
-                            visible: !!root.target
-                            spacing: app.style.smallSpacing
-
-                            Repeater {
-                                model: root.target ? root.target.calibers : 0
-
-                                ToolButton {
-                                    readonly property var value: modelData
-                                    flat: true
-                                    checkable: true
-                                    autoExclusive: true
-                                    padding: app.style.smallSpacing
-                                    text: value.display
-                                    checked: !!root.session && root.session.caliber.isEqual(value)
-                                    onClicked: {
-                                        root.session.caliber = value
-                                        checked = Qt.binding(function() {
-                                            return !!root.session && root.session.caliber.isEqual(value)
-                                        })
-                                    }
-                                }
-                            }
-                        }
-
-                        Label {
-                            id: descriptionLabel
-                            objectName: "descriptionLabel"
-                            Layout.columnSpan: 2
-                            Layout.fillWidth: true
-                            Layout.fillHeight: true
-                            Layout.preferredWidth: 1
-                            verticalAlignment: Text.AlignTop
-                            wrapMode: Text.Wrap
-                            text: root.descriptionText
-                            onLinkActivated: root.openLink(link)
-
-                            MouseArea {
-                                anchors.fill: parent
-                                acceptedButtons: Qt.NoButton
-                                cursorShape: descriptionLabel.hoveredLink !== "" ? Qt.PointingHandCursor
-                                                                                : Qt.ArrowCursor
-                            }
-                        }
-
-                        Flow {
-                            id: tagsFlow
-                            objectName: "tagsFlow"
-                            Layout.columnSpan: 2
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 1
-                            spacing: app.style.smallSpacing
-
-                            Repeater {
-                                model: app.targetManager.tags2
-
-                                ToolButton {
-                                    readonly property string tag: modelData
-                                    readonly property string tagList: "tags2"
-                                    flat: true
-                                    checkable: true
-                                    padding: app.style.smallSpacing
-                                    text: tag
-                                    checked: app.filteredTargets.tags2.indexOf(tag) >= 0
-                                    onCheckedChanged: root.toggleTag(tagList, tag, checked)
-                                }
-                            }
-                            Repeater {
-                                model: app.targetManager.tags1
-
-                                ToolButton {
-                                    readonly property string tag: modelData
-                                    readonly property string tagList: "tags1"
-                                    flat: true
-                                    checkable: true
-                                    padding: app.style.smallSpacing
-                                    text: tag
-                                    checked: app.filteredTargets.tags1.indexOf(tag) >= 0
-                                    onCheckedChanged: root.toggleTag(tagList, tag, checked)
-                                }
-                            }
-                        }
-
-                        RowLayout {
-                            Layout.columnSpan: 2
-                            Layout.fillWidth: true
-                            spacing: app.style.smallSpacing
-
-                            Row {
-                                ImageToolButton {
-                                    objectName: "gridViewButton"
-                                    source: "qrc:/images/ic_view_module_black_48px.svg"
-                                    text: qsTr("Grid view")
-                                    flat: true
-                                    checkable: true
-                                    autoExclusive: true
-                                    checked: app.style.targetListAsGrid
-                                    onClicked: {
-                                        app.style.targetListAsGrid = true
-                                        checked = Qt.binding(function() { return app.style.targetListAsGrid })
-                                    }
-                                }
-                                ImageToolButton {
-                                    objectName: "listViewButton"
-                                    source: "qrc:/images/ic_view_list_black_48px.svg"
-                                    text: qsTr("List view")
-                                    flat: true
-                                    checkable: true
-                                    autoExclusive: true
-                                    checked: !app.style.targetListAsGrid
-                                    onClicked: {
-                                        app.style.targetListAsGrid = false
-                                        checked = Qt.binding(function() { return !app.style.targetListAsGrid })
-                                    }
-                                }
-                            }
-
-                            Slider {
-                                id: cellWidthSlider
-                                objectName: "cellWidthSlider"
+                            LargeLabel {
+                                id: targetTitle
+                                objectName: "targetTitle"
+                                Layout.columnSpan: 2
                                 Layout.fillWidth: true
-                                visible: app.style.targetListAsGrid
-                                from: 7
-                                to: 30
-                                stepSize: 1
-                                snapMode: Slider.SnapAlways
-                                value: app.style.targetGridCellWidth
-                                onValueChanged: app.style.targetGridCellWidth = value
+                                Layout.preferredWidth: 1
+                                Layout.preferredHeight: implicitHeight
+                                visible: !!root.target
+                                text: root.target ? root.target.displayName : ""
+                                textFormat: Text.PlainText
+                                wrapMode: Text.Wrap
+                            }
 
-                                // A width set elsewhere beyond the ends shows at the nearer end;
-                                // that end is the width then, also when the slider already stood
-                                // there and its value did not change.
-                                Connections {
-                                    target: app.style
-                                    function onTargetGridCellWidthChanged() {
-                                        var width = app.style.targetGridCellWidth
-                                        var clamped = Math.min(cellWidthSlider.to,
-                                                               Math.max(cellWidthSlider.from, width))
-                                        if (clamped !== width)
-                                            app.style.targetGridCellWidth = clamped
+                            Label {
+                                text: qsTr("Distance")
+                                visible: !!root.target
+                            }
+                            Flow {
+                                id: distanceFlow
+                                objectName: "distanceFlow"
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                                visible: !!root.target
+                                spacing: app.style.smallSpacing
+
+                                Repeater {
+                                    model: root.target ? root.target.distances : 0
+
+                                    ToolButton {
+                                        readonly property var value: modelData
+                                        flat: true
+                                        checkable: true
+                                        autoExclusive: true
+                                        padding: app.style.smallSpacing
+                                        text: value.display
+                                        checked: !!root.session && root.session.distance.isEqual(value)
+                                        onClicked: {
+                                            root.session.distance = value
+                                            // The session decides; a click on the checked one
+                                            // changes nothing and must not leave it unchecked.
+                                            checked = Qt.binding(function() {
+                                                return !!root.session && root.session.distance.isEqual(value)
+                                            })
+                                        }
+                                    }
+                                }
+                            }
+
+                            Label {
+                                text: qsTr("Caliber")
+                                visible: !!root.target
+                            }
+                            Flow {
+                                id: caliberFlow
+                                objectName: "caliberFlow"
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                                visible: !!root.target
+                                spacing: app.style.smallSpacing
+
+                                Repeater {
+                                    model: root.target ? root.target.calibers : 0
+
+                                    ToolButton {
+                                        readonly property var value: modelData
+                                        flat: true
+                                        checkable: true
+                                        autoExclusive: true
+                                        padding: app.style.smallSpacing
+                                        text: value.display
+                                        checked: !!root.session && root.session.caliber.isEqual(value)
+                                        onClicked: {
+                                            root.session.caliber = value
+                                            checked = Qt.binding(function() {
+                                                return !!root.session && root.session.caliber.isEqual(value)
+                                            })
+                                        }
+                                    }
+                                }
+                            }
+
+                            Label {
+                                id: descriptionLabel
+                                objectName: "descriptionLabel"
+                                Layout.columnSpan: 2
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+                                Layout.preferredWidth: 1
+                                verticalAlignment: Text.AlignTop
+                                wrapMode: Text.Wrap
+                                text: root.descriptionText
+                                onLinkActivated: root.openLink(link)
+
+                                MouseArea {
+                                    anchors.fill: parent
+                                    acceptedButtons: Qt.NoButton
+                                    cursorShape: descriptionLabel.hoveredLink !== "" ? Qt.PointingHandCursor
+                                                                                    : Qt.ArrowCursor
+                                }
+                            }
+
+                            Flow {
+                                id: tagsFlow
+                                objectName: "tagsFlow"
+                                Layout.columnSpan: 2
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                                spacing: app.style.smallSpacing
+
+                                Repeater {
+                                    model: app.targetManager.tags2
+
+                                    ToolButton {
+                                        readonly property string tag: modelData
+                                        readonly property string tagList: "tags2"
+                                        flat: true
+                                        checkable: true
+                                        padding: app.style.smallSpacing
+                                        text: tag
+                                        checked: app.filteredTargets.tags2.indexOf(tag) >= 0
+                                        onCheckedChanged: root.toggleTag(tagList, tag, checked)
+                                    }
+                                }
+                                Repeater {
+                                    model: app.targetManager.tags1
+
+                                    ToolButton {
+                                        readonly property string tag: modelData
+                                        readonly property string tagList: "tags1"
+                                        flat: true
+                                        checkable: true
+                                        padding: app.style.smallSpacing
+                                        text: tag
+                                        checked: app.filteredTargets.tags1.indexOf(tag) >= 0
+                                        onCheckedChanged: root.toggleTag(tagList, tag, checked)
+                                    }
+                                }
+                            }
+
+                            RowLayout {
+                                Layout.columnSpan: 2
+                                Layout.fillWidth: true
+                                spacing: app.style.smallSpacing
+
+                                Row {
+                                    ImageToolButton {
+                                        objectName: "gridViewButton"
+                                        source: "qrc:/images/ic_view_module_black_48px.svg"
+                                        text: qsTr("Grid view")
+                                        flat: true
+                                        checkable: true
+                                        autoExclusive: true
+                                        checked: app.style.targetListAsGrid
+                                        onClicked: {
+                                            app.style.targetListAsGrid = true
+                                            checked = Qt.binding(function() { return app.style.targetListAsGrid })
+                                        }
+                                    }
+                                    ImageToolButton {
+                                        objectName: "listViewButton"
+                                        source: "qrc:/images/ic_view_list_black_48px.svg"
+                                        text: qsTr("List view")
+                                        flat: true
+                                        checkable: true
+                                        autoExclusive: true
+                                        checked: !app.style.targetListAsGrid
+                                        onClicked: {
+                                            app.style.targetListAsGrid = false
+                                            checked = Qt.binding(function() { return !app.style.targetListAsGrid })
+                                        }
+                                    }
+                                }
+
+                                Slider {
+                                    id: cellWidthSlider
+                                    objectName: "cellWidthSlider"
+                                    Layout.fillWidth: true
+                                    visible: app.style.targetListAsGrid
+                                    from: 7
+                                    to: 30
+                                    stepSize: 1
+                                    snapMode: Slider.SnapAlways
+                                    value: app.style.targetGridCellWidth
+                                    onValueChanged: app.style.targetGridCellWidth = value
+
+                                    // A width set elsewhere beyond the ends shows at the nearer end;
+                                    // that end is the width then, also when the slider already stood
+                                    // there and its value did not change.
+                                    Connections {
+                                        target: app.style
+                                        function onTargetGridCellWidthChanged() {
+                                            var width = app.style.targetGridCellWidth
+                                            var clamped = Math.min(cellWidthSlider.to,
+                                                                   Math.max(cellWidthSlider.from, width))
+                                            if (clamped !== width)
+                                                app.style.targetGridCellWidth = clamped
+                                        }
                                     }
                                 }
                             }

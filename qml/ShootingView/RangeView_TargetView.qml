@@ -37,16 +37,30 @@ ColumnLayout {
         function onRangeChanged() { mainTarget.restore() }
     }
 
-    RowLayout {
+    // The shot list beside the target; in a pane so narrow that the target beside the list
+    // would be smaller than across the pane's width, the list goes below the target and takes a
+    // third of the height. Placed by hand: a layout would be asked to change its own arrangement
+    // while it arranges.
+    Item {
         id: rowLayout
-        spacing: app.style.spacing
+
+        readonly property real spacing: app.style.spacing
+        readonly property real listWidth: list.visible ? Math.max(list.itemsWidth, list.implicitWidth) : 0
+        readonly property bool listBeside: !list.visible
+            || Math.min(width - listWidth - spacing, height) >= Math.min(width, height * 2 / 3 - spacing)
+        readonly property real listHeight: listBeside ? height : Math.round(height / 3)
+
+        Layout.fillWidth: true
+        Layout.fillHeight: true
 
         ShotList {
             id: list
             objectName: "shotList"
             visible: !!root.range && root.range.displayShotlist
-            Layout.fillHeight: true
-            Layout.preferredWidth: implicitWidth
+            x: 0
+            y: rowLayout.listBeside ? 0 : rowLayout.height - height
+            width: rowLayout.listBeside ? rowLayout.listWidth : rowLayout.width
+            height: rowLayout.listHeight
             range: root.range
             showSeries: true
             focus: true
@@ -102,8 +116,11 @@ ColumnLayout {
             }
 
             visible: !!root.range && root.range.displayTarget
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            x: rowLayout.listBeside && list.visible ? list.width + rowLayout.spacing : 0
+            y: 0
+            width: rowLayout.width - x
+            height: rowLayout.listBeside || !list.visible ? rowLayout.height
+                                                          : rowLayout.height - list.height - rowLayout.spacing
             clip: true
             focus: false
             activeFocusOnTab: false
@@ -281,7 +298,16 @@ ColumnLayout {
                     Label {
                         id: replayLabel
                         objectName: "replayLabel"
-                        Layout.minimumWidth: hintReplayLabel.implicitWidth
+                        // The width of the widest position, so that it does not jump while the
+                        // replay runs; in a narrow target the slider keeps three grid units and
+                        // the position elides.
+                        readonly property real room: replayLayout.width - replayButton.width
+                                                     - stopReplayButton.width
+                                                     - 3 * replayLayout.spacing
+                                                     - 3 * app.style.gridUnit
+                        Layout.minimumWidth: Math.max(0, Math.min(hintReplayLabel.implicitWidth, room))
+                        Layout.maximumWidth: Layout.minimumWidth
+                        elide: Text.ElideRight
                         horizontalAlignment: Text.AlignHCenter
                         visible: replayLayout2.replayActive
                         text: replayLayout2.selection ? replayLayout2.selection.shotPositionString : ""
@@ -419,13 +445,24 @@ ColumnLayout {
                     Layout.column: 0
                     Layout.columnSpan: 3
                     Layout.fillWidth: true
-                    implicitHeight: messageLabel.implicitHeight + 2 * app.style.spacing
+                    implicitHeight: messageLabel.height + 2 * app.style.spacing
                     visible: !!root.range && root.range.message !== ""
 
                     Rectangle {
                         anchors.fill: parent
                         color: "grey"
                         opacity: 0.5
+                    }
+                    // The hint in full size when it takes at most a third of the target's height,
+                    // else in a smaller font that fits there: the target stays in view in a small
+                    // range pane.
+                    Text {
+                        id: messageFullSize
+                        visible: false
+                        width: messageLabel.width
+                        wrapMode: Text.Wrap
+                        text: messageLabel.text
+                        font: messageLabel.font
                     }
                     Text {
                         id: messageLabel
@@ -435,7 +472,12 @@ ColumnLayout {
                         // The box spans the target; its width is not taken from the layout,
                         // which the wrapped text's height would rearrange again.
                         width: mainTarget.width - 2 * app.style.spacing
+                        height: Math.min(messageFullSize.implicitHeight,
+                                         Math.max(0, mainTarget.height / 3 - 2 * app.style.spacing))
                         wrapMode: Text.Wrap
+                        fontSizeMode: Text.Fit
+                        minimumPixelSize: Math.max(8, Math.round(0.6 * app.style.gridUnit))
+                        elide: Text.ElideRight
                         text: root.range ? root.range.message : ""
                         font.family: app.style.font.family
                         font.pixelSize: 1.5 * app.style.gridUnit

@@ -21,39 +21,71 @@ Pane {
                 range: root.range
             }
 
-            // The choices keep their size and stay centred; a pane too small cuts them off.
+            // The choices stay centred; in a narrow pane their captions wrap within their
+            // column. Positioners, not a layout: a caption's height follows the width it gets.
             Item {
+                id: choices
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
-                GridLayout {
+                Row {
+                    id: choiceRow
                     anchors.centerIn: parent
-                    flow: GridLayout.TopToBottom
-                    rows: 2
-                    columnSpacing: 2 * app.style.gridUnit
-                    rowSpacing: app.style.spacing
+                    spacing: 2 * app.style.gridUnit
 
-                    ImageToolButton {
-                        objectName: "newPracticeButton"
-                        source: "qrc:/images/velko_start_new_practice_hc_96px.svg"
-                        imageHeight: 3 * app.style.iconSize
-                        Layout.alignment: Qt.AlignVCenter | Qt.AlignCenter
-                        onClicked: root.range.gotoPracticeMode()
+                    readonly property real columnWidth: (choices.width - spacing) / 2
+
+                    Column {
+                        spacing: app.style.spacing
+
+                        ImageToolButton {
+                            objectName: "newPracticeButton"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            source: "qrc:/images/velko_start_new_practice_hc_96px.svg"
+                            imageHeight: 3 * app.style.iconSize
+                            onClicked: root.range.gotoPracticeMode()
+                        }
+                        Label {
+                            id: practiceCaption
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            // Its width on one line, taken from a twin that never wraps.
+                            width: Math.min(practiceCaptionLine.implicitWidth, choiceRow.columnWidth)
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
+                            text: qsTr("Start new practice")
+
+                            Label {
+                                id: practiceCaptionLine
+                                visible: false
+                                text: parent.text
+                            }
+                        }
                     }
-                    Label {
-                        text: qsTr("Start new practice")
-                        Layout.alignment: Qt.AlignVCenter | Qt.AlignCenter
-                    }
-                    ImageToolButton {
-                        objectName: "catalogButton"
-                        source: "qrc:/images/velko_open_file_hc_96px.svg"
-                        imageHeight: 3 * app.style.iconSize
-                        Layout.alignment: Qt.AlignVCenter | Qt.AlignCenter
-                        onClicked: root.range.gotoCatalogMode()
-                    }
-                    Label {
-                        text: qsTr("Open recent sessions")
-                        Layout.alignment: Qt.AlignVCenter | Qt.AlignCenter
+                    Column {
+                        spacing: app.style.spacing
+
+                        ImageToolButton {
+                            objectName: "catalogButton"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            source: "qrc:/images/velko_open_file_hc_96px.svg"
+                            imageHeight: 3 * app.style.iconSize
+                            onClicked: root.range.gotoCatalogMode()
+                        }
+                        Label {
+                            id: catalogCaption
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            // Its width on one line, taken from a twin that never wraps.
+                            width: Math.min(catalogCaptionLine.implicitWidth, choiceRow.columnWidth)
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
+                            text: qsTr("Open recent sessions")
+
+                            Label {
+                                id: catalogCaptionLine
+                                visible: false
+                                text: parent.text
+                            }
+                        }
                     }
                 }
             }

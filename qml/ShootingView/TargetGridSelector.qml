@@ -15,12 +15,14 @@ GridView {
     property real desiredCellWidth: app.style.gridUnit * app.style.targetGridCellWidth
     property real minCellSize: app.style.gridUnit * 7
     // The whole number of columns nearest to the desired width, stretched to fill the view, but
-    // never a tile under the minimum size. A cell width of no use (0, negative) gives one column.
+    // never a tile under the minimum size, nor one wider than the view (a narrow range pane would
+    // cut it off). A cell width of no use (0, negative) gives one column.
     property real cellSize: {
         var columns = Math.round(width / desiredCellWidth)
         if (!(columns >= 1) || !isFinite(columns))
             columns = 1
-        return Math.max(minCellSize, width / columns)
+        var size = Math.max(minCellSize, width / columns)
+        return width > 0 ? Math.min(width, size) : size
     }
 
     implicitWidth: 20 * app.style.gridUnit

@@ -20,7 +20,10 @@ Popup {
     modal: true
     focus: true
     padding: app.style.largeSpacing
-    width: parent ? parent.width * 0.5 : implicitWidth
+    // Half as wide as the page, but never narrower than its content (a page in a small range
+    // pane, a large font), and kept within the window.
+    width: parent ? Math.max(parent.width * 0.5, implicitWidth) : implicitWidth
+    margins: 0
     x: parent ? (parent.width - width) * 0.5 : 0
     y: parent ? (parent.height - height) * 0.5 : 0
 

@@ -61,7 +61,17 @@ T.DelayButton {
                 // text's implicit height flips by a pixel with the height the control gives it,
                 // and the control's size would chase it in a binding loop after a change of font.
                 lineHeightMode: Text.FixedHeight
-                lineHeight: Math.ceil(lineMetrics.height)
+                lineHeight: Math.ceil(Math.max(lineMetrics.height, naturalLine.implicitHeight))
+
+                // The same text laid out freely: characters of a fallback font (Japanese in a
+                // Latin font) need higher lines than the font's own, and would stand out at
+                // the bottom.
+                Text {
+                    id: naturalLine
+                    visible: false
+                    text: control.text
+                    font: control.font
+                }
             }
         }
 

@@ -181,24 +181,16 @@ Item {
             var first = Util.findByText(footer, "First")
             var second = Util.findByText(footer, "Second, longer")
             var third = Util.findByText(footer, "Third")
-            var row = first.parent
             compare(second.x, first.x + first.width + app.style.spacing)
             compare(third.x, second.x + second.width + app.style.spacing)
             var free = footer.width - (home.x + home.width)
-            var centre = row.x + row.width / 2
-            fuzzyCompare(centre, home.x + home.width + free / 2, layoutSpacing(footer))
+            var centre = (first.mapToItem(footer, 0, 0).x + third.mapToItem(footer, third.width, 0).x) / 2
+            fuzzyCompare(centre, home.x + home.width + free / 2, app.style.spacing)
             compare(footer.height, footer.implicitHeight)
             // At home there is nowhere to return to.
             compare(home.enabled, false)
             range.gotoCatalogMode()
             compare(home.enabled, true)
-        }
-
-        function layoutSpacing(footer) {
-            return Util.findFirst(footer, function(node) {
-                return node.hasOwnProperty("spacing") && node.hasOwnProperty("layoutDirection")
-                        && node !== footer
-            }).spacing
         }
     }
 }

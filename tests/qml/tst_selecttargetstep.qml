@@ -251,7 +251,8 @@ Item {
                 { tag: "three columns", cellWidth: 10, width: 31.25, cell: 31.25 / 3 },
                 { tag: "four narrower columns", cellWidth: 10, width: 35, cell: 8.75 },
                 { tag: "a half rounds up", cellWidth: 10, width: 25, cell: 25 / 3 },
-                { tag: "narrower than a tile", cellWidth: 10, width: 6.25, cell: 7 },
+                // Never wider than the view, which would cut it off.
+                { tag: "narrower than a tile", cellWidth: 10, width: 6.25, cell: 6.25 },
                 { tag: "no width", cellWidth: 10, width: 0, cell: 7 },
                 { tag: "six of ten", cellWidth: 10, width: 62.5, cell: 62.5 / 6 },
                 { tag: "two of thirty", cellWidth: 30, width: 62.5, cell: 31.25 },

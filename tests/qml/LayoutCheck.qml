@@ -1,0 +1,222 @@
+import QtQuick 2.9
+import QtQuick.Templates 2.2 as T
+
+// What a user must be able to see and reach in the program's window, as geometry: every
+// control (button, box, field, slider) and every text lies inside the window, inside the range
+// pane or pop-up that holds it, inside the control it belongs to and inside the areas that clip
+// it (a list may hide what it can scroll to, nothing else may); no two of them overlap, apart
+// from a control and what belongs to it. `problems` lists what breaks these rules, one line each.
+QtObject {
+    readonly property real tolerance: 1
+
+    // Lays a text out the natural way, with the line height its characters need (those of a
+    // fallback font, Japanese in a Latin font, included).
+    property Text probe: Text {
+        visible: false
+    }
+
+    // A text drawn in lines of a fixed height, lower than its characters need: they stick out
+    // of the line, and of the control around it, at the bottom.
+    function linesTooLow(item) {
+        if (item.lineHeightMode !== Text.FixedHeight || item.lineCount !== 1)
+            return false
+        probe.font = item.font
+        probe.textFormat = item.textFormat
+        probe.text = item.text
+        return probe.implicitHeight > item.lineHeight + tolerance
+    }
+
+    function isControl(item) {
+        return item instanceof T.AbstractButton || item instanceof T.TextField
+                || item instanceof T.TextArea || item instanceof T.ComboBox
+                || item instanceof T.SpinBox || item instanceof T.Slider
+                || item instanceof T.RangeSlider
+    }
+
+    function isText(item) {
+        return item instanceof Text && item.text !== ""
+    }
+
+    function isFlickable(item) {
+        return item instanceof Flickable
+    }
+
+    // The pane of a range: the shooting view's cell that shows a range's pages.
+    function isRangePane(item) {
+        return typeof item.reload === "function" && item.page !== undefined
+                && item.range !== undefined
+    }
+
+    // The first item under `item` (itself included, visual children only) that `predicate`
+    // takes, depth first.
+    function findItem(item, predicate) {
+        if (!item)
+            return null
+        if (predicate(item))
+            return item
+        for (var i = 0; i < item.children.length; ++i) {
+            var found = findItem(item.children[i], predicate)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    function rect(x, y, w, h) { return { x: x, y: y, w: w, h: h } }
+
+    function rectOf(item) {
+        var a = item.mapToItem(null, 0, 0)
+        var b = item.mapToItem(null, item.width, item.height)
+        return rect(Math.min(a.x, b.x), Math.min(a.y, b.y), Math.abs(b.x - a.x), Math.abs(b.y - a.y))
+    }
+
+    // The part of a text item that its characters cover (a text may be wider than its item).
+    function paintedRectOf(item) {
+        var w = item.contentWidth
+        var h = item.contentHeight
+        var left = item.leftPadding || 0
+        var right = item.rightPadding || 0
+        var top = item.topPadding || 0
+        var bottom = item.bottomPadding || 0
+        var x = left
+        if (item.horizontalAlignment === Text.AlignRight)
+            x = item.width - right - w
+        else if (item.horizontalAlignment === Text.AlignHCenter)
+            x = left + (item.width - left - right - w) / 2
+        var y = top
+        if (item.verticalAlignment === Text.AlignBottom)
+            y = item.height - bottom - h
+        else if (item.verticalAlignment === Text.AlignVCenter)
+            y = top + (item.height - top - bottom - h) / 2
+        var a = item.mapToItem(null, x, y)
+        var b = item.mapToItem(null, x + w, y + h)
+        return rect(Math.min(a.x, b.x), Math.min(a.y, b.y), Math.abs(b.x - a.x), Math.abs(b.y - a.y))
+    }
+
+    function intersect(a, b) {
+        if (!a)
+            return b
+        if (!b)
+            return a
+        var x = Math.max(a.x, b.x)
+        var y = Math.max(a.y, b.y)
+        return rect(x, y, Math.max(0, Math.min(a.x + a.w, b.x + b.w) - x),
+                    Math.max(0, Math.min(a.y + a.h, b.y + b.h) - y))
+    }
+
+    function inside(inner, outer) {
+        return inner.x >= outer.x - tolerance && inner.y >= outer.y - tolerance
+                && inner.x + inner.w <= outer.x + outer.w + tolerance
+                && inner.y + inner.h <= outer.y + outer.h + tolerance
+    }
+
+    function overlap(a, b) {
+        var r = intersect(a, b)
+        return r.w > tolerance && r.h > tolerance
+    }
+
+    function describe(item) {
+        var type = String(item).replace(/\(.*$/, "").replace(/_QML(TYPE)?_\d+/g, "")
+        var name = item.objectName ? " " + item.objectName : ""
+        var text = typeof item.text === "string" && item.text !== ""
+                ? " \"" + item.text.replace(/\s+/g, " ").substring(0, 40) + "\"" : ""
+        return type + name + text
+    }
+
+    function describeRect(r) {
+        return "(" + Math.round(r.x) + "," + Math.round(r.y) + " " + Math.round(r.w) + "x"
+                + Math.round(r.h) + ")"
+    }
+
+    // The controls and texts under `item` that are shown, each with the areas it must lie in.
+    function collect(item, context, found) {
+        if (!item || !item.visible || item.opacity <= 0.01 || context.skip.indexOf(item) >= 0)
+            return
+        var own = rectOf(item)
+        var kind = isControl(item) ? "control" : isText(item) ? "text" : ""
+        if (kind !== "") {
+            var r = kind === "text" ? paintedRectOf(item) : own
+            // What scrolling lets the user see of it; nothing at all when scrolled away.
+            var seen = intersect(r, context.scrolled)
+            // What is drawn of it, within everything that clips it.
+            var drawn = intersect(seen, context.area)
+            if (seen.w > 0 && seen.h > 0 && r.w > 0 && r.h > 0) {
+                found.push({ item: item, kind: kind, rect: r, seen: seen, drawn: drawn, area: context.area,
+                             areaName: context.areaName, flick: context.flick,
+                             owner: context.owners.length > 0
+                                    ? context.owners[context.owners.length - 1] : null,
+                             owners: context.owners })
+            }
+        }
+        var inner = { skip: context.skip, area: context.area, areaName: context.areaName,
+                      scrolled: context.scrolled, flick: context.flick, owners: context.owners }
+        if (isRangePane(item)) {
+            inner.area = intersect(context.area, own)
+            inner.areaName = "its range pane"
+        } else if (isFlickable(item)) {
+            inner.scrolled = intersect(context.scrolled, own)
+            inner.flick = { item: item, rect: own }
+        } else if (item.clip) {
+            inner.area = intersect(context.area, own)
+            inner.areaName = "the clipping " + describe(item)
+        }
+        if (kind === "control")
+            inner.owners = context.owners.concat([{ item: item, rect: own }])
+        for (var i = 0; i < item.children.length; ++i)
+            collect(item.children[i], inner, found)
+    }
+
+    // Everything under `root` (the window's root item, or an open pop-up's item) against the
+    // window and against `area` with its name; the items in `skip` are left out with everything
+    // under them (the overlay with its pop-ups when the window's pages are checked).
+    function problems(root, window, area, areaName, skip) {
+        var windowRect = rect(0, 0, window.width, window.height)
+        var found = []
+        collect(root, { skip: skip || [], area: intersect(windowRect, area), scrolled: null,
+                        areaName: areaName, flick: null, owners: [] }, found)
+        var result = []
+        for (var i = 0; i < found.length; ++i) {
+            var e = found[i]
+            var what = describe(e.item) + " " + describeRect(e.rect)
+            if (e.kind === "text" && linesTooLow(e.item))
+                result.push(what + " has lines lower than its characters (" + e.item.lineHeight
+                            + " for " + probe.implicitHeight + ")")
+            if (!inside(e.seen, windowRect))
+                result.push(what + " is not inside the window")
+            else if (!inside(e.seen, e.area))
+                result.push(what + " is not inside " + e.areaName + " " + describeRect(e.area))
+            if (e.owner && !inside(e.seen, intersect(e.owner.rect, e.flick ? e.flick.rect : null)))
+                result.push(what + " is not inside its " + describe(e.owner.item) + " "
+                            + describeRect(e.owner.rect))
+            if (e.flick) {
+                // A list hides what it can scroll to, but not what sticks out the other way.
+                var f = e.flick.item
+                var r = e.flick.rect
+                var acrossX = f.contentWidth > f.width + tolerance
+                var acrossY = f.contentHeight > f.height + tolerance
+                if ((!acrossX && (e.rect.x < r.x - tolerance || e.rect.x + e.rect.w > r.x + r.w + tolerance))
+                        || (!acrossY && (e.rect.y < r.y - tolerance || e.rect.y + e.rect.h > r.y + r.h + tolerance)))
+                    result.push(what + " is cut off by " + describe(f) + " " + describeRect(r))
+            }
+        }
+        for (var a = 0; a < found.length; ++a) {
+            for (var b = a + 1; b < found.length; ++b) {
+                var p = found[a]
+                var q = found[b]
+                if (!overlap(p.drawn, q.drawn) || owns(p, q) || owns(q, p))
+                    continue
+                result.push(describe(p.item) + " " + describeRect(p.drawn) + " overlaps "
+                            + describe(q.item) + " " + describeRect(q.drawn))
+            }
+        }
+        return result
+    }
+
+    function owns(owner, entry) {
+        for (var i = 0; i < entry.owners.length; ++i) {
+            if (entry.owners[i].item === owner.item)
+                return true
+        }
+        return false
+    }
+}

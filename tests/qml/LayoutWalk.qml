@@ -1,0 +1,357 @@
+import QtQuick 2.9
+import QtQuick.Window 2.2
+import QtTest 1.2
+import Velko 1.0
+import "TestUtil.js" as Util
+
+// Every page and pop-up of the program's window at its first size (1024 x 768), with one range
+// and with four in the 2 x 2 grid, at the default font and at 14 points, in the languages given:
+// what the window shows must fit (LayoutCheck). Language, font and ranges change inside the
+// running program, as the user changes them. A picture of every screen, named
+// layout_<language>_<font>_<screen>.png.
+Item {
+    id: walk
+    width: 100
+    height: 100
+
+    property alias name: testCase.name
+    // The catalogues' language codes (app.translations.locales) to walk through.
+    property var languages: []
+
+    LayoutCheck { id: check }
+
+    TestCase {
+        id: testCase
+        when: windowShown
+
+        property var win: null
+        property var sensors: []
+        property var defaultFont
+        property var found: []
+        property string tag
+        readonly property string shooterName: "Layout Shooter"
+
+        function initTestCase() {
+            tryCompare(app.storage, "state", 1)
+            tryCompare(app.targetManager, "initialized", true)
+            tryVerify(function() { return app.ranges.count >= 1 })
+            // A copy: a font read from a property follows that property.
+            defaultFont = Qt.font({ family: app.style.font.family, pointSize: app.style.font.pointSize })
+            app.confirmQuit = true
+            app.mode = App.ShootingViewMode
+            // Two stored practices with shots: the catalogue's lists and the session view.
+            testHook.createSession({ shooter: shooterName, series: [10, 10], timer: 1546300800000,
+                                     comments: "Morning practice before the league match" })
+            testHook.createSession({ shooter: shooterName, series: [10, 5], timer: 1546387200000 })
+            // A sensor for each range.
+            for (var i = 0; i < app.maxRanges; ++i) {
+                var address = testHook.plugSensor({ port: "layout" + i,
+                                                    serial: [1, 0, 255, 16, 2, 3, 4, 10 + i] })
+                sensors.push(address)
+                tryCompare(testHook.sensorObject(address), "initialized", true)
+            }
+            var component = Qt.createComponent("qrc:/qml/main.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            win = component.createObject(walk)
+            verify(win)
+            win.width = 1024
+            win.height = 768
+            tryCompare(win, "visible", true)
+            win.requestActivate()
+            tryCompare(win, "active", true)
+            // From here on the warnings are looked at (layouts that do not settle).
+            testHook.takeWarnings()
+        }
+
+        function cleanupTestCase() {
+            if (win) {
+                app.confirmQuit = false
+                win.destroy()
+                win = null
+            }
+            keepOneRange()
+            app.ranges.get(0).gotoHome()
+            app.mode = App.ShootingViewMode
+            app.style.font = defaultFont
+            app.translations.currentIndex = 0
+            app.storage.setChecked(false)
+            for (var i = 0; i < sensors.length; ++i)
+                testHook.unplugSensor(sensors[i])
+            testHook.discardSessions()
+            app.confirmQuit = true
+        }
+
+        function test_layout_data() {
+            var rows = []
+            for (var i = 0; i < walk.languages.length; ++i) {
+                rows.push({ tag: walk.languages[i] + ", default font", locale: walk.languages[i],
+                            size: 0 })
+                rows.push({ tag: walk.languages[i] + ", font 14", locale: walk.languages[i],
+                            size: 14 })
+            }
+            return rows
+        }
+
+        function test_layout(data) {
+            var index = app.translations.locales.indexOf(data.locale)
+            verify(index >= 0, "a catalogue for " + data.locale)
+            app.translations.currentIndex = index
+            app.style.font = data.size > 0 ? Qt.font({ family: defaultFont.family, pointSize: data.size })
+                                           : defaultFont
+            tag = data.locale + "_" + (data.size > 0 ? data.size : "default")
+            found = []
+            oneRange()
+            grid()
+            app.mode = App.ShootingViewMode
+            for (var i = 0; i < found.length; ++i)
+                console.log(found[i])
+            compare(found.length, 0, "controls or texts that do not fit (listed above)")
+        }
+
+        // ---- The screens
+
+        function oneRange() {
+            keepOneRange()
+            var range = app.ranges.get(0)
+            var sensor = testHook.sensorObject(sensors[0])
+            app.mode = App.ShootingViewMode
+
+            range.gotoHome()
+            checkWindow("home")
+
+            range.gotoCatalogMode()
+            catalogChoosesItsShooter(range)
+            checkWindow("catalog")
+            app.storage.setChecked(true)
+            var deleteButton = part(pageOf(0), "deleteButton")
+            openAndCheck("catalog_delete", deleteButton, function() { return deleteButton.popup })
+            app.storage.setChecked(false)
+
+            click(part(pageOf(0), "openButton"))
+            compare(range.catalogStep, RangeData.SessionViewStep)
+            checkWindow("sessionview")
+
+            toPractice(range, sensor, RangeData.SelectShooterStep)
+            checkWindow("shooter")
+            openAndCheck("shooter_add", part(pageOf(0), "addButton"), addShooterPopup(0))
+
+            toPractice(range, sensor, RangeData.ConfigureHardwareStep)
+            checkWindow("sensors")
+            toPractice(range, sensor, RangeData.SelectTargetStep)
+            checkWindow("target")
+            var printButton = part(pageOf(0), "printButton")
+            openAndCheck("target_print", printButton, function() { return printButton.printTargetPopup })
+            toPractice(range, sensor, RangeData.CalibrationStep)
+            checkWindow("calibration")
+            toPractice(range, sensor, RangeData.ShootingStep)
+            checkWindow("shooting")
+            range.gotoHome()
+
+            app.mode = App.SettingsEditorMode
+            checkWindow("preferences")
+            var fontButton = findIn(win.contentItem, "fontButton")
+            openAndCheck("preferences_font", fontButton, function() { return fontButton.popup })
+            app.mode = App.AboutMode
+            checkWindow("about")
+            app.gotoDiagnistics()
+            checkWindow("diagnostics")
+            app.mode = App.ShootingViewMode
+
+            win.close()
+            checkPopup("quit", win.confirmQuitPopup)
+        }
+
+        function addShooterPopup(index) {
+            // A pop-up is no visual child of its page.
+            var popup = Util.findByName(pageOf(index), "addShooterPopup")
+            verify(popup, "the page's pop-up")
+            return function() { return popup }
+        }
+
+        function grid() {
+            var printButton
+            while (app.ranges.count < 4)
+                app.newRange()
+            var ranges = []
+            for (var i = 0; i < 4; ++i) {
+                ranges.push(app.ranges.get(i))
+                ranges[i].gotoHome()
+            }
+            // The first four pages of a practice side by side, then the last two and the
+            // catalogue's two.
+            toPractice(ranges[1], testHook.sensorObject(sensors[1]), RangeData.SelectShooterStep)
+            toPractice(ranges[2], testHook.sensorObject(sensors[2]), RangeData.ConfigureHardwareStep)
+            toPractice(ranges[3], testHook.sensorObject(sensors[3]), RangeData.SelectTargetStep)
+            checkWindow("grid_1")
+            openAndCheck("grid_shooter_add", part(pageOf(1), "addButton"), addShooterPopup(1))
+            printButton = part(pageOf(3), "printButton")
+            openAndCheck("grid_target_print", printButton, function() { return printButton.printTargetPopup })
+
+            for (i = 0; i < 4; ++i)
+                ranges[i].gotoHome()
+            toPractice(ranges[0], testHook.sensorObject(sensors[0]), RangeData.CalibrationStep)
+            toPractice(ranges[1], testHook.sensorObject(sensors[1]), RangeData.ShootingStep)
+            ranges[2].gotoCatalogMode()
+            catalogChoosesItsShooter(ranges[2])
+            ranges[3].gotoCatalogMode()
+            catalogChoosesItsShooter(ranges[3])
+            click(part(pageOf(3), "openButton"))
+            compare(ranges[3].catalogStep, RangeData.SessionViewStep)
+            checkWindow("grid_2")
+            for (i = 0; i < 4; ++i)
+                ranges[i].gotoHome()
+            keepOneRange()
+        }
+
+        // ---- Getting there
+
+        function keepOneRange() {
+            while (app.ranges.count > 1)
+                app.ranges.remove(app.ranges.get(app.ranges.count - 1))
+            app.maximizedRange = null
+        }
+
+        function shooter() {
+            var shooters = app.storage.sortedShooters
+            for (var i = 0; i < shooters.count; ++i) {
+                if (shooters.get(i).name === shooterName)
+                    return shooters.get(i)
+            }
+            return null
+        }
+
+        // Chosen afresh: the range chose its shooter before the walk stored the practices.
+        function catalogChoosesItsShooter(range) {
+            range.catalogSelectedShooter = null
+            range.catalogSelectedShooter = shooter()
+            tryVerify(function() { return !!range.catalogSelectedSession })
+        }
+
+        // The range at a step of a practice for the walk's shooter, with its own sensor and the
+        // first face of the catalogue; a step is entered from the one before it.
+        function toPractice(range, sensor, step) {
+            if (range.mode !== RangeData.PracticeMode) {
+                range.gotoHome()
+                range.gotoPracticeMode()
+            }
+            if (step === RangeData.SelectShooterStep) {
+                range.gotoSelectShooterStep()
+                return
+            }
+            range.session.shooter = shooter()
+            if (range.practiceStep === RangeData.SelectShooterStep)
+                range.gotoConfigureHardwareStep()
+            if (step === RangeData.ConfigureHardwareStep)
+                return
+            if (range.practiceStep === RangeData.ConfigureHardwareStep) {
+                app.connectDevice(range, sensor)
+                range.gotoSelectTargetStep()
+            }
+            if (step === RangeData.SelectTargetStep)
+                return
+            range.session.targetDescriptor = app.filteredTargets.get(0)
+            if (range.practiceStep === RangeData.SelectTargetStep)
+                range.gotoCalibrationStep()
+            if (step === RangeData.ShootingStep)
+                range.gotoShootingStep()
+            compare(range.practiceStep, step)
+        }
+
+        // ---- Looking
+
+        function findIn(item, name) {
+            var found = check.findItem(item, function(node) { return node.objectName === name })
+            verify(found, name)
+            return found
+        }
+
+        // The page that the pane of the range at this index shows.
+        function pageOf(index) {
+            var range = app.ranges.get(index)
+            var pane = check.findItem(win.contentItem, function(node) {
+                return check.isRangePane(node) && node.range === range
+            })
+            verify(pane, "the pane of range " + index)
+            return pane.page
+        }
+
+        function part(page, name) {
+            return findIn(page, name)
+        }
+
+        // Enabling may follow from the event loop (the catalogue's check marks do).
+        function click(item) {
+            tryVerify(function() { return item.enabled }, 5000, check.describe(item) + " enabled")
+            // Where the layout puts it once the page has settled.
+            frame()
+            mouseClick(item)
+        }
+
+        // The window as it is drawn, with the pointer away from everything that shows on hover.
+        // Two frames: rows that take their height from their content move the rows below them
+        // in the frame after.
+        function settle() {
+            mouseMove(win.contentItem, 1, win.contentItem.height - 1)
+            frame()
+            frame()
+        }
+
+        // One frame drawn from now on: the layouts have settled (a frame is asked for, since an
+        // unchanged window draws none).
+        function frame() {
+            win.update()
+            waitForRendering(win.contentItem)
+        }
+
+        function save(screen) {
+            grabImage(win.contentItem.parent).save(testHook.outputPath("layout_" + tag + "_" + screen + ".png"))
+        }
+
+        // Warnings of layouts that do not settle, or of a page that did not load.
+        function layoutWarnings() {
+            return testHook.takeWarnings().filter(function(warning) {
+                return /Binding loop|recursive rearrange|Unexpected token|is not a type|unavailable/
+                        .test(warning)
+            })
+        }
+
+        function note(screen, problems) {
+            for (var i = 0; i < problems.length; ++i)
+                found.push(tag + " " + screen + ": " + problems[i])
+        }
+
+        function checkWindow(screen) {
+            settle()
+            save(screen)
+            for (var i = 0; i < app.ranges.count; ++i) {
+                if (app.mode === App.ShootingViewMode && !pageOf(i))
+                    found.push(tag + " " + screen + ": range " + i + " shows no page")
+            }
+            note(screen, layoutWarnings())
+            note(screen, check.problems(win.contentItem.parent, win, null, "the window", [win.overlay]))
+        }
+
+        function checkPopup(screen, popup) {
+            verify(popup, screen + ": a pop-up")
+            tryCompare(popup, "opened", true)
+            settle()
+            save(screen)
+            var item = popup.contentItem.parent
+            var area = check.rectOf(item)
+            if (!check.inside(area, check.rect(0, 0, win.width, win.height)))
+                found.push(tag + " " + screen + ": the pop-up " + check.describeRect(area)
+                           + " is not inside the window")
+            note(screen, layoutWarnings())
+            note(screen, check.problems(item, win, area, "its pop-up", []))
+            keyClick(Qt.Key_Escape)
+            tryCompare(popup, "visible", false)
+        }
+
+        // A click on a button that opens a pop-up; `popup` tells which, once it is made.
+        function openAndCheck(screen, button, popup) {
+            click(button)
+            tryVerify(function() { return !!popup() && popup().opened }, 5000, screen + ": the pop-up opens")
+            checkPopup(screen, popup())
+        }
+    }
+}

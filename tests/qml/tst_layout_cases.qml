@@ -1,0 +1,330 @@
+import QtQuick 2.9
+import QtQuick.Window 2.2
+import QtTest 1.2
+import Velko 1.0
+import "TestUtil.js" as Util
+
+// Layouts of states that the walk over every page (LayoutWalk) does not reach, in the program's
+// window: the diagnostics with two devices, three ranges side by side, the hint of a restored
+// calibration in a quarter pane, the shooting page's buttons in the 2 x 2 grid at a large font,
+// and a footer button narrowed below its text. A picture of each.
+Item {
+    id: root
+    width: 100
+    height: 100
+
+    LayoutCheck { id: check }
+
+    TestCase {
+        id: testCase
+        name: "LayoutCases"
+        when: windowShown
+
+        property var win: null
+        property var defaultFont
+        property int shooterNumber: 0
+
+        function initTestCase() {
+            tryCompare(app.storage, "state", 1)
+            tryCompare(app.targetManager, "initialized", true)
+            tryVerify(function() { return app.ranges.count >= 1 })
+            defaultFont = Qt.font({ family: app.style.font.family, pointSize: app.style.font.pointSize })
+            app.confirmQuit = false
+        }
+
+        function init() {
+            app.mode = App.ShootingViewMode
+            var component = Qt.createComponent("qrc:/qml/main.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            win = component.createObject(root)
+            verify(win)
+            win.width = 1024
+            win.height = 768
+            tryCompare(win, "visible", true)
+            win.requestActivate()
+            tryCompare(win, "active", true)
+        }
+
+        function cleanup() {
+            if (win) {
+                win.destroy()
+                win = null
+            }
+            while (app.ranges.count > 1)
+                app.ranges.remove(app.ranges.get(app.ranges.count - 1))
+            app.maximizedRange = null
+            app.ranges.get(0).gotoHome()
+            app.mode = App.ShootingViewMode
+            app.style.font = defaultFont
+            app.translations.currentIndex = 0
+            var plugged = testHook.pluggedSensors()
+            for (var i = 0; i < plugged.length; ++i)
+                testHook.unplugSensor(plugged[i])
+            testHook.discardSessions()
+        }
+
+        function cleanupTestCase() {
+            app.confirmQuit = true
+        }
+
+        // ---- Helpers
+
+        function frame() {
+            win.update()
+            waitForRendering(win.contentItem)
+        }
+
+        function settle() {
+            mouseMove(win.contentItem, 1, win.contentItem.height - 1)
+            frame()
+            frame()
+        }
+
+        function save(name) {
+            grabImage(win.contentItem.parent).save(testHook.outputPath("layout_" + name + ".png"))
+        }
+
+        function findIn(item, name) {
+            var found = check.findItem(item, function(node) { return node.objectName === name })
+            verify(found, name)
+            return found
+        }
+
+        function pageOf(range) {
+            var pane = check.findItem(win.contentItem, function(node) {
+                return check.isRangePane(node) && node.range === range
+            })
+            verify(pane && pane.page, "the page of the range")
+            return pane.page
+        }
+
+        // Nothing of the window sticks out or lies over anything else.
+        function verifyFits(what) {
+            var problems = check.problems(win.contentItem.parent, win, null, "the window", [win.overlay])
+            for (var i = 0; i < problems.length; ++i)
+                console.log(what + ": " + problems[i])
+            compare(problems.length, 0, what + ": controls or texts that do not fit (listed above)")
+        }
+
+        function plug(index, options) {
+            var settings = { port: "cases" + index, serial: [1, 0, 255, 16, 2, 3, 5, 10 + index] }
+            for (var key in options)
+                settings[key] = options[key]
+            return testHook.plugSensor(settings)
+        }
+
+        function send(address, packets) {
+            compare(testHook.sendPackets(address, packets), packets)
+            wait(0)
+        }
+
+        // An aiming that rests on a sensor pixel, a shot, the follow-through and the aim off
+        // the target.
+        function shootAt(address, x, y) {
+            testHook.setAim(address, { x: x, y: y })
+            send(address, 60)
+            testHook.fireShot(address)
+            send(address, 1)
+            send(address, 120)
+            testHook.setAim(address, { visible: false })
+            send(address, 30)
+        }
+
+        // The sensor streams in the state the range asked for.
+        function awaitStream(address) {
+            tryVerify(function() { return testHook.sendPackets(address, 1) > 0 })
+            wait(150)
+        }
+
+        // A practice of `shooter` on the sensor at `address` up to the step that follows the
+        // target choice: the calibration, or the shooting with the calibration stored before.
+        function startPractice(range, address, shooter) {
+            var sensor = testHook.sensorObject(address)
+            tryCompare(sensor, "initialized", true)
+            range.gotoHome()
+            range.gotoPracticeMode()
+            range.session.shooter = shooter
+            range.gotoConfigureHardwareStep()
+            app.connectDevice(range, sensor)
+            range.gotoSelectTargetStep()
+            range.session.targetDescriptor = app.filteredTargets.get(0)
+            range.gotoCalibrationStep()
+        }
+
+        // Calibrated with one shot at the sensor's centre, at the shooting step.
+        function toShooting(range, address, shooter) {
+            startPractice(range, address, shooter)
+            compare(range.practiceStep, RangeData.CalibrationStep)
+            awaitStream(address)
+            shootAt(address, 376, 240)
+            tryCompare(range.hardware.calibrationAimings, "count", 1)
+            range.acceptCalibration()
+            compare(range.practiceStep, RangeData.ShootingStep)
+            awaitStream(address)
+        }
+
+        function newShooter() {
+            return app.storage.addShooter("Layout Case Shooter " + (++shooterNumber))
+        }
+
+        function setFont(pointSize) {
+            app.style.font = Qt.font({ family: defaultFont.family, pointSize: pointSize })
+        }
+
+        // ---- Cases
+
+        // Each row is as high as its five lines of details: the rows stand one below the other,
+        // and a click on a row's last line makes that row current.
+        function test_diagnosticsDeviceRows_data() {
+            return [
+                { tag: "two sensors", second: {} },
+                { tag: "a sensor and a boot loader", second: { bootloader: true } }
+            ]
+        }
+
+        function test_diagnosticsDeviceRows(data) {
+            plug(0, {})
+            plug(1, data.second)
+            tryCompare(app.devices, "count", 2)
+            app.gotoDiagnistics()
+            var list = findIn(win.contentItem, "deviceList")
+            var rows = []
+            tryVerify(function() {
+                rows = []
+                for (var i = 0; i < list.contentItem.children.length; ++i) {
+                    var child = list.contentItem.children[i]
+                    if (child.objectName === "deviceRow" && child.visible)
+                        rows.push(child)
+                }
+                return rows.length === 2
+            })
+            settle()
+            save("diagnostics_" + data.tag.replace(/ /g, "_"))
+            // The rows as they are now (a boot loader's row may have been made afresh).
+            rows = []
+            for (var i = 0; i < list.contentItem.children.length; ++i) {
+                var child = list.contentItem.children[i]
+                if (child.objectName === "deviceRow" && child.visible)
+                    rows.push(child)
+            }
+            compare(rows.length, 2)
+            rows.sort(function(a, b) { return a.y - b.y })
+            verify(rows[1].y >= rows[0].y + rows[0].height, "the second row (" + rows[1].y
+                   + ") below the first (" + rows[0].y + ", " + rows[0].height + ")")
+            verifyFits("diagnostics")
+            for (var r = 0; r < 2; ++r) {
+                var lastLine = findIn(rows[r], rows[r].updating ? "updateStatus" : "status")
+                mouseClick(lastLine, 1, lastLine.height - 1)
+                compare(list.currentIndex, list.indexAt(rows[r].x + 1, rows[r].y + 1), "row " + r)
+                compare(list.currentItem, rows[r])
+            }
+        }
+
+        // Three ranges in a row: the target keeps room for a face at least half as wide as the
+        // pane, with the shot list still shown.
+        function test_threeRangesKeepTheTarget() {
+            app.newRange()
+            app.newRange()
+            compare(app.ranges.count, 3)
+            var range = app.ranges.get(0)
+            var address = plug(0, {})
+            toShooting(range, address, newShooter())
+            shootAt(address, 370, 236)
+            tryCompare(range.session.shots, "count", 1)
+            settle()
+            save("three_ranges_shooting")
+            var page = pageOf(range)
+            var target = findIn(page, "mainTarget")
+            var list = findIn(page, "shotList")
+            verify(list.visible)
+            // The face is drawn into the square that fits the target item.
+            var view = findIn(page, "targetView")
+            verify(Math.min(target.width, target.height) >= view.width / 2,
+                   "target " + target.width + " x " + target.height + " in a view " + view.width + " wide")
+            verifyFits("three ranges")
+        }
+
+        // The hint that a stored calibration is in use keeps the target in view in a quarter
+        // pane, at the default font and at a large one.
+        function test_restoredCalibrationHint_data() {
+            return [
+                { tag: "default font", size: 0 },
+                { tag: "font 14", size: 14 }
+            ]
+        }
+
+        function test_restoredCalibrationHint(data) {
+            if (data.size > 0)
+                setFont(data.size)
+            while (app.ranges.count < 4)
+                app.newRange()
+            var range = app.ranges.get(0)
+            var address = plug(0, {})
+            var shooter = newShooter()
+            toShooting(range, address, shooter)
+            // The next practice of the same shooter with the same sensor and face takes the
+            // stored calibration up at once.
+            startPractice(range, address, shooter)
+            compare(range.practiceStep, RangeData.ShootingStep)
+            verify(range.message !== "", "the hint")
+            settle()
+            save("restored_calibration_hint_" + data.tag.replace(/ /g, "_"))
+            var page = pageOf(range)
+            var target = findIn(page, "mainTarget")
+            var box = findIn(page, "messageBox")
+            verify(box.visible)
+            verify(box.height <= target.height / 2, "hint " + box.height + " over a target " + target.height)
+            verifyFits("hint")
+        }
+
+        // In the 2 x 2 grid at 14 points every button of the shooting page is in reach: "New
+        // session" asks its question.
+        function test_shootingButtonsInTheGridAtALargeFont() {
+            setFont(14)
+            while (app.ranges.count < 4)
+                app.newRange()
+            var range = app.ranges.get(0)
+            var address = plug(0, {})
+            toShooting(range, address, newShooter())
+            shootAt(address, 370, 236)
+            tryCompare(range.session.shots, "count", 1)
+            settle()
+            save("grid_font_14_shooting")
+            verifyFits("grid at 14 points")
+            var button = findIn(pageOf(range), "newSessionButton")
+            tryCompare(button, "enabled", true)
+            mouseClick(button)
+            tryVerify(function() { return !!button.popup && button.popup.opened })
+            keyClick(Qt.Key_Escape)
+            tryCompare(button.popup, "visible", false)
+            compare(range.session.shots.count, 1)
+        }
+
+        // A text longer than the whole footer row (a translation may grow): the button is
+        // narrowed to the row, elides its text and shows it whole on hover, and still works.
+        function test_narrowedButtonShowsItsText() {
+            setFont(14)
+            while (app.ranges.count < 4)
+                app.newRange()
+            var range = app.ranges.get(0)
+            var address = plug(0, {})
+            toShooting(range, address, newShooter())
+            var button = findIn(pageOf(range), "stopButton")
+            var text = "Stop the practice and go back to the home page of this range now"
+            button.text = text
+            settle()
+            save("narrowed_button")
+            verifyFits("a narrowed button")
+            verify(button.width < button.implicitWidth, "narrowed")
+            verify(button.contentItem.truncated, "elided")
+            mouseMove(button, button.width / 2, button.height / 2)
+            tryVerify(function() {
+                return !!check.findItem(win.overlay, function(node) {
+                    return node.visible && node.text === text
+                })
+            }, 5000, "a tool tip with the whole text")
+            mouseClick(button)
+            compare(range.mode, RangeData.UndefinedMode)
+        }
+    }
+}
