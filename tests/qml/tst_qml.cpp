@@ -15,9 +15,9 @@
 #include <QtQuickTest>
 
 
-// Runs every tests/qml/tst_*.qml with the real application object as "app", the way the entry
-// point hands it to the pages, the test hook as "testHook", and as "qApp" a stand-in that counts
-// the pages' quit requests.
+// Runs tests/qml/tst_*.qml (ctest gives each file a run of its own with -input) with the real
+// application object as "app", the way the entry point hands it to the pages, the test hook as
+// "testHook", and as "qApp" a stand-in that counts the pages' quit requests.
 class QmlTestSetup : public QObject
 {
     Q_OBJECT
