@@ -7,6 +7,7 @@
 #include "testhook.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -29,8 +30,11 @@ public Q_SLOTS:
         QCoreApplication::setOrganizationName(QStringLiteral("VELKO Electronics"));
         QCoreApplication::setApplicationName(QStringLiteral("Velko Tarno"));
         QCoreApplication::setApplicationVersion(QStringLiteral("19.03.9"));
-        // Every run starts from the program's defaults, not from what the last run stored.
+        // Every run starts from the program's defaults and an empty training store, not from
+        // what the last run of the file stored (test mode keeps both in the test's own folders).
         QSettings().clear();
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+            .removeRecursively();
         initVelkoResources();
         registerQmlTypes();
         QQuickStyle::setStyle(QStringLiteral("qrc:/qml/style"));
