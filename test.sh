@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds a debug build with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs every test. Tests labelled "gui" draw in a window and run
-# on the X server of xvfb-run; the rest run on the offscreen platform (set per test by CMake).
+# on the X server of xvfb-run, or on one of their own (the Qt Quick tests); the rest run on the
+# offscreen platform (set per test by CMake).
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/packages.sh

@@ -66,6 +66,9 @@ void UsbDeviceBase::markPollingStarted(bool started)
     if (m_pollingStarted == started)
         return;
     m_pollingStarted = started;
+    // Reads of the run that ended and are still on their way to this thread are dropped.
+    if (!started)
+        m_pollRun.storeRelease(m_pollRun.loadRelaxed() + 1);
     emit pollingStartedChanged();
 }
 
@@ -186,15 +189,29 @@ void UsbDeviceBase::deliverStreamRead(qint64 timer, const unsigned char *bytes, 
 {
     if (count <= 0 || !bytes)
         return;
+    ByteVector block;
     if (VelkoUsbIds::isRawStreamProduct(m_product)) {
-        emit data(timer, bufToVector(bytes, count));
+        block = bufToVector(bytes, count);
+    } else {
+        block.resize(5 + count);
+        block[0] = 0x88;
+        WireBytes::putU32(block.data() + 1, quint32(count));
+        std::memcpy(block.data() + 5, bytes, size_t(count));
+    }
+    if (QThread::currentThread() == thread()) {
+        emit data(timer, block);
         return;
     }
-    ByteVector block(5 + count);
-    block[0] = 0x88;
-    WireBytes::putU32(block.data() + 1, quint32(count));
-    std::memcpy(block.data() + 5, bytes, size_t(count));
-    emit data(timer, block);
+    // Emitted on the owning thread only while its run goes on: once a stop has returned, no read
+    // of that run reaches a receiver, however late its event is handled.
+    const quint32 run = m_pollRun.loadAcquire();
+    QMetaObject::invokeMethod(
+        this,
+        [this, run, timer, block] {
+            if (run == m_pollRun.loadRelaxed())
+                emit data(timer, block);
+        },
+        Qt::QueuedConnection);
 }
 
 #include "moc_usbdevicebase.cpp"

@@ -19,9 +19,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcUsb)
 // transport shares.
 //
 // Every public operation runs on the thread that owns the object (the GUI thread). A transport
-// may complete transfers and read the stream on threads of its own: `requestCompleted` is always
-// emitted on the owning thread, `data` is emitted where the read was collected and reaches
-// receivers queued.
+// may complete transfers and read the stream on threads of its own: `requestCompleted` and
+// `data` are always emitted on the owning thread, and no `data` of a run follows the return of
+// the stop that ended it.
 class UsbDeviceBase : public QObject
 {
     Q_OBJECT
@@ -124,9 +124,9 @@ protected:
     // of a request started before the device was last closed or reopened is dropped.
     void completeAsyncRequest(VendorRequest request, bool ok, int count);
 
-    // One read of the streaming pipe (any thread): emits `data` with the bytes as read for the
-    // raw products and wrapped in one block (tag 0x88, 32-bit little-endian length, bytes) for
-    // the others; a read of no bytes emits nothing.
+    // One read of the streaming pipe (any thread): emits `data` on the owning thread (at once when
+    // called there) with the bytes as read for the raw products and wrapped in one block (tag
+    // 0x88, 32-bit little-endian length, bytes) for the others; a read of no bytes emits nothing.
     void deliverStreamRead(qint64 timer, const unsigned char *bytes, int count);
 
 private:
@@ -148,4 +148,7 @@ private:
     quint32 m_openGeneration = 0;
     // The generation at the claim of the request in flight; written before the claim is visible.
     quint32 m_requestGeneration = 0;
+    // Counts the ends of polling runs, so that a read handed to the owning thread can tell
+    // whether its run still goes on. Written on the owning thread only.
+    QAtomicInteger<quint32> m_pollRun{0};
 };

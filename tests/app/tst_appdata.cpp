@@ -100,6 +100,8 @@ private Q_SLOTS:
         QFETCH(int, reread);
         AppData app;
         QVERIFY(app.setProperty(property.constData(), value));
+        // An absent key would read as 0 too.
+        QVERIFY2(QSettings().contains(key), qPrintable(key));
         QCOMPARE(QSettings().value(key).toInt(), stored.toInt());
 
         // A reset reads the store again.

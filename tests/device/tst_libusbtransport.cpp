@@ -313,11 +313,15 @@ private Q_SLOTS:
         auto monitor = startMonitor();
         UsbDevice *device = deviceAt(*monitor, address(m_sensor));
         QVERIFY(device && device->open());
-        // Counted where the transport emits, so that nothing queued hides a late emission.
+        // Counted where the transport emits, so that nothing queued hides a late emission, and
+        // where the sensor logic receives, on this thread.
         std::atomic<int> emitted{0};
         QObject sameThread;
         connect(
             device, &UsbDeviceBase::data, &sameThread, [&] { ++emitted; }, Qt::DirectConnection);
+        int received = 0;
+        QObject receiver;
+        connect(device, &UsbDeviceBase::data, &receiver, [&] { ++received; });
 
         QList<ByteVector> plenty;
         for (int i = 0; i < 20000; ++i)
@@ -327,10 +331,12 @@ private Q_SLOTS:
         QTRY_VERIFY(emitted > 100);
         device->setPollingEnabled(false);
         const int atReturn = emitted;
+        const int receivedAtReturn = received;
         QVERIFY(m_sensor.packetsLeft() > 0);
         QCOMPARE(m_sensor.readsInFlight(), 0);
         QTest::qWait(50);
         QCOMPARE(int(emitted), atReturn);
+        QCOMPARE(received, receivedAtReturn);
 
         // A new run starts afresh and the stream flows again.
         device->setPollingEnabled(true);

@@ -232,21 +232,36 @@ private Q_SLOTS:
         QCOMPARE(rig.sim.hardware().templates.value(4).size(), 150);
     }
 
-    // A change of the window while streaming: stop, write, the challenge exchange, start; the
-    // sensor's started flag stays up throughout. Protocol 16 exchanges no challenge.
+    // A change of the window, the mode, a template choice or a template while streaming: stop,
+    // write, the challenge exchange, start; the sensor's started flag stays up throughout.
+    // Protocol 16 exchanges no challenge.
     void windowChangeWhileStreaming_data()
     {
         QTest::addColumn<SimulatedSensor::CompletionMode>("mode");
         QTest::addColumn<int>("protocol");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("writes");
         for (SimulatedSensor::CompletionMode mode : allModes) {
             for (int protocol : {16, 17, 18})
-                QTest::addRow("%s, protocol %d", modeName(mode), protocol) << mode << protocol;
+                QTest::addRow("%s, protocol %d", modeName(mode), protocol)
+                    << mode << protocol << "window" << QStringList{"BC v=2 out=8"};
+            QTest::addRow("%s, mode", modeName(mode))
+                << mode << 17 << "mode" << QStringList{"BC v=2 out=8"};
+            QTest::addRow("%s, primary template", modeName(mode))
+                << mode << 17 << "primary" << QStringList{"BC v=2 out=8"};
+            QTest::addRow("%s, secondary template", modeName(mode))
+                << mode << 17 << "secondary" << QStringList{"BC v=4 out=8"};
+            QTest::addRow("%s, template", modeName(mode))
+                << mode << 17 << "template"
+                << QStringList{"B1 i=2", "B2 v=8 i=2 out=24", "B3 i=2"};
         }
     }
     void windowChangeWhileStreaming()
     {
         QFETCH(SimulatedSensor::CompletionMode, mode);
         QFETCH(int, protocol);
+        QFETCH(QString, change);
+        QFETCH(QStringList, writes);
         SensorRig rig(mode);
         rig.sim.hardware().protocolMajor = quint16(protocol);
         rig.ready();
@@ -260,8 +275,19 @@ private Q_SLOTS:
 
         rig.sim.clearRequestLog();
         QSignalSpy startedChanged(&rig.kr, &VelkoKRBase::startedChanged);
-        rig.change([](VelkoKR::FirmwareState &s) { s.windowSize = 70; });
-        QStringList expected{"81", "BC v=2 out=8"};
+        rig.change([&](VelkoKR::FirmwareState &s) {
+            if (change == QLatin1String("window"))
+                s.windowSize = 70;
+            else if (change == QLatin1String("mode"))
+                s.mode = 1;
+            else if (change == QLatin1String("primary"))
+                s.primaryTemplate = 4;
+            else if (change == QLatin1String("secondary"))
+                s.secondaryTemplate = 4;
+            else
+                s.template2 = someTemplate(8);
+        });
+        QStringList expected = QStringList{"81"} + writes;
         if (protocol >= 17)
             expected << "A6 in=4" << "A6 out=4";
         expected << "80";
@@ -269,7 +295,15 @@ private Q_SLOTS:
         QCOMPARE(startedChanged.size(), 0);
         QVERIFY(rig.kr.started());
         QVERIFY(rig.sim.hardware().streaming);
-        QCOMPARE(rig.sim.hardware().windowSize, 70);
+        // What the sensor holds is the wish, field by field.
+        const VelkoKR::FirmwareState wish = rig.kr.state();
+        QCOMPARE(rig.sim.hardware().mode, int(wish.mode));
+        QCOMPARE(rig.sim.hardware().primaryTemplate, int(wish.primaryTemplate));
+        QCOMPARE(rig.sim.hardware().secondaryTemplate, int(wish.secondaryTemplate));
+        QCOMPARE(rig.sim.hardware().centerX, int(wish.centerX));
+        QCOMPARE(rig.sim.hardware().centerY, int(wish.centerY));
+        QCOMPARE(rig.sim.hardware().windowSize, int(wish.windowSize));
+        QCOMPARE(rig.sim.hardware().templates.value(2).size(), 3 * wish.template2.size());
         QCOMPARE(rig.sim.hardware().wrongAnswers, 0);
         QCOMPARE(rig.sim.hardware().refusedStarts, 0);
         QCOMPARE(rig.sim.maxSubmitNesting(), 1);

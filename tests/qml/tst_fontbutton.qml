@@ -29,7 +29,13 @@ Item {
         name: "FontButton"
         when: windowShown
 
-        readonly property string family: "DejaVu Sans"
+        // A family that tools/packages.sh installs (fonts-liberation2), with a "Bold" style.
+        readonly property string family: "Liberation Sans"
+
+        function initTestCase() {
+            verify(app.style.fontFamilies.indexOf(family) >= 0,
+                   family + " is not installed; tools/packages.sh names its package")
+        }
 
         // Qt.font() keeps whole point sizes only.
         function makeFont(properties) {
@@ -172,7 +178,7 @@ Item {
         }
 
         function test_defaultsThenCancel() {
-            var selected = Qt.font({ family: "Liberation Sans", pointSize: 20 })
+            var selected = Qt.font({ family: "Liberation Serif", pointSize: 20 })
             var button = openPopup(create(selected))
             var text = button.text
             mouseClick(find(button, "defaultsButton"))
@@ -185,7 +191,7 @@ Item {
             compare(button.text, text)
             openPopup(button)
             verify(sameFont(button.currentFont, selected))
-            compare(find(button, "familyField").text, "Liberation Sans")
+            compare(find(button, "familyField").text, "Liberation Serif")
         }
 
         function test_select_data() {

@@ -19,6 +19,11 @@ Item {
 
     SignalSpy { id: modeSpy; target: app; signalName: "modeChanged" }
 
+    Component {
+        id: frameSpyComponent
+        SignalSpy { signalName: "frameSwapped" }
+    }
+
     TestCase {
         name: "MainWindow"
         when: windowShown
@@ -55,10 +60,13 @@ Item {
         function openWindow() {
             win = createTemporaryObject(windowComponent, root)
             verify(win)
+            var frames = createTemporaryObject(frameSpyComponent, root, { target: win })
             tryCompare(win, "visible", true)
             win.requestActivate()
             tryCompare(win, "active", true)
-            waitForRendering(win.contentItem)
+            // Its first frame is drawn (waitForRendering would wait for another one, in vain
+            // when nothing changes).
+            tryVerify(function() { return frames.count > 0 })
             return win
         }
 

@@ -7,6 +7,7 @@
 #include "testhook.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -15,9 +16,9 @@
 #include <QtQuickTest>
 
 
-// Runs every tests/qml/tst_*.qml with the real application object as "app", the way the entry
-// point hands it to the pages, the test hook as "testHook", and as "qApp" a stand-in that counts
-// the pages' quit requests.
+// Runs tests/qml/tst_*.qml (ctest gives each file a run of its own with -input) with the real
+// application object as "app", the way the entry point hands it to the pages, the test hook as
+// "testHook", and as "qApp" a stand-in that counts the pages' quit requests.
 class QmlTestSetup : public QObject
 {
     Q_OBJECT
@@ -29,8 +30,11 @@ public Q_SLOTS:
         QCoreApplication::setOrganizationName(QStringLiteral("VELKO Electronics"));
         QCoreApplication::setApplicationName(QStringLiteral("Velko Tarno"));
         QCoreApplication::setApplicationVersion(QStringLiteral("19.03.9"));
-        // Every run starts from the program's defaults, not from what the last run stored.
+        // Every run starts from the program's defaults and an empty training store, not from
+        // what the last run of the file stored (test mode keeps both in the test's own folders).
         QSettings().clear();
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+            .removeRecursively();
         initVelkoResources();
         registerQmlTypes();
         QQuickStyle::setStyle(QStringLiteral("qrc:/qml/style"));

@@ -140,15 +140,26 @@ private Q_SLOTS:
         QCOMPARE(rig.hardware.calibrationOffset(), QPointF(380, 236));
     }
 
-    // The stored record brings back the offset, the angle and the trigger settings.
+    // The stored record brings back the offset, the angle and the trigger settings, each flag
+    // as it was.
+    void storedRecordRoundTrips_data()
+    {
+        QTest::addColumn<bool>("filterForeignShots");
+        QTest::addColumn<bool>("ultraSensitive");
+        QTest::newRow("both flags") << true << true;
+        QTest::newRow("foreign-shot filter only") << true << false;
+        QTest::newRow("ultra-sensitive trigger only") << false << true;
+    }
     void storedRecordRoundTrips()
     {
+        QFETCH(bool, filterForeignShots);
+        QFETCH(bool, ultraSensitive);
         Rig rig(HardwareData::Shooting);
         rig.hardware.set_calibrationAngle(-0.25);
         rig.hardware.set_calibrationOffset(QPointF(381.75, 233.5));
         rig.hardware.set_microphoneThreshold(42);
-        rig.hardware.set_filterForeignShots(true);
-        rig.hardware.set_ultraSensitiveTriggerMode(true);
+        rig.hardware.set_filterForeignShots(filterForeignShots);
+        rig.hardware.set_ultraSensitiveTriggerMode(ultraSensitive);
         QVERIFY(rig.hardware._calibrationStorage(true));
         QCOMPARE(Settings::stringValue(rig.key(), QString()).size(), 62);
 
@@ -157,8 +168,8 @@ private Q_SLOTS:
         QCOMPARE(other.hardware.calibrationAngle(), -0.25);
         QCOMPARE(other.hardware.calibrationOffset(), QPointF(381.75, 233.5));
         QCOMPARE(other.hardware.microphoneThreshold(), 42);
-        QVERIFY(other.hardware.filterForeignShots());
-        QVERIFY(other.hardware.ultraSensitiveTriggerMode());
+        QCOMPARE(other.hardware.filterForeignShots(), filterForeignShots);
+        QCOMPARE(other.hardware.ultraSensitiveTriggerMode(), ultraSensitive);
         QVERIFY(other.hardware.calibrationStored());
         QCOMPARE(other.sensor.state().centerX, 382);
         QCOMPARE(other.sensor.state().centerY, 234);

@@ -209,6 +209,27 @@ private Q_SLOTS:
         QCOMPARE(detected.size(), shots);
     }
 
+    // A level of at least the threshold is a shot.
+    void triggerLevel_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("shots");
+        QTest::newRow("at the threshold") << 40 << 1;
+        QTest::newRow("just below") << 39 << 0;
+    }
+    void triggerLevel()
+    {
+        QFETCH(int, level);
+        QFETCH(int, shots);
+        Rig rig;
+        rig.hardware.set_microphoneThreshold(40);
+        QSignalSpy detected(&rig.hardware, &HardwareData::shotDetected);
+        rig.aim(5);
+        rig.feed(rig.clock.next(true, level));
+        QCOMPARE(rig.shots(), shots);
+        QCOMPARE(detected.size(), shots);
+    }
+
     void series_data()
     {
         QTest::addColumn<int>("perSerie");

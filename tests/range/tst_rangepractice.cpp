@@ -48,8 +48,64 @@ class tst_RangePractice : public QObject
         return true;
     }
 
+    // Shooter, sensor, pistol target and a calibration of three shots at `pixel`: the range is
+    // in its shooting step.
+    bool startShooting(RangeEnvironment &env, SensorRig &rig, RangeData &range, QPointF pixel)
+    {
+        range.gotoPracticeMode();
+        range.session()->set_shooter(env.shooter(QStringLiteral("Anna")));
+        range.gotoConfigureHardwareStep();
+        range.hardware()->set_device(&rig.kr);
+        range.hardware()->set_serialNumber(rig.kr.serialNumber());
+        range.gotoSelectTargetStep();
+        range.session()->set_targetDescriptor(env.pistol);
+        range.gotoCalibrationStep();
+        if (!settle(rig))
+            return false;
+        for (int i = 0; i < 3; ++i) {
+            if (!send(rig, 80, pixel, true, true) || !send(rig, 20, pixel, false))
+                return false;
+        }
+        range.acceptCalibration();
+        return range.practiceStep() == RangeData::ShootingStep && settle(rig);
+    }
+
 private Q_SLOTS:
     void init() { QSettings().clear(); }
+
+    // An aiming that ends with the aim still on the target stores its shot then, not at the
+    // target exit that may never come (the program could be closed or crash first).
+    void shotIsStoredWhenTheAimingEnds()
+    {
+        FirmwareCatalogue catalogue;
+        RangeEnvironment env;
+        SensorRig rig;
+        rig.ready();
+        RangeData range;
+        const QPointF pixel(380, 236);
+        QVERIFY(startShooting(env, rig, range, pixel));
+        Session *session = range.session();
+        QSignalSpy ended(range.hardware(), &HardwareData::aimingEnded);
+        QSignalSpy exits(range.hardware(), &HardwareData::targetExit);
+
+        QVERIFY(send(rig, 150, pixel, true, true));
+        QCOMPARE(session->shotList()->count(), 1);
+        for (int i = 0; i < 300 && ended.isEmpty(); ++i)
+            QVERIFY(send(rig, 1, pixel, true));
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(exits.size(), 0);
+
+        Storage look;
+        QVERIFY(look.createConnection(env.fileName, QStringLiteral("look-at-aiming-end")));
+        Session *stored = nullptr;
+        for (Session *s : look.sessionList()->items()) {
+            if (s && s->uuid() == session->uuid())
+                stored = s;
+        }
+        QVERIFY(stored);
+        QVERIFY(look.sessionFetchMore(stored));
+        QCOMPARE(stored->shotList()->count(), 1);
+    }
 
     void scriptedPracticeIsStored()
     {

@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QtEndian>
 
 using namespace storagefixture;
 
@@ -948,21 +949,30 @@ void TestStorage::closingTwiceEmitsNothing()
 }
 
 // SQLite's quick check runs at open. A damaged file that opens is copied aside, as it was before
-// anything was written into it (the first write waits for the check), and the error says where;
-// the store goes on with what can be read.
+// anything was written into it (the first write, whatever it writes, waits for the check), and
+// the error says where; the store goes on with what can be read.
 void TestStorage::damagedStoreIsCopiedAside_data()
 {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<bool>("damaged");
-    QTest::newRow("sound") << "none" << false;
-    QTest::newRow("random bytes in the middle") << "middle" << true;
-    QTest::newRow("damaged index") << "index" << true;
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("firstWrite");
+    QTest::newRow("sound") << "none" << false << true << "shooter";
+    QTest::newRow("random bytes in the middle") << "middle" << true << true << "shooter";
+    QTest::newRow("damaged index") << "index" << true << true << "shooter";
+    // A page that nothing uses: every write still goes in.
+    QTest::newRow("lost page, a session written first") << "lost" << true << true << "session";
+    QTest::newRow("lost page, a session deleted first") << "lost" << true << true << "deletion";
+    QTest::newRow("lost page, a session imported first") << "lost" << true << true << "import";
+    QTest::newRow("damaged sessions table") << "table" << true << false << "shooter";
 }
 
 void TestStorage::damagedStoreIsCopiedAside()
 {
     QFETCH(QString, damage);
     QFETCH(bool, damaged);
+    QFETCH(bool, opens);
+    QFETCH(QString, firstWrite);
 
     const QString folder = m_dir.filePath(QStringLiteral("damaged-%1").arg(++m_files));
     QVERIFY(QDir().mkpath(folder));
@@ -988,15 +998,43 @@ void TestStorage::damagedStoreIsCopiedAside()
         // An index page of no known type.
         QVERIFY(damagePage(file, rootPage(file, QStringLiteral("sessions_timer_ix")),
                            QByteArray(16, '\x7f')));
+    } else if (damage == QLatin1String("table")) {
+        QVERIFY(damagePage(file, rootPage(file, QStringLiteral("sessions")),
+                           QByteArray(16, '\x7f')));
+    } else if (damage == QLatin1String("lost")) {
+        // One page more in the header's count, in no table and not free.
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QByteArray header = f.read(100);
+        const int pageSize = qFromBigEndian<quint16>(header.constData() + 16);
+        const quint32 pages = qFromBigEndian<quint32>(header.constData() + 28);
+        QCOMPARE(f.size(), qint64(pages) * pageSize);
+        qToBigEndian<quint32>(pages + 1, header.data() + 28);
+        QVERIFY(f.seek(0) && f.write(header) == header.size());
+        QVERIFY(f.seek(f.size()) && f.write(QByteArray(pageSize, '\0')) == pageSize);
     }
     const QByteArray before = fileBytes(file);
+
+    // A session of another store, as an import copies it.
+    Storage document;
+    QVERIFY(document.createConnection(freshFile(), QStringLiteral("document")));
+    Session *foreign = buildPractice(document);
 
     Storage storage;
     QSignalSpy errors(&storage, &Storage::error);
     const bool opened = storage.createConnection(file, QStringLiteral("damaged"));
+    QCOMPARE(opened, opens);
     // A write at once (into a damaged file it may fail): it waits for the check.
-    if (opened)
-        storage.addShooter(QStringLiteral("Boris"));
+    if (opened) {
+        if (firstWrite == QLatin1String("shooter"))
+            storage.addShooter(QStringLiteral("Boris"));
+        else if (firstWrite == QLatin1String("session"))
+            QVERIFY(buildPractice(storage)->write());
+        else if (firstWrite == QLatin1String("deletion"))
+            QVERIFY(storage.deleteSession(uuids.first()));
+        else if (firstWrite == QLatin1String("import"))
+            QVERIFY(storage.writeSession(*foreign));
+    }
     storage.awaitIntegrityCheck();
     QVERIFY(storage.integrityCheckAnswered());
 

@@ -439,6 +439,20 @@ void TestStorageCodecs::damagedValues_data()
     }
     QTest::newRow("date-time in a time zone")
         << qCompress(rawValuesPayload(QMetaType::QDateTime, zoned), 1);
+    // The same in a blob that Qt reads to its last byte, refused by the bound on the spec alone:
+    // read past the spec without the zone, the zone name is the key of a second entry whose
+    // string value holds what Qt reads as that entry (a 10-byte key and an integer).
+    QByteArray zonedEntries;
+    {
+        QDataStream stream(&zonedEntries, QIODevice::WriteOnly);
+        prepare(stream);
+        stream << qint32(0x0A0B0C0D) << qint32(15) << quint32(2) << QStringLiteral("k")
+               << quint32(QMetaType::QDateTime) << qint8(0) << qint64(2458560) << quint32(0)
+               << qint8(3) << QStringLiteral("Europe/Prague") << quint32(QMetaType::QString)
+               << qint8(0) << quint32(14) << quint8(0) << quint32(0) << quint32(QMetaType::Int)
+               << qint8(0) << qint32(1);
+    }
+    QTest::newRow("date-time in a time zone, well formed") << qCompress(zonedEntries, 1);
     QByteArray oddSpec(8 + 4, '\0');
     oddSpec += char(9);
     QTest::newRow("date-time of no spec")

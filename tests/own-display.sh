@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Runs a command on an X server of its own: with no window manager, a window shown on a shared
+# display takes the keyboard focus from the others there, so tests that need the focus (or picture
+# the whole screen) get a display each and can run beside any other test.
+# Xvfb picks a free display number itself (-displayfd), so any number of these can start at once;
+# its cookie keeps other clients off the display.
+set -euo pipefail
+
+dir=$(mktemp -d "${TMPDIR:-/tmp}/own-display.XXXXXX")
+xvfb=
+finish() {
+    if [ -n "$xvfb" ]; then
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
+    fi
+    rm -rf "$dir"
+}
+trap finish EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
+
+: >"$dir/auth"
+cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+# The server takes every cookie of its file, whatever display the entry names.
+xauth -q -f "$dir/auth" add :0 MIT-MAGIC-COOKIE-1 "$cookie"
+mkfifo "$dir/display"
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -auth "$dir/auth" \
+    3>"$dir/display" 2>"$dir/xvfb.log" &
+xvfb=$!
+number=
+read -r number <"$dir/display" || true
+if [ -z "$number" ]; then
+    echo "own-display.sh: Xvfb did not start:" >&2
+    cat "$dir/xvfb.log" >&2
+    exit 1
+fi
+xauth -q -f "$dir/auth" add ":$number" MIT-MAGIC-COOKIE-1 "$cookie"
+
+status=0
+DISPLAY=":$number" XAUTHORITY="$dir/auth" "$@" || status=$?
+exit "$status"
