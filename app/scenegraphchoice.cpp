@@ -1,9 +1,11 @@
 #include "scenegraphchoice.h"
 
+#include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QQuickWindow>
+#include <QScreen>
 
 #include <utility>
 
@@ -87,9 +89,23 @@ SceneGraphChoice SceneGraphChoice::apply(const RendererProbe &probe)
         qunsetenv(legacyBackendVariable);
         qunsetenv(quickBackendVariable);
     }
-    if (choice.m_software)
+    if (choice.m_software) {
         QQuickWindow::setSceneGraphBackend(QString::fromLatin1(softwareName));
+        paceSoftwareFrames();
+    }
     return choice;
+}
+
+void SceneGraphChoice::paceSoftwareFrames()
+{
+    // Without a swap to wait for, the software scene graph draws a frame for every change, that
+    // is for every packet of a shooting sensor (over a hundred a second); a window asks for its
+    // next frame this long after a change, so frames come no faster than the screen shows them.
+    if (qEnvironmentVariableIsSet(updateIntervalVariable))
+        return;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal rate = screen && screen->refreshRate() >= 1 ? screen->refreshRate() : 60;
+    qputenv(updateIntervalVariable, QByteArray::number(qBound(5, int(1000 / rate), 33)));
 }
 
 QString SceneGraphChoice::probeRenderer()

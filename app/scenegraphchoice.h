@@ -35,6 +35,8 @@ public:
     static constexpr const char quickBackendVariable[] = "QT_QUICK_BACKEND";
     static constexpr const char legacyBackendVariable[] = "QMLSCENE_DEVICE";
     static constexpr const char rhiVariable[] = "QSG_RHI";
+    // Qt's delay in milliseconds from a window's request for a frame to the frame.
+    static constexpr const char updateIntervalVariable[] = "QT_QPA_UPDATE_IDLE_TIME";
 
     // What a choice is made from.
     struct Inputs
@@ -75,6 +77,10 @@ public:
     QString describe(QSGRendererInterface::GraphicsApi api) const;
 
 private:
+    // Frames of the software scene graph no faster than the screen's refresh, unless the user
+    // set the interval.
+    static void paceSoftwareFrames();
+
     Reason m_reason = NotDecided;
     bool m_software = false;
     QString m_renderer;

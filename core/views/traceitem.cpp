@@ -64,15 +64,18 @@ struct Chunking
     }
 };
 
-Chunking chunkingFor(unsigned int mode)
+// The software renderer repaints a changed chunk's bounds and everything under them: there the
+// chunks are small, so that a growing trace repaints little more than its newest part.
+Chunking chunkingFor(unsigned int mode, bool painted)
 {
+    const int capacity = painted ? 512 : 8192;
     switch (mode) {
     case QSGGeometry::DrawTriangleStrip:
-        return {8192, 2};
+        return {capacity, 2};
     case QSGGeometry::DrawTriangles:
-        return {8190, 0}; // whole diamonds
+        return {capacity - 2, 0}; // whole diamonds
     default:
-        return {8192, 1};
+        return {capacity, 1};
     }
 }
 
@@ -132,14 +135,52 @@ private:
     QVarLengthArray<QSGGeometryNode *, 16> m_nodes;
 };
 
+// The chunks as the software renderer draws them: painter nodes, the children of a node that
+// draws nothing itself.
+class PainterChunks
+{
+public:
+    PainterChunks(QSGNode *root, QQuickWindow *window, const QColor &color)
+        : m_root(root)
+        , m_window(window)
+        , m_color(color)
+    {
+        for (QSGNode *child = root->firstChild(); child; child = child->nextSibling())
+            m_nodes.append(static_cast<TracePainterNode *>(child));
+    }
+    int chunkCount() const { return m_nodes.size(); }
+    QSGGeometry *geometry(int chunk) const { return m_nodes.at(chunk)->geometry(); }
+    void setGeometry(int chunk, QSGGeometry *geometry) { m_nodes.at(chunk)->setGeometry(geometry); }
+    void resize(int chunks)
+    {
+        while (m_nodes.size() > chunks) {
+            QSGNode *last = m_nodes.last();
+            m_nodes.removeLast();
+            m_root->removeChildNode(last);
+            delete last;
+        }
+        while (m_nodes.size() < chunks) {
+            auto *node = new TracePainterNode(m_window, m_color);
+            m_root->appendChildNode(node);
+            m_nodes.append(node);
+        }
+    }
+    void chunkChanged(int chunk) { m_nodes.at(chunk)->geometryChanged(); }
+
+private:
+    QSGNode *m_root;
+    QQuickWindow *m_window;
+    QColor m_color;
+    QVarLengthArray<TracePainterNode *, 64> m_nodes;
+};
+
 // Brings the chunks to `newCount` vertices, of which those before `firstChanged` are the ones
 // they already hold and the others come from vertexAt(i). Chunks whose vertices all stay are
 // left alone. One code for both renderers, so that they draw the same shapes.
 template <typename Chunks, typename VertexAt>
-void writeChunks(Chunks &chunks, unsigned int mode, int firstChanged, int newCount,
-                 VertexAt vertexAt)
+void writeChunks(Chunks &chunks, const Chunking &chunking, unsigned int mode, int firstChanged,
+                 int newCount, VertexAt vertexAt)
 {
-    const Chunking chunking = chunkingFor(mode);
     const int count = chunking.chunkCount(newCount);
     chunks.resize(count);
 
@@ -180,20 +221,21 @@ void writeChunks(Chunks &chunks, unsigned int mode, int firstChanged, int newCou
     }
 }
 
-// Writes the vertices into `node`, made when null: a painter node where the window draws with
+// Writes the vertices into `node`, made when null: painter nodes where the window draws with
 // the software renderer (`paintedIn`), else geometry nodes.
 template <typename VertexAt>
 QSGNode *writeNode(QSGNode *node, QQuickWindow *paintedIn, unsigned int mode, const QColor &color,
                    int firstChanged, int newCount, VertexAt vertexAt)
 {
+    const Chunking chunking = chunkingFor(mode, paintedIn);
     if (paintedIn) {
-        auto *painterNode = static_cast<TracePainterNode *>(node);
-        if (!painterNode) {
-            painterNode = new TracePainterNode(paintedIn, color);
+        if (!node) {
+            node = new QSGNode;
             firstChanged = 0;
         }
-        writeChunks(*painterNode, mode, firstChanged, newCount, vertexAt);
-        return painterNode;
+        PainterChunks chunks(node, paintedIn, color);
+        writeChunks(chunks, chunking, mode, firstChanged, newCount, vertexAt);
+        return node;
     }
     auto *root = static_cast<QSGGeometryNode *>(node);
     if (!root) {
@@ -201,7 +243,7 @@ QSGNode *writeNode(QSGNode *node, QQuickWindow *paintedIn, unsigned int mode, co
         firstChanged = 0;
     }
     GeometryNodeChunks chunks(root, mode, color);
-    writeChunks(chunks, mode, firstChanged, newCount, vertexAt);
+    writeChunks(chunks, chunking, mode, firstChanged, newCount, vertexAt);
     return root;
 }
 

@@ -22,8 +22,8 @@
 // children) so that extending it rewrites the last chunk only.
 //
 // The software scene graph draws no geometry nodes: in a window that draws with it, the same
-// chunks of vertices go to a painter node (TracePainterNode), which paints their triangles and
-// lines itself.
+// vertices, in smaller chunks, go to painter nodes (TracePainterNode) under a node that draws
+// nothing, which paint their triangles and lines themselves.
 class TraceItem : public QQuickItem
 {
     Q_OBJECT
@@ -96,7 +96,7 @@ private:
     bool m_restart = true;
     // Style, width or colour changed: the next paint starts a new node.
     bool m_rebuildNode = false;
-    // The node is the software renderer's painter node, not OpenGL's geometry nodes.
+    // The node holds the software renderer's painter nodes, not OpenGL's geometry nodes.
     bool m_painterNode = false;
 
     // What the node holds: vertices of the first m_builtPointCount points, built with m_build.

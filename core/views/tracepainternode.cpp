@@ -31,43 +31,25 @@ void addTriangle(QPainterPath &path, const QPointF &a, const QPointF &b, const Q
 TracePainterNode::TracePainterNode(QQuickWindow *window, const QColor &color)
     : m_window(window)
     , m_color(color)
+    , m_geometry(std::make_unique<QSGGeometry>(QSGGeometry::defaultAttributes_Point2D(), 0))
 {
 }
 
 TracePainterNode::~TracePainterNode() = default;
 
-void TracePainterNode::setGeometry(int chunk, QSGGeometry *geometry)
+void TracePainterNode::setGeometry(QSGGeometry *geometry)
 {
-    Chunk &c = m_chunks[size_t(chunk)];
-    c.geometry.reset(geometry);
-    c.stale = true;
+    m_geometry.reset(geometry);
+    m_stale = true;
 }
 
-void TracePainterNode::resize(int chunks)
+void TracePainterNode::geometryChanged()
 {
-    const size_t count = size_t(std::max(0, chunks));
-    const bool shrinks = count < m_chunks.size();
-    while (m_chunks.size() < count) {
-        Chunk chunk;
-        chunk.geometry = std::make_unique<QSGGeometry>(QSGGeometry::defaultAttributes_Point2D(), 0);
-        m_chunks.push_back(std::move(chunk));
-    }
-    m_chunks.resize(count);
-    if (shrinks) {
-        updateRect();
-        markDirty(QSGNode::DirtyMaterial);
-    }
-}
-
-void TracePainterNode::chunkChanged(int chunk)
-{
-    Chunk &c = m_chunks[size_t(chunk)];
-    c.stale = true;
-    const QSGGeometry *geometry = c.geometry.get();
-    const QSGGeometry::Point2D *v = geometry->vertexDataAsPoint2D();
-    const int count = geometry->vertexCount();
+    m_stale = true;
+    const QSGGeometry::Point2D *v = m_geometry->vertexDataAsPoint2D();
+    const int count = m_geometry->vertexCount();
     if (count == 0) {
-        c.bounds = QRectF();
+        m_rect = QRectF();
     } else {
         float left = v[0].x;
         float right = v[0].x;
@@ -80,44 +62,34 @@ void TracePainterNode::chunkChanged(int chunk)
             bottom = std::max(bottom, v[i].y);
         }
         // A pixel around, for the one-pixel line and the rounding to whole pixels.
-        c.bounds = QRectF(QPointF(double(left), double(top)), QPointF(double(right), double(bottom)))
-                       .adjusted(-1, -1, 1, 1);
+        m_rect = QRectF(QPointF(double(left), double(top)), QPointF(double(right), double(bottom)))
+                     .adjusted(-1, -1, 1, 1);
     }
-    updateRect();
     markDirty(QSGNode::DirtyMaterial);
 }
 
-void TracePainterNode::updateRect()
+void TracePainterNode::makeShape()
 {
-    QRectF rect;
-    for (const Chunk &chunk : m_chunks)
-        rect |= chunk.bounds;
-    m_rect = rect;
-}
-
-void TracePainterNode::makeShape(Chunk &chunk)
-{
-    chunk.stale = false;
-    chunk.fill = QPainterPath();
-    chunk.line.clear();
-    const QSGGeometry *geometry = chunk.geometry.get();
-    const QSGGeometry::Point2D *v = geometry->vertexDataAsPoint2D();
-    const int count = geometry->vertexCount();
-    switch (geometry->drawingMode()) {
+    m_stale = false;
+    m_fill = QPainterPath();
+    m_line.clear();
+    const QSGGeometry::Point2D *v = m_geometry->vertexDataAsPoint2D();
+    const int count = m_geometry->vertexCount();
+    switch (m_geometry->drawingMode()) {
     case QSGGeometry::DrawTriangles:
-        chunk.fill.setFillRule(Qt::WindingFill);
+        m_fill.setFillRule(Qt::WindingFill);
         for (int i = 0; i + 2 < count; i += 3)
-            addTriangle(chunk.fill, pointOf(v[i]), pointOf(v[i + 1]), pointOf(v[i + 2]));
+            addTriangle(m_fill, pointOf(v[i]), pointOf(v[i + 1]), pointOf(v[i + 2]));
         break;
     case QSGGeometry::DrawTriangleStrip:
-        chunk.fill.setFillRule(Qt::WindingFill);
+        m_fill.setFillRule(Qt::WindingFill);
         for (int i = 0; i + 2 < count; ++i)
-            addTriangle(chunk.fill, pointOf(v[i]), pointOf(v[i + 1]), pointOf(v[i + 2]));
+            addTriangle(m_fill, pointOf(v[i]), pointOf(v[i + 1]), pointOf(v[i + 2]));
         break;
     case QSGGeometry::DrawLineStrip:
-        chunk.line.reserve(count);
+        m_line.reserve(count);
         for (int i = 0; i < count; ++i)
-            chunk.line.append(pointOf(v[i]));
+            m_line.append(pointOf(v[i]));
         break;
     default:
         break;
@@ -126,20 +98,18 @@ void TracePainterNode::makeShape(Chunk &chunk)
 
 void TracePainterNode::paint(QPainter *painter)
 {
+    if (m_stale)
+        makeShape();
     // Aliased, as the scene graph's OpenGL path draws its geometry.
     painter->setRenderHint(QPainter::Antialiasing, false);
-    for (Chunk &chunk : m_chunks) {
-        if (chunk.stale)
-            makeShape(chunk);
-        if (!chunk.fill.isEmpty())
-            painter->fillPath(chunk.fill, m_color);
-        if (chunk.line.size() > 1) {
-            QPen pen(m_color, 1);
-            pen.setCosmetic(true);
-            painter->setPen(pen);
-            painter->setBrush(Qt::NoBrush);
-            painter->drawPolyline(chunk.line);
-        }
+    if (!m_fill.isEmpty())
+        painter->fillPath(m_fill, m_color);
+    if (m_line.size() > 1) {
+        QPen pen(m_color, 1);
+        pen.setCosmetic(true);
+        painter->setPen(pen);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawPolyline(m_line);
     }
 }
 
