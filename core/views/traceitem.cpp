@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QSGFlatColorMaterial>
 #include <QSGGeometryNode>
+#include <QSGTransformNode>
 #include <QSGRendererInterface>
 #include <QVarLengthArray>
 
@@ -230,7 +231,10 @@ QSGNode *writeNode(QSGNode *node, QQuickWindow *paintedIn, unsigned int mode, co
     const Chunking chunking = chunkingFor(mode, paintedIn);
     if (paintedIn) {
         if (!node) {
-            node = new QSGNode;
+            // The software renderer gives a node added later the state (the transformation, the
+            // clip) recorded for its parent, which it records for transform nodes but not for
+            // plain ones: chunks added to a plain node would be painted at the window's origin.
+            node = new QSGTransformNode;
             firstChanged = 0;
         }
         PainterChunks chunks(node, paintedIn, color);
