@@ -121,11 +121,14 @@ void TracePainterNode::render(const RenderState *state)
                              : nullptr;
     if (!painter)
         return;
-    painter->save();
-    // The region to repaint (within the clip of the items above), in window coordinates: set
-    // before the item's transformation.
+    // The region to repaint (within the clip of the items above), in window coordinates. A chunk
+    // wholly outside the clip gets an empty one, and must not paint at all.
     const QRegion *clip = state->clipRegion();
-    if (clip && !clip->isEmpty())
+    if (clip && clip->isEmpty())
+        return;
+    painter->save();
+    // Before the item's transformation.
+    if (clip)
         painter->setClipRegion(*clip, Qt::ReplaceClip);
     painter->setTransform(matrix()->toTransform());
     painter->setOpacity(inheritedOpacity());

@@ -91,7 +91,7 @@ Window {
 )";
 
 // Live traces growing, in each style: a filtered and resampled one (blue) and a raw one
-// (magenta) on each face.
+// (magenta) on each face, zoomed so far that they leave their face, which clips them.
 const char liveQml[] = R"(
 import QtQuick 2.12
 import QtQuick.Window 2.12
@@ -109,7 +109,7 @@ Window {
                 clip: true
                 descriptor: face
                 fillColor: "white"
-                zoomLevel: 1.5
+                zoomLevel: 3
                 Trace {
                     anchors.fill: parent
                     trace: filteredTrace; resampled: true
