@@ -42,6 +42,7 @@ SceneGraphChoice SceneGraphChoice::decide(const Inputs &inputs, const RendererPr
     // In the order Qt reads them: a choice made in the program, then the two variables.
     if (!inputs.selected.isEmpty()) {
         choice.m_request = QStringLiteral("setSceneGraphBackend(\"%1\")").arg(inputs.selected);
+        choice.m_pacesFrames = inputs.selected == QLatin1String(softwareName);
         return choice;
     }
     const std::pair<const char *, QByteArray> requests[] = {
@@ -50,17 +51,18 @@ SceneGraphChoice SceneGraphChoice::decide(const Inputs &inputs, const RendererPr
         const QByteArray value = raw.trimmed();
         if (value.isEmpty())
             continue;
-        choice.m_request = QString::fromLatin1(variable) + QLatin1Char('=') +
-                           QString::fromLocal8Bit(value);
+        choice.m_request =
+            QString::fromLatin1(variable) + QLatin1Char('=') + QString::fromLocal8Bit(value);
         // Qt knows no name for its default: the variables go, so that it takes the default
         // without complaining of a missing plugin.
         choice.m_clearsRequest = value.toLower() == openGlName;
+        choice.m_pacesFrames = value == softwareName;
         return choice;
     }
     const QByteArray rhi = inputs.rhi.trimmed();
     if (!rhi.isEmpty() && rhi != "0") {
-        choice.m_request = QString::fromLatin1(rhiVariable) + QLatin1Char('=') +
-                           QString::fromLocal8Bit(rhi);
+        choice.m_request =
+            QString::fromLatin1(rhiVariable) + QLatin1Char('=') + QString::fromLocal8Bit(rhi);
         return choice;
     }
 
@@ -74,6 +76,7 @@ SceneGraphChoice SceneGraphChoice::decide(const Inputs &inputs, const RendererPr
     } else {
         choice.m_reason = HardwareRenderer;
     }
+    choice.m_pacesFrames = choice.m_software;
     return choice;
 }
 
@@ -89,10 +92,10 @@ SceneGraphChoice SceneGraphChoice::apply(const RendererProbe &probe)
         qunsetenv(legacyBackendVariable);
         qunsetenv(quickBackendVariable);
     }
-    if (choice.m_software) {
+    if (choice.m_software)
         QQuickWindow::setSceneGraphBackend(QString::fromLatin1(softwareName));
+    if (choice.m_pacesFrames)
         paceSoftwareFrames();
-    }
     return choice;
 }
 

@@ -72,6 +72,8 @@ public:
     QString request() const { return m_request; }
     // The request is the program's "opengl": its variables go before the first window.
     bool clearsRequest() const { return m_clearsRequest; }
+    // The software scene graph will draw, chosen here or asked for: its frames are paced.
+    bool pacesFrames() const { return m_pacesFrames; }
 
     // The event log's line naming the graphics interface the window draws with, and why.
     QString describe(QSGRendererInterface::GraphicsApi api) const;
@@ -86,4 +88,5 @@ private:
     QString m_renderer;
     QString m_request;
     bool m_clearsRequest = false;
+    bool m_pacesFrames = false;
 };

@@ -21,8 +21,8 @@
 #include "appdata.h"
 #include "appresources.h"
 #include "defaultimageprovider.h"
-#include "device/simulatedshooter.h"
 #include "device/simulatedsensor.h"
+#include "device/simulatedshooter.h"
 #include "device/velkokr.h"
 #include "qmlregistration.h"
 #include "range/hardwaredata.h"
@@ -154,7 +154,8 @@ int runChild(int argc, char **argv, int ranges, int seconds, int windows)
         if (appData.deviceList()->count() < ranges)
             return false;
         for (int i = 0; i < ranges; ++i) {
-            if (!appData.deviceList()->at(i)->initialized() || !shooterOf(appData.deviceList()->at(i)))
+            if (!appData.deviceList()->at(i)->initialized() ||
+                !shooterOf(appData.deviceList()->at(i)))
                 return false;
         }
         return true;
@@ -257,7 +258,8 @@ int runParent(const QString &self, int seconds, int windows)
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("HOME"), home.path());
             env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
-            env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+            env.insert(QStringLiteral("XDG_DATA_HOME"),
+                       home.filePath(QStringLiteral(".local/share")));
             env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
             env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));

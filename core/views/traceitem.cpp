@@ -8,8 +8,8 @@
 #include <QQuickWindow>
 #include <QSGFlatColorMaterial>
 #include <QSGGeometryNode>
-#include <QSGTransformNode>
 #include <QSGRendererInterface>
+#include <QSGTransformNode>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -95,7 +95,7 @@ QSGGeometryNode *newChunk(int vertexCount, unsigned int mode, const QColor &colo
 }
 
 // The chunks as OpenGL draws them: geometry nodes, the first the item's node and the others its
-// children. Offers what writeChunks needs, as TracePainterNode does for the software renderer.
+// children. Offers what writeChunks needs, as PainterChunks does for the software renderer.
 class GeometryNodeChunks
 {
 public:

@@ -32,8 +32,7 @@ TracePainterNode::TracePainterNode(QQuickWindow *window, const QColor &color)
     : m_window(window)
     , m_color(color)
     , m_geometry(std::make_unique<QSGGeometry>(QSGGeometry::defaultAttributes_Point2D(), 0))
-{
-}
+{}
 
 TracePainterNode::~TracePainterNode() = default;
 

@@ -20,6 +20,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("software");
         QTest::addColumn<QString>("request");
         QTest::addColumn<bool>("clears");
+        QTest::addColumn<bool>("paced");
 
         const QByteArray none;
         const int requested = SceneGraphChoice::Requested;
@@ -28,46 +29,49 @@ private Q_SLOTS:
 
         QTest::newRow("llvmpipe") << none << none << none << QString()
                                   << "llvmpipe (LLVM 15.0.6, 256 bits)" << rasterizer << true
-                                  << QString() << false;
-        QTest::newRow("softpipe")
-            << none << none << none << QString() << "softpipe" << rasterizer << true << QString()
-            << false;
-        QTest::newRow("classic swrast") << none << none << none << QString()
-                                        << "Software Rasterizer" << rasterizer << true << QString()
-                                        << false;
+                                  << QString() << false << true;
+        QTest::newRow("softpipe") << none << none << none << QString() << "softpipe" << rasterizer
+                                  << true << QString() << false << true;
+        QTest::newRow("classic swrast")
+            << none << none << none << QString() << "Software Rasterizer" << rasterizer << true
+            << QString() << false << true;
         QTest::newRow("a GPU whose driver names LLVM")
             << none << none << none << QString()
             << "AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0-18-amd64)"
-            << hardware << false << QString() << false;
-        QTest::newRow("no OpenGL") << none << none << none << QString() << QString()
-                                   << int(SceneGraphChoice::NoOpenGL) << true << QString() << false;
+            << hardware << false << QString() << false << false;
+        QTest::newRow("no OpenGL")
+            << none << none << none << QString() << QString() << int(SceneGraphChoice::NoOpenGL)
+            << true << QString() << false << true;
         QTest::newRow("an empty variable asks nothing")
             << QByteArray("  ") << none << none << QString() << "Mesa Intel(R) UHD Graphics 620"
-            << hardware << false << QString() << false;
-        QTest::newRow("QSG_RHI=0 asks nothing") << none << none << QByteArray("0") << QString()
-                                                << "llvmpipe" << rasterizer << true << QString()
-                                                << false;
+            << hardware << false << QString() << false << false;
+        QTest::newRow("QSG_RHI=0 asks nothing")
+            << none << none << QByteArray("0") << QString() << "llvmpipe" << rasterizer << true
+            << QString() << false << true;
 
-        // Asked for: the probe is not run, and Qt selects what was asked for by itself.
-        QTest::newRow("software asked") << QByteArray("software") << none << none << QString()
-                                        << "must not be probed" << requested << false
-                                        << "QT_QUICK_BACKEND=software" << false;
-        QTest::newRow("opengl asked") << QByteArray(" OpenGL") << none << none << QString()
-                                      << "must not be probed" << requested << false
-                                      << "QT_QUICK_BACKEND=OpenGL" << true;
+        // Asked for: the probe is not run, and Qt selects what was asked for by itself; the
+        // software scene graph is paced all the same.
+        QTest::newRow("software asked")
+            << QByteArray("software") << none << none << QString() << "must not be probed"
+            << requested << false << "QT_QUICK_BACKEND=software" << false << true;
+        QTest::newRow("opengl asked")
+            << QByteArray(" OpenGL") << none << none << QString() << "must not be probed"
+            << requested << false << "QT_QUICK_BACKEND=OpenGL" << true << false;
         QTest::newRow("another back end asked")
-            << QByteArray("d3d12") << none << none << QString() << "must not be probed"
-            << requested << false << "QT_QUICK_BACKEND=d3d12" << false;
+            << QByteArray("d3d12") << none << none << QString() << "must not be probed" << requested
+            << false << "QT_QUICK_BACKEND=d3d12" << false << false;
         // Qt reads the older variable first; "opengl" there clears both.
         QTest::newRow("the older variable first")
             << QByteArray("software") << QByteArray("opengl") << none << QString()
-            << "must not be probed" << requested << false << "QMLSCENE_DEVICE=opengl" << true;
-        QTest::newRow("rhi asked") << none << none << QByteArray("1") << QString()
-                                   << "must not be probed" << requested << false << "QSG_RHI=1"
-                                   << false;
+            << "must not be probed" << requested << false << "QMLSCENE_DEVICE=opengl" << true
+            << false;
+        QTest::newRow("rhi asked")
+            << none << none << QByteArray("1") << QString() << "must not be probed" << requested
+            << false << "QSG_RHI=1" << false << false;
         QTest::newRow("selected in the program before")
-            << QByteArray("opengl") << none << none << "software" << "must not be probed"
-            << requested << false << "setSceneGraphBackend(\"software\")" << false;
+            << QByteArray("opengl") << none << none << "software"
+            << "must not be probed" << requested << false << "setSceneGraphBackend(\"software\")"
+            << false << true;
     }
 
     void decide()
@@ -81,6 +85,7 @@ private Q_SLOTS:
         QFETCH(bool, software);
         QFETCH(QString, request);
         QFETCH(bool, clears);
+        QFETCH(bool, paced);
 
         SceneGraphChoice::Inputs inputs;
         inputs.quickBackend = quickBackend;
@@ -96,6 +101,7 @@ private Q_SLOTS:
         QCOMPARE(choice.software(), software);
         QCOMPARE(choice.request(), request);
         QCOMPARE(choice.clearsRequest(), clears);
+        QCOMPARE(choice.pacesFrames(), paced);
         const bool probed = reason != SceneGraphChoice::Requested;
         QCOMPARE(probes, probed ? 1 : 0);
         QCOMPARE(choice.renderer(), probed ? renderer : QString());

@@ -457,8 +457,8 @@ private Q_SLOTS:
 
         // Each picture's pixels must have a like pixel at or next to them in the other, but for
         // a few seams along text and the edges of shapes.
-        QImage marks = here.convertToFormat(QImage::Format_Grayscale8)
-                           .convertToFormat(QImage::Format_RGB32);
+        QImage marks =
+            here.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32);
         const Mismatch missing = measure(unmatched(here, software), marks);
         const Mismatch extra = measure(unmatched(software, here), marks);
         QVERIFY(marks.save(outputPath(QStringLiteral("scene-%1-differences.png").arg(file))));
