@@ -368,6 +368,9 @@ void AppData::updateGraphicsApi(QQuickWindow *window)
     QSGRendererInterface *renderer = window->rendererInterface();
     if (!renderer)
         return;
+    const QString drawing = m_sceneGraphChoice.describe(renderer->graphicsApi());
+    qCInfo(lcAd).noquote() << drawing;
+    m_log->info(drawing);
     switch (renderer->graphicsApi()) {
     case QSGRendererInterface::Unknown:
         set_diagnosticsGraphicsApi(QStringLiteral("An unknown graphics API is in use"));

@@ -14,6 +14,7 @@
 #include "powermanager.h"
 #include "property.h"
 #include "range/rangedata.h"
+#include "scenegraphchoice.h"
 #include "settingsproperty.h"
 #include "storage/storage.h"
 #include "targets/realvalue.h"
@@ -208,6 +209,10 @@ public:
     void setSoundVoiceFactory(const MultiSoundEffect::VoiceFactory &factory);
     MultiSoundEffect *soundEffect(const QUrl &source) const { return m_sounds.value(source); }
 
+    // How the scene graph was chosen at start, for the event log's line that names it when the
+    // window arrives.
+    void setSceneGraphChoice(const SceneGraphChoice &choice) { m_sceneGraphChoice = choice; }
+
 public Q_SLOTS:
     bool set_mode(AppData::Mode mode);
     void reset_mode();
@@ -276,5 +281,6 @@ private:
     QQmlObjectListModel<RangeData> *m_rangeList = nullptr;
     QHash<QUrl, MultiSoundEffect *> m_sounds;
     MultiSoundEffect::VoiceFactory m_voiceFactory;
+    SceneGraphChoice m_sceneGraphChoice;
     inline static AppData *s_instance = nullptr;
 };

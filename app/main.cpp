@@ -2,6 +2,7 @@
 #include "appresources.h"
 #include "defaultimageprovider.h"
 #include "qmlregistration.h"
+#include "scenegraphchoice.h"
 #include "singleinstance.h"
 
 #include <QApplication>
@@ -33,6 +34,8 @@ int main(int argc, char *argv[])
     SingleInstance instance;
     if (instance.claim() == SingleInstance::Secondary)
         return 0;
+    // Before the first window; where OpenGL only runs on the processor, the software scene graph.
+    const SceneGraphChoice sceneGraph = SceneGraphChoice::apply();
     initVelkoResources();
 
     const auto screens = QGuiApplication::screens();
@@ -48,6 +51,7 @@ int main(int argc, char *argv[])
     int exitCode = -1;
     {
         AppData appData;
+        appData.setSceneGraphChoice(sceneGraph);
         QObject::connect(&instance, &SingleInstance::instanceStarted, &appData, &AppData::raise);
         QQmlEngine engine;
         engine.rootContext()->setContextProperty(QStringLiteral("app"), &appData);

@@ -3,9 +3,14 @@
 #include "appservices.h"
 #include "records/session.h"
 #include "views/stripbuilder.h"
+#include "views/tracepainternode.h"
 
+#include <QQuickWindow>
 #include <QSGFlatColorMaterial>
 #include <QSGGeometryNode>
+#include <QSGRendererInterface>
+#include <QSGTransformNode>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -60,15 +65,18 @@ struct Chunking
     }
 };
 
-Chunking chunkingFor(unsigned int mode)
+// The software renderer repaints a changed chunk's bounds and everything under them: there the
+// chunks are small, so that a growing trace repaints little more than its newest part.
+Chunking chunkingFor(unsigned int mode, bool painted)
 {
+    const int capacity = painted ? 512 : 8192;
     switch (mode) {
     case QSGGeometry::DrawTriangleStrip:
-        return {8192, 2};
+        return {capacity, 2};
     case QSGGeometry::DrawTriangles:
-        return {8190, 0}; // whole diamonds
+        return {capacity - 2, 0}; // whole diamonds
     default:
-        return {8192, 1};
+        return {capacity, 1};
     }
 }
 
@@ -86,40 +94,100 @@ QSGGeometryNode *newChunk(int vertexCount, unsigned int mode, const QColor &colo
     return node;
 }
 
-// Brings the chunks of `root` to `newCount` vertices, of which those before `firstChanged` are
-// the ones they already hold and the others come from vertexAt(i). Chunks whose vertices all
-// stay are left alone. Creates the root when there is none.
-template <typename VertexAt>
-QSGGeometryNode *writeChunks(QSGGeometryNode *root, unsigned int mode, const QColor &color,
-                             int firstChanged, int newCount, VertexAt vertexAt)
+// The chunks as OpenGL draws them: geometry nodes, the first the item's node and the others its
+// children. Offers what writeChunks needs, as PainterChunks does for the software renderer.
+class GeometryNodeChunks
 {
-    const Chunking chunking = chunkingFor(mode);
-    if (!root) {
-        root = newChunk(0, mode, color);
-        firstChanged = 0;
+public:
+    GeometryNodeChunks(QSGGeometryNode *root, unsigned int mode, const QColor &color)
+        : m_root(root)
+        , m_mode(mode)
+        , m_color(color)
+    {
+        m_nodes.append(root);
+        for (QSGNode *child = root->firstChild(); child; child = child->nextSibling())
+            m_nodes.append(static_cast<QSGGeometryNode *>(child));
     }
-    const int chunks = chunking.chunkCount(newCount);
-    while (root->childCount() > chunks - 1) {
-        QSGNode *last = root->lastChild();
-        root->removeChildNode(last);
-        delete last;
-    }
-    const int existing = 1 + root->childCount();
-
-    QSGGeometryNode *node = root;
-    const QSGGeometry *previous = nullptr;
-    for (int k = 0; k < chunks; ++k) {
-        if (k > 0) {
-            previous = node->geometry();
-            if (k < existing) {
-                node = static_cast<QSGGeometryNode *>(k == 1 ? root->firstChild()
-                                                             : node->nextSibling());
-            } else {
-                node = newChunk(0, mode, color);
-                root->appendChildNode(node);
-            }
+    int chunkCount() const { return m_nodes.size(); }
+    QSGGeometry *geometry(int chunk) const { return m_nodes.at(chunk)->geometry(); }
+    void setGeometry(int chunk, QSGGeometry *geometry) { m_nodes.at(chunk)->setGeometry(geometry); }
+    // The root stays: a drawing has one chunk at least.
+    void resize(int chunks)
+    {
+        chunks = std::max(1, chunks);
+        while (m_nodes.size() > chunks) {
+            QSGNode *last = m_nodes.last();
+            m_nodes.removeLast();
+            m_root->removeChildNode(last);
+            delete last;
         }
-        QSGGeometry *geometry = node->geometry();
+        while (m_nodes.size() < chunks) {
+            QSGGeometryNode *node = newChunk(0, m_mode, m_color);
+            m_root->appendChildNode(node);
+            m_nodes.append(node);
+        }
+    }
+    void chunkChanged(int chunk) { m_nodes.at(chunk)->markDirty(QSGNode::DirtyGeometry); }
+
+private:
+    QSGGeometryNode *m_root;
+    unsigned int m_mode;
+    QColor m_color;
+    QVarLengthArray<QSGGeometryNode *, 16> m_nodes;
+};
+
+// The chunks as the software renderer draws them: painter nodes, the children of a node that
+// draws nothing itself.
+class PainterChunks
+{
+public:
+    PainterChunks(QSGNode *root, QQuickWindow *window, const QColor &color)
+        : m_root(root)
+        , m_window(window)
+        , m_color(color)
+    {
+        for (QSGNode *child = root->firstChild(); child; child = child->nextSibling())
+            m_nodes.append(static_cast<TracePainterNode *>(child));
+    }
+    int chunkCount() const { return m_nodes.size(); }
+    QSGGeometry *geometry(int chunk) const { return m_nodes.at(chunk)->geometry(); }
+    void setGeometry(int chunk, QSGGeometry *geometry) { m_nodes.at(chunk)->setGeometry(geometry); }
+    void resize(int chunks)
+    {
+        while (m_nodes.size() > chunks) {
+            QSGNode *last = m_nodes.last();
+            m_nodes.removeLast();
+            m_root->removeChildNode(last);
+            delete last;
+        }
+        while (m_nodes.size() < chunks) {
+            auto *node = new TracePainterNode(m_window, m_color);
+            m_root->appendChildNode(node);
+            m_nodes.append(node);
+        }
+    }
+    void chunkChanged(int chunk) { m_nodes.at(chunk)->geometryChanged(); }
+
+private:
+    QSGNode *m_root;
+    QQuickWindow *m_window;
+    QColor m_color;
+    QVarLengthArray<TracePainterNode *, 64> m_nodes;
+};
+
+// Brings the chunks to `newCount` vertices, of which those before `firstChanged` are the ones
+// they already hold and the others come from vertexAt(i). Chunks whose vertices all stay are
+// left alone. One code for both renderers, so that they draw the same shapes.
+template <typename Chunks, typename VertexAt>
+void writeChunks(Chunks &chunks, const Chunking &chunking, unsigned int mode, int firstChanged,
+                 int newCount, VertexAt vertexAt)
+{
+    const int count = chunking.chunkCount(newCount);
+    chunks.resize(count);
+
+    for (int k = 0; k < count; ++k) {
+        QSGGeometry *geometry = chunks.geometry(k);
+        const QSGGeometry *previous = k > 0 ? chunks.geometry(k - 1) : nullptr;
         const int start = k * chunking.stride();
         const int length = std::min(start + chunking.capacity, newCount) - start;
         const int held = geometry->vertexCount();
@@ -133,7 +201,7 @@ QSGGeometryNode *writeChunks(QSGGeometryNode *root, unsigned int mode, const QCo
                 auto *grown = new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), length, 0,
                                               QSGGeometry::UnsignedShortType);
                 std::copy_n(geometry->vertexDataAsPoint2D(), kept, grown->vertexDataAsPoint2D());
-                node->setGeometry(grown);
+                chunks.setGeometry(k, grown);
                 geometry = grown;
             } else {
                 geometry->allocate(length);
@@ -150,9 +218,48 @@ QSGGeometryNode *writeChunks(QSGGeometryNode *root, unsigned int mode, const QCo
         }
         for (int i = std::max(start + kept, firstChanged); i < start + length; ++i)
             v[i - start] = vertexAt(i);
-        node->markDirty(QSGNode::DirtyGeometry);
+        chunks.chunkChanged(k);
     }
+}
+
+// Writes the vertices into `node`, made when null: painter nodes where the window draws with
+// the software renderer (`paintedIn`), else geometry nodes.
+template <typename VertexAt>
+QSGNode *writeNode(QSGNode *node, QQuickWindow *paintedIn, unsigned int mode, const QColor &color,
+                   int firstChanged, int newCount, VertexAt vertexAt)
+{
+    const Chunking chunking = chunkingFor(mode, paintedIn);
+    if (paintedIn) {
+        if (!node) {
+            // The software renderer gives a node added later the state (the transformation, the
+            // clip) recorded for its parent, which it records for transform nodes but not for
+            // plain ones: chunks added to a plain node would be painted at the window's origin.
+            node = new QSGTransformNode;
+            firstChanged = 0;
+        }
+        PainterChunks chunks(node, paintedIn, color);
+        writeChunks(chunks, chunking, mode, firstChanged, newCount, vertexAt);
+        return node;
+    }
+    auto *root = static_cast<QSGGeometryNode *>(node);
+    if (!root) {
+        root = newChunk(0, mode, color);
+        firstChanged = 0;
+    }
+    GeometryNodeChunks chunks(root, mode, color);
+    writeChunks(chunks, chunking, mode, firstChanged, newCount, vertexAt);
     return root;
+}
+
+// The window whose software renderer paints the item; null where it draws with OpenGL (or
+// before it has a renderer).
+QQuickWindow *softwareWindow(const QQuickItem *item)
+{
+    QQuickWindow *window = item->window();
+    QSGRendererInterface *renderer = window ? window->rendererInterface() : nullptr;
+    if (renderer && renderer->graphicsApi() == QSGRendererInterface::Software)
+        return window;
+    return nullptr;
 }
 
 QSGGeometry::Point2D point2D(float x, float y)
@@ -309,7 +416,7 @@ float TraceItem::bandWidth(float scale) const
 QSGNode *TraceItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
 {
     Q_UNUSED(data)
-    auto *node = static_cast<QSGGeometryNode *>(oldNode);
+    QSGNode *node = oldNode;
     auto nothing = [&node, this]() -> QSGNode * {
         delete node;
         m_builtPointCount = 0;
@@ -331,11 +438,14 @@ QSGNode *TraceItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
     if (!usableScale(build.scaleX) || !usableScale(build.scaleY) || !std::isfinite(build.offsetX) ||
         !std::isfinite(build.offsetY))
         return nothing();
-    if (m_rebuildNode) {
+    QQuickWindow *paintedIn = softwareWindow(this);
+    // A node of the other kind (the item moved to a window of another renderer) is of no use.
+    if (m_rebuildNode || (node && m_painterNode != bool(paintedIn))) {
         delete node;
         node = nullptr;
         m_rebuildNode = false;
     }
+    m_painterNode = bool(paintedIn);
     build.width = bandWidth(build.scaleX);
     if (m_style == Line && m_validPointCount < 2)
         return nothing();
@@ -360,23 +470,23 @@ QSGNode *TraceItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
     case Points: {
         const float h = build.width / 2;
         m_vertexCount = 6 * m_validPointCount;
-        return writeChunks(node, QSGGeometry::DrawTriangles, m_color, 6 * from, m_vertexCount,
-                           [&](int i) {
-                               const QPointF &p = m_points.at(i / 6);
-                               const float x = mapX(p.x());
-                               const float y = mapY(p.y());
-                               switch (i % 6) {
-                               case 0:
-                               case 3:
-                                   return point2D(x - h, y);
-                               case 1:
-                                   return point2D(x, y - h);
-                               case 4:
-                                   return point2D(x, y + h);
-                               default:
-                                   return point2D(x + h, y);
-                               }
-                           });
+        return writeNode(node, paintedIn, QSGGeometry::DrawTriangles, m_color, 6 * from,
+                         m_vertexCount, [&](int i) {
+                             const QPointF &p = m_points.at(i / 6);
+                             const float x = mapX(p.x());
+                             const float y = mapY(p.y());
+                             switch (i % 6) {
+                             case 0:
+                             case 3:
+                                 return point2D(x - h, y);
+                             case 1:
+                                 return point2D(x, y - h);
+                             case 4:
+                                 return point2D(x, y + h);
+                             default:
+                                 return point2D(x + h, y);
+                             }
+                         });
     }
     case Line: {
         if (!extend)
@@ -390,23 +500,23 @@ QSGNode *TraceItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
         m_strip.feed(m_points, m_validPointCount, strip, takenBack);
         const int firstChanged = (extend ? oldVertexCount : 0) - takenBack;
         m_vertexCount = m_strip.vertexCount();
-        return writeChunks(node, QSGGeometry::DrawTriangleStrip, m_color, firstChanged,
-                           m_vertexCount, [&](int i) {
-                               const QPointF &p = strip.at(i - firstChanged);
-                               return point2D(float(p.x()), float(p.y()));
-                           });
+        return writeNode(node, paintedIn, QSGGeometry::DrawTriangleStrip, m_color, firstChanged,
+                         m_vertexCount, [&](int i) {
+                             const QPointF &p = strip.at(i - firstChanged);
+                             return point2D(float(p.x()), float(p.y()));
+                         });
     }
     case ThickLine:
         m_vertexCount = m_validPointCount;
-        return writeChunks(node, QSGGeometry::DrawLineStrip, m_color, from, m_vertexCount,
-                           [&](int i) {
-                               const QPointF &p = m_points.at(i);
-                               return point2D(mapX(p.x()), mapY(p.y()));
-                           });
+        return writeNode(node, paintedIn, QSGGeometry::DrawLineStrip, m_color, from,
+                         m_vertexCount, [&](int i) {
+                             const QPointF &p = m_points.at(i);
+                             return point2D(mapX(p.x()), mapY(p.y()));
+                         });
     }
     m_vertexCount = 0;
-    return writeChunks(node, QSGGeometry::DrawLineStrip, m_color, 0, 0,
-                       [](int) { return point2D(0, 0); });
+    return writeNode(node, paintedIn, QSGGeometry::DrawLineStrip, m_color, 0, 0,
+                     [](int) { return point2D(0, 0); });
 }
 
 #include "moc_traceitem.cpp"

@@ -20,6 +20,10 @@
 // range that starts elsewhere or shrinks, builds it again. A long trace's geometry is cut into
 // chunks of a few thousand vertices (the first chunk is the item's node, the others its
 // children) so that extending it rewrites the last chunk only.
+//
+// The software scene graph draws no geometry nodes: in a window that draws with it, the same
+// vertices, in smaller chunks, go to painter nodes (TracePainterNode) under a node that draws
+// nothing, which paint their triangles and lines themselves.
 class TraceItem : public QQuickItem
 {
     Q_OBJECT
@@ -92,6 +96,8 @@ private:
     bool m_restart = true;
     // Style, width or colour changed: the next paint starts a new node.
     bool m_rebuildNode = false;
+    // The node holds the software renderer's painter nodes, not OpenGL's geometry nodes.
+    bool m_painterNode = false;
 
     // What the node holds: vertices of the first m_builtPointCount points, built with m_build.
     Build m_build;

@@ -667,6 +667,41 @@
     </message>
 </context>
 <context>
+    <name>SceneGraphChoice</name>
+    <message>
+        <source>Drawing with OpenGL on %1.</source>
+        <translation>Dibujando con OpenGL en %1.</translation>
+    </message>
+    <message>
+        <source>Drawing with OpenGL, as %1 asks.</source>
+        <translation>Dibujando con OpenGL, como pide %1.</translation>
+    </message>
+    <message>
+        <source>Drawing with OpenGL.</source>
+        <translation>Dibujando con OpenGL.</translation>
+    </message>
+    <message>
+        <source>Drawing with the software renderer: OpenGL here is only the software rasterizer %1.</source>
+        <translation>Dibujando con el renderizador por software: aquí OpenGL es solo el rasterizador por software %1.</translation>
+    </message>
+    <message>
+        <source>Drawing with the software renderer: OpenGL is not available.</source>
+        <translation>Dibujando con el renderizador por software: OpenGL no está disponible.</translation>
+    </message>
+    <message>
+        <source>Drawing with the software renderer, as %1 asks.</source>
+        <translation>Dibujando con el renderizador por software, como pide %1.</translation>
+    </message>
+    <message>
+        <source>Drawing with the software renderer.</source>
+        <translation>Dibujando con el renderizador por software.</translation>
+    </message>
+    <message>
+        <source>Drawing with the graphics interface %1.</source>
+        <translation>Dibujando con la interfaz gráfica %1.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsEditorMode</name>
     <message>
         <source>Target background</source>

@@ -667,6 +667,41 @@
     </message>
 </context>
 <context>
+    <name>SceneGraphChoice</name>
+    <message>
+        <source>Drawing with OpenGL on %1.</source>
+        <translation>Disegno con OpenGL su %1.</translation>
+    </message>
+    <message>
+        <source>Drawing with OpenGL, as %1 asks.</source>
+        <translation>Disegno con OpenGL, come richiesto da %1.</translation>
+    </message>
+    <message>
+        <source>Drawing with OpenGL.</source>
+        <translation>Disegno con OpenGL.</translation>
+    </message>
+    <message>
+        <source>Drawing with the software renderer: OpenGL here is only the software rasterizer %1.</source>
+        <translation>Disegno con il renderer software: qui OpenGL è solo il rasterizzatore software %1.</translation>
+    </message>
+    <message>
+        <source>Drawing with the software renderer: OpenGL is not available.</source>
+        <translation>Disegno con il renderer software: OpenGL non è disponibile.</translation>
+    </message>
+    <message>
+        <source>Drawing with the software renderer, as %1 asks.</source>
+        <translation>Disegno con il renderer software, come richiesto da %1.</translation>
+    </message>
+    <message>
+        <source>Drawing with the software renderer.</source>
+        <translation>Disegno con il renderer software.</translation>
+    </message>
+    <message>
+        <source>Drawing with the graphics interface %1.</source>
+        <translation>Disegno con l&apos;interfaccia grafica %1.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsEditorMode</name>
     <message>
         <source>Target background</source>

@@ -664,6 +664,41 @@
     </message>
 </context>
 <context>
+    <name>SceneGraphChoice</name>
+    <message>
+        <source>Drawing with OpenGL on %1.</source>
+        <translation>OpenGL（%1）で描画しています。</translation>
+    </message>
+    <message>
+        <source>Drawing with OpenGL, as %1 asks.</source>
+        <translation>%1 の指定により OpenGL で描画しています。</translation>
+    </message>
+    <message>
+        <source>Drawing with OpenGL.</source>
+        <translation>OpenGL で描画しています。</translation>
+    </message>
+    <message>
+        <source>Drawing with the software renderer: OpenGL here is only the software rasterizer %1.</source>
+        <translation>ソフトウェアレンダラーで描画しています。ここでの OpenGL はソフトウェアラスタライザー %1 にすぎません。</translation>
+    </message>
+    <message>
+        <source>Drawing with the software renderer: OpenGL is not available.</source>
+        <translation>ソフトウェアレンダラーで描画しています。OpenGL は使用できません。</translation>
+    </message>
+    <message>
+        <source>Drawing with the software renderer, as %1 asks.</source>
+        <translation>%1 の指定によりソフトウェアレンダラーで描画しています。</translation>
+    </message>
+    <message>
+        <source>Drawing with the software renderer.</source>
+        <translation>ソフトウェアレンダラーで描画しています。</translation>
+    </message>
+    <message>
+        <source>Drawing with the graphics interface %1.</source>
+        <translation>グラフィックスインターフェース %1 で描画しています。</translation>
+    </message>
+</context>
+<context>
     <name>SettingsEditorMode</name>
     <message>
         <source>Target background</source>

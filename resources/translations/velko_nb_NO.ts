@@ -667,6 +667,41 @@
     </message>
 </context>
 <context>
+    <name>SceneGraphChoice</name>
+    <message>
+        <source>Drawing with OpenGL on %1.</source>
+        <translation>Tegner med OpenGL på %1.</translation>
+    </message>
+    <message>
+        <source>Drawing with OpenGL, as %1 asks.</source>
+        <translation>Tegner med OpenGL, slik %1 ber om.</translation>
+    </message>
+    <message>
+        <source>Drawing with OpenGL.</source>
+        <translation>Tegner med OpenGL.</translation>
+    </message>
+    <message>
+        <source>Drawing with the software renderer: OpenGL here is only the software rasterizer %1.</source>
+        <translation>Tegner med programvaregjengiveren: OpenGL er her bare programvarerasterisereren %1.</translation>
+    </message>
+    <message>
+        <source>Drawing with the software renderer: OpenGL is not available.</source>
+        <translation>Tegner med programvaregjengiveren: OpenGL er ikke tilgjengelig.</translation>
+    </message>
+    <message>
+        <source>Drawing with the software renderer, as %1 asks.</source>
+        <translation>Tegner med programvaregjengiveren, slik %1 ber om.</translation>
+    </message>
+    <message>
+        <source>Drawing with the software renderer.</source>
+        <translation>Tegner med programvaregjengiveren.</translation>
+    </message>
+    <message>
+        <source>Drawing with the graphics interface %1.</source>
+        <translation>Tegner med grafikkgrensesnittet %1.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsEditorMode</name>
     <message>
         <source>Target background</source>

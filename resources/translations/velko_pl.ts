@@ -670,6 +670,41 @@
     </message>
 </context>
 <context>
+    <name>SceneGraphChoice</name>
+    <message>
+        <source>Drawing with OpenGL on %1.</source>
+        <translation>Rysowanie za pomocą OpenGL na %1.</translation>
+    </message>
+    <message>
+        <source>Drawing with OpenGL, as %1 asks.</source>
+        <translation>Rysowanie za pomocą OpenGL, zgodnie z %1.</translation>
+    </message>
+    <message>
+        <source>Drawing with OpenGL.</source>
+        <translation>Rysowanie za pomocą OpenGL.</translation>
+    </message>
+    <message>
+        <source>Drawing with the software renderer: OpenGL here is only the software rasterizer %1.</source>
+        <translation>Rysowanie za pomocą renderera programowego: OpenGL jest tu tylko programowym rasteryzatorem %1.</translation>
+    </message>
+    <message>
+        <source>Drawing with the software renderer: OpenGL is not available.</source>
+        <translation>Rysowanie za pomocą renderera programowego: OpenGL jest niedostępny.</translation>
+    </message>
+    <message>
+        <source>Drawing with the software renderer, as %1 asks.</source>
+        <translation>Rysowanie za pomocą renderera programowego, zgodnie z %1.</translation>
+    </message>
+    <message>
+        <source>Drawing with the software renderer.</source>
+        <translation>Rysowanie za pomocą renderera programowego.</translation>
+    </message>
+    <message>
+        <source>Drawing with the graphics interface %1.</source>
+        <translation>Rysowanie za pomocą interfejsu graficznego %1.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsEditorMode</name>
     <message>
         <source>Target background</source>

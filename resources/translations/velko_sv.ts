@@ -667,6 +667,41 @@
     </message>
 </context>
 <context>
+    <name>SceneGraphChoice</name>
+    <message>
+        <source>Drawing with OpenGL on %1.</source>
+        <translation>Ritar med OpenGL på %1.</translation>
+    </message>
+    <message>
+        <source>Drawing with OpenGL, as %1 asks.</source>
+        <translation>Ritar med OpenGL, enligt %1.</translation>
+    </message>
+    <message>
+        <source>Drawing with OpenGL.</source>
+        <translation>Ritar med OpenGL.</translation>
+    </message>
+    <message>
+        <source>Drawing with the software renderer: OpenGL here is only the software rasterizer %1.</source>
+        <translation>Ritar med programvarurenderaren: OpenGL är här bara programvarurastreraren %1.</translation>
+    </message>
+    <message>
+        <source>Drawing with the software renderer: OpenGL is not available.</source>
+        <translation>Ritar med programvarurenderaren: OpenGL är inte tillgängligt.</translation>
+    </message>
+    <message>
+        <source>Drawing with the software renderer, as %1 asks.</source>
+        <translation>Ritar med programvarurenderaren, enligt %1.</translation>
+    </message>
+    <message>
+        <source>Drawing with the software renderer.</source>
+        <translation>Ritar med programvarurenderaren.</translation>
+    </message>
+    <message>
+        <source>Drawing with the graphics interface %1.</source>
+        <translation>Ritar med grafikgränssnittet %1.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsEditorMode</name>
     <message>
         <source>Target background</source>

@@ -664,6 +664,41 @@
     </message>
 </context>
 <context>
+    <name>SceneGraphChoice</name>
+    <message>
+        <source>Drawing with OpenGL on %1.</source>
+        <translation>正在使用 OpenGL 绘制（%1）。</translation>
+    </message>
+    <message>
+        <source>Drawing with OpenGL, as %1 asks.</source>
+        <translation>按 %1 的要求，正在使用 OpenGL 绘制。</translation>
+    </message>
+    <message>
+        <source>Drawing with OpenGL.</source>
+        <translation>正在使用 OpenGL 绘制。</translation>
+    </message>
+    <message>
+        <source>Drawing with the software renderer: OpenGL here is only the software rasterizer %1.</source>
+        <translation>正在使用软件渲染器绘制：此处的 OpenGL 仅是软件光栅化器 %1。</translation>
+    </message>
+    <message>
+        <source>Drawing with the software renderer: OpenGL is not available.</source>
+        <translation>正在使用软件渲染器绘制：OpenGL 不可用。</translation>
+    </message>
+    <message>
+        <source>Drawing with the software renderer, as %1 asks.</source>
+        <translation>按 %1 的要求，正在使用软件渲染器绘制。</translation>
+    </message>
+    <message>
+        <source>Drawing with the software renderer.</source>
+        <translation>正在使用软件渲染器绘制。</translation>
+    </message>
+    <message>
+        <source>Drawing with the graphics interface %1.</source>
+        <translation>正在使用图形接口 %1 绘制。</translation>
+    </message>
+</context>
+<context>
     <name>SettingsEditorMode</name>
     <message>
         <source>Target background</source>

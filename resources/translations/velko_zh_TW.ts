@@ -664,6 +664,41 @@
     </message>
 </context>
 <context>
+    <name>SceneGraphChoice</name>
+    <message>
+        <source>Drawing with OpenGL on %1.</source>
+        <translation>正在使用 OpenGL 繪製（%1）。</translation>
+    </message>
+    <message>
+        <source>Drawing with OpenGL, as %1 asks.</source>
+        <translation>依 %1 的要求，正在使用 OpenGL 繪製。</translation>
+    </message>
+    <message>
+        <source>Drawing with OpenGL.</source>
+        <translation>正在使用 OpenGL 繪製。</translation>
+    </message>
+    <message>
+        <source>Drawing with the software renderer: OpenGL here is only the software rasterizer %1.</source>
+        <translation>正在使用軟體算繪器繪製：此處的 OpenGL 僅是軟體點陣化器 %1。</translation>
+    </message>
+    <message>
+        <source>Drawing with the software renderer: OpenGL is not available.</source>
+        <translation>正在使用軟體算繪器繪製：無法使用 OpenGL。</translation>
+    </message>
+    <message>
+        <source>Drawing with the software renderer, as %1 asks.</source>
+        <translation>依 %1 的要求，正在使用軟體算繪器繪製。</translation>
+    </message>
+    <message>
+        <source>Drawing with the software renderer.</source>
+        <translation>正在使用軟體算繪器繪製。</translation>
+    </message>
+    <message>
+        <source>Drawing with the graphics interface %1.</source>
+        <translation>正在使用圖形介面 %1 繪製。</translation>
+    </message>
+</context>
+<context>
     <name>SettingsEditorMode</name>
     <message>
         <source>Target background</source>

@@ -104,6 +104,62 @@ private Q_SLOTS:
         next.kill();
         QVERIFY(next.waitForFinished(30000));
     }
+
+    // The scene graph the program draws with, named in its log: on an X server without a GPU
+    // (this one's OpenGL is Mesa's rasterizer) the software one unless the user asks otherwise,
+    // and the software one where there is no OpenGL at all.
+    void drawsWithTheChosenSceneGraph_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("quickBackend");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("OpenGL only a software rasterizer")
+            << "xcb" << QString()
+            << QByteArray("Drawing with the software renderer: OpenGL here is only the software "
+                          "rasterizer ");
+        QTest::newRow("software asked")
+            << "xcb" << "software"
+            << QByteArray("Drawing with the software renderer, as QT_QUICK_BACKEND=software asks.");
+        QTest::newRow("opengl asked")
+            << "xcb" << "opengl"
+            << QByteArray("Drawing with OpenGL, as QT_QUICK_BACKEND=opengl asks.");
+        QTest::newRow("no OpenGL")
+            << "offscreen" << QString()
+            << QByteArray("Drawing with the software renderer: OpenGL is not available.");
+    }
+
+    void drawsWithTheChosenSceneGraph()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QString, quickBackend);
+        QFETCH(QByteArray, line);
+
+        QProcessEnvironment env = environment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        // Qt's offscreen platform makes OpenGL contexts on an X server when it has one.
+        if (platform == QLatin1String("offscreen"))
+            env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("QT_QUICK_BACKEND"));
+        env.remove(QStringLiteral("QMLSCENE_DEVICE"));
+        env.remove(QStringLiteral("QSG_RHI"));
+        if (!quickBackend.isNull())
+            env.insert(QStringLiteral("QT_QUICK_BACKEND"), quickBackend);
+        QProcess program;
+        m_said.remove(&program); // an earlier row's process had the same address
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::SeparateChannels);
+        program.start(QStringLiteral(VELKO_PROGRAM), QStringList());
+        QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+        QTRY_VERIFY_WITH_TIMEOUT(said(program).contains("ad: Drawing with") ||
+                                     program.state() == QProcess::NotRunning,
+                                 60000);
+        const QByteArray text = said(program);
+        QVERIFY2(text.contains("ad: " + line), text.constData());
+        // Qt has no name for its OpenGL scene graph: the program's "opengl" must not reach it.
+        QVERIFY2(!text.contains("Could not create scene graph context"), text.constData());
+        program.kill();
+        QVERIFY(program.waitForFinished(30000));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestProgramStart)

@@ -1,0 +1,343 @@
+// The program's processor time while ranges shoot, per scene graph: the real main window at
+// 1024 x 768 on an X server of its own (Xvfb, whose OpenGL is Mesa's llvmpipe, as on a machine
+// without a GPU driver), with one and with four ranges shooting on simulated sensors whose
+// shooters aim and fire one shot about every eight seconds (as VELKO_SIMULATED_SENSOR gives).
+// Scene graphs: the program's automatic choice, the software one (QT_QUICK_BACKEND=software) and
+// OpenGL (QT_QUICK_BACKEND=opengl).
+//
+// Figure: the process's processor time (all its threads, llvmpipe's too; the X server's not) per
+// second of wall time, in percent of one core, the median of several windows of measurement;
+// beside it the GUI thread's share. Each case runs in a process of its own, since the scene
+// graph is chosen once per process:
+//
+//   bench_scenegraph [seconds per window, default 16] [windows, default 3]
+//
+// Needs xvfb-run (package xvfb). The machine's load average is printed before and after: the
+// figures are processor time, not wall time, but a loaded machine still slows llvmpipe's
+// threads and the X server.
+
+#include "benchutil.h"
+
+#include "appdata.h"
+#include "appresources.h"
+#include "defaultimageprovider.h"
+#include "device/simulatedsensor.h"
+#include "device/simulatedshooter.h"
+#include "device/velkokr.h"
+#include "qmlregistration.h"
+#include "range/hardwaredata.h"
+#include "records/session.h"
+#include "scenegraphchoice.h"
+#include "storage/storage.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlFileSelector>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+#include <QTimer>
+
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QString childOption = QStringLiteral("--child");
+const QSize windowSize(1024, 768);
+
+double cpuSeconds(clockid_t clock)
+{
+    timespec t{};
+    clock_gettime(clock, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("unknown");
+    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
+}
+
+// Runs the event loop until `done` holds or `ms` pass; whether it holds.
+bool waitFor(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+void runFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+SimulatedShooter *shooterOf(VelkoKRBase *sensor)
+{
+    QObject *device = sensor ? sensor->usbDevice() : nullptr;
+    return device ? device->findChild<SimulatedShooter *>() : nullptr;
+}
+
+// One case in this process: the program as main() starts it, `ranges` ranges shooting, then
+// `windows` measurements of `seconds` each, printed as lines "window <cpu %> <gui thread %>".
+int runChild(int argc, char **argv, int ranges, int seconds, int windows)
+{
+    QTextStream out(stdout);
+    auto fail = [&out](const QString &what) {
+        out << "error " << what << Qt::endl;
+        return 1;
+    };
+
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qputenv(AppData::simulatedSensorVariable, "1");
+    QCoreApplication::setAttribute(Qt::AA_UseOpenGLES, true);
+    QCoreApplication::setOrganizationDomain(QStringLiteral("velko.example"));
+    QCoreApplication::setOrganizationName(QStringLiteral("VELKO Electronics"));
+    QCoreApplication::setApplicationName(QStringLiteral("Velko Tarno"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("19.03.9"));
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+    QApplication application(argc, argv);
+    const SceneGraphChoice sceneGraph = SceneGraphChoice::apply();
+    initVelkoResources();
+    registerQmlTypes();
+    QQuickStyle::setStyle(QStringLiteral("qrc:/qml/style"));
+
+    AppData appData;
+    appData.setSceneGraphChoice(sceneGraph);
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("app"), &appData);
+    engine.rootContext()->setContextProperty(QStringLiteral("qApp"), &application);
+    engine.addImageProvider(QStringLiteral("default"), new DefaultImageProvider);
+    new QQmlFileSelector(&engine, &engine);
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/main.qml")),
+                            QQmlComponent::PreferSynchronous);
+    std::unique_ptr<QObject> root(component.create(engine.rootContext()));
+    if (!root)
+        return fail(QStringLiteral("the main page: ") + component.errorString());
+    if (!waitFor([&] { return appData.window() && appData.window()->isExposed(); }, 60000))
+        return fail(QStringLiteral("no window"));
+    QQuickWindow *window = appData.window();
+    window->setGeometry(QRect(QPoint(0, 0), windowSize));
+    out << "scenegraph "
+        << sceneGraph.describe(window->rendererInterface()->graphicsApi()).replace('\n', ' ')
+        << Qt::endl;
+
+    // The sensors (the first comes with the simulated bus) and the ranges.
+    for (int i = 1; i < ranges; ++i) {
+        SimulatedSensor::Hardware hardware;
+        hardware.serial[7] = quint8(5 + i);
+        appData.plugSimulatedSensor(hardware);
+    }
+    auto sensorsReady = [&] {
+        if (appData.deviceList()->count() < ranges)
+            return false;
+        for (int i = 0; i < ranges; ++i) {
+            if (!appData.deviceList()->at(i)->initialized() ||
+                !shooterOf(appData.deviceList()->at(i)))
+                return false;
+        }
+        return true;
+    };
+    if (!waitFor(sensorsReady, 60000))
+        return fail(QStringLiteral("the sensors' start-up"));
+    if (!waitFor([&] { return appData.rangeList()->count() >= 1; }, 60000))
+        return fail(QStringLiteral("the first range"));
+    while (appData.rangeList()->count() < ranges) {
+        if (!appData.createNewRange())
+            return fail(QStringLiteral("a new range"));
+    }
+
+    // Quick aimings for the calibration, the usual pace afterwards.
+    SimulatedShooter::Pace quick;
+    quick.raise = 20;
+    quick.settle = 150;
+    quick.follow = 120;
+    quick.lower = 20;
+    for (int i = 0; i < ranges; ++i) {
+        VelkoKRBase *sensor = appData.deviceList()->at(i);
+        shooterOf(sensor)->setPace(quick);
+        RangeData *range = appData.rangeList()->at(i);
+        range->gotoPracticeMode();
+        range->session()->set_shooter(
+            appData.storage()->getShooter(QStringLiteral("Bench %1").arg(i + 1), true));
+        range->gotoConfigureHardwareStep();
+        appData.connectDevice(range, sensor);
+        range->gotoSelectTargetStep();
+        range->gotoCalibrationStep();
+    }
+    auto calibrated = [&] {
+        bool all = true;
+        for (int i = 0; i < ranges; ++i) {
+            RangeData *range = appData.rangeList()->at(i);
+            if (range->practiceStep() == RangeData::CalibrationStep &&
+                range->hardware()->calibrationAimingList()->count() >= 3)
+                range->acceptCalibration();
+            all = all && range->practiceStep() == RangeData::ShootingStep;
+        }
+        return all;
+    };
+    if (!waitFor(calibrated, 120000))
+        return fail(QStringLiteral("the calibration"));
+    for (int i = 0; i < ranges; ++i) {
+        shooterOf(appData.deviceList()->at(i))->setPace(SimulatedShooter::Pace());
+        // A calibration taken over from an earlier case says so; the case measures without it.
+        appData.rangeList()->at(i)->set_message(QString());
+    }
+    runFor(4000);
+
+    for (int w = 0; w < windows; ++w) {
+        const double process = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        const double gui = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        QElapsedTimer wall;
+        wall.start();
+        runFor(seconds * 1000);
+        const double elapsed = double(wall.nsecsElapsed()) / 1e9;
+        out << "window " << 100.0 * (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - process) / elapsed
+            << ' ' << 100.0 * (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - gui) / elapsed << Qt::endl;
+    }
+    // Shots were taken: the shooters' sessions are stored.
+    int shots = 0;
+    for (int i = 0; i < ranges; ++i)
+        shots += appData.rangeList()->at(i)->session()->shotList()->count();
+    out << "shots " << shots << Qt::endl;
+    root.reset();
+    return 0;
+}
+
+struct Case
+{
+    QString name;
+    QString quickBackend; // null: the program's own choice
+};
+
+int runParent(const QString &self, int seconds, int windows)
+{
+    QTextStream out(stdout);
+    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()) {
+        out << "bench_scenegraph: xvfb-run is missing (package xvfb); nothing measured" << Qt::endl;
+        return 0;
+    }
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    const QString runtime = home.filePath(QStringLiteral("runtime"));
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    out << "machine: " << QThread::idealThreadCount() << " cores, load average " << loadAverage()
+        << " at the start" << Qt::endl;
+    const std::vector<Case> cases = {
+        {QStringLiteral("automatic choice"), QString()},
+        {QStringLiteral("software scene graph"), QStringLiteral("software")},
+        {QStringLiteral("OpenGL scene graph"), QStringLiteral("opengl")},
+    };
+    for (int ranges : {1, 4}) {
+        for (const Case &c : cases) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("HOME"), home.path());
+            env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+            env.insert(QStringLiteral("XDG_DATA_HOME"),
+                       home.filePath(QStringLiteral(".local/share")));
+            env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            env.remove(QStringLiteral("QMLSCENE_DEVICE"));
+            env.remove(QStringLiteral("QSG_RHI"));
+            env.remove(QStringLiteral("QT_QUICK_BACKEND"));
+            if (!c.quickBackend.isNull())
+                env.insert(QStringLiteral("QT_QUICK_BACKEND"), c.quickBackend);
+            QProcess child;
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start(QStringLiteral("xvfb-run"),
+                        {QStringLiteral("-a"), QStringLiteral("-s"),
+                         QStringLiteral("-screen 0 %1x%2x24 -nolisten tcp")
+                             .arg(windowSize.width())
+                             .arg(windowSize.height()),
+                         self, childOption, QString::number(ranges), QString::number(seconds),
+                         QString::number(windows)});
+            const int limit = (120 + 60 + seconds * windows + 60) * 1000;
+            if (!child.waitForFinished(limit)) {
+                child.kill();
+                child.waitForFinished();
+            }
+            std::vector<double> total;
+            std::vector<double> gui;
+            QString sceneGraph = QStringLiteral("unknown");
+            QString error;
+            int shots = 0;
+            const QStringList lines =
+                QString::fromLocal8Bit(child.readAllStandardOutput()).split(QLatin1Char('\n'));
+            for (const QString &line : lines) {
+                const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                if (words.value(0) == QLatin1String("window") && words.size() == 3) {
+                    total.push_back(words.at(1).toDouble());
+                    gui.push_back(words.at(2).toDouble());
+                } else if (words.value(0) == QLatin1String("scenegraph")) {
+                    sceneGraph = line.mid(11);
+                } else if (words.value(0) == QLatin1String("shots")) {
+                    shots = words.value(1).toInt();
+                } else if (words.value(0) == QLatin1String("error")) {
+                    error = line.mid(6);
+                }
+            }
+            const QString what = QStringLiteral("%1 range%2 shooting, %3, %4x%5, median of %6 "
+                                                "windows of %7 s")
+                                     .arg(ranges)
+                                     .arg(ranges == 1 ? QString() : QStringLiteral("s"))
+                                     .arg(c.name)
+                                     .arg(windowSize.width())
+                                     .arg(windowSize.height())
+                                     .arg(total.size())
+                                     .arg(seconds);
+            if (total.empty()) {
+                out << what << ": not measured ("
+                    << (error.isEmpty() ? QStringLiteral("the case did not finish") : error) << ")"
+                    << Qt::endl;
+                continue;
+            }
+            out << "  [" << sceneGraph << "; " << shots << " shots]" << Qt::endl;
+            printFigure(what + QStringLiteral(", processor time per second"), median(total),
+                        QStringLiteral("% of one core"));
+            printFigure(what + QStringLiteral(", of it the GUI thread"), median(gui),
+                        QStringLiteral("% of one core"));
+        }
+    }
+    out << "machine: load average " << loadAverage() << " at the end" << Qt::endl;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc >= 5 && QString::fromLocal8Bit(argv[1]) == childOption)
+        return runChild(argc, argv, std::max(1, atoi(argv[2])), std::max(1, atoi(argv[3])),
+                        std::max(1, atoi(argv[4])));
+    const int seconds = argc >= 2 ? std::max(1, atoi(argv[1])) : 16;
+    const int windows = argc >= 3 ? std::max(1, atoi(argv[2])) : 3;
+    QCoreApplication application(argc, argv);
+    return runParent(QCoreApplication::applicationFilePath(), seconds, windows);
+}
