@@ -682,11 +682,11 @@
     </message>
     <message>
         <source>Drawing with the software renderer: OpenGL here is only the software rasterizer %1.</source>
-        <translation>Affichage avec le moteur de rendu logiciel : OpenGL n&apos;est ici que le rastériseur logiciel %1.</translation>
+        <translation>Affichage avec le moteur de rendu logiciel&#x202f;: OpenGL n&apos;est ici que le rastériseur logiciel %1.</translation>
     </message>
     <message>
         <source>Drawing with the software renderer: OpenGL is not available.</source>
-        <translation>Affichage avec le moteur de rendu logiciel : OpenGL n&apos;est pas disponible.</translation>
+        <translation>Affichage avec le moteur de rendu logiciel&#x202f;: OpenGL n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>Drawing with the software renderer, as %1 asks.</source>
