@@ -92,6 +92,7 @@ void SimulatedSensor::close()
 {
     if (!opened())
         return;
+    stopPolling();
     // The transfer in flight ends without a report.
     if (m_pendingActive) {
         m_pendingActive = false;

@@ -3,7 +3,9 @@
 #include "device/velkousbids.h"
 #include "device/wirebytes.h"
 
+#include <QElapsedTimer>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QThread>
 
 #include <cstring>
@@ -186,15 +188,105 @@ void UsbDeviceBase::deliverStreamRead(qint64 timer, const unsigned char *bytes, 
 {
     if (count <= 0 || !bytes)
         return;
+    ByteVector block;
     if (VelkoUsbIds::isRawStreamProduct(m_product)) {
-        emit data(timer, bufToVector(bytes, count));
-        return;
+        block = bufToVector(bytes, count);
+    } else {
+        block.resize(5 + count);
+        block[0] = 0x88;
+        WireBytes::putU32(block.data() + 1, quint32(count));
+        std::memcpy(block.data() + 5, bytes, size_t(count));
     }
-    ByteVector block(5 + count);
-    block[0] = 0x88;
-    WireBytes::putU32(block.data() + 1, quint32(count));
-    std::memcpy(block.data() + 5, bytes, size_t(count));
+
+    const bool owningThread = QThread::currentThread() == thread();
+    {
+        std::lock_guard<std::mutex> lock(m_streamMutex);
+        if (!owningThread || !m_streamQueue.empty()) {
+            // The oldest read goes first: the receiver is behind, and what it still gets should
+            // be as fresh as it can be.
+            while (int(m_streamQueue.size()) >= m_streamQueueBound) {
+                m_streamQueue.pop_front();
+                ++m_streamCounters.dropped;
+                ++m_lostSinceDelivery;
+            }
+            m_streamQueue.push_back(StreamRead{timer, std::move(block)});
+            ++m_streamCounters.queued;
+            m_streamCounters.peak = qMax(m_streamCounters.peak, int(m_streamQueue.size()));
+            if (m_drainPosted)
+                return;
+            m_drainPosted = true;
+            // One pass at a time is waiting in the owning thread's event queue, whatever the
+            // number of reads.
+            QMetaObject::invokeMethod(this, [this] { drainStreamQueue(); }, Qt::QueuedConnection);
+            return;
+        }
+    }
     emit data(timer, block);
+}
+
+void UsbDeviceBase::drainStreamQueue()
+{
+    QElapsedTimer slice;
+    slice.start();
+    QPointer<UsbDeviceBase> self(this);
+    bool first = true;
+    for (;;) {
+        StreamRead read;
+        quint64 lost = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_streamMutex);
+            if (m_streamQueue.empty()) {
+                m_drainPosted = false;
+                return;
+            }
+            if (!first && slice.elapsed() >= streamDrainSlice) {
+                // The rest waits for the next pass, after the events that came meanwhile.
+                QMetaObject::invokeMethod(this, [this] { drainStreamQueue(); },
+                                          Qt::QueuedConnection);
+                return;
+            }
+            read = std::move(m_streamQueue.front());
+            m_streamQueue.pop_front();
+            lost = std::exchange(m_lostSinceDelivery, 0);
+        }
+        first = false;
+        // A receiver may let the device go from either signal.
+        if (lost > 0) {
+            emit dataLost(lost);
+            if (!self)
+                return;
+        }
+        emit data(read.timer, read.bytes);
+        if (!self)
+            return;
+    }
+}
+
+void UsbDeviceBase::discardQueuedStream()
+{
+    std::lock_guard<std::mutex> lock(m_streamMutex);
+    m_streamQueue.clear();
+    m_lostSinceDelivery = 0;
+}
+
+UsbDeviceBase::StreamQueueCounters UsbDeviceBase::streamQueueCounters() const
+{
+    std::lock_guard<std::mutex> lock(m_streamMutex);
+    StreamQueueCounters counters = m_streamCounters;
+    counters.waiting = int(m_streamQueue.size());
+    return counters;
+}
+
+int UsbDeviceBase::streamQueueBound() const
+{
+    std::lock_guard<std::mutex> lock(m_streamMutex);
+    return m_streamQueueBound;
+}
+
+void UsbDeviceBase::setStreamQueueBound(int bound)
+{
+    std::lock_guard<std::mutex> lock(m_streamMutex);
+    m_streamQueueBound = qMax(1, bound);
 }
 
 #include "moc_usbdevicebase.cpp"
