@@ -75,6 +75,7 @@ void VelkoKR::_attach(UsbDeviceBase *device)
     set_stub(product == VelkoUsbIds::bootloaderProduct);
     set_usbPowered(true);
     connect(device, &UsbDeviceBase::data, this, &VelkoKRBase::_handleData);
+    connect(device, &UsbDeviceBase::dataLost, this, &VelkoKRBase::_dataLost);
     connect(device, &UsbDeviceBase::requestCompleted, this, &VelkoKR::_requestCompleted);
     if (!device->open()) {
         set_error(true);

@@ -120,6 +120,13 @@ void VelkoKRBase::_syncFirmwareState()
     m_kickPending = false;
 }
 
+void VelkoKRBase::_dataLost(qulonglong count)
+{
+    m_counters.lostDeliveries += count;
+    _clearReassembly();
+    m_flowResetPending = true;
+}
+
 void VelkoKRBase::updateFirmware()
 {
     _startUpdateFirmware();

@@ -149,6 +149,7 @@ public:
         quint64 packets = 0;         // packets decoded
         quint64 droppedPackets = 0;  // decoded inside the drop window
         quint64 samples = 0;         // samples emitted
+        quint64 lostDeliveries = 0;  // dropped by the USB device: this object fell behind
     };
 
     explicit VelkoKRBase(QObject *parent = nullptr);
@@ -181,6 +182,9 @@ public Q_SLOTS:
 
     // One delivery of the USB device's `data` signal: blocks of frames of packets.
     void _handleData(qlonglong timer, const ByteVector &bytes);
+    // The USB device dropped deliveries: a packet being assembled is lost, and the next sample
+    // does not continue the last one.
+    void _dataLost(qulonglong count);
 
 Q_SIGNALS:
     // A vendor request could not be submitted.
