@@ -29,7 +29,11 @@ VelkoKR::TemplateItems &VelkoKR::FirmwareState::templateItems(int id)
 
 VelkoKR::VelkoKR(QObject *parent)
     : VelkoKRBase(parent)
-{}
+{
+    m_startupRetryTimer.setSingleShot(true);
+    m_startupRetryTimer.setInterval(defaultStartupRetryDelay);
+    connect(&m_startupRetryTimer, &QTimer::timeout, this, &VelkoKR::_retryStartup);
+}
 
 VelkoKR::~VelkoKR()
 {
@@ -127,6 +131,8 @@ void VelkoKR::_reset()
     VelkoKRBase::_reset();
     m_initStage = InitReady;
     m_factoryBlockLength = 0;
+    m_startupRetryTimer.stop();
+    m_startupRetriesUsed = 0;
     for (bool &dirty : m_templateDirty)
         dirty = true;
     m_templateUpload = false;

@@ -141,6 +141,7 @@ void VelkoKRBase::_reset()
 {
     set_connected(false);
     set_error(false);
+    set_startupFailed(false);
     set_initialized(false);
     set_started(false);
     set_adjustMode(true);

@@ -26,6 +26,9 @@ class VelkoKRBase : public QObject
     Q_PROPERTY(UsbDeviceBase *usbDevice READ usbDevice NOTIFY deviceChanged)
     VK_READONLY_PROPERTY(bool, connected, false)
     VK_READONLY_PROPERTY(bool, error, false)
+    // The sensor did not answer a request of its start-up, or answered it short; cleared when a
+    // later try finishes the start-up or refuses the sensor for another reason.
+    VK_READONLY_PROPERTY(bool, startupFailed, false)
     VK_READONLY_PROPERTY(bool, initialized, false)
     VK_READONLY_PROPERTY(bool, started, false)
     VK_READONLY_PROPERTY(bool, adjustMode, true)

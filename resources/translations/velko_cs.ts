@@ -77,6 +77,10 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>Firmware zařízení je zastaralý. Aktualizujte jej na nejnovější verzi</translation>
     </message>
+    <message>
+        <source>The sensor %1 did not respond while starting up</source>
+        <translation>Snímač %1 při spouštění neodpověděl</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -150,6 +154,10 @@
     <message>
         <source>Log</source>
         <translation>Protokol</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>Zařízení při spouštění neodpovědělo</translation>
     </message>
 </context>
 <context>
@@ -473,6 +481,10 @@
     <message>
         <source>No devices</source>
         <translation>Žádná zařízení</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>Zařízení při spouštění neodpovědělo</translation>
     </message>
 </context>
 <context>

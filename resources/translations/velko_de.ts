@@ -77,6 +77,10 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>Die Firmware des Geräts ist veraltet. Bitte auf die neueste Version aktualisieren</translation>
     </message>
+    <message>
+        <source>The sensor %1 did not respond while starting up</source>
+        <translation>Der Sensor %1 hat beim Starten nicht geantwortet</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -150,6 +154,10 @@
     <message>
         <source>Log</source>
         <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>Das Gerät hat beim Starten nicht geantwortet</translation>
     </message>
 </context>
 <context>
@@ -472,6 +480,10 @@
     <message>
         <source>No devices</source>
         <translation>Keine Geräte</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>Das Gerät hat beim Starten nicht geantwortet</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,10 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>El firmware del dispositivo está obsoleto. Actualícelo a la última versión</translation>
     </message>
+    <message>
+        <source>The sensor %1 did not respond while starting up</source>
+        <translation>El sensor %1 no respondió durante el arranque</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -150,6 +154,10 @@
     <message>
         <source>Log</source>
         <translation>Registro</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>El dispositivo no respondió durante el arranque</translation>
     </message>
 </context>
 <context>
@@ -472,6 +480,10 @@
     <message>
         <source>No devices</source>
         <translation>Sin dispositivos</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>El dispositivo no respondió durante el arranque</translation>
     </message>
 </context>
 <context>

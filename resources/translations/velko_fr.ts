@@ -77,6 +77,10 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>Le micrologiciel de l&apos;appareil est obsolète. Veuillez le mettre à jour</translation>
     </message>
+    <message>
+        <source>The sensor %1 did not respond while starting up</source>
+        <translation>Le capteur %1 n&apos;a pas répondu au démarrage</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -150,6 +154,10 @@
     <message>
         <source>Log</source>
         <translation>Journal</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>L&apos;appareil n&apos;a pas répondu au démarrage</translation>
     </message>
 </context>
 <context>
@@ -472,6 +480,10 @@
     <message>
         <source>No devices</source>
         <translation>Aucun appareil</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>L&apos;appareil n&apos;a pas répondu au démarrage</translation>
     </message>
 </context>
 <context>

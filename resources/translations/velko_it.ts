@@ -77,6 +77,10 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>Il firmware del dispositivo è obsoleto. Aggiornarlo all&apos;ultima versione</translation>
     </message>
+    <message>
+        <source>The sensor %1 did not respond while starting up</source>
+        <translation>Il sensore %1 non ha risposto durante l&apos;avvio</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -150,6 +154,10 @@
     <message>
         <source>Log</source>
         <translation>Registro</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>Il dispositivo non ha risposto durante l&apos;avvio</translation>
     </message>
 </context>
 <context>
@@ -472,6 +480,10 @@
     <message>
         <source>No devices</source>
         <translation>Nessun dispositivo</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>Il dispositivo non ha risposto durante l&apos;avvio</translation>
     </message>
 </context>
 <context>

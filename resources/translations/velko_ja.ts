@@ -77,6 +77,10 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>デバイスのファームウェアが古くなっています。最新バージョンに更新してください</translation>
     </message>
+    <message>
+        <source>The sensor %1 did not respond while starting up</source>
+        <translation>センサー %1 が起動中に応答しませんでした</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -150,6 +154,10 @@
     <message>
         <source>Log</source>
         <translation>ログ</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>デバイスが起動中に応答しませんでした</translation>
     </message>
 </context>
 <context>
@@ -471,6 +479,10 @@
     <message>
         <source>No devices</source>
         <translation>デバイスなし</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>デバイスが起動中に応答しませんでした</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,10 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>Enhetens fastvare er utdatert. Oppdater til nyeste versjon</translation>
     </message>
+    <message>
+        <source>The sensor %1 did not respond while starting up</source>
+        <translation>Sensoren %1 svarte ikke under oppstarten</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -150,6 +154,10 @@
     <message>
         <source>Log</source>
         <translation>Logg</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>Enheten svarte ikke under oppstarten</translation>
     </message>
 </context>
 <context>
@@ -472,6 +480,10 @@
     <message>
         <source>No devices</source>
         <translation>Ingen enheter</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>Enheten svarte ikke under oppstarten</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,10 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>Oprogramowanie układowe urządzenia jest nieaktualne. Zaktualizuj je do najnowszej wersji</translation>
     </message>
+    <message>
+        <source>The sensor %1 did not respond while starting up</source>
+        <translation>Czujnik %1 nie odpowiedział podczas uruchamiania</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -150,6 +154,10 @@
     <message>
         <source>Log</source>
         <translation>Dziennik</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>Urządzenie nie odpowiedziało podczas uruchamiania</translation>
     </message>
 </context>
 <context>
@@ -473,6 +481,10 @@
     <message>
         <source>No devices</source>
         <translation>Brak urządzeń</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>Urządzenie nie odpowiedziało podczas uruchamiania</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,10 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>Прошивка устройства устарела. Обновите её до последней версии</translation>
     </message>
+    <message>
+        <source>The sensor %1 did not respond while starting up</source>
+        <translation>Датчик %1 не ответил при запуске</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -150,6 +154,10 @@
     <message>
         <source>Log</source>
         <translation>Журнал</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>Устройство не ответило при запуске</translation>
     </message>
 </context>
 <context>
@@ -473,6 +481,10 @@
     <message>
         <source>No devices</source>
         <translation>Нет устройств</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>Устройство не ответило при запуске</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,10 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>Enhetens inbyggda programvara är inaktuell. Uppdatera till den senaste versionen</translation>
     </message>
+    <message>
+        <source>The sensor %1 did not respond while starting up</source>
+        <translation>Sensorn %1 svarade inte vid starten</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -150,6 +154,10 @@
     <message>
         <source>Log</source>
         <translation>Logg</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>Enheten svarade inte vid starten</translation>
     </message>
 </context>
 <context>
@@ -472,6 +480,10 @@
     <message>
         <source>No devices</source>
         <translation>Inga enheter</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>Enheten svarade inte vid starten</translation>
     </message>
 </context>
 <context>

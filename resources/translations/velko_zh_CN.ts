@@ -77,6 +77,10 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>设备固件已过期。请更新到最新版本</translation>
     </message>
+    <message>
+        <source>The sensor %1 did not respond while starting up</source>
+        <translation>传感器 %1 在启动时没有响应</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -150,6 +154,10 @@
     <message>
         <source>Log</source>
         <translation>日志</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>设备在启动时没有响应</translation>
     </message>
 </context>
 <context>
@@ -471,6 +479,10 @@
     <message>
         <source>No devices</source>
         <translation>无设备</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>设备在启动时没有响应</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,10 @@
         <source>The device firmware is outdated. Please update to latest version</source>
         <translation>裝置韌體已過時。請更新至最新版本</translation>
     </message>
+    <message>
+        <source>The sensor %1 did not respond while starting up</source>
+        <translation>感測器 %1 在啟動時沒有回應</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -150,6 +154,10 @@
     <message>
         <source>Log</source>
         <translation>記錄</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>裝置在啟動時沒有回應</translation>
     </message>
 </context>
 <context>
@@ -471,6 +479,10 @@
     <message>
         <source>No devices</source>
         <translation>無裝置</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>裝置在啟動時沒有回應</translation>
     </message>
 </context>
 <context>
