@@ -223,6 +223,15 @@ void AppData::onNewUsbDevice(UsbDeviceBase *device)
         if (error && sensor)
             reportSensorError(sensor);
     });
+    // One entry when a start-up fails, however often it is tried again.
+    connect(sensor, &VelkoKRBase::startupFailedChanged, this, [this, sensor](bool failed) {
+        if (!failed || !sensor || !m_log)
+            return;
+        QString which = sensor->serialNumber();
+        if (which.isEmpty() && sensor->usbDevice())
+            which = sensor->usbDevice()->address();
+        m_log->error(tr("The sensor %1 did not respond while starting up").arg(which));
+    });
     connect(sensor, &VelkoKRBase::initializedChanged, this, [this, sensor](bool initialized) {
         if (initialized && sensor)
             returnSensorToRange(sensor);

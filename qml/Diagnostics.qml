@@ -68,6 +68,8 @@ Pane {
             return qsTr("Service required. Please contact VELKO tech support")
         if (device.updating)
             return device.updateStatusText
+        if (device.startupFailed)
+            return qsTr("The device did not respond while starting up")
         if (device.firmwareUpdateAvailable)
             return qsTr("Update is available to firmware version %1")
                    .arg(device.firmwareStubVersion + "." + device.firmwareUpdateVersion)
@@ -126,6 +128,7 @@ Pane {
                 readonly property bool hardwareServiceRequired: sensor ? sensor.hardwareServiceRequired
                                                                        : false
                 readonly property bool updating: sensor ? sensor.updating : false
+                readonly property bool startupFailed: sensor ? sensor.startupFailed : false
                 readonly property string updateStatusText: sensor ? sensor.updateStatusText : ""
                 readonly property real updateProgress: sensor ? sensor.updateProgress : -1
                 readonly property bool firmwareUpdateAvailable: sensor ? sensor.firmwareUpdateAvailable

@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QStandardPaths>
 
 #include <cctype>
 
@@ -41,7 +42,26 @@ const QString FirmwareManager::fileSuffix = QStringLiteral(".velkousbfw");
 const QByteArray FirmwareManager::signature =
     QByteArrayLiteral("\r\nVELKO USB firmware file     \r\n");
 
+QString FirmwareManager::userFolder()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return data.isEmpty() ? QString() : data + QStringLiteral("/firmware");
+}
+
+QStringList FirmwareManager::defaultFolders()
+{
+    QStringList folders{defaultFolder};
+    const QString user = userFolder();
+    if (!user.isEmpty())
+        folders.append(user);
+    return folders;
+}
+
 FirmwareManager::FirmwareManager(QObject *parent, const QString &folder)
+    : FirmwareManager(parent, QStringList{folder})
+{}
+
+FirmwareManager::FirmwareManager(QObject *parent, const QStringList &folders)
     : QObject(parent)
 {
     m_autoUpdateFirmware = Settings::intValue(autoUpdateKey, 1) != 0;
@@ -49,17 +69,19 @@ FirmwareManager::FirmwareManager(QObject *parent, const QString &folder)
     m_firmware = m_firmwareList;
     s_instance = this;
 
-    QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
-    QStringList paths;
-    while (files.hasNext())
-        paths.append(files.next());
-    // Directory listings come in no promised order; sorted paths make "the first" repeatable.
-    paths.sort();
-    for (const QString &path : qAsConst(paths)) {
-        if (!path.endsWith(fileSuffix, Qt::CaseSensitive))
-            continue;
-        if (Firmware *firmware = readUsbFirmware(path, nullptr))
-            m_firmwareList->append(firmware);
+    for (const QString &folder : folders) {
+        QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
+        QStringList paths;
+        while (files.hasNext())
+            paths.append(files.next());
+        // Directory listings come in no promised order; sorted paths make "the first" repeatable.
+        paths.sort();
+        for (const QString &path : qAsConst(paths)) {
+            if (!path.endsWith(fileSuffix, Qt::CaseSensitive))
+                continue;
+            if (Firmware *firmware = readUsbFirmware(path, nullptr))
+                m_firmwareList->append(firmware);
+        }
     }
 }
 

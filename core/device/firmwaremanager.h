@@ -6,10 +6,12 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
-// The firmware catalogue: every well-formed firmware file under a folder (the program's
-// resources ":/firmware" by default), read once at construction, looked up by product and
-// hardware version. Files that fail any check are skipped without a trace.
+// The firmware catalogue: every well-formed firmware file under its folders (by default the
+// program's resources ":/firmware", then the "firmware" folder in the user's data folder, where a
+// shooter who has the maker's image files puts them), read once at construction, looked up by
+// product and hardware version. Files that fail any check are skipped without a trace.
 class FirmwareManager : public QObject
 {
     Q_OBJECT
@@ -33,7 +35,14 @@ public:
     static constexpr int nameLengthOffset = 57514;
     static const QByteArray signature;
 
-    explicit FirmwareManager(QObject *parent = nullptr, const QString &folder = defaultFolder);
+    // The folder in the user's data folder that the catalogue reads after the resources.
+    static QString userFolder();
+    static QStringList defaultFolders();
+
+    // Reads the folders in this order; lookups find the files of an earlier folder first.
+    explicit FirmwareManager(QObject *parent = nullptr,
+                             const QStringList &folders = defaultFolders());
+    FirmwareManager(QObject *parent, const QString &folder);
     ~FirmwareManager() override;
 
     // The manager of the running program; null before its construction and after its end.

@@ -92,6 +92,7 @@ void SimulatedSensor::close()
 {
     if (!opened())
         return;
+    stopPolling();
     // The transfer in flight ends without a report.
     if (m_pendingActive) {
         m_pendingActive = false;
@@ -121,6 +122,12 @@ void SimulatedSensor::failNthRequest(int nth)
 {
     if (nth > 0)
         m_failAt.insert(m_received + quint64(nth));
+}
+
+void SimulatedSensor::stallNthRequest(int nth)
+{
+    if (nth > 0)
+        m_stallAt.insert(m_received + quint64(nth));
 }
 
 void SimulatedSensor::failRequestCode(quint8 code, int times)
@@ -158,6 +165,11 @@ bool SimulatedSensor::takeInjectedFailure(quint8 code)
     return fail;
 }
 
+bool SimulatedSensor::takeInjectedStall()
+{
+    return m_stallAt.remove(m_received);
+}
+
 SimulatedSensor::Outcome SimulatedSensor::answer(VendorRequest &request)
 {
     const bool injected = takeInjectedFailure(request.request);
@@ -181,6 +193,8 @@ bool SimulatedSensor::vendorRequest(VendorRequest &request)
     if (!m_present)
         return finishSyncRequest(request, false, -1);
     logRequest(request, false);
+    if (takeInjectedStall())
+        return finishSyncRequest(request, false, -1);
     if (request.isRead())
         request.data.resize(request.length);
     const Outcome outcome = answer(request);
@@ -209,6 +223,16 @@ bool SimulatedSensor::vendorRequestAsync(VendorRequest request)
     logRequest(request, true);
     if (request.isRead())
         request.data.resize(request.length);
+    if (takeInjectedStall()) {
+        // The sensor never answers; the transport gives up when the time-out has passed.
+        m_pending = request;
+        m_pendingOutcome = Outcome{false, -1};
+        m_pendingActive = true;
+        const quint64 ticket = ++m_ticket;
+        const int timeout = request.timeout ? int(request.timeout) : m_timeoutBound;
+        QTimer::singleShot(timeout, this, [this, ticket] { finishPending(ticket); });
+        return true;
+    }
     const Outcome outcome = answer(request);
 
     if (m_completionMode == CompleteImmediately) {

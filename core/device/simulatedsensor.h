@@ -23,8 +23,9 @@
 // scripted aim, fragmented as a real pipe delivers them.
 //
 // Its faults are switched on by the caller: refused submissions, the Nth request or every
-// request of a code failing, short reads, dropped, reordered and corrupted fragments, removal
-// from the bus. Completions come queued, after a delay, or at once inside the submitting call.
+// request of a code failing, the Nth request left unanswered until its time-out, short reads,
+// dropped, reordered and corrupted fragments, removal from the bus. Completions come queued,
+// after a delay, or at once inside the submitting call.
 class SimulatedSensor : public UsbDeviceBase
 {
     Q_OBJECT
@@ -165,6 +166,11 @@ public:
     void failNthRequest(int nth);
     // The next `times` requests of this code fail on the bus; -1 fails all of them.
     void failRequestCode(quint8 code, int times = -1);
+    // The `nth` request received from now on (1: the next one) gets no answer: an asynchronous
+    // one fails when its time-out has passed, a synchronous one fails at once.
+    void stallNthRequest(int nth);
+    // What a request with time-out 0 waits at most, in ms, as the libusb transport bounds it.
+    void setTimeoutBound(int ms) { m_timeoutBound = ms; }
     // Transfers of this code move only `bytes` bytes (a short read or a short write); -1 lifts
     // the limit.
     void setShortTransfer(quint8 code, int bytes);
@@ -251,6 +257,7 @@ private:
 
     void logRequest(const VendorRequest &request, bool async);
     bool takeInjectedFailure(quint8 code);
+    bool takeInjectedStall();
     Outcome answer(VendorRequest &request);
     Outcome answerApplication(VendorRequest &request);
     Outcome answerBootloader(VendorRequest &request);
@@ -272,6 +279,8 @@ private:
     int m_refusedSubmissions = 0;
     quint64 m_received = 0;
     QSet<quint64> m_failAt;
+    QSet<quint64> m_stallAt;
+    int m_timeoutBound = 10000;
     QHash<quint8, int> m_failCodes;
     QHash<quint8, int> m_shortTransfers;
     int m_submitDepth = 0;

@@ -74,6 +74,8 @@ void UsbDevice::close()
 {
     if (!opened())
         return;
+    // Reads in flight hold the handle: they must all have returned before it goes.
+    stopPolling();
     {
         // The transfer in flight ends without a report; its completion must have run before the
         // handle goes.

@@ -5,8 +5,10 @@
 #include <QVector>
 
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 class LibUsbContext;
 struct libusb_device;
@@ -17,7 +19,9 @@ struct libusb_transfer;
 // libusb session: the one asynchronous control transfer is handed to the GUI thread by a queued
 // call, with the device free for the next request before the report; the streaming pipe is kept
 // busy by 32 reads of one maximum packet each, re-submitted from their completions, and each read
-// is delivered as `data` stamped with the time it completed.
+// is delivered as `data` stamped with the time it completed. A halted pipe is cleared by a thread
+// of the device's own, as the clear waits for the device, which must not hold up the event thread
+// that every device and the hot plug share.
 class UsbDevice : public UsbDeviceBase
 {
     Q_OBJECT
@@ -39,6 +43,10 @@ public:
     void stopPolling() override;
     bool vendorRequest(VendorRequest &request) override;
     bool vendorRequestAsync(VendorRequest request) override;
+
+    // How a halted pipe is cleared: libusb_clear_halt unless replaced (tests slow it down).
+    using HaltClearer = std::function<int(libusb_device_handle *, unsigned char endpoint)>;
+    void setHaltClearer(HaltClearer clearer) { m_haltClearer = std::move(clearer); }
 
     // Replaces the bound of requests with time-out 0 (tests shorten it).
     void setTimeoutBound(unsigned ms) { m_timeoutBound = ms ? ms : defaultTimeoutBound; }
@@ -64,6 +72,8 @@ private:
     // Submits a read again; false when it cannot be (the read is then out of the run).
     bool resubmit(Read *read);
     bool findStreamingPipe();
+    // The thread that clears the halted pipe and submits the reads that waited for it.
+    void runHaltClearer();
 
     // The session stays until the device is closed and released.
     std::shared_ptr<LibUsbContext> m_context;
@@ -81,6 +91,16 @@ private:
     QVector<Read *> m_reads;
     int m_readsOut = 0;
     bool m_pollStopping = false;
+    // Reads of the run waiting for the pipe to be cleared (counted in m_readsOut), whether a
+    // clear is wanted, whether a read saw the halt (a clear that fails then ends the run), and
+    // the end of the clearing thread.
+    QVector<Read *> m_halted;
+    bool m_clearWanted = false;
+    bool m_haltSeen = false;
+    bool m_clearerStopping = false;
+    std::condition_variable m_clearerWake;
+    std::thread m_clearer;
+    HaltClearer m_haltClearer;
 
     unsigned m_timeoutBound = defaultTimeoutBound;
     quint8 m_endpoint = 0;

@@ -1,5 +1,6 @@
 // The libusb transport's streaming pipe: 32 reads in flight, re-submitted from their
-// completions on the event thread, and a stop that waits until every read has returned.
+// completions on the event thread, a thread of the device's own that clears a halted pipe, and a
+// stop that waits until every read has returned.
 
 #include "device/libusbcontext.h"
 #include "device/usbdevice.h"
@@ -7,6 +8,8 @@
 #include <QDateTime>
 
 #include <libusb.h>
+
+#include <utility>
 
 bool UsbDevice::findStreamingPipe()
 {
@@ -38,13 +41,13 @@ void UsbDevice::startPolling()
 {
     if (pollingStarted() || !opened() || !findStreamingPipe())
         return;
-    // A pipe left halted by an earlier run would fail every read; the result does not matter.
-    libusb_clear_halt(m_handle, m_endpoint);
 
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_pollStopping = false;
         m_readsOut = 0;
+        m_halted.clear();
+        m_clearerStopping = false;
         for (int i = 0; i < readsInFlight; ++i) {
             auto *read = new Read;
             read->device = this;
@@ -58,10 +61,15 @@ void UsbDevice::startPolling()
             else
                 libusb_fill_bulk_transfer(read->transfer, m_handle, m_endpoint, read->buffer,
                                           m_readLength, &UsbDevice::readCallback, read, 0);
-            if (!m_pollStopping && resubmit(read))
-                ++m_readsOut;
+            m_halted.append(read);
+            ++m_readsOut;
         }
+        // A pipe left halted by an earlier run would fail every read: the reads go out once it
+        // is cleared, whatever the clear's result.
+        m_clearWanted = true;
+        m_haltSeen = false;
     }
+    m_clearer = std::thread([this] { runHaltClearer(); });
     markPollingStarted(true);
 }
 
@@ -70,12 +78,22 @@ void UsbDevice::stopPolling()
     if (!pollingStarted())
         return;
     {
-        std::unique_lock<std::mutex> lock(m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_pollStopping = true;
+        m_clearerStopping = true;
         for (Read *read : qAsConst(m_reads)) {
             if (read->inFlight)
                 libusb_cancel_transfer(read->transfer);
         }
+    }
+    m_clearerWake.notify_all();
+    // A clear under way ends within the kernel's time-out for control transfers.
+    if (m_clearer.joinable())
+        m_clearer.join();
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_readsOut -= m_halted.size();
+        m_halted.clear();
         // Every read comes back through its completion; none is re-submitted from now on, and
         // none delivers, so no data of this run follows the return.
         m_returned.wait(lock, [this] { return m_readsOut == 0; });
@@ -85,7 +103,37 @@ void UsbDevice::stopPolling()
         }
         m_reads.clear();
     }
+    discardQueuedStream();
     markPollingStarted(false);
+}
+
+void UsbDevice::runHaltClearer()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        m_clearerWake.wait(lock, [this] { return m_clearerStopping || m_clearWanted; });
+        if (m_clearerStopping)
+            return;
+        m_clearWanted = false;
+        const bool afterHalt = std::exchange(m_haltSeen, false);
+        // Outside the lock: the event thread goes on completing and the GUI thread on asking
+        // while the device takes its time.
+        lock.unlock();
+        const int result = m_haltClearer ? m_haltClearer(m_handle, m_endpoint)
+                                         : libusb_clear_halt(m_handle, m_endpoint);
+        const bool cleared = result == LIBUSB_SUCCESS;
+        lock.lock();
+        // A halted pipe that cannot be cleared ends the run.
+        if (afterHalt && !cleared)
+            m_pollStopping = true;
+        const QVector<Read *> waiting = std::exchange(m_halted, {});
+        for (Read *read : waiting) {
+            if (!m_pollStopping && resubmit(read))
+                continue;
+            --m_readsOut;
+        }
+        m_returned.notify_all();
+    }
 }
 
 bool UsbDevice::resubmit(Read *read)
@@ -118,11 +166,14 @@ void UsbDevice::onReadDone(Read *read)
         again = true;
         break;
     case LIBUSB_TRANSFER_STALL:
-        // A halted pipe is cleared and read again; one that cannot be cleared ends the run.
-        again = libusb_clear_halt(m_handle, m_endpoint) == LIBUSB_SUCCESS;
-        if (!again)
-            m_pollStopping = true;
-        break;
+        // The read waits for the clearing thread, which submits it again once the pipe works.
+        if (m_pollStopping)
+            break;
+        m_halted.append(read);
+        m_clearWanted = true;
+        m_haltSeen = true;
+        m_clearerWake.notify_all();
+        return;
     case LIBUSB_TRANSFER_NO_DEVICE:
         // The device left the bus: the run ends; pollingStarted stays until the owner stops.
         m_pollStopping = true;

@@ -3,7 +3,9 @@
 #include "device/velkousbids.h"
 #include "device/wirebytes.h"
 
+#include <QElapsedTimer>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QThread>
 
 #include <cstring>
@@ -66,9 +68,10 @@ void UsbDeviceBase::markPollingStarted(bool started)
     if (m_pollingStarted == started)
         return;
     m_pollingStarted = started;
-    // Reads of the run that ended and are still on their way to this thread are dropped.
+    // Reads of the run that ended and still waiting for this thread are dropped: no `data` of a
+    // run follows the return of the stop that ended it.
     if (!started)
-        m_pollRun.storeRelease(m_pollRun.loadRelaxed() + 1);
+        discardQueuedStream();
     emit pollingStartedChanged();
 }
 
@@ -198,20 +201,96 @@ void UsbDeviceBase::deliverStreamRead(qint64 timer, const unsigned char *bytes, 
         WireBytes::putU32(block.data() + 1, quint32(count));
         std::memcpy(block.data() + 5, bytes, size_t(count));
     }
-    if (QThread::currentThread() == thread()) {
-        emit data(timer, block);
-        return;
+
+    const bool owningThread = QThread::currentThread() == thread();
+    {
+        std::lock_guard<std::mutex> lock(m_streamMutex);
+        if (!owningThread || !m_streamQueue.empty()) {
+            // The oldest read goes first: the receiver is behind, and what it still gets should
+            // be as fresh as it can be.
+            while (int(m_streamQueue.size()) >= m_streamQueueBound) {
+                m_streamQueue.pop_front();
+                ++m_streamCounters.dropped;
+                ++m_lostSinceDelivery;
+            }
+            m_streamQueue.push_back(StreamRead{timer, std::move(block)});
+            ++m_streamCounters.queued;
+            m_streamCounters.peak = qMax(m_streamCounters.peak, int(m_streamQueue.size()));
+            if (m_drainPosted)
+                return;
+            m_drainPosted = true;
+            // One pass at a time is waiting in the owning thread's event queue, whatever the
+            // number of reads.
+            QMetaObject::invokeMethod(this, [this] { drainStreamQueue(); }, Qt::QueuedConnection);
+            return;
+        }
     }
-    // Emitted on the owning thread only while its run goes on: once a stop has returned, no read
-    // of that run reaches a receiver, however late its event is handled.
-    const quint32 run = m_pollRun.loadAcquire();
-    QMetaObject::invokeMethod(
-        this,
-        [this, run, timer, block] {
-            if (run == m_pollRun.loadRelaxed())
-                emit data(timer, block);
-        },
-        Qt::QueuedConnection);
+    emit data(timer, block);
+}
+
+void UsbDeviceBase::drainStreamQueue()
+{
+    QElapsedTimer slice;
+    slice.start();
+    QPointer<UsbDeviceBase> self(this);
+    bool first = true;
+    for (;;) {
+        StreamRead read;
+        quint64 lost = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_streamMutex);
+            if (m_streamQueue.empty()) {
+                m_drainPosted = false;
+                return;
+            }
+            if (!first && slice.elapsed() >= streamDrainSlice) {
+                // The rest waits for the next pass, after the events that came meanwhile.
+                QMetaObject::invokeMethod(this, [this] { drainStreamQueue(); },
+                                          Qt::QueuedConnection);
+                return;
+            }
+            read = std::move(m_streamQueue.front());
+            m_streamQueue.pop_front();
+            lost = std::exchange(m_lostSinceDelivery, 0);
+        }
+        first = false;
+        // A receiver may let the device go from either signal.
+        if (lost > 0) {
+            emit dataLost(lost);
+            if (!self)
+                return;
+        }
+        emit data(read.timer, read.bytes);
+        if (!self)
+            return;
+    }
+}
+
+void UsbDeviceBase::discardQueuedStream()
+{
+    std::lock_guard<std::mutex> lock(m_streamMutex);
+    m_streamQueue.clear();
+    m_lostSinceDelivery = 0;
+}
+
+UsbDeviceBase::StreamQueueCounters UsbDeviceBase::streamQueueCounters() const
+{
+    std::lock_guard<std::mutex> lock(m_streamMutex);
+    StreamQueueCounters counters = m_streamCounters;
+    counters.waiting = int(m_streamQueue.size());
+    return counters;
+}
+
+int UsbDeviceBase::streamQueueBound() const
+{
+    std::lock_guard<std::mutex> lock(m_streamMutex);
+    return m_streamQueueBound;
+}
+
+void UsbDeviceBase::setStreamQueueBound(int bound)
+{
+    std::lock_guard<std::mutex> lock(m_streamMutex);
+    m_streamQueueBound = qMax(1, bound);
 }
 
 #include "moc_usbdevicebase.cpp"

@@ -8,6 +8,9 @@
 #include <QObject>
 #include <QString>
 
+#include <deque>
+#include <mutex>
+
 // The USB layer's logging category.
 Q_DECLARE_LOGGING_CATEGORY(lcUsb)
 
@@ -19,9 +22,10 @@ Q_DECLARE_LOGGING_CATEGORY(lcUsb)
 // transport shares.
 //
 // Every public operation runs on the thread that owns the object (the GUI thread). A transport
-// may complete transfers and read the stream on threads of its own: `requestCompleted` and
-// `data` are always emitted on the owning thread, and no `data` of a run follows the return of
-// the stop that ended it.
+// may complete transfers and read the stream on threads of its own: `requestCompleted` and `data`
+// are always emitted on the owning thread. Reads collected elsewhere wait in a bounded queue; when
+// the receiver falls behind, the oldest are dropped and `dataLost` tells it before the next
+// `data`, so that a slow receiver costs samples, not memory and the GUI's time.
 class UsbDeviceBase : public QObject
 {
     Q_OBJECT
@@ -38,6 +42,22 @@ class UsbDeviceBase : public QObject
                    errorInsufficientPermissionChanged)
 
 public:
+    // Reads of the stream that may wait for the owning thread: about 0.4 s of the fastest stream
+    // (preview pictures in 64-byte reads).
+    static constexpr int defaultStreamQueueBound = 1024;
+    // How long one pass of handing queued reads to the receiver may take before the owning
+    // thread's other events get their turn, in ms.
+    static constexpr int streamDrainSlice = 5;
+
+    // What the stream's queue has seen since construction.
+    struct StreamQueueCounters
+    {
+        quint64 queued = 0;  // reads that waited for the owning thread
+        quint64 dropped = 0; // of those, dropped because the receiver fell behind
+        int waiting = 0;     // waiting now
+        int peak = 0;        // most that waited at once
+    };
+
     UsbDeviceBase(quint16 vendor, quint16 product, QObject *parent = nullptr);
     // Transports stop polling and close in their own destructors, while their parts exist.
     ~UsbDeviceBase() override;
@@ -56,7 +76,8 @@ public:
 
     // True when the device is open afterwards; emits openedChanged() only on a change.
     virtual bool open() = 0;
-    // Closes an open device. A transfer in flight ends without requestCompleted.
+    // Closes an open device, stopping its stream first. A transfer in flight ends without
+    // requestCompleted.
     virtual void close() = 0;
     // Starts reading the streaming pipe when it is not read yet.
     virtual void startPolling() = 0;
@@ -74,6 +95,11 @@ public:
     // Whether an asynchronous request is in flight (any thread).
     bool asyncRequestInFlight() const { return m_inFlight.loadAcquire() != 0; }
 
+    StreamQueueCounters streamQueueCounters() const;
+    int streamQueueBound() const;
+    // Replaces the bound of the stream's queue (at least 1); tests and benchmarks shrink it.
+    void setStreamQueueBound(int bound);
+
 public Q_SLOTS:
     // False: stop polling, then close. True: open, then start polling when it is enabled.
     void setOpened(bool opened);
@@ -90,6 +116,9 @@ Q_SIGNALS:
     void pollingStartedChanged();
     // One read of the streaming pipe, collected at host time `timer` (ms since the epoch).
     void data(qlonglong timer, ByteVector bytes);
+    // `count` reads were dropped because the receiver fell behind; the next `data` does not
+    // continue the last one.
+    void dataLost(qulonglong count);
     // The finished asynchronous request.
     void requestCompleted(VendorRequest request);
 
@@ -124,13 +153,25 @@ protected:
     // of a request started before the device was last closed or reopened is dropped.
     void completeAsyncRequest(VendorRequest request, bool ok, int count);
 
-    // One read of the streaming pipe (any thread): emits `data` on the owning thread (at once when
-    // called there) with the bytes as read for the raw products and wrapped in one block (tag
-    // 0x88, 32-bit little-endian length, bytes) for the others; a read of no bytes emits nothing.
+    // One read of the streaming pipe (any thread): `data` carries the bytes as read for the raw
+    // products and wrapped in one block (tag 0x88, 32-bit little-endian length, bytes) for the
+    // others; a read of no bytes emits nothing. On the owning thread with nothing waiting it is
+    // emitted at once, otherwise it joins the bounded queue.
     void deliverStreamRead(qint64 timer, const unsigned char *bytes, int count);
+    // Forgets the reads still waiting, so that none of a stopped run reaches the receiver. Call
+    // once the run's reads have all returned.
+    void discardQueuedStream();
 
 private:
+    struct StreamRead
+    {
+        qint64 timer = 0;
+        ByteVector bytes;
+    };
+
     void deliverCompletion(quint32 generation, const VendorRequest &request);
+    // On the owning thread: hands waiting reads to the receiver for one slice of time.
+    void drainStreamQueue();
 
     const quint16 m_vendor;
     const quint16 m_product;
@@ -148,7 +189,12 @@ private:
     quint32 m_openGeneration = 0;
     // The generation at the claim of the request in flight; written before the claim is visible.
     quint32 m_requestGeneration = 0;
-    // Counts the ends of polling runs, so that a read handed to the owning thread can tell
-    // whether its run still goes on. Written on the owning thread only.
-    QAtomicInteger<quint32> m_pollRun{0};
+
+    // Reads waiting for the owning thread, shared with the transport's threads.
+    mutable std::mutex m_streamMutex;
+    std::deque<StreamRead> m_streamQueue;
+    int m_streamQueueBound = defaultStreamQueueBound;
+    bool m_drainPosted = false;
+    quint64 m_lostSinceDelivery = 0;
+    StreamQueueCounters m_streamCounters;
 };

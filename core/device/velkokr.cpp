@@ -29,7 +29,11 @@ VelkoKR::TemplateItems &VelkoKR::FirmwareState::templateItems(int id)
 
 VelkoKR::VelkoKR(QObject *parent)
     : VelkoKRBase(parent)
-{}
+{
+    m_startupRetryTimer.setSingleShot(true);
+    m_startupRetryTimer.setInterval(defaultStartupRetryDelay);
+    connect(&m_startupRetryTimer, &QTimer::timeout, this, &VelkoKR::_retryStartup);
+}
 
 VelkoKR::~VelkoKR()
 {
@@ -75,6 +79,7 @@ void VelkoKR::_attach(UsbDeviceBase *device)
     set_stub(product == VelkoUsbIds::bootloaderProduct);
     set_usbPowered(true);
     connect(device, &UsbDeviceBase::data, this, &VelkoKRBase::_handleData);
+    connect(device, &UsbDeviceBase::dataLost, this, &VelkoKRBase::_dataLost);
     connect(device, &UsbDeviceBase::requestCompleted, this, &VelkoKR::_requestCompleted);
     if (!device->open()) {
         set_error(true);
@@ -126,6 +131,8 @@ void VelkoKR::_reset()
     VelkoKRBase::_reset();
     m_initStage = InitReady;
     m_factoryBlockLength = 0;
+    m_startupRetryTimer.stop();
+    m_startupRetriesUsed = 0;
     for (bool &dirty : m_templateDirty)
         dirty = true;
     m_templateUpload = false;

@@ -90,6 +90,11 @@ public:
     // Bytes of the image written with one request.
     static constexpr int firmwarePiece = 16;
 
+    // A start-up that a request failed is tried again this many times, this long apart (ms);
+    // a sensor plugged in again starts afresh.
+    static constexpr int startupRetries = 3;
+    static constexpr int defaultStartupRetryDelay = 2000;
+
     // Sensors whose configuration block has another length are not of this family.
     static constexpr int factoryBlockSize = 26;
     // Items of a template sent in one request: 63 bytes.
@@ -111,6 +116,10 @@ public:
     // What the sensor has acknowledged; for diagnostics and tests.
     const FirmwareState &confirmedState() const { return m_confirmed; }
     int initStage() const { return m_initStage; }
+    // Tries of the start-up after a failed one since the device was attached.
+    int startupRetriesUsed() const { return m_startupRetriesUsed; }
+    // Replaces the delay before the start-up is tried again (tests shorten it).
+    void setStartupRetryDelay(int ms) { m_startupRetryTimer.setInterval(qMax(0, ms)); }
     int firmwareUpdateStage() const { return m_firmwareUpdateStage; }
     // Stores the stage and shows its status text; nothing when the stage is unchanged.
     void set_firmwareUpdateStage(int stage);
@@ -147,6 +156,12 @@ private:
     void _advanceInitStage();
     void _finishInit();
     void _initCompleted(const VendorRequest &request);
+    // A request of the start-up could not be submitted (`submitted` false) or came back
+    // unsuccessful: the start-up stops, is shown as failed and is tried again later.
+    void _failStartup(bool submitted);
+    void _retryStartup();
+    // Start-up ended in a refusal: the sensor answered, so it did not fail to.
+    void _startupRefused();
     bool _readFactoryBlock(const ByteVector &block);
     void _refuseUnsupported();
     void _updateModelName();
@@ -166,6 +181,8 @@ private:
 
     int m_initStage = InitReady;
     quint16 m_factoryBlockLength = 0;
+    QTimer m_startupRetryTimer;
+    int m_startupRetriesUsed = 0;
 
     FirmwareState m_confirmed;
     FirmwareState m_target;

@@ -82,6 +82,7 @@ void VelkoKR::_advanceInitStage()
         // not a sensor of this family either.
         if (m_factoryBlockLength != factoryBlockSize) {
             _refuseUnsupported();
+            _startupRefused();
             return;
         }
         r = inRequest(0xA3, m_factoryBlockLength);
@@ -96,15 +97,16 @@ void VelkoKR::_advanceInitStage()
         qCCritical(lcKr, "unexpected m_initStage=%d", m_initStage);
         return;
     }
-    if (!_submit(r)) {
-        m_initStage = InitStopped;
-        emit requestError();
-    }
+    if (!_submit(r))
+        _failStartup(false);
 }
 
 void VelkoKR::_finishInit()
 {
     const quint32 generation = m_resetGeneration;
+    set_startupFailed(false);
+    if (generation != m_resetGeneration)
+        return;
     set_initialized(true);
     if (generation != m_resetGeneration)
         return;
@@ -131,16 +133,14 @@ void VelkoKR::_initCompleted(const VendorRequest &r)
             _nextInitStage();
             return;
         }
-        m_initStage = InitStopped;
-        emit requestResponseError();
+        _failStartup(true);
         return;
     }
     const quint32 generation = m_resetGeneration;
     const ByteVector &d = r.data;
     // Exact lengths were asked; a transport that reports fewer bytes anyway fails the stage.
     if (r.isRead() && d.size() != r.length) {
-        m_initStage = InitStopped;
-        emit requestResponseError();
+        _failStartup(true);
         return;
     }
     switch (m_initStage) {
@@ -166,7 +166,12 @@ void VelkoKR::_initCompleted(const VendorRequest &r)
         m_factoryBlockLength = WireBytes::u16(d.constData());
         break;
     case 8:
-        if (!_readFactoryBlock(d) || generation != m_resetGeneration)
+        if (!_readFactoryBlock(d)) {
+            if (generation == m_resetGeneration)
+                _startupRefused();
+            return;
+        }
+        if (generation != m_resetGeneration)
             return;
         break;
     case 9:
@@ -182,6 +187,57 @@ void VelkoKR::_initCompleted(const VendorRequest &r)
     if (generation != m_resetGeneration)
         return;
     _nextInitStage();
+}
+
+void VelkoKR::_failStartup(bool submitted)
+{
+    m_initStage = InitStopped;
+    const quint32 generation = m_resetGeneration;
+    if (submitted)
+        emit requestResponseError();
+    else
+        emit requestError();
+    // A receiver may have detached the sensor: that start-up is over.
+    if (generation != m_resetGeneration)
+        return;
+    const UsbDeviceBase *device = usbDevice();
+    qCWarning(lcKr, "start-up of the sensor at %s failed (try %d of %d)",
+              qPrintable(device ? device->address() : QString()), m_startupRetriesUsed + 1,
+              startupRetries + 1);
+    set_startupFailed(true);
+    if (generation != m_resetGeneration)
+        return;
+    set_error(true);
+    if (generation != m_resetGeneration)
+        return;
+    if (m_startupRetriesUsed < startupRetries)
+        m_startupRetryTimer.start();
+}
+
+void VelkoKR::_retryStartup()
+{
+    UsbDeviceBase *device = usbDevice();
+    if (!device || stub() || initialized() || m_initStage != InitStopped || !startupFailed())
+        return;
+    ++m_startupRetriesUsed;
+    const quint32 generation = m_resetGeneration;
+    // The failure stays shown while the start-up runs again; a refusal found on the way is
+    // reported as one.
+    set_error(false);
+    if (generation != m_resetGeneration)
+        return;
+    if (!device->opened() && !device->open()) {
+        _failStartup(false);
+        return;
+    }
+    m_initStage = InitReady;
+    _nextInitStage();
+}
+
+void VelkoKR::_startupRefused()
+{
+    m_startupRetryTimer.stop();
+    set_startupFailed(false);
 }
 
 void VelkoKR::_refuseUnsupported()

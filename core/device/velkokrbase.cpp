@@ -120,6 +120,13 @@ void VelkoKRBase::_syncFirmwareState()
     m_kickPending = false;
 }
 
+void VelkoKRBase::_dataLost(qulonglong count)
+{
+    m_counters.lostDeliveries += count;
+    _clearReassembly();
+    m_flowResetPending = true;
+}
+
 void VelkoKRBase::updateFirmware()
 {
     _startUpdateFirmware();
@@ -134,6 +141,7 @@ void VelkoKRBase::_reset()
 {
     set_connected(false);
     set_error(false);
+    set_startupFailed(false);
     set_initialized(false);
     set_started(false);
     set_adjustMode(true);

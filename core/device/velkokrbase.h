@@ -26,6 +26,9 @@ class VelkoKRBase : public QObject
     Q_PROPERTY(UsbDeviceBase *usbDevice READ usbDevice NOTIFY deviceChanged)
     VK_READONLY_PROPERTY(bool, connected, false)
     VK_READONLY_PROPERTY(bool, error, false)
+    // The sensor did not answer a request of its start-up, or answered it short; cleared when a
+    // later try finishes the start-up or refuses the sensor for another reason.
+    VK_READONLY_PROPERTY(bool, startupFailed, false)
     VK_READONLY_PROPERTY(bool, initialized, false)
     VK_READONLY_PROPERTY(bool, started, false)
     VK_READONLY_PROPERTY(bool, adjustMode, true)
@@ -158,6 +161,7 @@ public:
         quint64 droppedPackets = 0;  // decoded inside the drop window
         quint64 samples = 0;         // samples emitted
         quint64 unreadableAims = 0;  // image found, but angle or position no reading: not valid
+        quint64 lostDeliveries = 0;  // dropped by the USB device: this object fell behind
     };
 
     explicit VelkoKRBase(QObject *parent = nullptr);
@@ -190,6 +194,9 @@ public Q_SLOTS:
 
     // One delivery of the USB device's `data` signal: blocks of frames of packets.
     void _handleData(qlonglong timer, const ByteVector &bytes);
+    // The USB device dropped deliveries: a packet being assembled is lost, and the next sample
+    // does not continue the last one.
+    void _dataLost(qulonglong count);
 
 Q_SIGNALS:
     // A vendor request could not be submitted.

@@ -54,6 +54,8 @@ Pane {
             status = qsTr("Service required. Please contact VELKO tech support")
         else if (d.firmwareUpgradeRequired)
             status = qsTr("The device firmware is outdated. Please update to latest version")
+        else if (d.startupFailed)
+            status = qsTr("The device did not respond while starting up")
         else if (isDeviceInUse(d))
             status = qsTr("This device is already used in another window")
         else if (d.firmwareUpdateAvailable)

@@ -97,6 +97,10 @@
             <numerusform>%n tréninků nelze uložit ani do tréninkové databáze, ani jako dokument.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The sensor %1 did not respond while starting up</source>
+        <translation>Snímač %1 při spouštění neodpověděl</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -170,6 +174,10 @@
     <message>
         <source>Log</source>
         <translation>Protokol</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>Zařízení při spouštění neodpovědělo</translation>
     </message>
 </context>
 <context>
@@ -497,6 +505,10 @@
     <message>
         <source>No devices</source>
         <translation>Žádná zařízení</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>Zařízení při spouštění neodpovědělo</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,10 @@
             <numerusform>%n Trainings konnten weder in der Trainingsdatenbank noch als Dokument gespeichert werden.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The sensor %1 did not respond while starting up</source>
+        <translation>Der Sensor %1 hat beim Starten nicht geantwortet</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -168,6 +172,10 @@
     <message>
         <source>Log</source>
         <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>Das Gerät hat beim Starten nicht geantwortet</translation>
     </message>
 </context>
 <context>
@@ -494,6 +502,10 @@
     <message>
         <source>No devices</source>
         <translation>Keine Geräte</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>Das Gerät hat beim Starten nicht geantwortet</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,10 @@
             <numerusform>%n entrenamientos no se pudieron guardar ni en la base de datos de entrenamiento ni como documento.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The sensor %1 did not respond while starting up</source>
+        <translation>El sensor %1 no respondió durante el arranque</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -168,6 +172,10 @@
     <message>
         <source>Log</source>
         <translation>Registro</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>El dispositivo no respondió durante el arranque</translation>
     </message>
 </context>
 <context>
@@ -494,6 +502,10 @@
     <message>
         <source>No devices</source>
         <translation>Sin dispositivos</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>El dispositivo no respondió durante el arranque</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,10 @@
             <numerusform>%n entraînements n&apos;ont pu être enregistrés ni dans la base de données d&apos;entraînement ni comme document.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The sensor %1 did not respond while starting up</source>
+        <translation>Le capteur %1 n&apos;a pas répondu au démarrage</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -168,6 +172,10 @@
     <message>
         <source>Log</source>
         <translation>Journal</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>L&apos;appareil n&apos;a pas répondu au démarrage</translation>
     </message>
 </context>
 <context>
@@ -494,6 +502,10 @@
     <message>
         <source>No devices</source>
         <translation>Aucun appareil</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>L&apos;appareil n&apos;a pas répondu au démarrage</translation>
     </message>
 </context>
 <context>

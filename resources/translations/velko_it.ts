@@ -95,6 +95,10 @@
             <numerusform>%n allenamenti non sono stati salvati né nel database di allenamento né come documento.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The sensor %1 did not respond while starting up</source>
+        <translation>Il sensore %1 non ha risposto durante l&apos;avvio</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -168,6 +172,10 @@
     <message>
         <source>Log</source>
         <translation>Registro</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>Il dispositivo non ha risposto durante l&apos;avvio</translation>
     </message>
 </context>
 <context>
@@ -494,6 +502,10 @@
     <message>
         <source>No devices</source>
         <translation>Nessun dispositivo</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>Il dispositivo non ha risposto durante l&apos;avvio</translation>
     </message>
 </context>
 <context>

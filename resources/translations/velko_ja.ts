@@ -93,6 +93,10 @@
             <numerusform>%n 件の練習を練習データベースにも文書としても保存できませんでした。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The sensor %1 did not respond while starting up</source>
+        <translation>センサー %1 が起動中に応答しませんでした</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -166,6 +170,10 @@
     <message>
         <source>Log</source>
         <translation>ログ</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>デバイスが起動中に応答しませんでした</translation>
     </message>
 </context>
 <context>
@@ -491,6 +499,10 @@
     <message>
         <source>No devices</source>
         <translation>デバイスなし</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>デバイスが起動中に応答しませんでした</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,10 @@
             <numerusform>%n treninger kunne verken lagres i treningsdatabasen eller som dokument.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The sensor %1 did not respond while starting up</source>
+        <translation>Sensoren %1 svarte ikke under oppstarten</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -168,6 +172,10 @@
     <message>
         <source>Log</source>
         <translation>Logg</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>Enheten svarte ikke under oppstarten</translation>
     </message>
 </context>
 <context>
@@ -494,6 +502,10 @@
     <message>
         <source>No devices</source>
         <translation>Ingen enheter</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>Enheten svarte ikke under oppstarten</translation>
     </message>
 </context>
 <context>

@@ -97,6 +97,10 @@
             <numerusform>Nie udało się zapisać %n treningów ani w bazie danych treningów, ani jako dokumentu.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The sensor %1 did not respond while starting up</source>
+        <translation>Czujnik %1 nie odpowiedział podczas uruchamiania</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -170,6 +174,10 @@
     <message>
         <source>Log</source>
         <translation>Dziennik</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>Urządzenie nie odpowiedziało podczas uruchamiania</translation>
     </message>
 </context>
 <context>
@@ -497,6 +505,10 @@
     <message>
         <source>No devices</source>
         <translation>Brak urządzeń</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>Urządzenie nie odpowiedziało podczas uruchamiania</translation>
     </message>
 </context>
 <context>

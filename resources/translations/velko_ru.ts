@@ -97,6 +97,10 @@
             <numerusform>Не удалось сохранить %n тренировок ни в базе данных тренировок, ни как документ.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The sensor %1 did not respond while starting up</source>
+        <translation>Датчик %1 не ответил при запуске</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -170,6 +174,10 @@
     <message>
         <source>Log</source>
         <translation>Журнал</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>Устройство не ответило при запуске</translation>
     </message>
 </context>
 <context>
@@ -497,6 +505,10 @@
     <message>
         <source>No devices</source>
         <translation>Нет устройств</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>Устройство не ответило при запуске</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,10 @@
             <numerusform>%n träningar kunde varken sparas i träningsdatabasen eller som dokument.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The sensor %1 did not respond while starting up</source>
+        <translation>Sensorn %1 svarade inte vid starten</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -168,6 +172,10 @@
     <message>
         <source>Log</source>
         <translation>Logg</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>Enheten svarade inte vid starten</translation>
     </message>
 </context>
 <context>
@@ -494,6 +502,10 @@
     <message>
         <source>No devices</source>
         <translation>Inga enheter</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>Enheten svarade inte vid starten</translation>
     </message>
 </context>
 <context>

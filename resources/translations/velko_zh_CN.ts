@@ -93,6 +93,10 @@
             <numerusform>有 %n 次练习既无法保存到练习数据库，也无法保存为文档。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The sensor %1 did not respond while starting up</source>
+        <translation>传感器 %1 在启动时没有响应</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -166,6 +170,10 @@
     <message>
         <source>Log</source>
         <translation>日志</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>设备在启动时没有响应</translation>
     </message>
 </context>
 <context>
@@ -491,6 +499,10 @@
     <message>
         <source>No devices</source>
         <translation>无设备</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>设备在启动时没有响应</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,10 @@
             <numerusform>有 %n 次練習既無法儲存到練習資料庫，也無法儲存為文件。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The sensor %1 did not respond while starting up</source>
+        <translation>感測器 %1 在啟動時沒有回應</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
@@ -166,6 +170,10 @@
     <message>
         <source>Log</source>
         <translation>日誌</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>裝置在啟動時沒有回應</translation>
     </message>
 </context>
 <context>
@@ -491,6 +499,10 @@
     <message>
         <source>No devices</source>
         <translation>無裝置</translation>
+    </message>
+    <message>
+        <source>The device did not respond while starting up</source>
+        <translation>裝置在啟動時沒有回應</translation>
     </message>
 </context>
 <context>

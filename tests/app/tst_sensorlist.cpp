@@ -160,6 +160,47 @@ private Q_SLOTS:
         QCOMPARE(app.attentionNeeded(), !entries.isEmpty());
     }
 
+    // A sensor that does not answer during its start-up is named in one entry, however often the
+    // start-up is tried again; plugged in again once the fault is gone, it starts.
+    void unansweredStartupIsLoggedOnce_data()
+    {
+        QTest::addColumn<quint8>("failingCode");
+        QTest::addColumn<bool>("namedBySerial");
+        QTest::newRow("before the serial number") << quint8(0x44) << false;
+        QTest::newRow("after the serial number") << quint8(0x45) << true;
+    }
+    void unansweredStartupIsLoggedOnce()
+    {
+        QFETCH(quint8, failingCode);
+        QFETCH(bool, namedBySerial);
+        AppData app(nullptr, AppData::DeviceBus::Simulated);
+        app.simulatedBus()->setDeviceSetup(
+            [failingCode](SimulatedSensor *device) { device->failRequestCode(failingCode, -1); });
+        const int logged = app.log()->items()->count();
+        const QString address = app.plugSimulatedSensor(sensorHardware(1), QStringLiteral("p"));
+        auto *sensor = qobject_cast<VelkoKR *>(sensorAt(app, 0));
+        QVERIFY(sensor);
+        sensor->setStartupRetryDelay(1);
+        QTRY_COMPARE(sensor->startupRetriesUsed(), int(VelkoKR::startupRetries));
+        QTRY_COMPARE(sensor->initStage(), int(VelkoKR::InitStopped));
+        QVERIFY(sensor->error());
+        QVERIFY(sensor->startupFailed());
+        const QString name = namedBySerial ? QStringLiteral("1-2-3-4-5-6-7-1") : address;
+        QCOMPARE(logTexts(app, logged),
+                 QStringList{QStringLiteral("Error: The sensor %1 did not respond while "
+                                            "starting up")
+                                 .arg(name)});
+        QVERIFY(app.attentionNeeded());
+
+        app.simulatedBus()->setDeviceSetup(nullptr);
+        app.simulatedBus()->unplug(address);
+        app.plugSimulatedSensor(sensorHardware(1), QStringLiteral("p"));
+        QCOMPARE(app.devices()->count(), 1);
+        QTRY_VERIFY(sensorAt(app, 0)->initialized());
+        QVERIFY(!sensorAt(app, 0)->startupFailed());
+        QCOMPARE(app.log()->items()->count(), logged + 1);
+    }
+
     void severalReasonsGiveSeveralEntries()
     {
         AppData app(nullptr, AppData::DeviceBus::Simulated);

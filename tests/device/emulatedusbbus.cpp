@@ -137,6 +137,18 @@ void EmulatedUsbDevice::feed(const QList<ByteVector> &packets)
     serveReads();
 }
 
+void EmulatedUsbDevice::dropPackets()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_packets.clear();
+}
+
+int EmulatedUsbDevice::readsAnswered() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_readsAnswered;
+}
+
 void EmulatedUsbDevice::stallNextRead()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -345,6 +357,7 @@ void EmulatedUsbDevice::serveReads()
         const int count = urb.buffer ? qMin(packet.size(), urb.buffer->data_len) : 0;
         if (count > 0)
             std::memcpy(urb.buffer->data, packet.constData(), size_t(count));
+        ++m_readsAnswered;
         finish(urb, 0, count);
     }
 }

@@ -68,9 +68,13 @@ public:
 
     // Packets for the streaming pipe, each the answer to one read (cut to the read's length).
     void feed(const QList<ByteVector> &packets);
+    // Forgets the packets not yet read.
+    void dropPackets();
     // The next read of the streaming pipe ends with a stall.
     void stallNextRead();
     int readsInFlight() const;
+    // Reads answered with a packet since the device was made.
+    int readsAnswered() const;
     int mostReadsInFlight() const;
     QSet<int> readLengths() const;
     int clearHalts() const;
@@ -108,6 +112,7 @@ private:
     std::deque<Urb> m_retired; // reaped; kept until their data has surely gone back
     std::deque<ByteVector> m_packets;
     bool m_stallNextRead = false;
+    int m_readsAnswered = 0;
     int m_mostReads = 0;
     QSet<int> m_readLengths;
     int m_clearHalts = 0;

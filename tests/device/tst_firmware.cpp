@@ -4,10 +4,13 @@
 #include "firmwarefiles.h"
 
 #include "device/firmwaremanager.h"
+#include "device/simulatedsensor.h"
 #include "device/updatemanager.h"
+#include "device/velkokr.h"
 
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +23,7 @@ class tst_Firmware : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("VELKO Electronics"));
         QCoreApplication::setApplicationName(QStringLiteral("Velko Tarno"));
     }
@@ -154,6 +158,54 @@ private Q_SLOTS:
         FirmwareManager manager;
         QCOMPARE(manager.firmwareList()->count(), 0);
         QVERIFY(!manager.findById(0x1F01, 3));
+    }
+
+    // A shooter who has the maker's image files puts them into the "firmware" folder of the
+    // program's data folder: read with the same names and checks, they let a sensor of that
+    // hardware version start up.
+    void imagesInTheUsersDataFolder()
+    {
+        const QString folder = FirmwareManager::userFolder();
+        QCOMPARE(folder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                             QStringLiteral("/firmware"));
+        QDir(folder).removeRecursively();
+        FirmwareFileSpec top;
+        top.hardwareVersion = 3;
+        top.version = 38;
+        const QString topPath = writeFirmwareFile(folder, top);
+        FirmwareFileSpec nested;
+        nested.hardwareVersion = 4;
+        nested.fileName = QStringLiteral("KR/pid1f01hw0004.velkousbfw");
+        writeFirmwareFile(folder, nested);
+        FirmwareFileSpec broken;
+        broken.hardwareVersion = 5;
+        broken.breakCrc = true;
+        writeFirmwareFile(folder, broken);
+        FirmwareFileSpec otherSuffix;
+        otherSuffix.hardwareVersion = 2;
+        otherSuffix.fileName = QStringLiteral("pid1f01hw0002.bin");
+        writeFirmwareFile(folder, otherSuffix);
+
+        {
+            FirmwareManager manager;
+            QCOMPARE(manager.firmwareList()->count(), 2);
+            QVERIFY(manager.findById(0x1F01, 3));
+            QCOMPARE(manager.findById(0x1F01, 3)->path, topPath);
+            QCOMPARE(manager.findById(0x1F01, 3)->version, 38);
+            QVERIFY(manager.findById(0x1F01, 4));
+            QVERIFY(!manager.findById(0x1F01, 5));
+            QVERIFY(!manager.findById(0x1F01, 2));
+
+            SimulatedSensor sim;
+            VelkoKR kr;
+            kr.set_device(&sim);
+            QTRY_VERIFY(kr.initialized() || kr.error());
+            QVERIFY(kr.initialized());
+            QVERIFY(!kr.unsupportedHardware());
+            QCOMPARE(kr.firmwareUpdateVersion(), 38);
+            kr.set_device(nullptr);
+        }
+        QVERIFY(QDir(folder).removeRecursively());
     }
 
     void autoUpdateFirmwareSetting_data()

@@ -5,6 +5,7 @@
 #include "device/usbdevice.h"
 #include "device/usbdevicemonitor.h"
 #include "device/velkousbids.h"
+#include "device/wirebytes.h"
 #include "emulatedusbbus.h"
 #include "vendorrequests.h"
 
@@ -13,9 +14,15 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
+
+#include <libusb.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 using ProductList = UsbDeviceMonitorBase::ProductList;
 
@@ -343,6 +350,207 @@ private Q_SLOTS:
         QTRY_VERIFY(emitted > atReturn);
         device->setPollingEnabled(false);
         m_sensor.feed({});
+    }
+
+    // Closing stops the stream first: the reads in flight hold the handle that closing frees.
+    void closingWhileStreaming()
+    {
+        auto monitor = startMonitor();
+        UsbDevice *device = deviceAt(*monitor, address(m_sensor));
+        QVERIFY(device && device->open());
+        std::atomic<int> emitted{0};
+        QObject sameThread;
+        connect(
+            device, &UsbDeviceBase::data, &sameThread, [&] { ++emitted; }, Qt::DirectConnection);
+        QList<ByteVector> plenty;
+        for (int i = 0; i < 20000; ++i)
+            plenty.append(packet(64, quint8(i)));
+        m_sensor.feed(plenty);
+        device->setPollingEnabled(true);
+        QTRY_VERIFY(emitted > 100);
+
+        device->close();
+        QVERIFY(!device->opened());
+        QVERIFY(!device->pollingStarted());
+        QCOMPARE(m_sensor.readsInFlight(), 0);
+        const int atClose = emitted;
+        QTest::qWait(50);
+        QCOMPARE(int(emitted), atClose);
+
+        // Opened again, the stream that is still wanted starts again.
+        device->setOpened(true);
+        QVERIFY(device->pollingStarted());
+        QTRY_VERIFY(emitted > atClose);
+        device->setOpened(false);
+        QVERIFY(!device->pollingStarted());
+        m_sensor.dropPackets();
+    }
+
+    // A receiver that needs 3 ms a read, behind a stream the device delivers as fast as the bus
+    // goes: the reads waiting for it stay within the bound, the oldest are dropped and counted,
+    // every gap is announced before the read after it, and the GUI thread's other events get
+    // their turn while reads still wait.
+    void slowReceiverDropsTheOldestReads()
+    {
+        auto monitor = startMonitor();
+        UsbDevice *device = deviceAt(*monitor, address(m_sensor));
+        QVERIFY(device && device->open());
+        const int bound = 16;
+        device->setStreamQueueBound(bound);
+        m_sensor.dropPackets();
+        const int total = 1500;
+        QList<ByteVector> numbered;
+        for (int i = 0; i < total; ++i) {
+            ByteVector bytes(8, 0);
+            WireBytes::putU32(bytes.data(), quint32(i));
+            numbered.append(bytes);
+        }
+
+        QVector<int> numbers;
+        QMap<int, quint64> gapsAnnounced; // position in `numbers` -> reads lost before it
+        bool ordered = true;
+        bool timerFired = false;
+        bool readsWaitedAtTimer = false;
+        // Goes first, and with it whatever still waits for the lambdas below.
+        QObject receiver;
+        connect(device, &UsbDeviceBase::data, &receiver, [&](qlonglong, const ByteVector &bytes) {
+            ordered = ordered && QThread::currentThread() == thread() && bytes.size() == 13;
+            numbers.append(int(WireBytes::u32(bytes.constData() + 5)));
+            QThread::usleep(3000);
+        });
+        connect(device, &UsbDeviceBase::dataLost, &receiver,
+                [&](qulonglong count) { gapsAnnounced[numbers.size()] += count; });
+
+        device->setPollingEnabled(true);
+        m_sensor.feed(numbered);
+        QTRY_VERIFY(numbers.size() > bound);
+        QTimer::singleShot(0, &receiver, [&] {
+            timerFired = true;
+            readsWaitedAtTimer =
+                device->streamQueueCounters().waiting > 0 || m_sensor.packetsLeft() > 0;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(m_sensor.packetsLeft() == 0 &&
+                                     device->streamQueueCounters().waiting == 0,
+                                 30000);
+        device->setPollingEnabled(false);
+        QVERIFY(ordered);
+        QVERIFY(timerFired);
+        QVERIFY(readsWaitedAtTimer);
+
+        const UsbDeviceBase::StreamQueueCounters counters = device->streamQueueCounters();
+        QVERIFY(counters.peak <= bound);
+        QVERIFY(counters.dropped > 0);
+        QCOMPARE(counters.queued, quint64(total));
+        QCOMPARE(quint64(numbers.size()) + counters.dropped, quint64(total));
+        // The newest read always reaches the receiver; each gap is announced with its size.
+        QCOMPARE(numbers.last(), total - 1);
+        QMap<int, quint64> gaps;
+        int expected = 0;
+        for (int i = 0; i < numbers.size(); ++i) {
+            QVERIFY(numbers.at(i) >= expected);
+            if (numbers.at(i) > expected)
+                gaps[i] = quint64(numbers.at(i) - expected);
+            expected = numbers.at(i) + 1;
+        }
+        QCOMPARE(gapsAnnounced, gaps);
+        device->setStreamQueueBound(UsbDeviceBase::defaultStreamQueueBound);
+    }
+
+    // The clear of a halted pipe waits for the device; meanwhile this device takes requests,
+    // another one arrives and completes its own, and once the device answers the stream flows
+    // again.
+    void haltIsClearedWithoutHoldingOthersUp()
+    {
+        auto monitor = startMonitor();
+        QSignalSpy connected(monitor.get(), &UsbDeviceMonitorBase::deviceConnected);
+        UsbDevice *device = deviceAt(*monitor, address(m_sensor));
+        QVERIFY(device && device->open());
+        m_sensor.dropPackets();
+
+        // A device slow to answer the clear: it waits until the test lets it go on, or gives up
+        // after a long while, so that a transport that waits for it fails the test, not hangs.
+        struct SlowClear
+        {
+            std::mutex mutex;
+            std::condition_variable wake;
+            bool hold = false;
+            int waiting = 0;
+            int calls = 0;
+            void release()
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                hold = false;
+                wake.notify_all();
+            }
+            int waitingNow()
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                return waiting;
+            }
+        };
+        auto slow = std::make_shared<SlowClear>();
+        device->setHaltClearer([slow](libusb_device_handle *handle, unsigned char endpoint) {
+            {
+                std::unique_lock<std::mutex> lock(slow->mutex);
+                ++slow->calls;
+                ++slow->waiting;
+                slow->wake.wait_for(lock, std::chrono::seconds(20), [&] { return !slow->hold; });
+                --slow->waiting;
+            }
+            return libusb_clear_halt(handle, endpoint);
+        });
+        // Released before the device goes, whatever fails on the way.
+        struct Release
+        {
+            std::shared_ptr<SlowClear> slow;
+            ~Release() { slow->release(); }
+        } release{slow};
+
+        StreamLog log;
+        log.follow(device);
+        device->setPollingEnabled(true);
+        QTRY_COMPARE(m_sensor.readsInFlight(), 32);
+        const int clears = m_sensor.clearHalts();
+        {
+            std::lock_guard<std::mutex> lock(slow->mutex);
+            slow->hold = true;
+        }
+        m_sensor.stallNextRead();
+        QTRY_COMPARE(slow->waitingNow(), 1);
+
+        // The stalled device is free for requests while its pipe waits.
+        QSignalSpy completed(device, &UsbDeviceBase::requestCompleted);
+        QVERIFY(device->vendorRequestAsync(readRequest(0x40, 8)));
+        QCOMPARE(slow->waitingNow(), 1);
+        QVERIFY(completed.wait(5000));
+        QVERIFY(completed.first().first().value<VendorRequest>().success);
+
+        // Hot plug goes on, and so do the transfers of other devices.
+        EmulatedUsbDevice arriving(deviceSetup(maker, VelkoUsbIds::sensorProduct, "6"));
+        arriving.setReadAnswer(0x44, ByteVector{0x26, 0x00, 0x03, 0x00});
+        QVERIFY(!m_bus->plug(&arriving, 7).isEmpty());
+        QTRY_COMPARE(connected.size(), 1);
+        auto *other = connected.first().first().value<UsbDeviceBase *>();
+        QVERIFY(other && other->open());
+        QSignalSpy otherCompleted(other, &UsbDeviceBase::requestCompleted);
+        QVERIFY(other->vendorRequestAsync(readRequest(0x44, 4)));
+        QVERIFY(otherCompleted.wait(5000));
+        QCOMPARE(otherCompleted.first().first().value<VendorRequest>().data.at(0), quint8(0x26));
+        other->close();
+        QCOMPARE(slow->waitingNow(), 1);
+        QCOMPARE(m_sensor.clearHalts(), clears);
+
+        slow->release();
+        QTRY_COMPARE(m_sensor.clearHalts(), clears + 1);
+        QTRY_COMPARE(m_sensor.readsInFlight(), 32);
+        m_sensor.feed({packet(8, 9)});
+        QTRY_COMPARE(log.reads.size(), 1);
+        QCOMPARE(log.reads.first().second.mid(5), packet(8, 9));
+        device->setPollingEnabled(false);
+        QCOMPARE(m_sensor.readsInFlight(), 0);
+        device->setHaltClearer(nullptr);
+        m_bus->unplug(&arriving);
+        QTRY_VERIFY(!monitor->findDevice(address(arriving)));
     }
 
     void aKernelDriverOnTheInterfaceIsReported()

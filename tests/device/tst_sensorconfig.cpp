@@ -388,6 +388,40 @@ private Q_SLOTS:
         QCOMPARE(resets.size(), 1);
     }
 
+    // Deliveries that the USB device dropped because the sensor object fell behind: the packet
+    // being assembled is abandoned, even where the fragments after the gap fit its numbering,
+    // and the sample after the gap comes with a flow reset.
+    void lostDeliveriesRestartTheFlow()
+    {
+        SensorRig rig;
+        rig.ready();
+        rig.change([](VelkoKR::FirmwareState &s) {
+            streaming(s);
+            s.preview = 1;
+        });
+        rig.clock.advance(1000);
+        rig.sim.setPreviewSize(QSize(64, 48));
+        rig.sim.setFrameSize(64);
+        QVERIFY(rig.sim.sendPacket());
+        QStringList events;
+        connect(&rig.kr, &VelkoKRBase::sample, this, [&] { events << "sample"; });
+        connect(&rig.kr, &VelkoKRBase::flowReset, this, [&] { events << "flow reset"; });
+
+        // 64 x 48 pixels in 63-byte pieces: the header frame and 49 more.
+        QSet<int> afterTheHeader;
+        for (int i = 1; i < 50; ++i)
+            afterTheHeader.insert(i);
+        rig.sim.dropFragmentsOfNextPacket(afterTheHeader);
+        QVERIFY(rig.sim.sendPacket());
+        emit rig.sim.dataLost(50);
+        rig.sim.dropFragmentsOfNextPacket({0});
+        QVERIFY(rig.sim.sendPacket());
+        QVERIFY(events.isEmpty());
+        QVERIFY(rig.sim.sendPacket());
+        QCOMPARE(events, QStringList({"flow reset", "sample"}));
+        QCOMPARE(rig.kr.streamCounters().lostDeliveries, quint64(50));
+    }
+
     void forcedWrites_data() { addModes(); }
     void forcedWrites()
     {

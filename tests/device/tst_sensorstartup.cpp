@@ -26,6 +26,8 @@ struct Identity
     int blockLength = 26; // the block's real and reported length
 };
 
+enum StartupFault { FailingRequest, StalledRequest, ShortReply, RefusedSubmission };
+
 enum Flag {
     Initialized = 1 << 0,
     Error = 1 << 1,
@@ -316,33 +318,161 @@ private Q_SLOTS:
         QCOMPARE(rig.kr.firmwareStubVersion(), 65535);
     }
 
-    // A failed request stops start-up where it is; what was read before stays.
-    void failedRequest_data()
+    // A request of the start-up that fails, stalls until its time-out, comes back short or
+    // cannot be submitted stops the start-up where it is: what was read before stays, the sensor
+    // shows the failure and the error, and the start-up is tried again, which brings it up once
+    // the fault has cleared. The bootloader's version may fail to come without any of that.
+    void startupFaults_data()
     {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("nth"); // the request of the start-up it hits, 1 the first
         QTest::addColumn<quint8>("code");
+        QTest::addColumn<int>("length"); // of the answer; 0 for a request without one
         QTest::addColumn<bool>("versionsRead");
-        QTest::newRow("reset") << quint8(0x81) << false;
-        QTest::newRow("versions") << quint8(0x44) << false;
-        QTest::newRow("serial") << quint8(0x40) << true;
-        QTest::newRow("factory block") << quint8(0xA3) << true;
-        QTest::newRow("lock") << quint8(0x41) << true;
-        QTest::newRow("challenge") << quint8(0xA6) << true;
+        QTest::addColumn<bool>("tolerated");
+        struct Stage
+        {
+            const char *name;
+            int nth;
+            quint8 code;
+            int length;
+            bool versionsRead;
+        };
+        const Stage stages[] = {
+            {"reset", 1, 0x81, 0, false},        {"versions", 2, 0x44, 4, false},
+            {"bootloader version", 3, 0xFE, 4, true}, {"serial", 4, 0x40, 8, true},
+            {"protocol", 5, 0x45, 4, true},      {"block length", 6, 0xA2, 2, true},
+            {"factory block", 7, 0xA3, 26, true}, {"lock", 8, 0x41, 1, true},
+            {"challenge", 9, 0xA6, 4, true},
+        };
+        for (const Stage &stage : stages) {
+            const bool tolerated = stage.code == 0xFE;
+            QTest::addRow("failing %s", stage.name) << int(FailingRequest) << stage.nth
+                                                    << stage.code << stage.length
+                                                    << stage.versionsRead << tolerated;
+            QTest::addRow("stalled %s", stage.name) << int(StalledRequest) << stage.nth
+                                                    << stage.code << stage.length
+                                                    << stage.versionsRead << tolerated;
+            if (stage.length > 0)
+                QTest::addRow("short %s", stage.name) << int(ShortReply) << stage.nth
+                                                      << stage.code << stage.length
+                                                      << stage.versionsRead << tolerated;
+        }
+        QTest::newRow("refused submission") << int(RefusedSubmission) << 1 << quint8(0x81) << 0
+                                            << false << false;
     }
-    void failedRequest()
+    void startupFaults()
     {
+        QFETCH(int, fault);
+        QFETCH(int, nth);
         QFETCH(quint8, code);
+        QFETCH(int, length);
         QFETCH(bool, versionsRead);
+        QFETCH(bool, tolerated);
         FirmwareCatalogue catalogue;
         SensorRig rig;
         rig.sim.hardware().hardwareVersion = 4;
-        rig.sim.failRequestCode(code, 1);
+        rig.sim.setTimeoutBound(20);
+        rig.kr.setStartupRetryDelay(10);
+        switch (fault) {
+        case FailingRequest:
+            rig.sim.failNthRequest(nth);
+            break;
+        case StalledRequest:
+            rig.sim.stallNthRequest(nth);
+            break;
+        case ShortReply:
+            rig.sim.setShortTransfer(code, length - 1);
+            break;
+        default:
+            rig.sim.refuseSubmits(1);
+            break;
+        }
         QSignalSpy responseErrors(&rig.kr, &VelkoKRBase::requestResponseError);
-        rig.attach();
-        QCOMPARE(rig.kr.initStage(), int(VelkoKR::InitStopped));
-        QVERIFY(!rig.kr.initialized());
-        QCOMPARE(responseErrors.size(), 1);
-        QCOMPARE(rig.kr.hardwareVersion(), versionsRead ? 4 : 0);
+        QSignalSpy requestErrors(&rig.kr, &VelkoKRBase::requestError);
+        QSignalSpy failedChanges(&rig.kr, &VelkoKRBase::startupFailedChanged);
+        // What the sensor shows when the error is raised; the short reply mends then.
+        int errorsRaised = 0;
+        bool failedShown = false;
+        bool initializedThen = true;
+        int versionThen = -1;
+        QString lastRequestThen;
+        connect(&rig.kr, &VelkoKRBase::errorChanged, this, [&](bool error) {
+            if (!error || ++errorsRaised > 1)
+                return;
+            failedShown = rig.kr.startupFailed();
+            initializedThen = rig.kr.initialized();
+            versionThen = rig.kr.hardwareVersion();
+            if (!rig.sim.requestSummary().isEmpty())
+                lastRequestThen = rig.sim.requestSummary().last();
+            rig.sim.setShortTransfer(code, -1);
+        });
+
+        rig.kr.set_device(&rig.sim);
+        QTRY_VERIFY(rig.kr.initialized());
         QVERIFY(!rig.kr.error());
+        QVERIFY(!rig.kr.startupFailed());
+        QCOMPARE(rig.kr.hardwareVersion(), 4);
+        if (tolerated) {
+            QCOMPARE(errorsRaised, 0);
+            QCOMPARE(failedChanges.size(), 0);
+            QCOMPARE(responseErrors.size() + requestErrors.size(), 0);
+            QCOMPARE(rig.kr.firmwareStubVersion(), 65535);
+            QCOMPARE(rig.kr.startupRetriesUsed(), 0);
+            return;
+        }
+        QCOMPARE(errorsRaised, 1);
+        QVERIFY(failedShown);
+        QVERIFY(!initializedThen);
+        QCOMPARE(versionThen, versionsRead ? 4 : 0);
+        if (fault != RefusedSubmission) {
+            QCOMPARE(lastRequestThen.left(2),
+                     QStringLiteral("%1").arg(code, 2, 16, QLatin1Char('0')).toUpper());
+        }
+        QCOMPARE(responseErrors.size(), fault == RefusedSubmission ? 0 : 1);
+        QCOMPARE(requestErrors.size(), fault == RefusedSubmission ? 1 : 0);
+        QCOMPARE(failedChanges.size(), 2);
+        QCOMPARE(failedChanges.at(0).at(0).toBool(), true);
+        QCOMPARE(failedChanges.at(1).at(0).toBool(), false);
+        QCOMPARE(rig.kr.startupRetriesUsed(), 1);
+    }
+
+    // A sensor that never answers is tried a bounded number of times and then left failed; a new
+    // attach (the sensor plugged in again) starts afresh, and detaching ends a pending retry.
+    void retriesAreBounded()
+    {
+        FirmwareCatalogue catalogue;
+        SensorRig rig;
+        rig.kr.setStartupRetryDelay(1);
+        rig.sim.failRequestCode(0x44, -1);
+        QSignalSpy failedChanges(&rig.kr, &VelkoKRBase::startupFailedChanged);
+        rig.kr.set_device(&rig.sim);
+        QTRY_COMPARE(rig.kr.startupRetriesUsed(), int(VelkoKR::startupRetries));
+        QTRY_COMPARE(rig.kr.initStage(), int(VelkoKR::InitStopped));
+        QTest::qWait(20);
+        QCOMPARE(rig.sim.requestSummary().count(QStringLiteral("44 in=4")),
+                 VelkoKR::startupRetries + 1);
+        QVERIFY(rig.kr.error());
+        QVERIFY(rig.kr.startupFailed());
+        QVERIFY(!rig.kr.initialized());
+        QCOMPARE(failedChanges.size(), 1);
+
+        rig.kr.set_device(nullptr);
+        QVERIFY(!rig.kr.startupFailed());
+        rig.kr.setStartupRetryDelay(50);
+        rig.kr.set_device(&rig.sim);
+        QTRY_VERIFY(rig.kr.startupFailed());
+        QCOMPARE(rig.kr.startupRetriesUsed(), 0);
+        rig.sim.clearRequestLog();
+        rig.kr.set_device(nullptr);
+        QTest::qWait(100);
+        QCOMPARE(rig.sim.requestSummary(), QStringList({"81 v=65535 sync"}));
+
+        rig.sim.failRequestCode(0x44, 0);
+        rig.attach();
+        QVERIFY(rig.kr.initialized());
+        QVERIFY(!rig.kr.error());
+        QCOMPARE(rig.kr.startupRetriesUsed(), 0);
     }
 
     void shortReadFailsTheStage()

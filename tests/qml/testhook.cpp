@@ -523,11 +523,15 @@ QString TestHook::plugSensor(const QVariantMap &options)
                                 : m_app->plugSimulatedSensor(hardware, port);
     bool delayed = false;
     const int delay = options.value(QStringLiteral("completionDelay")).toInt(&delayed);
-    SimulatedSensor *sensor = delayed ? bus->sensor(address) : nullptr;
-    if (sensor) {
+    SimulatedSensor *sensor = bus->sensor(address);
+    if (sensor && delayed) {
         sensor->setCompletionMode(SimulatedSensor::CompleteDelayed);
         sensor->setCompletionDelay(delay);
     }
+    bool failing = false;
+    const int failingCode = options.value(QStringLiteral("failingRequest")).toInt(&failing);
+    if (sensor && failing)
+        sensor->failRequestCode(quint8(failingCode), -1);
     return address;
 }
 

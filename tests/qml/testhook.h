@@ -145,7 +145,9 @@ public:
     // serial (8 numbers; default 1-0-255-16-2-3-4-5), hardwareVersion (3), firmwareVersion (36),
     // model (1), focus (36.0), stubVersion (its bootloader's version, 3; -1: the sensor does not
     // tell it), bootloader (false: the sensor's application firmware),
-    // completionDelay (ms; requests then complete that long after they were sent, not queued).
+    // completionDelay (ms; requests then complete that long after they were sent, not queued),
+    // failingRequest (a request code of the start-up after its first request, which then fails
+    // every time the sensor gets it).
     // Its sensor object appears in app.devices and starts up from the event loop.
     Q_INVOKABLE QString plugSensor(const QVariantMap &options = QVariantMap());
     // An image of this version for sensors of this hardware version, put first in the

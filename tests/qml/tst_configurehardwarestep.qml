@@ -140,6 +140,12 @@ Item {
                 { tag: "service before outdated",
                   device: { hardwareServiceRequired: true, firmwareUpgradeRequired: true },
                   line: "VELKO KR - Service required. Please contact VELKO tech support (s/n: 9-9-9)" },
+                { tag: "outdated before not responding",
+                  device: { firmwareUpgradeRequired: true, startupFailed: true, initialized: false },
+                  line: "VELKO KR - The device firmware is outdated. Please update to latest version (s/n: 9-9-9)" },
+                { tag: "not responding before update",
+                  device: { startupFailed: true, initialized: false, firmwareUpdateAvailable: true },
+                  line: "VELKO KR - The device did not respond while starting up (s/n: 9-9-9)" },
                 { tag: "outdated before in use",
                   device: { firmwareUpgradeRequired: true, serialNumber: inUse },
                   line: "VELKO KR - The device firmware is outdated. Please update to latest version (s/n: " + inUse + ")" },
@@ -164,11 +170,23 @@ Item {
             var d = { name: "VELKO KR", serialNumber: "9-9-9", initialized: true,
                       unsupportedHardware: false, updating: false, updateStatusText: "",
                       hardwareServiceRequired: false, firmwareUpgradeRequired: false,
-                      firmwareUpdateAvailable: false, firmwareStubVersion: 65535,
+                      startupFailed: false, firmwareUpdateAvailable: false, firmwareStubVersion: 65535,
                       firmwareUpdateVersion: 0 }
             for (var key in data.device)
                 d[key] = data.device[key]
             compare(page.deviceLine(d), data.line)
+        }
+
+        // A sensor that stops answering in its start-up shows it while the start-up is tried
+        // again.
+        function test_sensorThatDoesNotRespond() {
+            var sensor = plugStarted({ failingRequest: 0x41 })
+            tryCompare(sensor, "startupFailed", true)
+            var page = openPage(range)
+            compare(lineOf(page, 0), "%1 - The device did not respond while starting up (s/n: %2)"
+                    .arg(sensor.name).arg(sensor.serialNumber))
+            verify(sensor.serialNumber !== "")
+            save(page, "practice_sensor_not_responding.png")
         }
 
         function test_sensorInUseByAnotherRange() {

@@ -100,7 +100,13 @@ Item {
                   text: "Service required. Please contact VELKO tech support" },
                 { tag: "updating", device: { updating: true, updateStatusText: "Erasing the flash memory",
                                              firmwareUpdateAvailable: true },
-                  text: "Erasing the flash memory" }
+                  text: "Erasing the flash memory" },
+                { tag: "not responding with an update",
+                  device: { startupFailed: true, firmwareUpdateAvailable: true, firmwareUpdateVersion: 40 },
+                  text: "The device did not respond while starting up" },
+                { tag: "service before not responding",
+                  device: { hardwareServiceRequired: true, startupFailed: true },
+                  text: "Service required. Please contact VELKO tech support" }
             ]
         }
 
@@ -143,7 +149,10 @@ Item {
                 { tag: "unsupported model", sensor: { hardwareVersion: 5, firmwareVersion: 37, model: 2 },
                   firmware: "3.37", status: "The device is not supported by this version of software", update: false },
                 { tag: "service required, with an update", sensor: { hardwareVersion: 5, firmwareVersion: 37, focus: 5 },
-                  firmware: "3.37", status: "Service required. Please contact VELKO tech support", update: true }
+                  firmware: "3.37", status: "Service required. Please contact VELKO tech support", update: true },
+                { tag: "does not respond", sensor: { hardwareVersion: 5, firmwareVersion: 40, failingRequest: 0x41 },
+                  firmware: "3.40", status: "The device did not respond while starting up", update: false,
+                  picture: "diagnostics_sensor_not_responding.png" }
             ]
         }
 
@@ -165,6 +174,10 @@ Item {
             compare(Util.findByName(row, "serialNumber").textFormat, Text.PlainText)
             compare(Util.findByName(row, "name").textFormat, Text.PlainText)
             compare(Util.findByName(page, "noDevicesLabel").visible, false)
+            if (data.picture) {
+                waitForRendering(page)
+                grabImage(page).save(testHook.outputPath(data.picture))
+            }
         }
 
         function test_rowsFollowTheBus() {
