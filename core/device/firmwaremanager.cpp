@@ -47,6 +47,7 @@ FirmwareManager::FirmwareManager(QObject *parent, const QString &folder)
     m_autoUpdateFirmware = Settings::intValue(autoUpdateKey, 1) != 0;
     m_firmwareList = new QQmlObjectListModel<Firmware>(this);
     m_firmware = m_firmwareList;
+    m_previous = s_instance;
     s_instance = this;
 
     QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
@@ -66,7 +67,7 @@ FirmwareManager::FirmwareManager(QObject *parent, const QString &folder)
 FirmwareManager::~FirmwareManager()
 {
     if (s_instance == this)
-        s_instance = nullptr;
+        s_instance = m_previous.data();
 }
 
 void FirmwareManager::set_autoUpdateFirmware(bool value)

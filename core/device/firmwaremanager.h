@@ -5,6 +5,7 @@
 #include "property.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 // The firmware catalogue: every well-formed firmware file under a folder (the program's
@@ -36,7 +37,8 @@ public:
     explicit FirmwareManager(QObject *parent = nullptr, const QString &folder = defaultFolder);
     ~FirmwareManager() override;
 
-    // The manager of the running program; null before its construction and after its end.
+    // The manager of the running program; null before its construction and after its end. A
+    // manager made later (a test's) stands in for it until that one ends.
     static FirmwareManager *instance() { return s_instance; }
 
     QQmlObjectListModel<Firmware> *firmwareList() const { return m_firmwareList; }
@@ -56,5 +58,7 @@ public Q_SLOTS:
 
 private:
     QQmlObjectListModel<Firmware> *m_firmwareList = nullptr;
+    // The manager this one took the place of, which takes it back when this one ends first.
+    QPointer<FirmwareManager> m_previous;
     static FirmwareManager *s_instance;
 };
