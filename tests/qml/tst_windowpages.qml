@@ -200,5 +200,43 @@ Item {
                     + (data.shown ? session.distance.display + " " : "") + "4.5mm"
             compare(title, expected)
         }
+
+        // ---- The catalogue after a deletion
+
+        // Deleting the current practice takes it out of the range's choice: "Open" goes off, and
+        // the next practice the user picks opens.
+        function test_deletedPracticeIsNotOpened() {
+            var sessions = store([{ shooter: "Anna", series: [2] }, { shooter: "Anna", series: [1] },
+                                  { shooter: "Anna", series: [3] }])
+            openWindow()
+            openCatalog(1)
+            compare(range().catalogSelectedSession, sessions[1])
+            click("openButton")
+            pageIs("RangeView_CatalogMode_SessionViewStep")
+            click("backButton")
+            pageIs("RangeView_CatalogMode_SelectSessionStep")
+            compare(range().catalogSelectedSession, sessions[1])
+            verify(part("openButton").enabled)
+            var box = find("sessionCheckBox", part("listSessions").itemAtIndex(1))
+            mouseClick(box)
+            tryCompare(range(), "catalogDeleteEnabled", true)
+            click("deleteButton")
+            var confirm = find("confirmPopup", win.contentItem)
+            tryCompare(confirm, "opened", true)
+            mouseClick(find("acceptButton", confirm.contentItem))
+            tryCompare(app.storage, "jobInProgress", false, 20000)
+            tryCompare(part("listSessions"), "count", 2)
+            compare(range().catalogSelectedSession, null)
+            compare(part("openButton").enabled, false)
+            compare(part("listSessions").currentIndex, -1)
+
+            var list = part("listSessions")
+            list.forceLayout()
+            mouseClick(list.itemAtIndex(1))
+            compare(range().catalogSelectedSession, sessions[2])
+            click("openButton")
+            pageIs("RangeView_CatalogMode_SessionViewStep")
+            compare(range().session, sessions[2])
+        }
     }
 }
