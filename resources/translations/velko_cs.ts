@@ -767,6 +767,10 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
         <source>Reset</source>
         <translation>Vymazat</translation>
     </message>
+    <message>
+        <source>Auto-detected power supply frequency is %1 Hz.</source>
+        <translation>Automaticky zjištěná frekvence sítě je %1 Hz.</translation>
+    </message>
 </context>
 <context>
     <name>ShootingView_Maximized</name>

@@ -766,6 +766,10 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
+    <message>
+        <source>Auto-detected power supply frequency is %1 Hz.</source>
+        <translation>Automatisch erkannte Netzfrequenz: %1 Hz.</translation>
+    </message>
 </context>
 <context>
     <name>ShootingView_Maximized</name>

@@ -766,6 +766,10 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
         <source>Reset</source>
         <translation>Restablecer</translation>
     </message>
+    <message>
+        <source>Auto-detected power supply frequency is %1 Hz.</source>
+        <translation>La frecuencia de red detectada es %1 Hz.</translation>
+    </message>
 </context>
 <context>
     <name>ShootingView_Maximized</name>

@@ -766,6 +766,10 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
         <source>Reset</source>
         <translation>Azzera</translation>
     </message>
+    <message>
+        <source>Auto-detected power supply frequency is %1 Hz.</source>
+        <translation>Frequenza di rete rilevata: %1 Hz.</translation>
+    </message>
 </context>
 <context>
     <name>ShootingView_Maximized</name>

@@ -765,6 +765,10 @@ You need to restart practice session(s) to apply the change.</source>
         <source>Reset</source>
         <translation>リセット</translation>
     </message>
+    <message>
+        <source>Auto-detected power supply frequency is %1 Hz.</source>
+        <translation>電源周波数は %1 Hz と自動検出されました。</translation>
+    </message>
 </context>
 <context>
     <name>ShootingView_Maximized</name>

@@ -766,6 +766,10 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
         <source>Reset</source>
         <translation>Tilbakestill</translation>
     </message>
+    <message>
+        <source>Auto-detected power supply frequency is %1 Hz.</source>
+        <translation>Automatisk registrert nettfrekvens er %1 Hz.</translation>
+    </message>
 </context>
 <context>
     <name>ShootingView_Maximized</name>

@@ -767,6 +767,10 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
         <source>Reset</source>
         <translation>Wyczyść</translation>
     </message>
+    <message>
+        <source>Auto-detected power supply frequency is %1 Hz.</source>
+        <translation>Automatycznie wykryta częstotliwość sieci to %1 Hz.</translation>
+    </message>
 </context>
 <context>
     <name>ShootingView_Maximized</name>

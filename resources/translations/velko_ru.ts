@@ -767,6 +767,10 @@ You need to restart practice session(s) to apply the change.</source>
         <source>Reset</source>
         <translation>Сбросить</translation>
     </message>
+    <message>
+        <source>Auto-detected power supply frequency is %1 Hz.</source>
+        <translation>Определённая частота сети: %1 Гц.</translation>
+    </message>
 </context>
 <context>
     <name>ShootingView_Maximized</name>

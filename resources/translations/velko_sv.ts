@@ -766,6 +766,10 @@ Starta om träningarna för att ändringen ska gälla.</translation>
         <source>Reset</source>
         <translation>Återställ</translation>
     </message>
+    <message>
+        <source>Auto-detected power supply frequency is %1 Hz.</source>
+        <translation>Automatiskt identifierad nätfrekvens är %1 Hz.</translation>
+    </message>
 </context>
 <context>
     <name>ShootingView_Maximized</name>

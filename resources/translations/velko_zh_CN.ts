@@ -765,6 +765,10 @@ You need to restart practice session(s) to apply the change.</source>
         <source>Reset</source>
         <translation>重置</translation>
     </message>
+    <message>
+        <source>Auto-detected power supply frequency is %1 Hz.</source>
+        <translation>自动检测到的电源频率为 %1 Hz。</translation>
+    </message>
 </context>
 <context>
     <name>ShootingView_Maximized</name>

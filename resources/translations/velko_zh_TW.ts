@@ -765,6 +765,10 @@ You need to restart practice session(s) to apply the change.</source>
         <source>Reset</source>
         <translation>重設</translation>
     </message>
+    <message>
+        <source>Auto-detected power supply frequency is %1 Hz.</source>
+        <translation>自動偵測到的電源頻率為 %1 Hz。</translation>
+    </message>
 </context>
 <context>
     <name>ShootingView_Maximized</name>
