@@ -852,14 +852,6 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
         <translation>Střelce %1 nelze smazat.</translation>
     </message>
     <message>
-        <source>Error reading from %1.</source>
-        <translation>Chyba při čtení z %1.</translation>
-    </message>
-    <message>
-        <source>File %1 is not a valid VELKO document.</source>
-        <translation>Soubor %1 není platný dokument VELKO.</translation>
-    </message>
-    <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
         <translation>Pro přístup k treninkům uloženým v novějším formátu nainstalujte nejnovější verzi programu.</translation>
     </message>
@@ -902,6 +894,30 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
     <message>
         <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
         <translation>Trénink %1 z %2 nelze uložit: jeho volné hodnoty jsou větší, než tréninková databáze pojme.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Soubor %1 nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>%1 is not a session document.</source>
+        <translation>Soubor %1 není dokument s tréninky.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged.</source>
+        <translation>Soubor %1 je poškozený.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of the program.</source>
+        <translation>Soubor %1 byl vytvořen novější verzí programu.</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored in the training database.</source>
+        <translation>Soubor %1 nebylo možné uložit do tréninkové databáze.</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Exportováno do %1.</translation>
     </message>
 </context>
 <context>

@@ -851,14 +851,6 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
         <translation>Schütze %1 kann nicht gelöscht werden.</translation>
     </message>
     <message>
-        <source>Error reading from %1.</source>
-        <translation>Fehler beim Lesen von %1.</translation>
-    </message>
-    <message>
-        <source>File %1 is not a valid VELKO document.</source>
-        <translation>Die Datei %1 ist kein gültiges VELKO-Dokument.</translation>
-    </message>
-    <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
         <translation>Bitte installieren Sie die neueste Programmversion, um auf Trainings in einem neueren Format zuzugreifen.</translation>
     </message>
@@ -899,6 +891,30 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
     <message>
         <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
         <translation>Das Training %1 von %2 kann nicht gespeichert werden: Seine freien Werte sind größer, als die Trainingsdatenbank fasst.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Die Datei %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 is not a session document.</source>
+        <translation>Die Datei %1 ist kein Trainingsdokument.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged.</source>
+        <translation>Die Datei %1 ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of the program.</source>
+        <translation>Die Datei %1 wurde von einer neueren Programmversion geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored in the training database.</source>
+        <translation>Die Datei %1 konnte nicht in der Trainingsdatenbank gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Nach %1 exportiert.</translation>
     </message>
 </context>
 <context>

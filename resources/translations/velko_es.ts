@@ -851,14 +851,6 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
         <translation>No se puede eliminar el tirador %1.</translation>
     </message>
     <message>
-        <source>Error reading from %1.</source>
-        <translation>Error al leer de %1.</translation>
-    </message>
-    <message>
-        <source>File %1 is not a valid VELKO document.</source>
-        <translation>El archivo %1 no es un documento VELKO válido.</translation>
-    </message>
-    <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
         <translation>Instale la versión más reciente del programa para acceder a los entrenamientos guardados en un formato más nuevo.</translation>
     </message>
@@ -899,6 +891,30 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
     <message>
         <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
         <translation>No se puede guardar el entrenamiento %1 de %2: sus valores libres superan lo que admite la base de datos de entrenamiento.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>No se puede leer el archivo %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a session document.</source>
+        <translation>El archivo %1 no es un documento de entrenamientos.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged.</source>
+        <translation>El archivo %1 está dañado.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of the program.</source>
+        <translation>El archivo %1 se escribió con una versión más reciente del programa.</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored in the training database.</source>
+        <translation>No se ha podido guardar el archivo %1 en la base de datos de entrenamiento.</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Exportado a %1.</translation>
     </message>
 </context>
 <context>

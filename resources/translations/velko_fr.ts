@@ -851,14 +851,6 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
         <translation>Impossible de supprimer le tireur %1.</translation>
     </message>
     <message>
-        <source>Error reading from %1.</source>
-        <translation>Erreur de lecture de %1.</translation>
-    </message>
-    <message>
-        <source>File %1 is not a valid VELKO document.</source>
-        <translation>Le fichier %1 n&apos;est pas un document VELKO valide.</translation>
-    </message>
-    <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
         <translation>Veuillez installer la dernière version du logiciel pour accéder aux entraînements enregistrés dans un format plus récent.</translation>
     </message>
@@ -899,6 +891,30 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
     <message>
         <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
         <translation>Impossible d&apos;enregistrer l&apos;entraînement %1 de %2 : ses valeurs libres dépassent ce que la base de données d&apos;entraînement peut contenir.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Le fichier %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>%1 is not a session document.</source>
+        <translation>Le fichier %1 n&apos;est pas un document d&apos;entraînements.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged.</source>
+        <translation>Le fichier %1 est endommagé.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of the program.</source>
+        <translation>Le fichier %1 a été écrit par une version plus récente du logiciel.</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored in the training database.</source>
+        <translation>Le fichier %1 n&apos;a pas pu être enregistré dans la base de données d&apos;entraînement.</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Exporté vers %1.</translation>
     </message>
 </context>
 <context>

@@ -851,14 +851,6 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
         <translation>Impossibile eliminare il tiratore %1.</translation>
     </message>
     <message>
-        <source>Error reading from %1.</source>
-        <translation>Errore durante la lettura di %1.</translation>
-    </message>
-    <message>
-        <source>File %1 is not a valid VELKO document.</source>
-        <translation>Il file %1 non è un documento VELKO valido.</translation>
-    </message>
-    <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
         <translation>Installare la versione più recente del programma per accedere agli allenamenti salvati in un formato più recente.</translation>
     </message>
@@ -899,6 +891,30 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
     <message>
         <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
         <translation>Impossibile salvare l&apos;allenamento %1 di %2: i suoi valori liberi superano quanto il database di allenamento può contenere.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Impossibile leggere il file %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a session document.</source>
+        <translation>Il file %1 non è un documento di allenamenti.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged.</source>
+        <translation>Il file %1 è danneggiato.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of the program.</source>
+        <translation>Il file %1 è stato scritto da una versione più recente del programma.</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored in the training database.</source>
+        <translation>Impossibile salvare il file %1 nel database di allenamento.</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Esportato in %1.</translation>
     </message>
 </context>
 <context>

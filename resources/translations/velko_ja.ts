@@ -850,14 +850,6 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>射手 %1 を削除できません。</translation>
     </message>
     <message>
-        <source>Error reading from %1.</source>
-        <translation>%1 の読み込みエラー。</translation>
-    </message>
-    <message>
-        <source>File %1 is not a valid VELKO document.</source>
-        <translation>ファイル %1 は有効な VELKO ドキュメントではありません。</translation>
-    </message>
-    <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
         <translation>新しい形式で保存された練習を開くには、最新のソフトウェアをインストールしてください。</translation>
     </message>
@@ -896,6 +888,30 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
         <translation>%2 の練習 %1 を保存できません：自由値が練習データベースに収まる量を超えています。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>ファイル %1 を読み込めません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a session document.</source>
+        <translation>ファイル %1 は練習のドキュメントではありません。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged.</source>
+        <translation>ファイル %1 は破損しています。</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of the program.</source>
+        <translation>ファイル %1 は新しいバージョンのソフトウェアで書き込まれています。</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored in the training database.</source>
+        <translation>ファイル %1 を練習データベースに保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>%1 にエクスポートしました。</translation>
     </message>
 </context>
 <context>

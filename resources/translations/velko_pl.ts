@@ -852,14 +852,6 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
         <translation>Nie można usunąć zawodnika %1.</translation>
     </message>
     <message>
-        <source>Error reading from %1.</source>
-        <translation>Błąd odczytu z %1.</translation>
-    </message>
-    <message>
-        <source>File %1 is not a valid VELKO document.</source>
-        <translation>Plik %1 nie jest prawidłowym dokumentem VELKO.</translation>
-    </message>
-    <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
         <translation>Zainstaluj najnowszą wersję programu, aby uzyskać dostęp do treningów zapisanych w nowszym formacie.</translation>
     </message>
@@ -902,6 +894,30 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
     <message>
         <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
         <translation>Nie można zapisać treningu %1 z %2: jego wolne wartości przekraczają to, co mieści baza danych treningów.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Nie można odczytać pliku %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a session document.</source>
+        <translation>Plik %1 nie jest dokumentem z treningami.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged.</source>
+        <translation>Plik %1 jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of the program.</source>
+        <translation>Plik %1 został zapisany przez nowszą wersję programu.</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored in the training database.</source>
+        <translation>Nie udało się zapisać pliku %1 w bazie danych treningów.</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Wyeksportowano do %1.</translation>
     </message>
 </context>
 <context>

@@ -852,14 +852,6 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>Не удалось удалить стрелка %1.</translation>
     </message>
     <message>
-        <source>Error reading from %1.</source>
-        <translation>Ошибка чтения из %1.</translation>
-    </message>
-    <message>
-        <source>File %1 is not a valid VELKO document.</source>
-        <translation>Файл %1 не является документом VELKO.</translation>
-    </message>
-    <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
         <translation>Установите последнюю версию программы, чтобы открыть тренировки, сохранённые в более новом формате.</translation>
     </message>
@@ -902,6 +894,30 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
         <translation>Не удалось сохранить тренировку %1 от %2: её свободные значения превышают то, что вмещает база данных тренировок.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Не удалось прочитать файл %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a session document.</source>
+        <translation>Файл %1 не является документом с тренировками.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged.</source>
+        <translation>Файл %1 повреждён.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of the program.</source>
+        <translation>Файл %1 записан более новой версией программы.</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored in the training database.</source>
+        <translation>Не удалось сохранить файл %1 в базе данных тренировок.</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Экспортировано в %1.</translation>
     </message>
 </context>
 <context>

@@ -850,14 +850,6 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>无法删除射手 %1。</translation>
     </message>
     <message>
-        <source>Error reading from %1.</source>
-        <translation>读取 %1 时出错。</translation>
-    </message>
-    <message>
-        <source>File %1 is not a valid VELKO document.</source>
-        <translation>文件 %1 不是有效的 VELKO 文档。</translation>
-    </message>
-    <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
         <translation>请安装最新版本的软件，以访问以较新格式保存的练习。</translation>
     </message>
@@ -896,6 +888,30 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
         <translation>无法保存 %2 的练习 %1：其自由值超出练习数据库的容量。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>无法读取文件 %1。</translation>
+    </message>
+    <message>
+        <source>%1 is not a session document.</source>
+        <translation>文件 %1 不是练习文档。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged.</source>
+        <translation>文件 %1 已损坏。</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of the program.</source>
+        <translation>文件 %1 由较新版本的软件写入。</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored in the training database.</source>
+        <translation>无法将文件 %1 保存到练习数据库。</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>已导出到 %1。</translation>
     </message>
 </context>
 <context>

@@ -850,14 +850,6 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>無法刪除射手 %1。</translation>
     </message>
     <message>
-        <source>Error reading from %1.</source>
-        <translation>讀取 %1 時發生錯誤。</translation>
-    </message>
-    <message>
-        <source>File %1 is not a valid VELKO document.</source>
-        <translation>檔案 %1 不是有效的 VELKO 文件。</translation>
-    </message>
-    <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
         <translation>請安裝最新版本的軟體，以存取以較新格式儲存的練習。</translation>
     </message>
@@ -896,6 +888,30 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>Unable to save session %1 of %2: its free values are more than the training database holds.</source>
         <translation>無法儲存 %2 的練習 %1：其自由值超出練習資料庫的容量。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>無法讀取檔案 %1。</translation>
+    </message>
+    <message>
+        <source>%1 is not a session document.</source>
+        <translation>檔案 %1 不是練習文件。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged.</source>
+        <translation>檔案 %1 已損壞。</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of the program.</source>
+        <translation>檔案 %1 由較新版本的軟體寫入。</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored in the training database.</source>
+        <translation>無法將檔案 %1 儲存至練習資料庫。</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>已匯出至 %1。</translation>
     </message>
 </context>
 <context>

@@ -423,10 +423,13 @@ Item {
             verify(find("exportButton").enabled)
 
             var path = testHook.scratchPath("export-" + data.folder + "/" + data.name)
+            confirmSpy.clear()
             pane.page.exportTo(fileUrl(path))
             tryCompare(app.storage, "jobInProgress", false)
-            compare(testHook.files(path.substring(0, path.lastIndexOf("/"))), [data.file])
-            compare(confirmSpy.count, 0)
+            var folder = path.substring(0, path.lastIndexOf("/"))
+            compare(testHook.files(folder), [data.file])
+            compare(confirmSpy.count, 1)
+            compare(confirmSpy.signalArguments[0][0], "Exported to " + folder + "/" + data.file + ".")
         }
 
         // A good document, a file of another kind and a damaged document chosen together: the

@@ -238,5 +238,72 @@ Item {
             pageIs("RangeView_CatalogMode_SessionViewStep")
             compare(range().session, sessions[2])
         }
+
+        // ---- What export and import tell
+
+        function test_exportSaysWhereItWent() {
+            store([{ shooter: "Anna", series: [2] }, { shooter: "Anna", series: [1] }])
+            openWindow()
+            var catalog = openCatalog()
+            mouseClick(part("checkboxShooterSessions"))
+            tryCompare(range(), "catalogExportEnabled", true)
+            var path = testHook.scratchPath("window-export/practices.velko-tarno")
+            catalog.exportTo("file://" + path)
+            compare(takeJobMessage(), "Exported to " + path + ".")
+            compare(testHook.files(path.substring(0, path.lastIndexOf("/"))), ["practices.velko-tarno"])
+        }
+
+        // Each file that does not come in is named with the reason, on a line of its own under
+        // the count; the good file among them comes in.
+        function test_importTellsWhy() {
+            var sessions = store([{ shooter: "Anna", series: [2] }])
+            var folder = testHook.scratchPath("window-import/good.velko-tarno")
+            folder = folder.substring(0, folder.lastIndexOf("/"))
+            verify(testHook.exportSessions(sessions, folder + "/good.velko-tarno"))
+            tryCompare(app.storage, "jobInProgress", false, 20000)
+            testHook.discardSessions()
+            app.storage.deleteAll()
+            tryCompare(app.storage, "jobInProgress", false)
+            verify(testHook.writeFile(folder + "/notes.velko-tarno", "the season's notes"))
+            verify(testHook.writeFile(folder + "/empty.velko-tarno", ""))
+
+            openWindow()
+            var catalog = openCatalog()
+            catalog.importFrom(["file://" + folder + "/notes.velko-tarno",
+                                "file://" + folder + "/good.velko-tarno",
+                                "file://" + folder + "/empty.velko-tarno"])
+            compare(takeJobMessage(), "Unable to import 2 file(s).\n"
+                    + "notes.velko-tarno is not a session document.\n"
+                    + "empty.velko-tarno is not a session document.")
+            tryCompare(app.storage, "checkableSessionCount", 1)
+        }
+
+        // The dialogs open in the user's documents, then where the last document went or came
+        // from, also on a new visit to the catalogue.
+        function test_dialogFolders() {
+            store([{ shooter: "Anna", series: [2] }])
+            app.documentFolder = ""
+            openWindow()
+            var catalog = openCatalog()
+            var documents = String(Platform.StandardPaths.writableLocation(
+                                       Platform.StandardPaths.DocumentsLocation))
+            verify(documents !== "")
+            compare(String(find("importDialog", catalog).folder), documents)
+            compare(String(find("exportDialog", catalog).folder), documents)
+
+            var path = testHook.scratchPath("dialog-folder/chosen.velko-tarno")
+            var folder = "file://" + path.substring(0, path.lastIndexOf("/"))
+            mouseClick(part("checkboxShooterSessions"))
+            tryCompare(range(), "catalogExportEnabled", true)
+            catalog.exportTo("file://" + path)
+            takeJobMessage()
+            compare(String(find("exportDialog", catalog).folder), folder)
+            compare(String(find("importDialog", catalog).folder), folder)
+
+            click("backButton")
+            catalog = openCatalog()
+            compare(String(find("importDialog", catalog).folder), folder)
+            app.documentFolder = ""
+        }
     }
 }
