@@ -305,5 +305,43 @@ Item {
             compare(String(find("importDialog", catalog).folder), folder)
             app.documentFolder = ""
         }
+
+        // ---- The calibration's shot picture
+
+        // A shot fired while the camera looks at the target leaves its picture once the aim has
+        // left: the picture of the target, not an empty view.
+        function test_previewShotPicture() {
+            openWindow()
+            var address = toTargetStep()
+            click("continueButton")
+            pageIs("RangeView_PracticeMode_CalibrationStep")
+            tryCompare(range().hardware, "state", Hardware.Calibration)
+            click("previewModeBox")
+            tryCompare(range().hardware, "state", Hardware.CalibrationPreview)
+            // Past the samples the sensor object drops after the configuration.
+            tryVerify(function() { return testHook.sendPackets(address, 1) > 0 })
+            wait(150)
+            function send(packets) {
+                compare(testHook.sendPackets(address, packets), packets)
+                wait(0)
+            }
+            testHook.setAim(address, { tilt: 0.02 })
+            send(30)
+            tryCompare(part("viewLoader").item, "objectName", "previewImage")
+            testHook.fireShot(address)
+            send(30)
+            testHook.setAim(address, { tilt: 0.3 })
+            send(30)
+            tryCompare(range().hardware, "calibrationPreviewShotHit", true)
+            var view = part("viewLoader").item
+            tryCompare(view, "objectName", "previewShotImage")
+            save("windowpages_preview_shot.png")
+            // The target's black lies in the middle of the picture.
+            var image = grabImage(win.contentItem)
+            var middle = view.mapToItem(win.contentItem, view.width / 2, view.height / 2)
+            var centre = image.pixel(Math.round(middle.x), Math.round(middle.y))
+            verify(Qt.colorEqual(centre, "black") || centre.hslLightness < 0.3,
+                   "the middle of the shot picture is " + centre)
+        }
     }
 }
