@@ -306,6 +306,30 @@ Item {
             app.documentFolder = ""
         }
 
+        // ---- The print pop-up of the target step
+
+        // The pop-up lives in the window while its page does: each visit to the step makes its
+        // own, and it goes with the page.
+        function test_printPopupGoesWithThePage() {
+            openWindow()
+            toTargetStep()
+            for (var visit = 0; visit < 2; ++visit) {
+                click("printButton")
+                var popup = part("printButton").printTargetPopup
+                verify(popup)
+                tryCompare(popup, "opened", true)
+                keyClick(Qt.Key_Escape)
+                tryCompare(popup, "visible", false)
+                click("backButton")
+                pageIs("RangeView_PracticeMode_ConfigureHardwareStep")
+                // A deleted pop-up has no name left to read.
+                tryVerify(function() { return popup.objectName !== "printTargetPopup" }, 2000,
+                          "the pop-up of visit " + visit + " went with its page")
+                click("continueButton")
+                pageIs("RangeView_PracticeMode_SelectTargetStep")
+            }
+        }
+
         // ---- The calibration's shot picture
 
         // A shot fired while the camera looks at the target leaves its picture once the aim has
