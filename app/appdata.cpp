@@ -107,6 +107,7 @@ AppData::AppData(QObject *parent, DeviceBus bus)
     storeOnChange(&AppData::autoReplayEnabledChanged, autoReplayEnabledKey());
     storeOnChange(&AppData::shotSoundEnabledChanged, shotSoundEnabledKey());
     storeOnChange(&AppData::powerSupplyFrequencyModeChanged, powerSupplyFrequencyModeKey());
+    storeOnChange(&AppData::documentFolderChanged, documentFolderKey());
     storeOnChange(&AppData::lastShooterNameChanged, lastShooterNameKey);
     connect(this, &AppData::powerSupplyFrequencyModeChanged, this,
             &AppData::updatePowerSupplyFrequency);

@@ -90,6 +90,9 @@ private:
     VK_SETTINGS_PROPERTY(bool, shotSoundEnabled, "shotSoundEnabled", true)
     // 0 automatic (by the system's country), 1 fixed 50 Hz, 2 fixed 60 Hz; any integer is kept.
     VK_SETTINGS_PROPERTY(int, powerSupplyFrequencyMode, "powerSupplyFrequencyMode", 0)
+    // The folder (a URL) of the session document last imported or exported, where the file
+    // dialogs open next; empty until the first.
+    VK_SETTINGS_PROPERTY(QString, documentFolder, "documentFolder", QString())
     // The shooter last taken into a practice; written by the range controller, which reaches
     // this object by property name only (core/appservices.h), hence writable.
     VK_PROPERTY(QString, lastShooterName)

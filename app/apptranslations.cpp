@@ -66,6 +66,10 @@ AppTranslations::AppTranslations(QObject *parent, const QString &directory,
     int index = m_locales.indexOf(wanted);
     if (index < 0)
         index = m_locales.indexOf(wanted.section(QLatin1Char('_'), 0, 0));
+    // A language without a catalogue (the C or POSIX locale among them) reads English rather
+    // than an empty choice.
+    if (index < 0)
+        index = m_locales.indexOf(QStringLiteral("en"));
     if (index >= 0)
         set_currentIndex(index);
 }

@@ -34,6 +34,8 @@ Pane {
 
     contentItem: Loader {
         objectName: "viewLoader"
+        // A loader is a focus scope: the diagnostics' lists take the keys without a click.
+        focus: true
         sourceComponent: app.diagnosticMode ? diagnosticComponent : aboutComponent
     }
 
@@ -205,6 +207,7 @@ Pane {
                     spacing: app.style.spacing
 
                     Diagnostics {
+                        focus: true
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                     }

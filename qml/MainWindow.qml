@@ -41,6 +41,8 @@ ApplicationWindow {
                     text: modeTitle(modelData.value)
                     autoExclusive: true
                     checkable: true
+                    // A click leaves the keys with the page, which a new mode's page takes.
+                    focusPolicy: Qt.TabFocus
                     checked: app.mode === modelData.value
                     onClicked: app.mode = modelData.value
                 }
@@ -54,6 +56,7 @@ ApplicationWindow {
                 source: "qrc:/images/ic_report_48px.svg"
                 text: qsTr("Your attention needed")
                 visible: app.attentionNeeded
+                focusPolicy: Qt.TabFocus
                 onClicked: app.gotoDiagnistics()
 
                 SequentialAnimation {
@@ -88,6 +91,7 @@ ApplicationWindow {
                 text: isFullScreen ? qsTr("Leave the full screen mode")
                                    : qsTr("Display the window in full screen")
                 autoRepeat: false
+                focusPolicy: Qt.TabFocus
                 onClicked: appWindow.visibility = appWindow.visibility === Window.FullScreen
                            ? Window.Windowed : Window.FullScreen
             }
@@ -207,6 +211,8 @@ ApplicationWindow {
         id: stack
         objectName: "stack"
         anchors.fill: parent
+        // The page's own keys work from the start: the stack is a focus scope of its own.
+        focus: true
         padding: 0
         // A window made after the fatal state began shows the message at once.
         initialItem: app.showMessageAndQuit ? appWindow.messagePage : appWindow.modePage(app.mode)

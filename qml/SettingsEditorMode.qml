@@ -139,9 +139,13 @@ Pane {
                             objectName: "detectedFrequencyLabel"
                             visible: app.powerSupplyFrequencyMode == 0 && !app.powerSupplyFrequencyDual
                             textFormat: Text.PlainText
-                            text: qsTr("Auto-detected power supply frequency for %1 is %2 Hz.")
-                                  .arg(app.translations.systemNativeCountryName)
-                                  .arg(app.powerSupplyFrequency)
+                            // A system locale without a country (C, POSIX) leaves the country out.
+                            text: app.translations.systemNativeCountryName !== ""
+                                  ? qsTr("Auto-detected power supply frequency for %1 is %2 Hz.")
+                                    .arg(app.translations.systemNativeCountryName)
+                                    .arg(app.powerSupplyFrequency)
+                                  : qsTr("Auto-detected power supply frequency is %1 Hz.")
+                                    .arg(app.powerSupplyFrequency)
                         }
                         SmallLabel {
                             objectName: "dualFrequencyLabel"

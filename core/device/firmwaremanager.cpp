@@ -67,6 +67,7 @@ FirmwareManager::FirmwareManager(QObject *parent, const QStringList &folders)
     m_autoUpdateFirmware = Settings::intValue(autoUpdateKey, 1) != 0;
     m_firmwareList = new QQmlObjectListModel<Firmware>(this);
     m_firmware = m_firmwareList;
+    m_previous = s_instance;
     s_instance = this;
 
     for (const QString &folder : folders) {
@@ -88,7 +89,7 @@ FirmwareManager::FirmwareManager(QObject *parent, const QStringList &folders)
 FirmwareManager::~FirmwareManager()
 {
     if (s_instance == this)
-        s_instance = nullptr;
+        s_instance = m_previous.data();
 }
 
 void FirmwareManager::set_autoUpdateFirmware(bool value)

@@ -5,6 +5,7 @@
 #include "property.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -45,7 +46,8 @@ public:
     FirmwareManager(QObject *parent, const QString &folder);
     ~FirmwareManager() override;
 
-    // The manager of the running program; null before its construction and after its end.
+    // The manager of the running program; null before its construction and after its end. A
+    // manager made later (a test's) stands in for it until that one ends.
     static FirmwareManager *instance() { return s_instance; }
 
     QQmlObjectListModel<Firmware> *firmwareList() const { return m_firmwareList; }
@@ -65,5 +67,7 @@ public Q_SLOTS:
 
 private:
     QQmlObjectListModel<Firmware> *m_firmwareList = nullptr;
+    // The manager this one took the place of, which takes it back when this one ends first.
+    QPointer<FirmwareManager> m_previous;
     static FirmwareManager *s_instance;
 };

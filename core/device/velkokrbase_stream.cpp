@@ -228,9 +228,9 @@ void VelkoKRBase::_handlePacketV2(const PacketV2 &header, qint64 time, const Byt
         m_flowResetPending = false;
         emit flowReset();
     }
-    ++m_counters.samples;
-    emit sample(s);
-
+    // The picture first: whoever takes the sample (the preview shot) finds this packet's own.
     if (_previewWanted())
         set_preview(previewImage(header.previewWidth(), header.previewHeight(), payload));
+    ++m_counters.samples;
+    emit sample(s);
 }

@@ -201,6 +201,8 @@ void HardwareData::onDeviceChanged(VelkoKRBase *sensor)
     _calibrationStorage(false);
     updateDeviceState();
     set_calibrationPreviewShotHit(false);
+    // Another sensor's shot picture is not this one's.
+    set_calibrationPreviewShotImage(QImage());
     onFlowReset();
 }
 

@@ -373,8 +373,8 @@ void HardwareData::onFlowReset()
     clearPreviewHistories();
     resetAngleFilter();
     set_angle(0.0);
-    if (!calibrationPreviewShotImage().isNull())
-        set_calibrationPreviewShotImage(QImage());
+    // The shot picture taken stays: the exposure changes of the preview drop samples now and
+    // then, and the picture shown must not go blank with them.
     if (ExposureController *exposure = calibrationPreviewExposureController())
         exposure->reset();
 }

@@ -48,6 +48,18 @@ void RangeData::setupCatalog()
     filter->sort(0, Qt::AscendingOrder);
     connect(this, &RangeData::catalogSelectedShooterChanged, this,
             &RangeData::onCatalogSelectedShooterChanged);
+    // A deleted practice is no longer the choice, from the moment it leaves the store's list:
+    // the record itself may outlive the deletion for a while.
+    if (st) {
+        QQmlObjectListModel<Session> *sessions = st->sessionList();
+        connect(sessions, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                [this, sessions](const QModelIndex &, int first, int last) {
+                    for (int row = first; row <= last && catalogSelectedSession(); ++row) {
+                        if (sessions->at(row) == catalogSelectedSession())
+                            set_catalogSelectedSession(nullptr);
+                    }
+                });
+    }
     selectFirstShooterIfNone();
 }
 

@@ -307,7 +307,11 @@ private:
     bool jobImportOpen();
     bool jobImportCheckSession();
     bool jobImportCopySession();
-    void jobImportFailed();
+    // Why a document was not taken in, as the user is told.
+    enum class ImportFailure { Unreadable, NotADocument, Damaged, NewerVersion, NotStored };
+    static ImportFailure documentFailure(const QString &copyPath);
+    void jobImportFileFailed(ImportFailure reason);
+    void jobImportFailed(ImportFailure reason);
     bool jobExportCreateTemp();
     bool jobExportCopySession();
     bool jobExportCopyFromTemp();
@@ -335,6 +339,10 @@ private:
     int m_jobDocumentDone = 0;
     QStringList m_jobImportedUuids;
     QList<QPointer<Shooter>> m_jobImportedShooters;
+    // One line per document that failed, for the summary at the job's end.
+    QStringList m_jobFailedFiles;
+    // The export's document is in place: its end is told as a success.
+    bool m_jobExportWritten = false;
 
     QString m_connectionName;
     // The file is from outside: see openDocument.

@@ -11,7 +11,9 @@
 #include "records/shot.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -346,13 +348,61 @@ bool Storage::jobImportCopyToTemp()
         file->close();
     }
     if (!ok) {
-        set_jobStage(JobImportCleanup);
-        set_jobErrors(jobErrors() + 1);
-        emit error(tr("Error reading from %1.").arg(jobPath()));
+        jobImportFileFailed(ImportFailure::Unreadable);
         return true;
     }
     set_jobStage(JobImportOpenSecondaryStorage);
     return true;
+}
+
+// Told from the copy's first bytes: SQLite's header says whether the file is a database at all,
+// and holds the schema version that this program writes into its documents.
+Storage::ImportFailure Storage::documentFailure(const QString &copyPath)
+{
+    static const QByteArray magic("SQLite format 3\0", 16);
+    constexpr int headerSize = 100;
+    constexpr int userVersionOffset = 60;
+    QFile file(copyPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return ImportFailure::Unreadable;
+    const QByteArray header = file.read(headerSize);
+    if (header.size() < headerSize || !header.startsWith(magic))
+        return ImportFailure::NotADocument;
+    const qint32 version = qFromBigEndian<qint32>(header.constData() + userVersionOffset);
+    if (version <= 0)
+        return ImportFailure::NotADocument;
+    if (version > schemaVersion)
+        return ImportFailure::NewerVersion;
+    return ImportFailure::Damaged;
+}
+
+// The document being imported is not taken in: the log names the file and the reason, and the
+// job's summary gets a line of its own for it.
+void Storage::jobImportFileFailed(ImportFailure reason)
+{
+    QString text;
+    switch (reason) {
+    case ImportFailure::Unreadable:
+        text = tr("%1 cannot be read.");
+        break;
+    case ImportFailure::NotADocument:
+        text = tr("%1 is not a session document.");
+        break;
+    case ImportFailure::Damaged:
+        text = tr("%1 is damaged.");
+        break;
+    case ImportFailure::NewerVersion:
+        text = tr("%1 was written by a newer version of the program.");
+        set_jobErrorsUnsupportedFormatVersion(true);
+        break;
+    case ImportFailure::NotStored:
+        text = tr("%1 could not be stored in the training database.");
+        break;
+    }
+    m_jobFailedFiles.append(text.arg(QFileInfo(jobPath()).fileName()));
+    set_jobStage(JobImportCleanup);
+    set_jobErrors(jobErrors() + 1);
+    emit error(text.arg(jobPath()));
 }
 
 // Opens the copy. Its sessions are then checked one per tick (jobImportCheckSession) before the
@@ -362,19 +412,16 @@ bool Storage::jobImportOpen()
     auto *document = new Storage(this);
     set_jobStorage(document);
     const QString fileName = jobTempFile() ? jobTempFile()->fileName() : QString();
+    // Told from the bytes as chosen: opening a file that is no database at all may write one.
+    const ImportFailure failure =
+        fileName.isEmpty() ? ImportFailure::Unreadable : documentFailure(fileName);
     const bool opened =
         !fileName.isEmpty() &&
         document->openDocument(fileName, QStringLiteral("velko-import-") + fileName);
     if (!opened || document->sessionList()->isEmpty()) {
-        QString message = tr("File %1 is not a valid VELKO document.").arg(jobPath());
-        if (document->state() == errorUnsupportedFormatVersion) {
-            set_jobErrorsUnsupportedFormatVersion(true);
-            message += QLatin1Char(' ') + tr("Please reinstall the latest software for access to "
-                                             "saved sessions in a newer format.");
-        }
-        set_jobStage(JobImportCleanup);
-        set_jobErrors(jobErrors() + 1);
-        emit error(message);
+        jobImportFileFailed(document->state() == errorUnsupportedFormatVersion
+                                ? ImportFailure::NewerVersion
+                                : failure);
         return true;
     }
 
@@ -410,7 +457,7 @@ bool Storage::jobImportCheckSession()
     skipListed();
     if (m_jobChecked < sessions.size()) {
         if (!isImportable(sessions.at(m_jobChecked))) {
-            jobImportFailed();
+            jobImportFailed(ImportFailure::Damaged);
             return true;
         }
         ++m_jobChecked;
@@ -476,10 +523,12 @@ bool Storage::jobImportCopySession()
         }
         Storage *document = jobStorage();
         const int shootersBefore = m_shooterList->count();
-        const bool written =
-            document && document->sessionFetchMore(session) && writeSession(*session);
-        if (!written) {
-            jobImportFailed();
+        if (!document || !document->sessionFetchMore(session)) {
+            jobImportFailed(ImportFailure::Damaged);
+            return true;
+        }
+        if (!writeSession(*session)) {
+            jobImportFailed(ImportFailure::NotStored);
             return true;
         }
         const qint64 newId = session->pendingStorageId;
@@ -500,7 +549,7 @@ bool Storage::jobImportCopySession()
 
 // The document fails as a whole: what was written from it before is taken back, and the rest of
 // it counts as done.
-void Storage::jobImportFailed()
+void Storage::jobImportFailed(ImportFailure reason)
 {
     for (const QString &uuid : qAsConst(m_jobImportedUuids)) {
         auto *session = qobject_cast<Session *>(m_sessionList->get(uuid));
@@ -519,9 +568,7 @@ void Storage::jobImportFailed()
     m_jobSessionList->clear();
     if (jobDone() < m_jobDocumentDone)
         set_jobDone(m_jobDocumentDone);
-    set_jobStage(JobImportCleanup);
-    set_jobErrors(jobErrors() + 1);
-    emit error(tr("File %1 is not a valid VELKO document.").arg(jobPath()));
+    jobImportFileFailed(reason);
 }
 
 // The document is written beside the destination and put in its place only once complete: the
@@ -605,6 +652,7 @@ bool Storage::jobExportCopyFromTemp()
         return false;
     }
     file->setAutoRemove(false);
+    m_jobExportWritten = true;
     set_jobStage(JobExportCleanup);
     return true;
 }
@@ -614,16 +662,20 @@ void Storage::jobCancel()
     m_jobImportQueue.clear();
     if (jobErrors() != 0) {
         if (jobImportInProgress()) {
-            QString message = tr("Unable to import %n file(s).", nullptr, jobErrors());
+            // The count, then each file with its reason on a line of its own.
+            QStringList lines{tr("Unable to import %n file(s).", nullptr, jobErrors())};
+            lines += m_jobFailedFiles;
             if (jobErrorsUnsupportedFormatVersion())
-                message += QLatin1Char(' ') + tr("Please reinstall the latest software for access "
-                                                 "to saved sessions in a newer format.");
-            emit confirm(message);
+                lines += tr("Please reinstall the latest software for access to saved sessions in "
+                            "a newer format.");
+            emit confirm(lines.join(QLatin1Char('\n')));
         } else if (jobExportInProgress()) {
             emit confirm(tr("Unable to export to file %1.").arg(jobPath()));
         } else if (jobDeletionInProgress()) {
             emit confirm(tr("Unable to delete %n record(s).", nullptr, jobErrors()));
         }
+    } else if (jobExportInProgress() && m_jobExportWritten) {
+        emit confirm(tr("Exported to %1.").arg(jobPath()));
     }
     set_jobInProgress(false);
     set_jobDeletionInProgress(false);
@@ -640,6 +692,8 @@ void Storage::jobCancel()
     m_jobDocumentOpen = false;
     m_jobImportedUuids.clear();
     m_jobImportedShooters.clear();
+    m_jobFailedFiles.clear();
+    m_jobExportWritten = false;
     set_jobTotal(0);
     set_jobDone(0);
     set_jobStage(JobStart);

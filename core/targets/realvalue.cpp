@@ -57,6 +57,11 @@ bool RealValue::isEqual(const RealValue &other) const
            m_deviceMM == other.m_deviceMM;
 }
 
+bool RealValue::isSameMeasure(const RealValue &other) const
+{
+    return m_units == other.m_units && equal<double>(m_value, other.m_value);
+}
+
 double RealValue::toMM() const
 {
     switch (m_units) {

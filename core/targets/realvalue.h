@@ -50,6 +50,9 @@ public:
 
     // Same unit, numbers equal by equal<double>, same sensor distance; NaN is never equal.
     Q_INVOKABLE bool isEqual(const RealValue &other) const;
+    // Same unit and numbers equal by equal<double>, whatever the sensor distances: a stored
+    // distance, read back without one, is still the catalogue's distance it was shot at.
+    Q_INVOKABLE bool isSameMeasure(const RealValue &other) const;
 
     double toMM() const;
     double toMeters() const;

@@ -39,6 +39,8 @@ Pane {
         // setSource() always discards the page shown, also for the same address: a new page
         // each time.
         loader.setSource("qrc:/qml/ShootingView/" + name + ".qml", { "range": root.range })
+        // The range whose page changed is where the user works: its page takes the keys.
+        root.focus = true
     }
 
     onRangeChanged: reload()
@@ -55,6 +57,9 @@ Pane {
             id: loader
             objectName: "pageLoader"
             anchors.fill: parent
+            // A loader is a focus scope: the page's keys work without a click into it.
+            focus: true
+            onLoaded: item.focus = true
         }
     }
 }

@@ -17,12 +17,28 @@ Pane {
 
     padding: 0
 
+    // Where the file dialogs open: the folder of the document last imported or exported, else
+    // the user's documents.
+    readonly property url documentFolder: app.documentFolder !== ""
+            ? app.documentFolder
+            : Platform.StandardPaths.writableLocation(Platform.StandardPaths.DocumentsLocation)
+
+    function rememberFolder(url) {
+        var text = String(url)
+        var slash = text.lastIndexOf("/")
+        if (slash > 0)
+            app.documentFolder = text.substring(0, slash)
+    }
+
     // The dialogs' accepted files, one function each, so that tests can choose them.
     function exportTo(url) {
+        root.rememberFolder(url)
         root.range.exportSessions(url)
     }
 
     function importFrom(urls) {
+        if (urls.length > 0)
+            root.rememberFolder(urls[0])
         for (var i = 0; i < urls.length; ++i)
             app.storage.importFile(urls[i])
     }
@@ -55,6 +71,7 @@ Pane {
         objectName: "importDialog"
         title: qsTr("Select file(s) to import from")
         fileMode: Platform.FileDialog.OpenFiles
+        folder: root.documentFolder
         nameFilters: [qsTr("Velko files (*.%1)").arg(app.storage.exportFileExtension)]
         acceptLabel: qsTr("Import")
         onAccepted: root.importFrom(importDialog.files)
@@ -65,6 +82,7 @@ Pane {
         objectName: "exportDialog"
         title: qsTr("Select file to export to")
         fileMode: Platform.FileDialog.SaveFile
+        folder: root.documentFolder
         nameFilters: [qsTr("Velko files (*.%1)").arg(app.storage.exportFileExtension)]
         defaultSuffix: app.storage.exportFileExtension
         acceptLabel: qsTr("Export")

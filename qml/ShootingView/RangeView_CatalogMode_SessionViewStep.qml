@@ -14,13 +14,11 @@ Pane {
     padding: 0
     focus: true
 
+    // Only the target view claims the focus here: it hands it to its shot list.
     contentItem: Item {
-        focus: true
-
         ColumnLayout {
             anchors.fill: parent
             spacing: app.style.spacing
-            focus: true
 
             RangeView_Title {
                 Layout.fillWidth: true

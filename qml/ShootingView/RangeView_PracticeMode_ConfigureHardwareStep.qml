@@ -61,9 +61,15 @@ Pane {
         else if (d.firmwareUpdateAvailable)
             status = qsTr("Update is available to firmware version %1")
                         .arg(d.firmwareStubVersion + "." + d.firmwareUpdateVersion)
-        if (status !== "")
+        if (status === "")
+            return fill(qsTr("%1 (s/n: %2)"), [d.name, d.serialNumber])
+        if (d.name !== "")
             return fill(qsTr("%1 - %2 (s/n: %3)"), [d.name, status, d.serialNumber])
-        return fill(qsTr("%1 (s/n: %2)"), [d.name, d.serialNumber])
+        // Before the sensor has told its name (a boot loader being written, for one) the line
+        // names it by its serial number when that is known, and has no dash before the status.
+        if (d.serialNumber !== "")
+            return fill(qsTr("%1 (s/n: %2)"), [status, d.serialNumber])
+        return status
     }
 
     padding: 0

@@ -394,6 +394,14 @@ Pane {
                         }
                         printTargetPopup.open()
                     }
+
+                    // The pop-up lives in the window, not in the page: it goes with the page.
+                    Component.onDestruction: {
+                        if (printTargetPopup) {
+                            printTargetPopup.close()
+                            printTargetPopup.destroy()
+                        }
+                    }
                 }
                 Button {
                     objectName: "continueButton"

@@ -44,12 +44,12 @@ Rectangle {
     }
 
     // The distance only where it differs from the target's default, then directly before the
-    // calibre.
+    // calibre. A stored session's distance has no sensor distance: unit and number decide.
     function distanceText() {
         if (!root.session)
             return ""
         var target = root.session.targetDescriptor
-        if (target && root.session.distance.isEqual(target.defaultDistance))
+        if (target && root.session.distance.isSameMeasure(target.defaultDistance))
             return ""
         return root.session.distance.display + " "
     }

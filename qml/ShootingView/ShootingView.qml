@@ -38,6 +38,7 @@ Pane {
     contentItem: Loader {
         id: layoutLoader
         objectName: "layoutLoader"
+        focus: true
         source: "qrc:/qml/ShootingView/"
                 + (app.maximizedRange ? "ShootingView_Maximized" : "ShootingView_All") + ".qml"
     }

@@ -15,6 +15,7 @@ Pane {
     }
 
     padding: 0
+    focus: true
 
     contentItem: GridLayout {
         id: grid

@@ -8,6 +8,7 @@ Pane {
     id: root
 
     padding: 0
+    focus: true
 
     contentItem: ColumnLayout {
         spacing: app.style.smallSpacing
@@ -43,6 +44,7 @@ Pane {
             objectName: "maximizedRangeView"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            focus: true
 
             // Another maximised range only rebinds this pane, which then loads that range's page.
             Binding {

@@ -84,6 +84,8 @@ Popup {
                 objectName: "nameField"
                 Layout.fillWidth: true
                 onTextChanged: popup.addFailed = false
+                // Return or Enter in the name adds like the Add button, when it may.
+                onAccepted: popup.add()
             }
         }
 

@@ -838,6 +838,10 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
         <source>Reset</source>
         <translation>Vymazat</translation>
     </message>
+    <message>
+        <source>Auto-detected power supply frequency is %1 Hz.</source>
+        <translation>Automaticky zjištěná frekvence sítě je %1 Hz.</translation>
+    </message>
 </context>
 <context>
     <name>ShootingView_Maximized</name>
@@ -909,14 +913,6 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
     <message>
         <source>Unable to delete shooter %1.</source>
         <translation>Střelce %1 nelze smazat.</translation>
-    </message>
-    <message>
-        <source>Error reading from %1.</source>
-        <translation>Chyba při čtení z %1.</translation>
-    </message>
-    <message>
-        <source>File %1 is not a valid VELKO document.</source>
-        <translation>Soubor %1 není platný dokument VELKO.</translation>
     </message>
     <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
@@ -1011,6 +1007,30 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
     <message>
         <source>Unable to save the session of %1 (%2): %3</source>
         <translation>Trénink z %1 (%2) nelze uložit: %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Soubor %1 nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>%1 is not a session document.</source>
+        <translation>Soubor %1 není dokument s tréninky.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged.</source>
+        <translation>Soubor %1 je poškozený.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of the program.</source>
+        <translation>Soubor %1 byl vytvořen novější verzí programu.</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored in the training database.</source>
+        <translation>Soubor %1 nebylo možné uložit do tréninkové databáze.</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Exportováno do %1.</translation>
     </message>
 </context>
 <context>

@@ -835,6 +835,10 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
+    <message>
+        <source>Auto-detected power supply frequency is %1 Hz.</source>
+        <translation>Automatisch erkannte Netzfrequenz: %1 Hz.</translation>
+    </message>
 </context>
 <context>
     <name>ShootingView_Maximized</name>
@@ -906,14 +910,6 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
     <message>
         <source>Unable to delete shooter %1.</source>
         <translation>Schütze %1 kann nicht gelöscht werden.</translation>
-    </message>
-    <message>
-        <source>Error reading from %1.</source>
-        <translation>Fehler beim Lesen von %1.</translation>
-    </message>
-    <message>
-        <source>File %1 is not a valid VELKO document.</source>
-        <translation>Die Datei %1 ist kein gültiges VELKO-Dokument.</translation>
     </message>
     <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
@@ -1006,6 +1002,30 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
     <message>
         <source>Unable to save the session of %1 (%2): %3</source>
         <translation>Das Training vom %1 (%2) kann nicht gespeichert werden: %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Die Datei %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 is not a session document.</source>
+        <translation>Die Datei %1 ist kein Trainingsdokument.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged.</source>
+        <translation>Die Datei %1 ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of the program.</source>
+        <translation>Die Datei %1 wurde von einer neueren Programmversion geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored in the training database.</source>
+        <translation>Die Datei %1 konnte nicht in der Trainingsdatenbank gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Nach %1 exportiert.</translation>
     </message>
 </context>
 <context>

@@ -835,6 +835,10 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
         <source>Reset</source>
         <translation>Restablecer</translation>
     </message>
+    <message>
+        <source>Auto-detected power supply frequency is %1 Hz.</source>
+        <translation>La frecuencia de red detectada es %1 Hz.</translation>
+    </message>
 </context>
 <context>
     <name>ShootingView_Maximized</name>
@@ -906,14 +910,6 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
     <message>
         <source>Unable to delete shooter %1.</source>
         <translation>No se puede eliminar el tirador %1.</translation>
-    </message>
-    <message>
-        <source>Error reading from %1.</source>
-        <translation>Error al leer de %1.</translation>
-    </message>
-    <message>
-        <source>File %1 is not a valid VELKO document.</source>
-        <translation>El archivo %1 no es un documento VELKO válido.</translation>
     </message>
     <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
@@ -1006,6 +1002,30 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
     <message>
         <source>Unable to save the session of %1 (%2): %3</source>
         <translation>No se puede guardar el entrenamiento con fecha %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>No se puede leer el archivo %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a session document.</source>
+        <translation>El archivo %1 no es un documento de entrenamientos.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged.</source>
+        <translation>El archivo %1 está dañado.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of the program.</source>
+        <translation>El archivo %1 se escribió con una versión más reciente del programa.</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored in the training database.</source>
+        <translation>No se ha podido guardar el archivo %1 en la base de datos de entrenamiento.</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Exportado a %1.</translation>
     </message>
 </context>
 <context>

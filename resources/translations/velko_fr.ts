@@ -835,6 +835,10 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
     </message>
+    <message>
+        <source>Auto-detected power supply frequency is %1 Hz.</source>
+        <translation>Fréquence du secteur détectée : %1 Hz.</translation>
+    </message>
 </context>
 <context>
     <name>ShootingView_Maximized</name>
@@ -906,14 +910,6 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
     <message>
         <source>Unable to delete shooter %1.</source>
         <translation>Impossible de supprimer le tireur %1.</translation>
-    </message>
-    <message>
-        <source>Error reading from %1.</source>
-        <translation>Erreur de lecture de %1.</translation>
-    </message>
-    <message>
-        <source>File %1 is not a valid VELKO document.</source>
-        <translation>Le fichier %1 n&apos;est pas un document VELKO valide.</translation>
     </message>
     <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
@@ -1006,6 +1002,30 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
     <message>
         <source>Unable to save the session of %1 (%2): %3</source>
         <translation>Impossible d&apos;enregistrer l&apos;entraînement (%1, %2)&#x202f;: %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Le fichier %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>%1 is not a session document.</source>
+        <translation>Le fichier %1 n&apos;est pas un document d&apos;entraînements.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged.</source>
+        <translation>Le fichier %1 est endommagé.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of the program.</source>
+        <translation>Le fichier %1 a été écrit par une version plus récente du logiciel.</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored in the training database.</source>
+        <translation>Le fichier %1 n&apos;a pas pu être enregistré dans la base de données d&apos;entraînement.</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Exporté vers %1.</translation>
     </message>
 </context>
 <context>

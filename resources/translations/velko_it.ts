@@ -835,6 +835,10 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
         <source>Reset</source>
         <translation>Azzera</translation>
     </message>
+    <message>
+        <source>Auto-detected power supply frequency is %1 Hz.</source>
+        <translation>Frequenza di rete rilevata: %1 Hz.</translation>
+    </message>
 </context>
 <context>
     <name>ShootingView_Maximized</name>
@@ -906,14 +910,6 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
     <message>
         <source>Unable to delete shooter %1.</source>
         <translation>Impossibile eliminare il tiratore %1.</translation>
-    </message>
-    <message>
-        <source>Error reading from %1.</source>
-        <translation>Errore durante la lettura di %1.</translation>
-    </message>
-    <message>
-        <source>File %1 is not a valid VELKO document.</source>
-        <translation>Il file %1 non è un documento VELKO valido.</translation>
     </message>
     <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
@@ -1006,6 +1002,30 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
     <message>
         <source>Unable to save the session of %1 (%2): %3</source>
         <translation>Impossibile salvare l&apos;allenamento in data %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Impossibile leggere il file %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a session document.</source>
+        <translation>Il file %1 non è un documento di allenamenti.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged.</source>
+        <translation>Il file %1 è danneggiato.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of the program.</source>
+        <translation>Il file %1 è stato scritto da una versione più recente del programma.</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored in the training database.</source>
+        <translation>Impossibile salvare il file %1 nel database di allenamento.</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Esportato in %1.</translation>
     </message>
 </context>
 <context>

@@ -832,6 +832,10 @@ You need to restart practice session(s) to apply the change.</source>
         <source>Reset</source>
         <translation>リセット</translation>
     </message>
+    <message>
+        <source>Auto-detected power supply frequency is %1 Hz.</source>
+        <translation>電源周波数は %1 Hz と自動検出されました。</translation>
+    </message>
 </context>
 <context>
     <name>ShootingView_Maximized</name>
@@ -903,14 +907,6 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>Unable to delete shooter %1.</source>
         <translation>射手 %1 を削除できません。</translation>
-    </message>
-    <message>
-        <source>Error reading from %1.</source>
-        <translation>%1 の読み込みエラー。</translation>
-    </message>
-    <message>
-        <source>File %1 is not a valid VELKO document.</source>
-        <translation>ファイル %1 は有効な VELKO ドキュメントではありません。</translation>
     </message>
     <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
@@ -1001,6 +997,30 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>Unable to save the session of %1 (%2): %3</source>
         <translation>%1 の練習（%2）を保存できません：%3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>ファイル %1 を読み込めません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a session document.</source>
+        <translation>ファイル %1 は練習のドキュメントではありません。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged.</source>
+        <translation>ファイル %1 は破損しています。</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of the program.</source>
+        <translation>ファイル %1 は新しいバージョンのソフトウェアで書き込まれています。</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored in the training database.</source>
+        <translation>ファイル %1 を練習データベースに保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>%1 にエクスポートしました。</translation>
     </message>
 </context>
 <context>

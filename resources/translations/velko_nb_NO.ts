@@ -835,6 +835,10 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
         <source>Reset</source>
         <translation>Tilbakestill</translation>
     </message>
+    <message>
+        <source>Auto-detected power supply frequency is %1 Hz.</source>
+        <translation>Automatisk registrert nettfrekvens er %1 Hz.</translation>
+    </message>
 </context>
 <context>
     <name>ShootingView_Maximized</name>
@@ -906,14 +910,6 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
     <message>
         <source>Unable to delete shooter %1.</source>
         <translation>Kan ikke slette skytteren %1.</translation>
-    </message>
-    <message>
-        <source>Error reading from %1.</source>
-        <translation>Feil ved lesing fra %1.</translation>
-    </message>
-    <message>
-        <source>File %1 is not a valid VELKO document.</source>
-        <translation>Filen %1 er ikke et gyldig VELKO-dokument.</translation>
     </message>
     <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
@@ -1006,6 +1002,30 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
     <message>
         <source>Unable to save the session of %1 (%2): %3</source>
         <translation>Kan ikke lagre treningen fra %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Filen %1 kan ikke leses.</translation>
+    </message>
+    <message>
+        <source>%1 is not a session document.</source>
+        <translation>Filen %1 er ikke et treningsdokument.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged.</source>
+        <translation>Filen %1 er skadet.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of the program.</source>
+        <translation>Filen %1 er skrevet av en nyere versjon av programmet.</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored in the training database.</source>
+        <translation>Filen %1 kunne ikke lagres i treningsdatabasen.</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Eksportert til %1.</translation>
     </message>
 </context>
 <context>

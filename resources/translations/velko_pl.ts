@@ -838,6 +838,10 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
         <source>Reset</source>
         <translation>Wyczyść</translation>
     </message>
+    <message>
+        <source>Auto-detected power supply frequency is %1 Hz.</source>
+        <translation>Automatycznie wykryta częstotliwość sieci to %1 Hz.</translation>
+    </message>
 </context>
 <context>
     <name>ShootingView_Maximized</name>
@@ -909,14 +913,6 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
     <message>
         <source>Unable to delete shooter %1.</source>
         <translation>Nie można usunąć zawodnika %1.</translation>
-    </message>
-    <message>
-        <source>Error reading from %1.</source>
-        <translation>Błąd odczytu z %1.</translation>
-    </message>
-    <message>
-        <source>File %1 is not a valid VELKO document.</source>
-        <translation>Plik %1 nie jest prawidłowym dokumentem VELKO.</translation>
     </message>
     <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
@@ -1011,6 +1007,30 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
     <message>
         <source>Unable to save the session of %1 (%2): %3</source>
         <translation>Nie można zapisać treningu z %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Nie można odczytać pliku %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a session document.</source>
+        <translation>Plik %1 nie jest dokumentem z treningami.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged.</source>
+        <translation>Plik %1 jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of the program.</source>
+        <translation>Plik %1 został zapisany przez nowszą wersję programu.</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored in the training database.</source>
+        <translation>Nie udało się zapisać pliku %1 w bazie danych treningów.</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Wyeksportowano do %1.</translation>
     </message>
 </context>
 <context>

@@ -838,6 +838,10 @@ You need to restart practice session(s) to apply the change.</source>
         <source>Reset</source>
         <translation>Сбросить</translation>
     </message>
+    <message>
+        <source>Auto-detected power supply frequency is %1 Hz.</source>
+        <translation>Определённая частота сети: %1 Гц.</translation>
+    </message>
 </context>
 <context>
     <name>ShootingView_Maximized</name>
@@ -909,14 +913,6 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>Unable to delete shooter %1.</source>
         <translation>Не удалось удалить стрелка %1.</translation>
-    </message>
-    <message>
-        <source>Error reading from %1.</source>
-        <translation>Ошибка чтения из %1.</translation>
-    </message>
-    <message>
-        <source>File %1 is not a valid VELKO document.</source>
-        <translation>Файл %1 не является документом VELKO.</translation>
     </message>
     <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
@@ -1011,6 +1007,30 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>Unable to save the session of %1 (%2): %3</source>
         <translation>Не удалось сохранить тренировку от %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Не удалось прочитать файл %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a session document.</source>
+        <translation>Файл %1 не является документом с тренировками.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged.</source>
+        <translation>Файл %1 повреждён.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of the program.</source>
+        <translation>Файл %1 записан более новой версией программы.</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored in the training database.</source>
+        <translation>Не удалось сохранить файл %1 в базе данных тренировок.</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Экспортировано в %1.</translation>
     </message>
 </context>
 <context>

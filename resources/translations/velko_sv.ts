@@ -835,6 +835,10 @@ Starta om träningarna för att ändringen ska gälla.</translation>
         <source>Reset</source>
         <translation>Återställ</translation>
     </message>
+    <message>
+        <source>Auto-detected power supply frequency is %1 Hz.</source>
+        <translation>Automatiskt identifierad nätfrekvens är %1 Hz.</translation>
+    </message>
 </context>
 <context>
     <name>ShootingView_Maximized</name>
@@ -906,14 +910,6 @@ Starta om träningarna för att ändringen ska gälla.</translation>
     <message>
         <source>Unable to delete shooter %1.</source>
         <translation>Det går inte att ta bort skytten %1.</translation>
-    </message>
-    <message>
-        <source>Error reading from %1.</source>
-        <translation>Fel vid läsning från %1.</translation>
-    </message>
-    <message>
-        <source>File %1 is not a valid VELKO document.</source>
-        <translation>Filen %1 är inte ett giltigt VELKO-dokument.</translation>
     </message>
     <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
@@ -1006,6 +1002,30 @@ Starta om träningarna för att ändringen ska gälla.</translation>
     <message>
         <source>Unable to save the session of %1 (%2): %3</source>
         <translation>Det går inte att spara träningen från %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Det går inte att läsa filen %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a session document.</source>
+        <translation>Filen %1 är inte ett träningsdokument.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged.</source>
+        <translation>Filen %1 är skadad.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of the program.</source>
+        <translation>Filen %1 har skrivits av en nyare version av programmet.</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored in the training database.</source>
+        <translation>Filen %1 kunde inte sparas i träningsdatabasen.</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Exporterat till %1.</translation>
     </message>
 </context>
 <context>

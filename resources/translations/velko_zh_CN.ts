@@ -832,6 +832,10 @@ You need to restart practice session(s) to apply the change.</source>
         <source>Reset</source>
         <translation>重置</translation>
     </message>
+    <message>
+        <source>Auto-detected power supply frequency is %1 Hz.</source>
+        <translation>自动检测到的电源频率为 %1 Hz。</translation>
+    </message>
 </context>
 <context>
     <name>ShootingView_Maximized</name>
@@ -903,14 +907,6 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>Unable to delete shooter %1.</source>
         <translation>无法删除射手 %1。</translation>
-    </message>
-    <message>
-        <source>Error reading from %1.</source>
-        <translation>读取 %1 时出错。</translation>
-    </message>
-    <message>
-        <source>File %1 is not a valid VELKO document.</source>
-        <translation>文件 %1 不是有效的 VELKO 文档。</translation>
     </message>
     <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
@@ -1001,6 +997,30 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>Unable to save the session of %1 (%2): %3</source>
         <translation>无法保存 %1 的练习（%2）：%3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>无法读取文件 %1。</translation>
+    </message>
+    <message>
+        <source>%1 is not a session document.</source>
+        <translation>文件 %1 不是练习文档。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged.</source>
+        <translation>文件 %1 已损坏。</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of the program.</source>
+        <translation>文件 %1 由较新版本的软件写入。</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored in the training database.</source>
+        <translation>无法将文件 %1 保存到练习数据库。</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>已导出到 %1。</translation>
     </message>
 </context>
 <context>

@@ -832,6 +832,10 @@ You need to restart practice session(s) to apply the change.</source>
         <source>Reset</source>
         <translation>重設</translation>
     </message>
+    <message>
+        <source>Auto-detected power supply frequency is %1 Hz.</source>
+        <translation>自動偵測到的電源頻率為 %1 Hz。</translation>
+    </message>
 </context>
 <context>
     <name>ShootingView_Maximized</name>
@@ -903,14 +907,6 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>Unable to delete shooter %1.</source>
         <translation>無法刪除射手 %1。</translation>
-    </message>
-    <message>
-        <source>Error reading from %1.</source>
-        <translation>讀取 %1 時發生錯誤。</translation>
-    </message>
-    <message>
-        <source>File %1 is not a valid VELKO document.</source>
-        <translation>檔案 %1 不是有效的 VELKO 文件。</translation>
     </message>
     <message>
         <source>Please reinstall the latest software for access to saved sessions in a newer format.</source>
@@ -1001,6 +997,30 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>Unable to save the session of %1 (%2): %3</source>
         <translation>無法儲存 %1 的練習（%2）：%3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>無法讀取檔案 %1。</translation>
+    </message>
+    <message>
+        <source>%1 is not a session document.</source>
+        <translation>檔案 %1 不是練習文件。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged.</source>
+        <translation>檔案 %1 已損壞。</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of the program.</source>
+        <translation>檔案 %1 由較新版本的軟體寫入。</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored in the training database.</source>
+        <translation>無法將檔案 %1 儲存至練習資料庫。</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>已匯出至 %1。</translation>
     </message>
 </context>
 <context>

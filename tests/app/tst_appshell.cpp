@@ -265,10 +265,11 @@ private Q_SLOTS:
                                                         << "de";
         QTest::newRow("full code only") << "nb_NO"
                                         << "nb_NO";
+        // A language without a catalogue reads English.
         QTest::newRow("no Chinese by language") << "zh_HK"
-                                                << "";
+                                                << "en";
         QTest::newRow("unknown") << "pt_BR"
-                                 << "";
+                                 << "en";
     }
     void translationsChooseByStoredCode()
     {
@@ -277,14 +278,9 @@ private Q_SLOTS:
         QSettings().setValue("locale", stored);
         AppTranslations translations(nullptr, QStringLiteral(":/translations"));
         QCOMPARE(translations.locales().size(), 13);
-        if (chosen.isEmpty()) {
-            QCOMPARE(translations.currentIndex(), -1);
-            QCOMPARE(QSettings().value("locale").toString(), stored);
-        } else {
-            QCOMPARE(translations.locales().value(translations.currentIndex()), chosen);
-            QCOMPARE(QSettings().value("locale").toString(), chosen);
-            QCOMPARE(QLocale().name().left(2), chosen.left(2));
-        }
+        QCOMPARE(translations.locales().value(translations.currentIndex()), chosen);
+        QCOMPARE(QSettings().value("locale").toString(), chosen);
+        QCOMPARE(QLocale().name().left(2), chosen.left(2));
     }
 
     // Without a stored choice: the system's locale, then its language alone.
@@ -296,10 +292,17 @@ private Q_SLOTS:
                                                  << "de";
         QTest::newRow("exact") << "nb_NO"
                                << "nb_NO";
+        // Without a catalogue for the language, and without any language at all: English.
         QTest::newRow("Chinese only by full code") << "zh_HK"
-                                                   << "";
+                                                   << "en";
         QTest::newRow("no catalogue") << "pt_BR"
-                                      << "";
+                                      << "en";
+        QTest::newRow("C locale") << "C"
+                                  << "en";
+        QTest::newRow("POSIX locale") << "POSIX"
+                                      << "en";
+        QTest::newRow("none") << ""
+                              << "en";
     }
     void translationsFollowTheSystemLocale()
     {
@@ -308,7 +311,6 @@ private Q_SLOTS:
         AppTranslations translations(nullptr, QStringLiteral(":/translations"), system);
         QCOMPARE(translations.locales().value(translations.currentIndex()), chosen);
         QCOMPARE(QSettings().value("locale").toString(), chosen);
-        QCOMPARE(QSettings().contains("locale"), !chosen.isEmpty());
     }
 
     void languageListIsSortedByTitle()
@@ -325,7 +327,6 @@ private Q_SLOTS:
             QCOMPARE(translations.paths().at(i),
                      ":/translations/velko_" + translations.locales().at(i) + ".qm");
         }
-        QCOMPARE(translations.currentIndex(), -1);
     }
 
     void translationSwitchInstallsBeforeNotifying()

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 Q_DECLARE_METATYPE(FirmwareFileSpec)
 
 class tst_Firmware : public QObject
@@ -57,6 +59,21 @@ private Q_SLOTS:
         QCOMPARE(firmware->image.last(), firmwareImageByte(57087, 3));
         QVERIFY(!manager.findById(0x1F01, 3));
         QVERIFY(!manager.findById(0x1F01, 4, Firmware::FirmwareType(1)));
+    }
+
+    // A manager made while the program's runs (a test's sensor rig) stands in for it and gives
+    // the place back when it ends; the program's own end leaves none.
+    void laterManagerGivesThePlaceBack()
+    {
+        QTemporaryDir dir;
+        auto program = std::make_unique<FirmwareManager>(nullptr, dir.path());
+        {
+            FirmwareManager rig(nullptr, dir.path());
+            QCOMPARE(FirmwareManager::instance(), &rig);
+        }
+        QCOMPARE(FirmwareManager::instance(), program.get());
+        program.reset();
+        QCOMPARE(FirmwareManager::instance(), nullptr);
     }
 
     // Each broken file is skipped; a correct one beside it is still listed.

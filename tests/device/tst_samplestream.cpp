@@ -544,7 +544,11 @@ private Q_SLOTS:
                 pixels[1 + i] = quint8(i * 20);
             frames.append(pixels);
         }
+        QSize atSample(-1, -1);
+        connect(&probe, &VelkoKRBase::sample, this, [&] { atSample = probe.preview().size(); });
         deliverFrames(probe, frames, 10);
+        // Whoever takes the sample (the preview shot) finds the packet's own picture.
+        QCOMPARE(atSample, probe.preview().size());
         if (!wanted) {
             QCOMPARE(probe.preview().size(), QSize(2, 1));
             return;

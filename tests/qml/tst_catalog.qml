@@ -423,10 +423,13 @@ Item {
             verify(find("exportButton").enabled)
 
             var path = testHook.scratchPath("export-" + data.folder + "/" + data.name)
+            confirmSpy.clear()
             pane.page.exportTo(fileUrl(path))
             tryCompare(app.storage, "jobInProgress", false)
-            compare(testHook.files(path.substring(0, path.lastIndexOf("/"))), [data.file])
-            compare(confirmSpy.count, 0)
+            var folder = path.substring(0, path.lastIndexOf("/"))
+            compare(testHook.files(folder), [data.file])
+            compare(confirmSpy.count, 1)
+            compare(confirmSpy.signalArguments[0][0], "Exported to " + folder + "/" + data.file + ".")
         }
 
         // A good document, a file of another kind and a damaged document chosen together: the
@@ -546,44 +549,7 @@ Item {
 
         // ---- Choosing rows
 
-        function test_keys_data() {
-            return [
-                { tag: "End in practices", list: "listSessions", key: Qt.Key_End, row: 2 },
-                { tag: "Home in practices", list: "listSessions", key: Qt.Key_Home, row: 0 },
-                { tag: "Up in practices", list: "listSessions", key: Qt.Key_Up, row: 0 },
-                { tag: "Down in practices", list: "listSessions", key: Qt.Key_Down, row: 2 },
-                { tag: "End in shooters", list: "listShooters", key: Qt.Key_End, row: 1 },
-                { tag: "Down in shooters", list: "listShooters", key: Qt.Key_Down, row: 1 }
-            ]
-        }
-
-        // Keys move the range's choice, and the current row with it.
-        function test_keys(data) {
-            var sessions = store([{ shooter: "Anna", series: [2] }, { shooter: "Anna", series: [1] },
-                                  { shooter: "Anna", series: [3] }, { shooter: "Bert", series: [1] }])
-            openCatalog("Anna")
-            mouseClick(row("listSessions", 1))
-            var list = find(data.list)
-            list.forceActiveFocus()
-            tryVerify(function() { return list.activeFocus })
-            keyClick(data.key)
-            compare(list.currentIndex, data.row)
-            if (data.list === "listSessions")
-                compare(range.catalogSelectedSession, sessions[data.row])
-            else
-                compare(range.catalogSelectedShooter, app.storage.sortedShooters.get(data.row))
-        }
-
-        function test_endOnEmptyList() {
-            verify(app.storage.addShooter("Anna"))
-            openCatalog("Anna")
-            var list = find("listSessions")
-            list.forceActiveFocus()
-            tryVerify(function() { return list.activeFocus })
-            keyClick(Qt.Key_End)
-            compare(list.currentIndex, -1)
-            compare(range.catalogSelectedSession, null)
-        }
+        // The keys of both lists are tested in the program's window (tst_windowkeys.qml).
 
         // While a list's rows change under it, the view passes through rows nobody chose; the
         // range's choice must not follow them.

@@ -112,9 +112,6 @@ Item {
             compare(list.count, 0)
             verify(Util.isShown(part(page, "noDevicesLabel")))
             compare(part(page, "continueButton").enabled, false)
-            list.forceActiveFocus()
-            keyClick(Qt.Key_End)
-            compare(list.currentIndex, -1)
             compare(page.device, null)
             save(page, "practice_sensor_none.png")
         }
@@ -134,6 +131,14 @@ Item {
                   device: { updating: true, updateStatusText: "Writing firmware",
                             hardwareServiceRequired: true },
                   line: "VELKO KR - Writing firmware (s/n: 9-9-9)" },
+                // Before the sensor has told its name: named by what is known, and no dash.
+                { tag: "updating before the name is known",
+                  device: { name: "", updating: true, updateStatusText: "Writing firmware" },
+                  line: "Writing firmware (s/n: 9-9-9)" },
+                { tag: "updating before name and serial number are known",
+                  device: { name: "", serialNumber: "", updating: true,
+                            updateStatusText: "Writing firmware" },
+                  line: "Writing firmware" },
                 { tag: "updating without a stage text",
                   device: { updating: true, hardwareServiceRequired: true, firmwareUpgradeRequired: true },
                   line: "VELKO KR (s/n: 9-9-9)" },
@@ -269,15 +274,15 @@ Item {
             }
         }
 
-        function test_homeAndEnd() {
+        // The keys of the list are tested in the program's window (tst_windowkeys.qml).
+        function test_currentRowUnplugged() {
             var first = plugStarted({ port: "a", serial: [1, 1, 1, 1, 1, 1, 1, 1] })
             var second = plugStarted({ port: "b", serial: [2, 2, 2, 2, 2, 2, 2, 2] })
             var page = openPage(range)
             var list = part(page, "listDevices")
-            list.forceActiveFocus()
-            keyClick(Qt.Key_End)
+            mouseClick(list.itemAtIndex(1))
             compare(page.device, second)
-            keyClick(Qt.Key_Home)
+            mouseClick(list.itemAtIndex(0))
             compare(page.device, first)
             // The row that was current goes: the sensor below it takes its place.
             testHook.unplugSensor("a")

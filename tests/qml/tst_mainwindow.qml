@@ -372,7 +372,14 @@ Item {
             tryCompare(app.storage, "jobInProgress", false, 20000)
             tryCompare(popup, "visible", false)
             compare(testHook.files(testHook.outputFolder).indexOf(name) >= 0, data.exported)
-            compare(find("jobConfirmPopup").visible, false)
+            // A finished export says where it went; a cancelled one says nothing.
+            var confirm = find("jobConfirmPopup")
+            compare(confirm.visible, data.exported)
+            if (data.exported) {
+                compare(confirm.text, "Exported to " + path + ".")
+                mouseClick(Util.findByName(confirm.contentItem, "jobConfirmButton"))
+                tryCompare(confirm, "visible", false)
+            }
         }
 
         function test_jobErrorsAreShown() {
@@ -426,9 +433,16 @@ Item {
             tryCompare(win.confirmQuitPopup, "visible", false)
 
             app.log.warning("A warning raises the attention button")
-            startExport(testHook.outputPath("mainwindow picture.velko-tarno"))
+            var exportPath = testHook.outputPath("mainwindow picture.velko-tarno")
+            startExport(exportPath)
             save("mainwindow_export.png")
             tryCompare(app.storage, "jobInProgress", false, 20000)
+            var confirm = find("jobConfirmPopup")
+            tryCompare(confirm, "opened", true)
+            compare(confirm.text, "Exported to " + exportPath + ".")
+            save("mainwindow_exported.png")
+            keyClick(Qt.Key_Escape)
+            tryCompare(confirm, "visible", false)
 
             testHook.setShowMessageAndQuit(true, "Error opening training files.")
             tryVerify(function() { return page().objectName === "showMessageAndQuit" })

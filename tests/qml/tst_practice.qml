@@ -220,6 +220,13 @@ Item {
             var session = range().session
             tryCompare(session.shots, "count", 10)
             save("practice_7_shooting.png")
+            // The shot list and the target take the keys without a click into them.
+            compare(range().selectedShot, session.shots.get(9))
+            keyClick(Qt.Key_Home)
+            compare(range().selectedShot, session.shots.get(0))
+            var mainTarget = part("mainTarget")
+            keyClick(Qt.Key_Plus)
+            tryVerify(function() { return mainTarget.zoomLevel > 1 }, 2000, "zoomed in")
             var uuid = session.uuid
             click("stopButton")
 

@@ -115,15 +115,37 @@ Item {
                 { tag: "session view", mode: RangeData.CatalogMode, step: RangeData.SessionViewStep,
                   session: { shooter: "Anna Smith", distance: 25, series: [2] },
                   text: "Catalog | Anna Smith | 05.03.2021 14:07 | Title Face | 25m 4.5mm" },
+                // A catalogue face's distances carry the distance told to the sensor; the stored
+                // session read back has none, and still stands at the default distance.
+                { tag: "practice on a catalogue face at its default distance",
+                  mode: RangeData.PracticeMode, step: RangeData.CalibrationStep,
+                  session: { shooter: "Anna Smith", target: "" }, catalogueDistance: "as live",
+                  text: "Calibration | Anna Smith | %face | 4.5mm" },
+                { tag: "stored session on a catalogue face at its default distance",
+                  mode: RangeData.CatalogMode, step: RangeData.SessionViewStep,
+                  session: { shooter: "Anna Smith", target: "", series: [2] },
+                  catalogueDistance: "as stored",
+                  text: "Catalog | Anna Smith | 05.03.2021 14:07 | %face | 4.5mm" }
             ]
         }
 
         function test_text(data) {
             var title = createTemporaryObject(titleComponent, content, { range: range })
             enter(data.mode, data.step)
-            if (data.session)
-                range.session = session(data.session)
-            compare(title.text, data.text)
+            var text = data.text
+            if (data.session) {
+                var s = session(data.session)
+                if (data.catalogueDistance) {
+                    var face = s.targetDescriptor
+                    var distance = face.defaultDistance
+                    verify(face.distances.length > 0 && !distance.isNaN, "a catalogue face")
+                    s.distance = data.catalogueDistance === "as live"
+                            ? distance : testHook.realValue(distance.value, distance.units)
+                    text = text.replace("%face", face.displayName)
+                }
+                range.session = s
+            }
+            compare(title.text, text)
         }
 
         // User and imported text is never taken as markup, and a name holding a placeholder is

@@ -92,13 +92,6 @@ Item {
             verify(Util.isShown(part(page, "noShooterLabel")))
             compare(part(page, "continueButton").enabled, false)
             save(page, "practice_shooter_empty.png")
-
-            list.forceActiveFocus()
-            keyClick(Qt.Key_End)
-            wait(0)
-            compare(list.currentIndex, -1)
-            compare(range.session.shooter, null)
-            compare(part(page, "continueButton").enabled, false)
         }
 
         // The page opens on the shooter the session already has, not on the view's first row.
@@ -161,18 +154,11 @@ Item {
             compare(range.practiceStep, RangeData.ConfigureHardwareStep)
         }
 
-        function test_homeAndEnd() {
+        // The keys of the list are tested in the program's window (tst_windowkeys.qml).
+        function test_clickARow() {
             addShooters(["Anna", "Bert", "Carl"])
             var page = openPage()
             var list = part(page, "listShooters")
-            list.forceActiveFocus()
-            keyClick(Qt.Key_End)
-            tryCompare(range.session, "shooter", app.storage.sortedShooters.get(2))
-            keyClick(Qt.Key_Home)
-            tryCompare(range.session, "shooter", app.storage.sortedShooters.get(0))
-            keyClick(Qt.Key_Down)
-            tryCompare(range.session, "shooter", app.storage.sortedShooters.get(1))
-
             mouseClick(list.itemAtIndex(2))
             tryCompare(range.session, "shooter", app.storage.sortedShooters.get(2))
             compare(list.currentIndex, 2)

@@ -292,26 +292,7 @@ Item {
             compare(app.style.targetGridCellWidth, data.shown)
         }
 
-        function test_keysMoveTheSessionTarget_data() {
-            return [ { tag: "grid", grid: true }, { tag: "list", grid: false } ]
-        }
-
-        function test_keysMoveTheSessionTarget(data) {
-            app.style.targetListAsGrid = data.grid
-            var page = openPage(range)
-            var selector = part(page, "selectorLoader").item
-            selector.forceActiveFocus()
-            keyClick(Qt.Key_Home)
-            tryCompare(range.session, "targetDescriptor", app.filteredTargets.get(0))
-            keyClick(data.grid ? Qt.Key_Right : Qt.Key_Down)
-            tryCompare(range.session, "targetDescriptor", app.filteredTargets.get(1))
-            keyClick(Qt.Key_End)
-            tryCompare(range.session, "targetDescriptor",
-                       app.filteredTargets.get(app.filteredTargets.count - 1))
-            compare(selector.currentIndex, app.filteredTargets.count - 1)
-            if (!data.grid)
-                save(page, "practice_target_list.png")
-        }
+        // The keys of the selectors are tested in the program's window (tst_windowkeys.qml).
 
         function test_clickATile() {
             var page = openPage(range)

@@ -147,8 +147,11 @@ Item {
         function test_frequencyLabels() {
             openPage()
             var country = app.translations.systemNativeCountryName
-            compare(find("detectedFrequencyLabel").text, "Auto-detected power supply frequency for "
-                    + country + " is " + app.powerSupplyFrequency + " Hz.")
+            // Without a country (the C or POSIX locale) the sentence leaves it out.
+            compare(find("detectedFrequencyLabel").text, country === ""
+                    ? "Auto-detected power supply frequency is " + app.powerSupplyFrequency + " Hz."
+                    : "Auto-detected power supply frequency for " + country + " is "
+                      + app.powerSupplyFrequency + " Hz.")
             compare(find("dualFrequencyLabel").text, "Both 50 and 60 Hz power supply frequencies are used in "
                     + country + ". Please select the right frequency manually.")
             compare(find("dualFrequencyLabel").color, "#ff0000")

@@ -1,6 +1,7 @@
 import QtQuick 2.9
 import QtQuick.Controls 2.3
 import QtQuick.Layouts 1.3
+import QtQuick.Window 2.2
 import QtTest 1.2
 import Velko 1.0
 import "qrc:/qml/shared"
@@ -42,6 +43,11 @@ Item {
         id: galleryComponent
         Pane {
             anchors.fill: parent
+            property alias focused: focused
+            property alias longCaption: longCaption
+            property alias decimalBox: decimalBox
+            property alias germanBox: germanBox
+            property alias disabledTool: disabledTool
             GridLayout {
                 columns: 3
                 columnSpacing: 20
@@ -51,10 +57,10 @@ Item {
                 ColorButton { id: focused; text: "Trace (keyboard focus)"; color: app.style.colors.trace }
                 ColorButton { text: "Disabled"; enabled: false; color: app.style.colors.activeBreach }
 
-                ColorButton { text: "A caption far too long for its button"; Layout.maximumWidth: 180
-                              color: app.style.colors.traceBeforeShot }
-                DoubleSpinBox { realFrom: 2.5; realTo: 100; initRealValue: 10 }
-                DoubleSpinBox { decimals: 2; realFrom: 0; realTo: 10; initRealValue: 4.35
+                ColorButton { id: longCaption; text: "A caption far too long for its button"
+                              Layout.maximumWidth: 180; color: app.style.colors.traceBeforeShot }
+                DoubleSpinBox { id: decimalBox; realFrom: 2.5; realTo: 100; initRealValue: 10 }
+                DoubleSpinBox { id: germanBox; decimals: 2; realFrom: 0; realTo: 10; initRealValue: 4.35
                                 locale: Qt.locale("de_DE") }
 
                 Row {
@@ -62,7 +68,8 @@ Item {
                     Icon { source: "qrc:/images/velko_logo_48px.svg" }
                     ImageToolButton { source: parent.square; text: "Plain" }
                     ImageToolButton { source: parent.square; text: "Checked"; checkable: true; checked: true }
-                    ImageToolButton { source: parent.square; text: "Disabled"; enabled: false }
+                    ImageToolButton { id: disabledTool; source: parent.square; text: "Disabled"
+                                      enabled: false }
                     ImageToolButton { source: parent.square; text: "Disabled, checked"; enabled: false
                                       checkable: true; checked: true }
                     // A square picture that is there whatever icons the program carries.
@@ -81,7 +88,6 @@ Item {
                 ButtonWithConfirmPopup { text: "Reset storage"; message: "Delete every session?" }
                 ButtonWithPopup { text: "Pop-up button"; Item {} }
             }
-            Component.onCompleted: focused.forceActiveFocus(Qt.TabFocusReason)
         }
     }
 
@@ -154,8 +160,28 @@ Item {
             button.popup.close()
         }
 
+        // What the picture shows: the keyboard focus reached by Tab, a cut caption with its
+        // swatch whole, decimals in the box's locale, a dimmed disabled icon.
         function test_gallery() {
-            createTemporaryObject(galleryComponent, content)
+            var gallery = createTemporaryObject(galleryComponent, content)
+            var window = appWindow.Window.window
+            window.requestActivate()
+            tryCompare(window, "active", true)
+            for (var tabs = 0; tabs < 4 && !gallery.focused.activeFocus; ++tabs)
+                keyClick(Qt.Key_Tab)
+            verify(gallery.focused.visualFocus, "Tab shows the focus on the second button")
+            waitForRendering(gallery)
+            verify(gallery.longCaption.width <= 180)
+            var caption = Util.findFirst(gallery.longCaption.contentItem, function(node) {
+                return node.text === gallery.longCaption.text
+            })
+            verify(caption.truncated, "the long caption is cut")
+            var swatch = Util.findByName(gallery.longCaption, "swatch")
+            verify(swatch.x + swatch.width <= gallery.longCaption.contentItem.width + 0.5,
+                   "the swatch stays whole")
+            compare(gallery.decimalBox.displayText, "10.0")
+            compare(gallery.germanBox.displayText, "4,35")
+            compare(Util.findByName(gallery.disabledTool, "image").opacity, 0.3)
             save("shared_controls.png")
         }
 

@@ -236,15 +236,31 @@ Item {
             image.save(testHook.outputPath(name))
         }
 
+        // The page each pane of a picture shows, by range.
+        function shownPages() {
+            return panes().map(function(pane) {
+                var source = String(Util.findByName(pane, "pageLoader").source)
+                return source.substring(source.lastIndexOf("/") + 1).replace(".qml", "")
+            })
+        }
+
         function test_pictures() {
             app.ranges.get(0).gotoPracticeMode()
+            compare(shownPages(), ["RangeView_PracticeMode_SelectShooterStep"])
             save("shootingview_1_range.png")
             addRanges(2)
             app.ranges.get(1).gotoCatalogMode()
+            compare(shownPages(), ["RangeView_PracticeMode_SelectShooterStep",
+                                   "RangeView_CatalogMode_SelectSessionStep"])
             save("shootingview_2_ranges.png")
             addRanges(4)
+            compare(shownPages(), ["RangeView_PracticeMode_SelectShooterStep",
+                                   "RangeView_CatalogMode_SelectSessionStep",
+                                   "RangeView_UndefinedMode", "RangeView_UndefinedMode"])
             save("shootingview_4_ranges.png")
             keySequence("Ctrl+2")
+            compare(shownPages(), ["RangeView_CatalogMode_SelectSessionStep"])
+            compare(panes()[0].range, app.ranges.get(1))
             save("shootingview_maximized.png")
         }
     }

@@ -492,10 +492,18 @@ Item {
         }
 
         // A picture of a list with scores in tenths and one selected shot, for the eye.
+        // The picture of a scored session with its third shot selected: that row is highlighted
+        // and wholly in the view.
         function test_picture() {
             var session = createScoredSession(createFace(true))
             var list = createList(session, { height: window.height })
             list.range.selectedShot = session.shots.get(2)
+            var row = list.itemAtIndex(list.currentIndex)
+            verify(row, "the selected shot has a row")
+            verify(row.children[0].item.highlighted)
+            tryVerify(function() {
+                return row.y >= list.contentY && row.y + row.height <= list.contentY + list.height
+            }, 2000, "the selected row is in the view")
             waitForRendering(list)
             var image = grabImage(list)
             image.save(testHook.outputPath("shotlist.png"))

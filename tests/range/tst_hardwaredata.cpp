@@ -435,6 +435,10 @@ private Q_SLOTS:
         again.tilt = 0.0;
         rig.feed(again);
         QCOMPARE(shot.size() + outside.size(), 1);
+        // Samples dropped afterwards (an exposure change of the preview) leave the picture shown.
+        emit rig.sensor.flowReset();
+        QCOMPARE(rig.hardware.calibrationPreviewShotHit(), captured);
+        QCOMPARE(rig.hardware.calibrationPreviewShotImage().width(), captured ? 20 : 0);
     }
 
     // What each state sends to the sensor. The states 0 and 1 release the sensor, so the

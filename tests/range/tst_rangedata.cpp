@@ -558,6 +558,25 @@ private Q_SLOTS:
         QTRY_VERIFY(!lane->catalogExportEnabled());
     }
 
+    // The chosen practice, once deleted, is no longer the choice, although its record lives on
+    // until the event loop takes it: "Open" would open a deleted practice.
+    void deletedPracticeLeavesTheChoice()
+    {
+        Lane lane;
+        lane.toShooting();
+        lane.shoot();
+        Session *recorded = lane.session();
+        lane->gotoHome();
+        lane->gotoCatalogMode();
+        lane->set_catalogSelectedSession(recorded);
+        const QPointer<Session> guard(recorded);
+        QVERIFY(lane.env.storage.deleteSession(recorded));
+        QVERIFY(guard);
+        QCOMPARE(lane->catalogSelectedSession(), nullptr);
+        lane->gotoSessionViewStep();
+        QCOMPARE(lane->catalogStep(), RangeData::SelectSessionStep);
+    }
+
     // Whole seconds since the first shot, while shooting.
     void secondsSinceFirstShot()
     {

@@ -222,6 +222,8 @@ private Q_SLOTS:
     void importOfKnownSessionsWritesNothing();
     void newerFormatVersion();
     void damagedDocumentAmongOthers();
+    void importTellsWhyAFileFailed_data();
+    void importTellsWhyAFileFailed();
     void craftedDocumentsChangeNothing_data();
     void craftedDocumentsChangeNothing();
     void laterFailureTakesTheDocumentBack();
@@ -331,7 +333,8 @@ void TestStorageJobs::exportThenImportRoundTrip()
     QCOMPARE(exportProgress.at(0).at(0).toDouble(), 0.5);
     QCOMPARE(exportProgress.at(1).at(0).toDouble(), 1.0);
     QCOMPARE(exportProgress.at(2).at(0).toDouble(), 0.0);
-    QCOMPARE(confirms.count(), 0);
+    // A finished export says where the document went.
+    QCOMPARE(stringArguments(confirms), QStringList{QStringLiteral("Exported to %1.").arg(document)});
     QCOMPARE(filesIn(QFileInfo(document).absolutePath()),
              QStringList{QFileInfo(document).fileName()});
     // The session that was only listed is unloaded again; the loaded one is untouched.
@@ -469,11 +472,12 @@ void TestStorageJobs::newerFormatVersion()
     QVERIFY(finish(storage));
     const QString reinstall = QStringLiteral(
         "Please reinstall the latest software for access to saved sessions in a newer format.");
-    QCOMPARE(stringArguments(errors),
-             QStringList{QStringLiteral("File %1 is not a valid VELKO document. ").arg(document) +
-                         reinstall});
+    const QString newer = QStringLiteral("%1 was written by a newer version of the program.");
+    QCOMPARE(stringArguments(errors), QStringList{newer.arg(document)});
     QCOMPARE(stringArguments(confirms),
-             QStringList{QStringLiteral("Unable to import 1 file(s). ") + reinstall});
+             QStringList{QStringLiteral("Unable to import 1 file(s).\n") +
+                         newer.arg(QStringLiteral("sessions.velko-tarno")) + QLatin1Char('\n') +
+                         reinstall});
     QVERIFY(!storage.jobErrorsUnsupportedFormatVersion());
     QCOMPARE(storage.sessionList()->count(), 0);
     QCOMPARE(fileBytes(mainFile), before);
@@ -514,10 +518,11 @@ void TestStorageJobs::damagedDocumentAmongOthers()
             QCoreApplication::removeTranslator(&translator);
 
         QCOMPARE(stringArguments(errors),
-                 QStringList{QStringLiteral("File %1 is not a valid VELKO document.").arg(second)});
+                 QStringList{QStringLiteral("%1 is not a session document.").arg(second)});
         QCOMPARE(stringArguments(confirms),
-                 QStringList{english ? QStringLiteral("Unable to import 1 file.")
-                                     : QStringLiteral("Unable to import 1 file(s).")});
+                 QStringList{(english ? QStringLiteral("Unable to import 1 file.")
+                                      : QStringLiteral("Unable to import 1 file(s).")) +
+                             QStringLiteral("\nbroken.velko-tarno is not a session document.")});
         QCOMPARE(uuidsOf(storage), QStringList{earlier->uuid()} + firstUuids + thirdUuids);
         QCOMPARE(namesOf(storage), (QStringList{"Boris", "Anna"}));
         // The lists grown during the import are those a reload of the file gives.
@@ -532,6 +537,66 @@ void TestStorageJobs::damagedDocumentAmongOthers()
 // Documents made to harm or damaged: each is refused as a whole, with the message of the
 // document, and the training database keeps every byte. The damage is done to the document's
 // last session, so that a first, sound session shows that nothing of it comes in.
+// Each way a chosen file can fail is named, in the log with its path and in the summary with its
+// name, on a line of its own; a good document beside it comes in.
+void TestStorageJobs::importTellsWhyAFileFailed_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder") << "folder" << "%1 cannot be read.";
+    QTest::newRow("text") << "text" << "%1 is not a session document.";
+    QTest::newRow("empty file") << "empty" << "%1 is not a session document.";
+    QTest::newRow("another program's database") << "database" << "%1 is not a session document.";
+    QTest::newRow("truncated document") << "truncated" << "%1 is damaged.";
+    QTest::newRow("newer document") << "newer"
+                                    << "%1 was written by a newer version of the program.";
+}
+
+void TestStorageJobs::importTellsWhyAFileFailed()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QStringList goodUuids;
+    const QString good = makeDocument(&goodUuids);
+    QVERIFY(!good.isEmpty());
+    const QString bad = freshPath(QStringLiteral("chosen.velko-tarno"));
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(bad));
+    } else if (kind == QLatin1String("text")) {
+        QVERIFY(writeFile(bad, "notes of the season, not a practice"));
+    } else if (kind == QLatin1String("empty")) {
+        QVERIFY(writeFile(bad, QByteArray()));
+    } else if (kind == QLatin1String("database")) {
+        QVERIFY(Sql(bad).exec(QStringLiteral("CREATE TABLE notes (x INTEGER);")));
+    } else {
+        QVERIFY(QFile::copy(makeDocument(), bad));
+        if (kind == QLatin1String("newer")) {
+            QVERIFY(Sql(bad).exec(QStringLiteral("PRAGMA user_version=5;")));
+        } else {
+            const QByteArray bytes = fileBytes(bad);
+            QVERIFY(writeFile(bad, bytes.left(bytes.size() / 2)));
+        }
+    }
+
+    Storage storage;
+    QVERIFY(storage.createConnection(freshPath(QStringLiteral("main.dat")), QStringLiteral("main")));
+    QSignalSpy errors(&storage, &Storage::error);
+    QSignalSpy confirms(&storage, &Storage::confirm);
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(bad)));
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(good)));
+    QVERIFY(finish(storage));
+
+    QCOMPARE(stringArguments(errors), QStringList{reason.arg(bad)});
+    QStringList summary{QStringLiteral("Unable to import 1 file(s)."),
+                        reason.arg(QStringLiteral("chosen.velko-tarno"))};
+    if (kind == QLatin1String("newer"))
+        summary += QStringLiteral("Please reinstall the latest software for access to saved "
+                                  "sessions in a newer format.");
+    QCOMPARE(stringArguments(confirms), QStringList{summary.join(QLatin1Char('\n'))});
+    QCOMPARE(uuidsOf(storage), goodUuids);
+    QCOMPARE(filesIn(m_tempFolder), QStringList());
+}
+
 void TestStorageJobs::craftedDocumentsChangeNothing_data()
 {
     QTest::addColumn<QStringList>("statements");
@@ -660,9 +725,9 @@ void TestStorageJobs::craftedDocumentsChangeNothing()
     QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
     QVERIFY(finish(storage));
 
-    QCOMPARE(stringArguments(errors),
-             QStringList{QStringLiteral("File %1 is not a valid VELKO document.").arg(document)});
-    QCOMPARE(stringArguments(confirms), QStringList{QStringLiteral("Unable to import 1 file(s).")});
+    QCOMPARE(stringArguments(errors), QStringList{QStringLiteral("%1 is damaged.").arg(document)});
+    QCOMPARE(stringArguments(confirms),
+             QStringList{QStringLiteral("Unable to import 1 file(s).\nsessions.velko-tarno is damaged.")});
     QCOMPARE(storage.sessionList()->count(), 1);
     QCOMPARE(storage.shooterList()->count(), 1);
     QCOMPARE(fileBytes(mainFile), before);
@@ -685,9 +750,11 @@ void TestStorageJobs::laterFailureTakesTheDocumentBack()
     QSignalSpy confirms(&storage, &Storage::confirm);
     QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
     QVERIFY(finish(storage));
-    QCOMPARE(stringArguments(errors),
-             QStringList{QStringLiteral("File %1 is not a valid VELKO document.").arg(document)});
-    QCOMPARE(stringArguments(confirms), QStringList{QStringLiteral("Unable to import 1 file(s).")});
+    const QString notStored = QStringLiteral("%1 could not be stored in the training database.");
+    QCOMPARE(stringArguments(errors), QStringList{notStored.arg(document)});
+    QCOMPARE(stringArguments(confirms),
+             QStringList{QStringLiteral("Unable to import 1 file(s).\n") +
+                         notStored.arg(QStringLiteral("sessions.velko-tarno"))});
     QCOMPARE(storage.sessionList()->count(), 0);
     QCOMPARE(rowCounts(mainFile), (QVariantList{1, 0, 0, 0}));
     QCOMPARE(Sql(mainFile).value(QStringLiteral("SELECT name FROM persons;")).toString(),
@@ -713,7 +780,8 @@ void TestStorageJobs::laterFailureKeepsAShooterThatWasThere()
     QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
     QVERIFY(finish(storage));
     QCOMPARE(stringArguments(errors),
-             QStringList{QStringLiteral("File %1 is not a valid VELKO document.").arg(document)});
+             QStringList{QStringLiteral("%1 could not be stored in the training database.")
+                             .arg(document)});
     // Anna's session was written, then the document failed on Boris's.
     QVERIFY(intArguments(done).contains(1));
     QCOMPARE(uuidsOf(storage), QStringList{earlier->uuid()});
@@ -744,7 +812,7 @@ void TestStorageJobs::refusedCopyLeavesNoShooter()
 }
 
 // Cancelled before its last step an export leaves the file that was there and nothing else;
-// cancelled after the move it leaves the complete document.
+// cancelled after the move it leaves the complete document, and says so.
 void TestStorageJobs::cancelExport_data()
 {
     QTest::addColumn<int>("stage");
@@ -775,7 +843,9 @@ void TestStorageJobs::cancelExport()
     }
     QSignalSpy confirms(&storage, &Storage::confirm);
     storage.jobCancel();
-    QCOMPARE(confirms.count(), 0);
+    // Only a document that is in place is told as exported.
+    QCOMPARE(stringArguments(confirms),
+             complete ? QStringList{QStringLiteral("Exported to %1.").arg(document)} : QStringList());
     QVERIFY(!storage.jobInProgress());
     QVERIFY(storage.jobSessionList()->isEmpty());
     QCOMPARE(storage.jobProgress(), 0.0);

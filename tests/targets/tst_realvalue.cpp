@@ -337,20 +337,22 @@ void TestRealValue::isEqual_data()
     QTest::addColumn<RealValue>("a");
     QTest::addColumn<RealValue>("b");
     QTest::addColumn<bool>("expected");
+    // Unit and number alone, as a stored value read back without its sensor distance.
+    QTest::addColumn<bool>("sameMeasure");
 
     QTest::newRow("same") << RealValue(10, RealValue::METERS, 10000)
-                          << RealValue(10, RealValue::METERS, 10000) << true;
-    QTest::newRow("rounding noise")
-        << RealValue(0.1 + 0.2, RealValue::METERS) << RealValue(0.3, RealValue::METERS) << true;
+                          << RealValue(10, RealValue::METERS, 10000) << true << true;
+    QTest::newRow("rounding noise") << RealValue(0.1 + 0.2, RealValue::METERS)
+                                    << RealValue(0.3, RealValue::METERS) << true << true;
     QTest::newRow("other units") << RealValue(10, RealValue::METERS)
-                                 << RealValue(10, RealValue::YARDS) << false;
-    QTest::newRow("other device distance")
-        << RealValue(10, RealValue::METERS, 10000) << RealValue(10, RealValue::METERS, 0) << false;
+                                 << RealValue(10, RealValue::YARDS) << false << false;
+    QTest::newRow("other device distance") << RealValue(10, RealValue::METERS, 10000)
+                                           << RealValue(10, RealValue::METERS, 0) << false << true;
     QTest::newRow("other value") << RealValue(10, RealValue::METERS)
-                                 << RealValue(10.001, RealValue::METERS) << false;
-    QTest::newRow("defaults") << RealValue() << RealValue() << false;
+                                 << RealValue(10.001, RealValue::METERS) << false << false;
+    QTest::newRow("defaults") << RealValue() << RealValue() << false << false;
     QTest::newRow("NaN metres") << RealValue(NaN, RealValue::METERS)
-                                << RealValue(NaN, RealValue::METERS) << false;
+                                << RealValue(NaN, RealValue::METERS) << false << false;
 }
 
 void TestRealValue::isEqual()
@@ -358,18 +360,25 @@ void TestRealValue::isEqual()
     QFETCH(RealValue, a);
     QFETCH(RealValue, b);
     QFETCH(bool, expected);
+    QFETCH(bool, sameMeasure);
 
     QCOMPARE(a.isEqual(b), expected);
     QCOMPARE(b.isEqual(a), expected);
     QCOMPARE(a == b, expected);
     QCOMPARE(equal<RealValue>(a, b), expected);
+    QCOMPARE(a.isSameMeasure(b), sameMeasure);
+    QCOMPARE(b.isSameMeasure(a), sameMeasure);
 
-    // The way QML calls it.
+    // The way QML calls them.
     const QMetaObject &mo = RealValue::staticMetaObject;
     const QMetaMethod method = mo.method(mo.indexOfMethod("isEqual(RealValue)"));
     bool invoked = !expected;
     QVERIFY(method.invokeOnGadget(&a, Q_RETURN_ARG(bool, invoked), Q_ARG(RealValue, b)));
     QCOMPARE(invoked, expected);
+    const QMetaMethod measure = mo.method(mo.indexOfMethod("isSameMeasure(RealValue)"));
+    invoked = !sameMeasure;
+    QVERIFY(measure.invokeOnGadget(&a, Q_RETURN_ARG(bool, invoked), Q_ARG(RealValue, b)));
+    QCOMPARE(invoked, sameMeasure);
 }
 
 void TestRealValue::travelsInVariant()
