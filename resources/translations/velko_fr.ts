@@ -837,7 +837,7 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
     </message>
     <message>
         <source>Auto-detected power supply frequency is %1 Hz.</source>
-        <translation>Fréquence du secteur détectée : %1 Hz.</translation>
+        <translation>Fréquence du secteur détectée&#x202f;: %1 Hz.</translation>
     </message>
 </context>
 <context>
