@@ -4,6 +4,7 @@
 // the range's `shot` signal with four simulated sensors streaming at 120 samples a second
 // through the real sensor objects (median and 99th percentile).
 
+#include "benchtarget.h"
 #include "benchutil.h"
 
 #include "../tests/device/firmwarefiles.h"
@@ -30,33 +31,6 @@
 
 namespace {
 
-TargetDescriptor *pistolTarget(QObject *parent)
-{
-    auto *target = new TargetDescriptor(parent);
-    target->set_world(QRectF(-85, -85, 170, 170));
-    QVector<qreal> rings;
-    for (int i = 0; i < 10; ++i)
-        rings.append(155.5 - 16.0 * i);
-    target->set_rings(rings);
-    target->set_blackDiameter(59.5);
-    target->set_defaultTrackingRadiusInMeters(0.1555);
-    target->set_scoreCalculator(new SimpleScoreCalculator(target));
-    return target;
-}
-
-Session *newSession(QObject *owner, TargetDescriptor *target, int sampleRate)
-{
-    auto *shooter = new Shooter(nullptr, owner);
-    shooter->set_name(QStringLiteral("Bench"));
-    auto *session = new Session(nullptr, owner);
-    session->set_sampleRate(ushort(sampleRate));
-    session->set_shooter(shooter);
-    session->set_targetDescriptor(target);
-    session->set_distance(RealValue(10, RealValue::METERS, 10000));
-    session->set_caliber(RealValue(4.5, RealValue::CALIBER_MMS));
-    return session;
-}
-
 double percentile(std::vector<double> values, double fraction)
 {
     std::sort(values.begin(), values.end());
@@ -73,7 +47,7 @@ void sampleCost()
     sensor.set_opticalCenter(QPoint(376, 240));
     HardwareData hardware;
     hardware.set_device(&sensor);
-    hardware.set_session(newSession(&owner, target, 100));
+    hardware.set_session(newBenchSession(&owner, target, 100));
     hardware.set_state(HardwareData::Shooting);
 
     VelkoKRBase::Sample sample;
@@ -180,7 +154,7 @@ void deliveryToShot()
         return true;
     });
     for (const auto &lane : lanes) {
-        lane->hardware.set_session(newSession(&owner, target, 120));
+        lane->hardware.set_session(newBenchSession(&owner, target, 120));
         lane->hardware.set_device(&lane->kr);
         lane->hardware.set_state(HardwareData::Shooting);
     }

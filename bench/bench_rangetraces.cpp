@@ -6,6 +6,7 @@
 // session); the time to destroy such a session; and the traces opened and the memory taken by
 // 10,000 samples with the shift flag stuck on.
 
+#include "benchtarget.h"
 #include "benchutil.h"
 
 #include "device/velkokr.h"
@@ -26,20 +27,6 @@
 
 namespace {
 
-TargetDescriptor *pistolTarget(QObject *parent)
-{
-    auto *target = new TargetDescriptor(parent);
-    target->set_world(QRectF(-85, -85, 170, 170));
-    QVector<qreal> rings;
-    for (int i = 0; i < 10; ++i)
-        rings.append(155.5 - 16.0 * i);
-    target->set_rings(rings);
-    target->set_blackDiameter(59.5);
-    target->set_defaultTrackingRadiusInMeters(0.1555);
-    target->set_scoreCalculator(new SimpleScoreCalculator(target));
-    return target;
-}
-
 // Heap in use rather than resident pages: the pages that an earlier measurement freed are
 // taken again without showing in the resident size.
 double heapMegabytes()
@@ -56,14 +43,7 @@ struct Range
         target = pistolTarget(&owner);
         sensor.set_focus(36.0);
         sensor.set_opticalCenter(QPoint(376, 240));
-        auto *shooter = new Shooter(nullptr, &owner);
-        shooter->set_name(QStringLiteral("Bench"));
-        session = new Session(nullptr, &owner);
-        session->set_sampleRate(100);
-        session->set_shooter(shooter);
-        session->set_targetDescriptor(target);
-        session->set_distance(RealValue(10, RealValue::METERS, 10000));
-        session->set_caliber(RealValue(4.5, RealValue::CALIBER_MMS));
+        session = newBenchSession(&owner, target, 100);
         hardware.set_device(&sensor);
         hardware.set_session(session);
         hardware.set_state(HardwareData::Shooting);

@@ -1,4 +1,5 @@
 #include "defaultimageprovider.h"
+#include "testoutput.h"
 
 #include <QDir>
 #include <QImage>
@@ -45,11 +46,7 @@ int paintedPixels(const QImage &image, const QRect &area)
 
 QString outputPath(const QString &name)
 {
-    QString dir = qEnvironmentVariable("VELKO_TEST_OUTPUT");
-    if (dir.isEmpty())
-        dir = QDir::currentPath() + QStringLiteral("/test-output");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name;
+    return testOutputPath(name);
 }
 
 } // namespace
@@ -65,10 +62,13 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("requested");
         QTest::addColumn<QSize>("expected");
         QTest::newRow("check, natural") << "check/#353637" << QSize() << QSize(28, 28);
-        QTest::newRow("double arrow, natural") << "double-arrow/#353637" << QSize() << QSize(40, 28);
-        QTest::newRow("dial indicator, natural") << "dial-indicator/#353637" << QSize() << QSize(12, 8);
+        QTest::newRow("double arrow, natural")
+            << "double-arrow/#353637" << QSize() << QSize(40, 28);
+        QTest::newRow("dial indicator, natural")
+            << "dial-indicator/#353637" << QSize() << QSize(12, 8);
         QTest::newRow("check at a grid unit") << "check/#353637" << QSize(16, 16) << QSize(16, 16);
-        QTest::newRow("double arrow squeezed") << "double-arrow/#353637" << QSize(16, 16) << QSize(16, 16);
+        QTest::newRow("double arrow squeezed")
+            << "double-arrow/#353637" << QSize(16, 16) << QSize(16, 16);
         // A dial handle a third of a grid unit high asks for a fractional height, cut to whole.
         QTest::newRow("dial handle") << "dial-indicator/#353637" << QSize(8, 5) << QSize(8, 5);
         QTest::newRow("width only keeps proportions")
@@ -146,7 +146,8 @@ private Q_SLOTS:
             QVERIFY(paintedPixels(arrows, QRect(0, h / 2 + 1, w, h - h / 2 - 1)) > 0);
             int emptiestMiddleRow = w;
             for (int y = h / 3; y < h - h / 3; ++y)
-                emptiestMiddleRow = std::min(emptiestMiddleRow, paintedPixels(arrows, QRect(0, y, w, 1)));
+                emptiestMiddleRow =
+                    std::min(emptiestMiddleRow, paintedPixels(arrows, QRect(0, y, w, 1)));
             QCOMPARE(emptiestMiddleRow, 0);
             // Mirror images of each other.
             QCOMPARE(paintedPixels(arrows, QRect(0, 0, w, h / 2)),

@@ -1,6 +1,7 @@
 #include "appdata.h"
 #include "appresources.h"
 #include "eventlog.h"
+#include "languageswitch.h"
 #include "records/session.h"
 #include "storage/storage.h"
 #include "targets/targetmanager.h"
@@ -21,15 +22,7 @@ class TestSessionMessages : public QObject
 
     AppData *m_app = nullptr;
 
-    void switchTo(const QString &code)
-    {
-        AppTranslations *translations = m_app->translations();
-        const int index = translations->locales().indexOf(code);
-        QVERIFY2(index >= 0, qPrintable(code));
-        if (translations->currentIndex() == index)
-            translations->set_currentIndex(-1);
-        translations->set_currentIndex(index);
-    }
+    void switchTo(const QString &code) { switchLanguage(m_app, code); }
 
 private Q_SLOTS:
     void initTestCase()

@@ -129,6 +129,40 @@ struct PracticeSession
     Session *session = nullptr;
 };
 
+// A range's hardware in a state, its sensor object bound without a USB device, its session on
+// the pistol face at 10 m (1.6667 mm a pixel), calibrated at the optical centre.
+struct HardwareRig
+{
+    explicit HardwareRig(HardwareData::State state = HardwareData::Shooting)
+    {
+        setFactoryData(sensor);
+        hardware.set_device(&sensor);
+        hardware.set_session(practice.session);
+        hardware.set_state(state);
+        clock.counter = 100000;
+    }
+
+    Session *session() const { return practice.session; }
+    Trace *trace() const { return hardware.currentTrace(); }
+    int shots() const { return practice.session->shotList()->count(); }
+    int traces() const { return practice.session->segmentList()->count(); }
+
+    void feed(const VelkoKRBase::Sample &sample) { hardware.onSample(sample); }
+    // Visible samples at the centre, the last one with a trigger when asked.
+    void aim(int samples, bool triggerLast = false)
+    {
+        for (int i = 0; i < samples; ++i)
+            feed(clock.next(true, triggerLast && i == samples - 1 ? 100 : 0));
+    }
+    void trigger() { feed(clock.next(true, 100)); }
+
+    QObject owner;
+    VelkoKR sensor;
+    PracticeSession practice{&owner};
+    HardwareData hardware;
+    SampleClock clock;
+};
+
 // The application object as core code reads it: by property name. The services are whatever
 // the test hands in.
 class FakeApp : public QObject

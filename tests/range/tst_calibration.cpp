@@ -21,16 +21,11 @@ namespace {
 const double notANumber = std::numeric_limits<double>::quiet_NaN();
 const double infinity = std::numeric_limits<double>::infinity();
 
-struct Rig
+struct Rig : HardwareRig
 {
     explicit Rig(HardwareData::State state)
-    {
-        setFactoryData(sensor);
-        hardware.set_device(&sensor);
-        hardware.set_session(practice.session);
-        hardware.set_state(state);
-        clock.counter = 100000;
-    }
+        : HardwareRig(state)
+    {}
 
     // `samples` visible samples at one pixel and roll angle, the last with a trigger.
     void aim(int samples, QPointF pixel, double roll = 0.0, bool trigger = true)
@@ -48,12 +43,6 @@ struct Rig
         return HardwareData::calibrationKey(QStringLiteral("Anna"), sensor.serialNumber(),
                                             practice.target->uuid(), meters(10).toString());
     }
-
-    QObject owner;
-    VelkoKR sensor;
-    PracticeSession practice{&owner};
-    HardwareData hardware;
-    SampleClock clock;
 };
 
 QPointF mapped(QPointF offset, QPointF pixel, double scale, double roll)

@@ -17,38 +17,7 @@ using namespace rangefixture;
 
 namespace {
 
-// A range in a state, its sensor object bound without a USB device, its session on the pistol
-// face at 10 m (1.6667 mm a pixel), and calibrated at the optical centre.
-struct Rig
-{
-    explicit Rig(HardwareData::State state = HardwareData::Shooting)
-    {
-        setFactoryData(sensor);
-        hardware.set_device(&sensor);
-        hardware.set_session(practice.session);
-        hardware.set_state(state);
-        clock.counter = 100000;
-    }
-
-    Session *session() const { return practice.session; }
-    Trace *trace() const { return hardware.currentTrace(); }
-    int shots() const { return practice.session->shotList()->count(); }
-
-    void feed(const VelkoKRBase::Sample &sample) { hardware.onSample(sample); }
-    // Visible samples at the centre, the last one with a trigger when asked.
-    void aim(int samples, bool triggerLast = false)
-    {
-        for (int i = 0; i < samples; ++i)
-            feed(clock.next(true, triggerLast && i == samples - 1 ? 100 : 0));
-    }
-    void trigger() { feed(clock.next(true, 100)); }
-
-    QObject owner;
-    VelkoKR sensor;
-    PracticeSession practice{&owner};
-    HardwareData hardware;
-    SampleClock clock;
-};
+using Rig = HardwareRig;
 
 bool hasTemplates(const VelkoKR::FirmwareState &s)
 {

@@ -22,35 +22,7 @@ namespace {
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();
 
-// A range in a state, its sensor object bound without a USB device, its session on the pistol
-// face at 10 m, calibrated at the optical centre.
-struct Rig
-{
-    explicit Rig(HardwareData::State state = HardwareData::Shooting)
-    {
-        setFactoryData(sensor);
-        hardware.set_device(&sensor);
-        hardware.set_session(practice.session);
-        hardware.set_state(state);
-        clock.counter = 100000;
-    }
-
-    Session *session() const { return practice.session; }
-    Trace *trace() const { return hardware.currentTrace(); }
-    int traces() const { return practice.session->segmentList()->count(); }
-    void feed(const VelkoKRBase::Sample &sample) { hardware.onSample(sample); }
-    void aim(int samples)
-    {
-        for (int i = 0; i < samples; ++i)
-            feed(clock.next());
-    }
-
-    QObject owner;
-    VelkoKR sensor;
-    PracticeSession practice{&owner};
-    HardwareData hardware;
-    SampleClock clock;
-};
+using Rig = HardwareRig;
 
 // A sample at the centre with one field replaced: "x", "y" or "angle".
 VelkoKRBase::Sample withField(SampleClock &clock, const QString &field, double value)

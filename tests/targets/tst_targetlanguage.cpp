@@ -1,5 +1,6 @@
 #include "appdata.h"
 #include "appresources.h"
+#include "languageswitch.h"
 #include "models/qqmlobjectlistmodel.h"
 #include "targets/targetdescriptor.h"
 #include "targets/targetsproxymodel.h"
@@ -18,15 +19,7 @@ class TestTargetLanguage : public QObject
 
     AppData *m_app = nullptr;
 
-    void switchTo(const QString &code)
-    {
-        AppTranslations *translations = m_app->translations();
-        const int index = translations->locales().indexOf(code);
-        QVERIFY2(index >= 0, qPrintable(code));
-        if (translations->currentIndex() == index)
-            translations->set_currentIndex(-1);
-        translations->set_currentIndex(index);
-    }
+    void switchTo(const QString &code) { switchLanguage(m_app, code); }
 
 private Q_SLOTS:
     void initTestCase()

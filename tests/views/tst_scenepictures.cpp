@@ -3,6 +3,7 @@
 #include "keepgldriver.h"
 #include "qmlregistration.h"
 #include "records/recordbuilder.h"
+#include "testoutput.h"
 #include "views/chartaxis.h"
 #include "views/chartaxisgriditem.h"
 #include "views/chartcurve.h"
@@ -39,11 +40,7 @@ const char pictureVariable[] = "VELKO_SCENE_PICTURE";
 
 QString outputPath(const QString &name)
 {
-    QString dir = qEnvironmentVariable("VELKO_TEST_OUTPUT");
-    if (dir.isEmpty())
-        dir = QDir::currentPath() + QStringLiteral("/test-output");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name;
+    return testOutputPath(name);
 }
 
 // A face with its rings and numbers, zoomed in so that the breaches are large, with breaches

@@ -1,4 +1,5 @@
 #include "testface.h"
+#include "testoutput.h"
 
 #include "appdata.h"
 #include "keepgldriver.h"
@@ -18,7 +19,6 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-
 
 namespace {
 
@@ -199,11 +199,7 @@ bool showWindow(QQuickWindow *window)
 
 QString outputPath(const QString &name)
 {
-    QString dir = qEnvironmentVariable("VELKO_TEST_OUTPUT");
-    if (dir.isEmpty())
-        dir = QDir::currentPath() + QStringLiteral("/test-output");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name;
+    return testOutputPath(name);
 }
 
 } // namespace
