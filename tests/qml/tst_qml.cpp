@@ -8,13 +8,35 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickStyle>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtQuickTest>
 
+// Finishes the objects that views still create in the background (the delegates of a list's cache
+// buffer) before the engine goes: an object left half made at engine destruction is leaked, and
+// whether one is left depends on the machine's load.
+class IncubationDrain : public QQmlIncubationController
+{
+public:
+    static void finish(QQmlEngine *engine)
+    {
+        QQmlIncubationController *previous = engine->incubationController();
+        if (!previous || previous->incubatingObjectCount() == 0)
+            return;
+        IncubationDrain drain;
+        engine->setIncubationController(&drain);
+        QElapsedTimer bound;
+        bound.start();
+        while (drain.incubatingObjectCount() > 0 && bound.elapsed() < 10000)
+            drain.incubateFor(100);
+        engine->setIncubationController(previous);
+    }
+};
 
 // Runs tests/qml/tst_*.qml (ctest gives each file a run of its own with -input) with the real
 // application object as "app", the way the entry point hands it to the pages, the test hook as
@@ -51,6 +73,8 @@ public Q_SLOTS:
         engine->rootContext()->setContextProperty(QStringLiteral("testHook"), m_hook.data());
         engine->addImageProvider(QStringLiteral("default"), new DefaultImageProvider);
         m_hook->resetLanguage();
+        // The test run ends with Qt.quit(); the engine is destroyed soon after.
+        connect(engine, &QQmlEngine::quit, engine, [engine] { IncubationDrain::finish(engine); });
     }
 
     void cleanupTestCase()
