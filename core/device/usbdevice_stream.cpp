@@ -103,7 +103,7 @@ void UsbDevice::stopPolling()
         }
         m_reads.clear();
     }
-    discardQueuedStream();
+    // Also drops the reads of this run still waiting for the owning thread.
     markPollingStarted(false);
 }
 

@@ -158,11 +158,11 @@ protected:
     // others; a read of no bytes emits nothing. On the owning thread with nothing waiting it is
     // emitted at once, otherwise it joins the bounded queue.
     void deliverStreamRead(qint64 timer, const unsigned char *bytes, int count);
-    // Forgets the reads still waiting, so that none of a stopped run reaches the receiver. Call
-    // once the run's reads have all returned.
-    void discardQueuedStream();
 
 private:
+    // Forgets the reads still waiting, so that none of a stopped run reaches the receiver; done
+    // when polling is marked stopped, once the run's reads have all returned.
+    void discardQueuedStream();
     struct StreamRead
     {
         qint64 timer = 0;

@@ -125,7 +125,7 @@ bool Storage::writeSession(Session &session)
     const bool foreign = !own && session.storage() != this;
     if (!own && !foreign)
         return false;
-    prepareWrite();
+    // Storing the shooter (or the transaction) prepares the connection for the write.
     if (!database().isOpen()) {
         noteFailure(tr("the training database is not open"));
         if (own)

@@ -23,7 +23,7 @@ T.Button {
     ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval
     ToolTip.timeout: app.style.tooltipTimeout
 
-    contentItem: Text {
+    contentItem: ControlText {
         text: control.text
         font: control.font
         opacity: enabled || control.highlighted || control.checked ? 1 : 0.3
@@ -33,24 +33,6 @@ T.Button {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
-        // Lines a whole number of pixels high: with a fractional line height an eliding text's
-        // implicit height flips by a pixel with the height the control gives it, and the
-        // control's size would chase it in a binding loop after a change of font.
-        lineHeightMode: Text.FixedHeight
-        lineHeight: Math.ceil(Math.max(lineMetrics.height, naturalLine.implicitHeight))
-
-        FontMetrics {
-            id: lineMetrics
-            font: control.font
-        }
-        // The same text laid out freely: characters of a fallback font (Japanese in a Latin
-        // font) need higher lines than the font's own, and would stand out at the bottom.
-        Text {
-            id: naturalLine
-            visible: false
-            text: control.text
-            font: control.font
-        }
     }
 
     background: Rectangle {

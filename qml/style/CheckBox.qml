@@ -26,7 +26,7 @@ T.CheckBox {
         control: control
     }
 
-    contentItem: Text {
+    contentItem: ControlText {
         leftPadding: control.indicator && !control.mirrored ? control.indicator.width + control.spacing : 0
         rightPadding: control.indicator && control.mirrored ? control.indicator.width + control.spacing : 0
 
@@ -38,23 +38,5 @@ T.CheckBox {
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
         opacity: enabled ? 1 : 0.3
-        // Lines a whole number of pixels high: with a fractional line height an eliding text's
-        // implicit height flips by a pixel with the height the control gives it, and the
-        // control's size would chase it in a binding loop after a change of font.
-        lineHeightMode: Text.FixedHeight
-        lineHeight: Math.ceil(Math.max(lineMetrics.height, naturalLine.implicitHeight))
-
-        FontMetrics {
-            id: lineMetrics
-            font: control.font
-        }
-        // The same text laid out freely: characters of a fallback font (Japanese in a Latin
-        // font) need higher lines than the font's own, and would stand out at the bottom.
-        Text {
-            id: naturalLine
-            visible: false
-            text: control.text
-            font: control.font
-        }
     }
 }

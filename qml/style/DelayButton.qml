@@ -29,11 +29,6 @@ T.DelayButton {
         implicitWidth: label.implicitWidth
         implicitHeight: label.implicitHeight
 
-        FontMetrics {
-            id: lineMetrics
-            font: control.font
-        }
-
         Item {
             objectName: "unfilledPane"
             x: -control.leftPadding + control.progress * control.width
@@ -42,7 +37,7 @@ T.DelayButton {
             clip: control.progress > 0
             visible: control.progress < 1
 
-            Text {
+            ControlText {
                 id: label
                 objectName: "label"
                 x: -parent.x
@@ -57,21 +52,6 @@ T.DelayButton {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
-                // Lines a whole number of pixels high: with a fractional line height an eliding
-                // text's implicit height flips by a pixel with the height the control gives it,
-                // and the control's size would chase it in a binding loop after a change of font.
-                lineHeightMode: Text.FixedHeight
-                lineHeight: Math.ceil(Math.max(lineMetrics.height, naturalLine.implicitHeight))
-
-                // The same text laid out freely: characters of a fallback font (Japanese in a
-                // Latin font) need higher lines than the font's own, and would stand out at
-                // the bottom.
-                Text {
-                    id: naturalLine
-                    visible: false
-                    text: control.text
-                    font: control.font
-                }
             }
         }
 

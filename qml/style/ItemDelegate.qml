@@ -17,7 +17,7 @@ T.ItemDelegate {
     spacing: app.style.spacing
     font: app.style.font
 
-    contentItem: Text {
+    contentItem: ControlText {
         leftPadding: control.mirrored ? (control.indicator ? control.indicator.width : 0) + control.spacing : 0
         rightPadding: !control.mirrored ? (control.indicator ? control.indicator.width : 0) + control.spacing : 0
 
@@ -28,24 +28,6 @@ T.ItemDelegate {
         visible: control.text
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
-        // Lines a whole number of pixels high: with a fractional line height an eliding text's
-        // implicit height flips by a pixel with the height the control gives it, and the
-        // control's size would chase it in a binding loop after a change of font.
-        lineHeightMode: Text.FixedHeight
-        lineHeight: Math.ceil(Math.max(lineMetrics.height, naturalLine.implicitHeight))
-
-        FontMetrics {
-            id: lineMetrics
-            font: control.font
-        }
-        // The same text laid out freely: characters of a fallback font (Japanese in a Latin
-        // font) need higher lines than the font's own, and would stand out at the bottom.
-        Text {
-            id: naturalLine
-            visible: false
-            text: control.text
-            font: control.font
-        }
     }
 
     background: Rectangle {

@@ -68,6 +68,10 @@ const QHash<QString, Usage> &usages()
          {R"(CheckBox { id: owner; checked: true }
              Style.CheckIndicator { id: indicator; control: owner })",
           "owner.checkState = Qt.PartiallyChecked"}},
+        // Not a control: the text of the controls' content items, reached by its file.
+        {"ControlText",
+         {R"(Style.ControlText { id: label; text: "Label 日本語"; elide: Text.ElideRight })",
+          "label.text = \"Longer label\"; label.width = 20"}},
         {"ComboBox",
          {R"(Column {
                ComboBox { id: combo; model: ["One", "Two", "Three"] }

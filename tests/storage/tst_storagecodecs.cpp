@@ -439,9 +439,9 @@ void TestStorageCodecs::damagedValues_data()
     }
     QTest::newRow("date-time in a time zone")
         << qCompress(rawValuesPayload(QMetaType::QDateTime, zoned), 1);
-    // The same in a blob that Qt reads to its last byte, refused by the bound on the spec alone:
-    // read past the spec without the zone, the zone name is the key of a second entry whose
-    // string value holds what Qt reads as that entry (a 10-byte key and an integer).
+    // The same in a blob that Qt reads to its last byte, refused only by the bound on the
+    // date-time's time-spec byte: read on without the zone, the zone name is the key of a second
+    // entry whose string value holds what Qt reads as that entry (a 10-byte key and an integer).
     QByteArray zonedEntries;
     {
         QDataStream stream(&zonedEntries, QIODevice::WriteOnly);
