@@ -248,7 +248,7 @@ Pane {
                             id: shotGroup
                             // Its widest row on one line, without wrapping or eliding.
                             readonly property real neededWidth: Math.max(
-                                maxLabel.implicitWidth + minLabel.implicitWidth + app.style.spacing,
+                                maxLabel.wholeWidth + minLabel.wholeWidth + app.style.spacing,
                                 ultraSensitiveBox.implicitWidth + filterForeignShotsBox.implicitWidth
                                 + boxes.spacing) + leftPadding + rightPadding
                             title: qsTr("Shot sensitivity")
@@ -263,20 +263,44 @@ Pane {
 
                                     Label {
                                         id: maxLabel
+                                        objectName: "maxSensitivityLabel"
+                                        // Its whole text where the row has room, elided only
+                                        // where it has not: measured apart from the label,
+                                        // whose implicit width follows its elided text.
+                                        readonly property real wholeWidth: Math.ceil(maxLabelText.advanceWidth)
                                         text: qsTr("Max sensitivity")
                                         elide: Text.ElideRight
                                         Layout.fillWidth: true
-                                        Layout.maximumWidth: implicitWidth
+                                        Layout.preferredWidth: wholeWidth
+                                        Layout.maximumWidth: wholeWidth
+
+                                        TextMetrics {
+                                            id: maxLabelText
+                                            font: maxLabel.font
+                                            text: maxLabel.text
+                                        }
                                     }
                                     Item {
                                         Layout.fillWidth: true
                                     }
                                     Label {
                                         id: minLabel
+                                        objectName: "minSensitivityLabel"
+                                        // Its whole text where the row has room, elided only
+                                        // where it has not: measured apart from the label,
+                                        // whose implicit width follows its elided text.
+                                        readonly property real wholeWidth: Math.ceil(minLabelText.advanceWidth)
                                         text: qsTr("Min sensitivity")
                                         elide: Text.ElideRight
                                         Layout.fillWidth: true
-                                        Layout.maximumWidth: implicitWidth
+                                        Layout.preferredWidth: wholeWidth
+                                        Layout.maximumWidth: wholeWidth
+
+                                        TextMetrics {
+                                            id: minLabelText
+                                            font: minLabel.font
+                                            text: minLabel.text
+                                        }
                                     }
                                 }
 

@@ -24,6 +24,11 @@ Popup {
     // pane, a large font), and kept within the window.
     width: parent ? Math.max(parent.width * 0.5, implicitWidth) : implicitWidth
     margins: 0
+    // Sized from its two rows, which a column stacks: a column layout around them kept the
+    // height of an earlier font, far taller than the rows.
+    implicitWidth: Math.max(fields.implicitWidth, buttons.implicitWidth) + leftPadding
+                   + rightPadding
+    implicitHeight: layout.implicitHeight + topPadding + bottomPadding
     x: parent ? (parent.width - width) * 0.5 : 0
     y: parent ? (parent.height - height) * 0.5 : 0
 
@@ -46,13 +51,14 @@ Popup {
         close()
     }
 
-    contentItem: ColumnLayout {
+    contentItem: Column {
         id: layout
         spacing: app.style.spacing
 
         GridLayout {
+            id: fields
             columns: 2
-            Layout.fillWidth: true
+            width: parent.width
 
             Row {
                 Layout.columnSpan: 2
@@ -90,7 +96,8 @@ Popup {
         }
 
         RowLayout {
-            Layout.alignment: Qt.AlignHCenter
+            id: buttons
+            anchors.horizontalCenter: parent.horizontalCenter
             spacing: app.style.spacing
 
             Button {

@@ -133,7 +133,7 @@ Item {
 
             toPractice(range, sensor, RangeData.SelectShooterStep)
             checkWindow("shooter")
-            openAndCheck("shooter_add", part(pageOf(0), "addButton"), addShooterPopup(0))
+            openAndCheck("shooter_add", part(pageOf(0), "addButton"), addShooterPopup(0), true)
 
             toPractice(range, sensor, RangeData.ConfigureHardwareStep)
             checkWindow("sensors")
@@ -183,7 +183,7 @@ Item {
             toPractice(ranges[2], testHook.sensorObject(sensors[2]), RangeData.ConfigureHardwareStep)
             toPractice(ranges[3], testHook.sensorObject(sensors[3]), RangeData.SelectTargetStep)
             checkWindow("grid_1")
-            openAndCheck("grid_shooter_add", part(pageOf(1), "addButton"), addShooterPopup(1))
+            openAndCheck("grid_shooter_add", part(pageOf(1), "addButton"), addShooterPopup(1), true)
             printButton = part(pageOf(3), "printButton")
             openAndCheck("grid_target_print", printButton, function() { return printButton.printTargetPopup })
 
@@ -331,10 +331,24 @@ Item {
             note(screen, check.problems(win.contentItem.parent, win, null, "the window", [win.overlay]))
         }
 
-        function checkPopup(screen, popup) {
+        // `fitsRows`: the pop-up's content is rows stacked one above the other, and the pop-up is
+        // as high as they are, with no empty space below them.
+        function checkPopup(screen, popup, fitsRows) {
             verify(popup, screen + ": a pop-up")
             tryCompare(popup, "opened", true)
             settle()
+            if (fitsRows) {
+                var content = popup.contentItem
+                var bottom = 0
+                for (var i = 0; i < content.children.length; ++i) {
+                    var row = content.children[i]
+                    if (row.visible)
+                        bottom = Math.max(bottom, row.y + row.height)
+                }
+                if (Math.abs(content.height - bottom) > 1)
+                    found.push(tag + " " + screen + ": the pop-up's content is " + content.height
+                               + " high for rows " + bottom + " high")
+            }
             save(screen)
             var item = popup.contentItem.parent
             var area = check.rectOf(item)
@@ -348,10 +362,10 @@ Item {
         }
 
         // A click on a button that opens a pop-up; `popup` tells which, once it is made.
-        function openAndCheck(screen, button, popup) {
+        function openAndCheck(screen, button, popup, fitsRows) {
             click(button)
             tryVerify(function() { return !!popup() && popup().opened }, 5000, screen + ": the pop-up opens")
-            checkPopup(screen, popup())
+            checkPopup(screen, popup(), fitsRows)
         }
     }
 }

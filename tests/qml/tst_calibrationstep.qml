@@ -223,6 +223,9 @@ Item {
             send(5)
             tryCompare(part(page, "calibrationCursor"), "visible", true)
             compare(part(page, "continueButton").enabled, true)
+            // With room to spare, the ends of the sensitivity scale read whole.
+            tryCompare(part(page, "maxSensitivityLabel"), "truncated", false)
+            tryCompare(part(page, "minSensitivityLabel"), "truncated", false)
             save(page, "practice_calibration_three_shots.png")
 
             mouseClick(part(page, "clearButton"))
