@@ -2,6 +2,7 @@
 #include "appresources.h"
 #include "device/firmwarefiles.h"
 #include "logcapture.h"
+#include "ownhome.h"
 
 #include <QSettings>
 #include <QStandardPaths>
@@ -20,9 +21,6 @@ class TestFirmwareFolder : public QObject
     Q_OBJECT
 
 private:
-    // A HOME of this run's own: copies of this test running side by side must not share the
-    // folder.
-    QTemporaryDir m_home;
     QTemporaryDir m_elsewhere;
 
     static void writeImage(const QString &folder, quint16 hardwareVersion, quint16 version,
@@ -48,12 +46,13 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_home.isValid() && m_elsewhere.isValid());
-        qputenv("HOME", QFile::encodeName(m_home.path()));
+        // Copies of this test running side by side must not share the folder.
+        QVERIFY(!ownHome.path().isEmpty());
+        QVERIFY(m_elsewhere.isValid());
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("VELKO Electronics"));
         QCoreApplication::setApplicationName(QStringLiteral("Velko Tarno"));
-        QVERIFY(FirmwareManager::userFolder().startsWith(m_home.path()));
+        QVERIFY(FirmwareManager::userFolder().startsWith(ownHome.path()));
         initVelkoResources();
     }
     void init() { QSettings().clear(); }
