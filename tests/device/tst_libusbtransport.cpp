@@ -553,6 +553,54 @@ private Q_SLOTS:
         QTRY_VERIFY(!monitor->findDevice(address(arriving)));
     }
 
+    // A sensor that refuses to clear its pipe as a stream starts (nothing is halted then) still
+    // streams. A pipe that halts and cannot be cleared ends the run, rather than submitting and
+    // clearing again for ever; stopping it returns, and a new run streams once the pipe works.
+    void haltThatCannotBeCleared()
+    {
+        auto monitor = startMonitor();
+        UsbDevice *device = deviceAt(*monitor, address(m_sensor));
+        QVERIFY(device && device->open());
+        m_sensor.dropPackets();
+        struct Mend
+        {
+            EmulatedUsbDevice &sensor;
+            ~Mend()
+            {
+                sensor.refuseClearHalt(false);
+                sensor.setHalted(false);
+            }
+        } mend{m_sensor};
+        StreamLog log;
+        log.follow(device);
+        m_sensor.refuseClearHalt(true);
+        const int clears = m_sensor.clearHalts();
+        device->setPollingEnabled(true);
+        QTRY_COMPARE(m_sensor.clearHalts(), clears + 1);
+        QTRY_COMPARE(m_sensor.readsInFlight(), 32);
+        m_sensor.feed({packet(8, 1)});
+        QTRY_COMPARE(log.reads.size(), 1);
+
+        m_sensor.setHalted(true);
+        QTRY_COMPARE(device->readsOutstanding(), 0);
+        QVERIFY(device->pollingStarted());
+        // The halt's clear, and one more for reads that halted while it was under way.
+        QVERIFY(m_sensor.clearHalts() >= clears + 2 && m_sensor.clearHalts() <= clears + 3);
+        QCOMPARE(m_sensor.readsInFlight(), 0);
+
+        device->setPollingEnabled(false);
+        QVERIFY(!device->pollingStarted());
+        m_sensor.setHalted(false);
+        m_sensor.refuseClearHalt(false);
+        device->setPollingEnabled(true);
+        QTRY_COMPARE(m_sensor.readsInFlight(), 32);
+        m_sensor.feed({packet(8, 2)});
+        QTRY_COMPARE(log.reads.size(), 2);
+        QCOMPARE(log.reads.last().second.mid(5), packet(8, 2));
+        device->setPollingEnabled(false);
+        QCOMPARE(m_sensor.readsInFlight(), 0);
+    }
+
     void aKernelDriverOnTheInterfaceIsReported()
     {
         auto monitor = startMonitor();

@@ -160,6 +160,45 @@ private Q_SLOTS:
         QCOMPARE(started.size(), 2);
     }
 
+    // Closing stops the stream first, whoever closes: the owner through setOpened(false), or
+    // close() itself, as the sensor object does when its device leaves. Nothing streams from a
+    // closed device, and opened again the stream that is still wanted starts again.
+    void closingStopsTheStream_data()
+    {
+        QTest::addColumn<bool>("byOwner");
+        QTest::newRow("setOpened(false)") << true;
+        QTest::newRow("close()") << false;
+    }
+    void closingStopsTheStream()
+    {
+        QFETCH(bool, byOwner);
+        SimulatedSensor sensor;
+        sensor.hardware().streaming = true;
+        QSignalSpy data(&sensor, &UsbDeviceBase::data);
+        QSignalSpy started(&sensor, &UsbDeviceBase::pollingStartedChanged);
+        sensor.setPollingEnabled(true);
+        sensor.setOpened(true);
+        QVERIFY(sensor.sendPacket());
+        QVERIFY(!data.isEmpty());
+
+        if (byOwner)
+            sensor.setOpened(false);
+        else
+            sensor.close();
+        QVERIFY(!sensor.opened());
+        QVERIFY(!sensor.pollingStarted());
+        QCOMPARE(started.size(), 2);
+        data.clear();
+        QVERIFY(!sensor.sendPacket());
+        QVERIFY(data.isEmpty());
+
+        sensor.setOpened(true);
+        QVERIFY(sensor.pollingStarted());
+        QCOMPARE(started.size(), 3);
+        QVERIFY(sensor.sendPacket());
+        QVERIFY(!data.isEmpty());
+    }
+
     void deviceWithoutStreamingPipeDoesNotPoll()
     {
         SimulatedSensor sensor;

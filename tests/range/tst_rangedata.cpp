@@ -2,6 +2,7 @@
 // of the practice session, the stored calibration, automatic replay, shot navigation, the stored
 // target zoom and choices, and the sessions a range holds against deletion and loss.
 
+#include "ownhome.h"
 #include "rangeenvironment.h"
 
 #include "records/serie.h"
@@ -747,20 +748,24 @@ private Q_SLOTS:
     }
 
     // Every way out of a practice, or of its recording, while the shooter still aims after a
-    // shot (no aiming has ended, so no write point has come): the shot is stored first.
+    // shot (no aiming has ended, so no write point has come): the shot is stored first. Only
+    // deleting the practice's shots stores nothing.
     void leavingDuringAnAimingKeepsTheShot_data()
     {
         QTest::addColumn<QString>("way");
-        QTest::newRow("stop practice") << "gotoHome";
-        QTest::newRow("recalibration") << "gotoCalibrationStep";
-        QTest::newRow("new session") << "restartSession";
-        QTest::newRow("mains frequency") << "mains";
-        QTest::newRow("reset storage") << "deleteAll";
-        QTest::newRow("range removed") << "destroy";
+        QTest::addColumn<int>("stored");
+        QTest::newRow("stop practice") << "gotoHome" << 1;
+        QTest::newRow("recalibration") << "gotoCalibrationStep" << 1;
+        QTest::newRow("new session") << "restartSession" << 1;
+        QTest::newRow("mains frequency") << "mains" << 1;
+        QTest::newRow("reset storage") << "deleteAll" << 1;
+        QTest::newRow("range removed") << "destroy" << 1;
+        QTest::newRow("shots deleted") << "deleteAllShots" << 0;
     }
     void leavingDuringAnAimingKeepsTheShot()
     {
         QFETCH(QString, way);
+        QFETCH(int, stored);
         Lane lane;
         // Something stored before, which a reset deletes.
         lane.toShooting(QStringLiteral("Boris"));
@@ -786,7 +791,12 @@ private Q_SLOTS:
             apply(lane, way);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        QCOMPARE(storedShots(lane.env.fileName, uuid), 1);
+        QCOMPARE(storedShots(lane.env.fileName, uuid), stored);
+        if (way == QLatin1String("deleteAllShots")) {
+            QVERIFY(lane.session() != recorded);
+            QCOMPARE(lane.session()->shotList()->count(), 0);
+            QCOMPARE(lane->practiceStep(), RangeData::ShootingStep);
+        }
         if (way == QLatin1String("deleteAll")) {
             // The reset spares the practice the range records, and its shooter, and nothing else.
             QCOMPARE(storedShots(lane.env.fileName, earlier), 0);
