@@ -119,7 +119,12 @@ private Q_SLOTS:
         m_sensor.setStall(0x99);
     }
 
-    void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    void cleanup()
+    {
+        // A test that failed while the sensor held its answers leaves none held for the next.
+        m_sensor.holdControl(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     void cleanupTestCase() { m_bus.reset(); }
 
@@ -208,11 +213,15 @@ private Q_SLOTS:
                 nextAccepted = device->vendorRequestAsync(readRequest(0x40, 8));
         });
 
+        // The device holds its answer, so that the first request is surely still in flight.
+        m_sensor.holdControl(true);
         QVERIFY(device->vendorRequestAsync(readRequest(0x44, 4)));
         // One at a time: a second one, or a synchronous one, is refused while it is in flight.
         QVERIFY(!device->vendorRequestAsync(readRequest(0x40, 8)));
         VendorRequest sync = readRequest(0x44, 4);
         QVERIFY(!device->vendorRequest(sync));
+        QVERIFY(completed.isEmpty());
+        m_sensor.holdControl(false);
         QTRY_COMPARE(completed.size(), 2);
         QVERIFY(onTestThread);
         QVERIFY(nextAccepted);
@@ -429,9 +438,14 @@ private Q_SLOTS:
             readsWaitedAtTimer =
                 device->streamQueueCounters().waiting > 0 || m_sensor.packetsLeft() > 0;
         });
-        QTRY_VERIFY_WITH_TIMEOUT(m_sensor.packetsLeft() == 0 &&
-                                     device->streamQueueCounters().waiting == 0,
-                                 30000);
+        // Every packet has passed the queue and the receiver has taken what the queue kept. A
+        // packet the device has answered may still wait for libusb to reap it: an emptied device
+        // with an empty queue is not yet the end of the stream.
+        auto streamEnded = [&] {
+            const UsbDeviceBase::StreamQueueCounters now = device->streamQueueCounters();
+            return m_sensor.packetsLeft() == 0 && now.queued == quint64(total) && now.waiting == 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(streamEnded(), 30000);
         device->setPollingEnabled(false);
         QVERIFY(ordered);
         QVERIFY(timerFired);

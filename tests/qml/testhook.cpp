@@ -563,6 +563,15 @@ void TestHook::removeFirmwareImages()
     }
 }
 
+bool TestHook::holdCompletions(const QString &address, bool hold)
+{
+    SimulatedSensor *device = simulatedSensor(address);
+    if (!device)
+        return false;
+    device->holdCompletions(hold);
+    return true;
+}
+
 void TestHook::unplugSensor(const QString &addressOrPort)
 {
     if (SimulatedUsbDeviceMonitor *bus = m_app ? m_app->simulatedBus() : nullptr)

@@ -154,6 +154,9 @@ public:
     // application's firmware catalogue (where a sensor finds it) until removeFirmwareImages().
     Q_INVOKABLE void addFirmwareImage(int hardwareVersion, int version);
     Q_INVOKABLE void removeFirmwareImages();
+    // While held, the device at this address answers requests without reporting their
+    // completions; the release lets the one in flight complete. False when there is no device.
+    Q_INVOKABLE bool holdCompletions(const QString &address, bool hold);
     // Pulls out the sensor at this address or port; its sensor object leaves app.devices.
     Q_INVOKABLE void unplugSensor(const QString &addressOrPort);
     Q_INVOKABLE QStringList pluggedSensors() const;
