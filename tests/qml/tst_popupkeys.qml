@@ -36,6 +36,9 @@ Item {
         }
 
         function cleanup() {
+            if (app.diagnostics.active)
+                app.diagnostics.stopAndSave("file://" + testHook.scratchPath("recording"))
+            app.diagnosticMode = false
             rig.reset()
             app.confirmQuit = true
             qApp.resetQuitRequests()
@@ -347,6 +350,38 @@ Item {
             rig.win.requestActivate()
             tryCompare(rig.win, "active", true)
             catalogueHasKeys()
+        }
+
+        // The about page's recording of the sensor link is saved through a file dialog; after it,
+        // the sensor list of the diagnostics has the keys again.
+        function test_recordingDialog() {
+            rig.plugStarted("diag0", [1, 0, 0, 0, 0, 0, 0, 0])
+            rig.plugStarted("diag1", [2, 0, 0, 0, 0, 0, 0, 0])
+            app.diagnosticMode = false
+            app.mode = App.AboutMode
+            rig.open()
+            mouseClick(popup("diagnosticsButton"))
+            tryCompare(app, "diagnosticMode", true)
+            rig.settle()
+            var list = popup("deviceList")
+            compare(list.currentIndex, 0)
+            // Ten clicks on the program's icon start a recording.
+            var icon = popup("recordingClickArea")
+            for (var i = 0; i < 10; ++i)
+                mouseClick(icon)
+            tryCompare(app.diagnostics, "active", true)
+            var stop = popup("stopLogButton")
+            tryVerify(function() { return Util.isShown(stop) })
+            rig.settle()
+            mouseClick(stop)
+            var dialog = popup("saveDialog")
+            tryCompare(dialog, "visible", true)
+            dialog.reject()
+            tryCompare(dialog, "visible", false)
+            rig.win.requestActivate()
+            tryCompare(rig.win, "active", true)
+            keyClick(Qt.Key_Down)
+            compare(list.currentIndex, 1)
         }
 
         // A document that does not come in is reported in the window's message; its "OK" takes
