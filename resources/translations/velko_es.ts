@@ -103,7 +103,7 @@
 <context>
     <name>ConfirmPopup</name>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>Aceptar</translation>
     </message>
     <message>
@@ -256,7 +256,7 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>Aceptar</translation>
     </message>
 </context>

@@ -223,7 +223,7 @@ Item {
                 tryCompare(popup, "opened", true)
                 compare(Util.findByName(popup.contentItem, "message").text,
                         "Are you sure you want to quit application?")
-                compare(Util.findByName(popup.contentItem, "acceptButton").text, "Ok")
+                compare(Util.findByName(popup.contentItem, "acceptButton").text, "OK")
                 compare(Util.findByName(popup.contentItem, "rejectButton").text, "Cancel")
                 if (data.answer === "escape")
                     keyClick(Qt.Key_Escape)
