@@ -1034,6 +1034,42 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
     </message>
 </context>
 <context>
+    <name>StorageFailure</name>
+    <message>
+        <source>the database is in use by another program</source>
+        <translation>databázi používá jiný program</translation>
+    </message>
+    <message>
+        <source>the database file is read-only</source>
+        <translation>soubor databáze je jen pro čtení</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disk je plný</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>z disku nelze číst nebo na něj zapisovat</translation>
+    </message>
+    <message>
+        <source>the database file is damaged</source>
+        <translation>soubor databáze je poškozený</translation>
+    </message>
+    <message>
+        <source>the database file is missing or cannot be opened</source>
+        <translation>soubor databáze chybí nebo jej nelze otevřít</translation>
+    </message>
+    <message>
+        <source>the database reported an error</source>
+        <translation>databáze ohlásila chybu</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a reason, then the database&apos;s own words</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>TraceSelection</name>
     <message>
         <source>%1 sec</source>

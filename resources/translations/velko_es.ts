@@ -1029,6 +1029,42 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
     </message>
 </context>
 <context>
+    <name>StorageFailure</name>
+    <message>
+        <source>the database is in use by another program</source>
+        <translation>otro programa está usando la base de datos</translation>
+    </message>
+    <message>
+        <source>the database file is read-only</source>
+        <translation>el archivo de la base de datos es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>no se pudo leer ni escribir en el disco</translation>
+    </message>
+    <message>
+        <source>the database file is damaged</source>
+        <translation>el archivo de la base de datos está dañado</translation>
+    </message>
+    <message>
+        <source>the database file is missing or cannot be opened</source>
+        <translation>el archivo de la base de datos no existe o no se puede abrir</translation>
+    </message>
+    <message>
+        <source>the database reported an error</source>
+        <translation>la base de datos informó de un error</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a reason, then the database&apos;s own words</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>TraceSelection</name>
     <message>
         <source>%1 sec</source>

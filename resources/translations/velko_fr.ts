@@ -1029,6 +1029,42 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
     </message>
 </context>
 <context>
+    <name>StorageFailure</name>
+    <message>
+        <source>the database is in use by another program</source>
+        <translation>la base de données est utilisée par un autre programme</translation>
+    </message>
+    <message>
+        <source>the database file is read-only</source>
+        <translation>le fichier de la base de données est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>impossible de lire ou d&apos;écrire sur le disque</translation>
+    </message>
+    <message>
+        <source>the database file is damaged</source>
+        <translation>le fichier de la base de données est endommagé</translation>
+    </message>
+    <message>
+        <source>the database file is missing or cannot be opened</source>
+        <translation>le fichier de la base de données est introuvable ou ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>the database reported an error</source>
+        <translation>la base de données a signalé une erreur</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a reason, then the database&apos;s own words</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>TraceSelection</name>
     <message>
         <source>%1 sec</source>

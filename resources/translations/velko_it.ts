@@ -1029,6 +1029,42 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
     </message>
 </context>
 <context>
+    <name>StorageFailure</name>
+    <message>
+        <source>the database is in use by another program</source>
+        <translation>il database è in uso da parte di un altro programma</translation>
+    </message>
+    <message>
+        <source>the database file is read-only</source>
+        <translation>il file del database è di sola lettura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>impossibile leggere o scrivere sul disco</translation>
+    </message>
+    <message>
+        <source>the database file is damaged</source>
+        <translation>il file del database è danneggiato</translation>
+    </message>
+    <message>
+        <source>the database file is missing or cannot be opened</source>
+        <translation>il file del database manca o non può essere aperto</translation>
+    </message>
+    <message>
+        <source>the database reported an error</source>
+        <translation>il database ha segnalato un errore</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a reason, then the database&apos;s own words</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>TraceSelection</name>
     <message>
         <source>%1 sec</source>

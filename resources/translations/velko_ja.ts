@@ -1024,6 +1024,42 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
 </context>
 <context>
+    <name>StorageFailure</name>
+    <message>
+        <source>the database is in use by another program</source>
+        <translation>データベースは別のプログラムが使用中です</translation>
+    </message>
+    <message>
+        <source>the database file is read-only</source>
+        <translation>データベースファイルは読み取り専用です</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>ディスクの読み書きができませんでした</translation>
+    </message>
+    <message>
+        <source>the database file is damaged</source>
+        <translation>データベースファイルが破損しています</translation>
+    </message>
+    <message>
+        <source>the database file is missing or cannot be opened</source>
+        <translation>データベースファイルが見つからないか、開けません</translation>
+    </message>
+    <message>
+        <source>the database reported an error</source>
+        <translation>データベースがエラーを報告しました</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a reason, then the database&apos;s own words</comment>
+        <translation>%1（%2）</translation>
+    </message>
+</context>
+<context>
     <name>TraceSelection</name>
     <message>
         <source>%1 sec</source>

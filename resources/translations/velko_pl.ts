@@ -1034,6 +1034,42 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
     </message>
 </context>
 <context>
+    <name>StorageFailure</name>
+    <message>
+        <source>the database is in use by another program</source>
+        <translation>baza danych jest używana przez inny program</translation>
+    </message>
+    <message>
+        <source>the database file is read-only</source>
+        <translation>plik bazy danych jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>nie można odczytać dysku ani na nim zapisać</translation>
+    </message>
+    <message>
+        <source>the database file is damaged</source>
+        <translation>plik bazy danych jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>the database file is missing or cannot be opened</source>
+        <translation>brak pliku bazy danych lub nie można go otworzyć</translation>
+    </message>
+    <message>
+        <source>the database reported an error</source>
+        <translation>baza danych zgłosiła błąd</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a reason, then the database&apos;s own words</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>TraceSelection</name>
     <message>
         <source>%1 sec</source>

@@ -1034,6 +1034,42 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
 </context>
 <context>
+    <name>StorageFailure</name>
+    <message>
+        <source>the database is in use by another program</source>
+        <translation>база данных используется другой программой</translation>
+    </message>
+    <message>
+        <source>the database file is read-only</source>
+        <translation>файл базы данных доступен только для чтения</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>не удалось прочитать диск или записать на него</translation>
+    </message>
+    <message>
+        <source>the database file is damaged</source>
+        <translation>файл базы данных повреждён</translation>
+    </message>
+    <message>
+        <source>the database file is missing or cannot be opened</source>
+        <translation>файл базы данных отсутствует или не открывается</translation>
+    </message>
+    <message>
+        <source>the database reported an error</source>
+        <translation>база данных сообщила об ошибке</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a reason, then the database&apos;s own words</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>TraceSelection</name>
     <message>
         <source>%1 sec</source>
