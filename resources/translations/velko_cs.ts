@@ -812,11 +812,11 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
     </message>
     <message>
         <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
-        <translation>Automaticky zjištěná frekvence sítě pro %1 je %2 Hz.</translation>
+        <translation>Automaticky zjištěná frekvence sítě (%1): %2 Hz.</translation>
     </message>
     <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
-        <translation>V %1 se používá frekvence sítě 50 i 60 Hz. Zvolte správnou frekvenci ručně.</translation>
+        <translation>V této zemi (%1) se používá frekvence sítě 50 i 60 Hz. Zvolte správnou frekvenci ručně.</translation>
     </message>
     <message>
         <source>Colors</source>

@@ -809,11 +809,11 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
     </message>
     <message>
         <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
-        <translation>Fréquence du secteur détectée pour %1&#x202f;: %2 Hz.</translation>
+        <translation>Fréquence du secteur détectée (%1)&#x202f;: %2 Hz.</translation>
     </message>
     <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
-        <translation>Les fréquences de 50 et 60 Hz sont toutes deux utilisées en %1. Veuillez choisir la bonne fréquence manuellement.</translation>
+        <translation>Les fréquences de 50 et 60 Hz sont toutes deux utilisées dans ce pays (%1). Veuillez choisir la bonne fréquence manuellement.</translation>
     </message>
     <message>
         <source>Colors</source>

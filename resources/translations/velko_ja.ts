@@ -90,7 +90,7 @@
     <message numerus="yes">
         <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
         <translation>
-            <numerusform>%n 件の練習を練習データベースにも文書としても保存できませんでした。</numerusform>
+            <numerusform>%n 件の練習を練習データベースにもドキュメントとしても保存できませんでした。</numerusform>
         </translation>
     </message>
     <message>

@@ -812,11 +812,11 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
     </message>
     <message>
         <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
-        <translation>Automatycznie wykryta częstotliwość sieci dla %1 to %2 Hz.</translation>
+        <translation>Automatycznie wykryta częstotliwość sieci (%1): %2 Hz.</translation>
     </message>
     <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
-        <translation>W %1 używa się częstotliwości sieci 50 i 60 Hz. Wybierz właściwą częstotliwość ręcznie.</translation>
+        <translation>W tym kraju (%1) używa się częstotliwości sieci 50 i 60 Hz. Wybierz właściwą częstotliwość ręcznie.</translation>
     </message>
     <message>
         <source>Colors</source>

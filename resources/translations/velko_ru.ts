@@ -812,11 +812,11 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
-        <translation>Определённая частота сети для %1: %2 Гц.</translation>
+        <translation>Определённая частота сети (%1): %2 Гц.</translation>
     </message>
     <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
-        <translation>В %1 используется частота сети и 50, и 60 Гц. Выберите нужную частоту вручную.</translation>
+        <translation>В этой стране (%1) используется частота сети и 50, и 60 Гц. Выберите нужную частоту вручную.</translation>
     </message>
     <message>
         <source>Colors</source>
@@ -948,7 +948,7 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>The training database %1 is damaged (%2). A backup copy of it was made as %3; what can still be read from it stays in use.</source>
-        <translation>База данных тренировок %1 повреждена (%2). Создана её резервная копия %3; то, что из неё ещё можно прочитать, остаётся в работе.</translation>
+        <translation>База данных тренировок %1 повреждена (%2). Создана её резервная копия %3; то, что из неё ещё можно прочитать, продолжает использоваться.</translation>
     </message>
     <message>
         <source>unknown date</source>

@@ -973,7 +973,7 @@ Starta om träningarna för att ändringen ska gälla.</translation>
     </message>
     <message>
         <source>the training database refused the write</source>
-        <translation>träningsdatabasen vägrade skrivningen</translation>
+        <translation>träningsdatabasen avvisade skrivningen</translation>
     </message>
     <message>
         <source>the training database is not open</source>
