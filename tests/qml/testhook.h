@@ -127,11 +127,15 @@ public:
     // last call; none of them reaches a browser during the tests.
     Q_INVOKABLE QStringList takeOpenedUrls();
 
-    // Back to the texts as written and the system's locale, as at a first start on a system whose
-    // language has no catalogue: no catalogue installed, no language chosen or stored. The
-    // runner does this before every test file, so that a language chosen by one does not reach
-    // the next.
+    // Back to the texts as written and the system's locale: no catalogue (the program's or Qt's)
+    // installed, no language chosen or stored. The runner does this before every test file, so
+    // that a language chosen by one does not reach the next.
     Q_INVOKABLE void resetLanguage();
+    // The texts of the buttons of Qt's own dialog windows now shown (the colour and file
+    // dialogs of Qt Quick Dialogs are widgets under the program's application object).
+    Q_INVOKABLE QStringList shownDialogButtons() const;
+    // Saves a picture of the first of Qt's dialog windows now shown; false when none is.
+    Q_INVOKABLE bool saveShownDialog(const QString &path) const;
     // A path in a folder of the hook's own for the files a test writes and reads (documents to
     // import, exports); the folder goes with the hook, so no run sees an earlier run's files.
     // The folder of the returned path exists.

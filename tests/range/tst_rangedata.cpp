@@ -813,18 +813,23 @@ private Q_SLOTS:
     void practiceOnAStoreThatRefusesWrites_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("reason"); // on screen
+        QTest::addColumn<QString>("words");  // SQLite's, after the reason in the log
         QTest::newRow("refused write") << "refused write"
+                                       << "the database file is read-only"
                                        << "attempt to write a readonly database";
         QTest::newRow("read-only file") << "read-only file"
+                                        << "the database file is read-only"
                                         << "attempt to write a readonly database";
         QTest::newRow("damaged store") << "damaged store"
+                                       << "the database file is damaged"
                                        << "database disk image is malformed";
     }
     void practiceOnAStoreThatRefusesWrites()
     {
         QFETCH(QString, how);
         QFETCH(QString, reason);
+        QFETCH(QString, words);
         Lane lane;
         QSignalSpy errors(&lane.env.storage, &Storage::error);
         // The shooter is stored before: a new session is what the store refuses.
@@ -850,7 +855,8 @@ private Q_SLOTS:
         QCOMPARE(lane.env.storage.unsavedSessions(), (QList<Session *>{first, second}));
         QCOMPARE(storedShots(lane.env.fileName, first->uuid()), 0);
 
-        // One report per session, with SQLite's reason, however many write points failed.
+        // One report per session, with the reason and SQLite's words, however many write points
+        // failed.
         QStringList reports;
         for (const QList<QVariant> &error : errors) {
             const QString text = error.first().toString();
@@ -858,10 +864,11 @@ private Q_SLOTS:
                 reports.append(text);
         }
         QCOMPARE(reports.size(), 2);
+        const QString report = QStringLiteral(": ") + reason + QStringLiteral(" (") + words + ')';
         QVERIFY2(reports.first().startsWith(
                      QStringLiteral("Unable to save the session of %1 (")
                          .arg(Storage::sessionDateText(*first))) &&
-                     reports.first().endsWith(QStringLiteral(": ") + reason),
+                     reports.first().endsWith(report),
                  qPrintable(reports.first()));
 
         refusing.accept();
