@@ -2,7 +2,6 @@
 #include "appresources.h"
 #include "device/firmwarefiles.h"
 #include "logcapture.h"
-#include "ownhome.h"
 
 #include <QSettings>
 #include <QStandardPaths>
@@ -46,13 +45,13 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        // Copies of this test running side by side must not share the folder.
-        QVERIFY(!ownHome.path().isEmpty());
         QVERIFY(m_elsewhere.isValid());
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("VELKO Electronics"));
         QCoreApplication::setApplicationName(QStringLiteral("Velko Tarno"));
-        QVERIFY(FirmwareManager::userFolder().startsWith(ownHome.path()));
+        // Copies of this test running side by side must not share the folder: each run has its own home.
+        QVERIFY(QDir::home().dirName().startsWith(QLatin1String("run.")));
+        QVERIFY(FirmwareManager::userFolder().startsWith(QDir::homePath()));
         initVelkoResources();
     }
     void init() { QSettings().clear(); }

@@ -3,7 +3,6 @@
 #include "device/simulatedshooter.h"
 #include "device/simulatedusbdevicemonitor.h"
 #include "device/velkokr.h"
-#include "ownhome.h"
 #include "range/rangedata.h"
 
 #include <QSettings>

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QFileInfo>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
@@ -106,6 +107,7 @@ public:
 
     // Removes a file (left by an earlier run); true when it is gone.
     Q_INVOKABLE bool removeFile(const QString &path) const;
+    Q_INVOKABLE bool fileExists(const QString &path) const { return QFileInfo::exists(path); }
 
     // The value stored in the settings under the key (undefined when absent).
     Q_INVOKABLE QVariant setting(const QString &key) const;

@@ -2,7 +2,6 @@
 // of the practice session, the stored calibration, automatic replay, shot navigation, the stored
 // target zoom and choices, and the sessions a range holds against deletion and loss.
 
-#include "ownhome.h"
 #include "rangeenvironment.h"
 
 #include "records/serie.h"
