@@ -14,7 +14,7 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
@@ -26,6 +26,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 Q_LOGGING_CATEGORY(lcAd, "ad", QtWarningMsg)
 
@@ -727,16 +729,35 @@ void AppData::announceSaving()
     QQuickWindow *window = m_window;
     if (!window || !window->isVisible())
         return;
-    bool drawn = false;
-    const QMetaObject::Connection frames = connect(
-        window, &QQuickWindow::frameSwapped, this, [&drawn] { drawn = true; },
+    // The render thread may swap a frame that it synchronized before the notice: the frame that
+    // shows it is the first one synchronized from now on. 1: synchronized, 2: on the screen. The
+    // render thread's handlers hold nothing of this stack frame.
+    const auto stage = std::make_shared<std::atomic<int>>(0);
+    QEventLoop drawing;
+    connect(
+        window, &QQuickWindow::afterSynchronizing, &drawing,
+        [stage] {
+            int before = 0;
+            stage->compare_exchange_strong(before, 1);
+        },
         Qt::DirectConnection);
+    connect(
+        window, &QQuickWindow::frameSwapped, &drawing,
+        [stage] {
+            int synchronized = 1;
+            stage->compare_exchange_strong(synchronized, 2);
+        },
+        Qt::DirectConnection);
+    connect(
+        window, &QQuickWindow::frameSwapped, &drawing,
+        [stage, &drawing] {
+            if (stage->load() == 2)
+                drawing.quit();
+        },
+        Qt::QueuedConnection);
+    QTimer::singleShot(savingFrameWait, &drawing, &QEventLoop::quit);
     window->update();
-    QElapsedTimer waited;
-    waited.start();
-    while (!drawn && waited.elapsed() < savingFrameWait)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-    disconnect(frames);
+    drawing.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void AppData::_cleanup()

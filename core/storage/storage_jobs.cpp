@@ -281,8 +281,9 @@ bool Storage::exportSessionsNow(const QList<Session *> &sessions, const QString 
     while (_jobDoStage()) {
     }
     const bool complete = jobErrors() == 0 && QFileInfo(jobPath()).isFile();
-    // The caller tells the user; there is no popup for a summary.
+    // The caller tells the user: no popup for a failure, nor for the document in place.
     set_jobErrors(0);
+    m_jobExportWritten = false;
     jobCancel();
     return complete;
 }

@@ -598,8 +598,9 @@ private Q_SLOTS:
         quit();
         const qint64 took = quitting.elapsed();
         qInfo("the quit took %lld ms", took);
-        // Each write waiting for SQLite's busy time-out of 5 s would take 15 s and more.
-        QVERIFY2(took < 10000, qPrintable(QString::number(took)));
+        // SQLite's own wait of 5 s for a single write would exceed this (for each write, 15 s and
+        // more); the quit is meant to end within 3 s.
+        QVERIFY2(took < 5000, qPrintable(QString::number(took)));
         QCOMPARE(saving.count(), 2);
         QCOMPARE(saving.at(0).at(0).toBool(), true);
         QCOMPARE(saving.at(1).at(0).toBool(), false);

@@ -80,6 +80,8 @@ Item {
             var path = testHook.leaveUnsavedPractice({ shooter: "Restored Walker",
                                                        series: [3, 2], storedSeries: 1 })
             verify(path !== "", "the document is written")
+            // As at the quit that writes it, the document is not announced as an export.
+            compare(find("jobConfirmPopup").visible, false)
             var folder = folderOf(path)
             verify(testHook.files(folder).indexOf(fileOf(path)) >= 0)
             var sessions = testHook.storedSessions()
