@@ -19,6 +19,8 @@
 #include <QUrl>
 #include <QtEndian>
 
+#include <cmath>
+
 #include <unistd.h>
 
 using namespace storagefixture;
@@ -59,8 +61,14 @@ public:
     int below(int n) { return int(m_rng.bounded(n)); }
     double fraction() { return m_rng.generateDouble(); }
     bool chance(int percent) { return below(100) < percent; }
-    // A number that survives the values blob's single precision, and the samples' floats.
-    float single(double range) { return float((m_rng.generateDouble() - 0.5) * range); }
+    // A number that survives the values blob's single precision, and the samples' floats: a whole
+    // number of 1/1024ths, the same in a float and in a double (GCC 12 at -O3 vectorises two
+    // such numbers and leaves out their rounding to float).
+    float single(double range)
+    {
+        const double scaled = std::ldexp((m_rng.generateDouble() - 0.5) * range, 10);
+        return float(std::ldexp(std::floor(scaled), -10));
+    }
 
     QString text()
     {
