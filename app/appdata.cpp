@@ -762,6 +762,8 @@ void AppData::announceSaving()
 
 void AppData::_cleanup()
 {
+    // No restore of earlier documents while the window draws the notice.
+    m_restoreTimer.stop();
     // Quitting keeps every shot: each range's session is written while the store is open. A
     // store that another program has locked gets one budget for all the writes of the quit, not
     // SQLite's wait for each of them; what it still refuses goes into a document.
@@ -791,7 +793,6 @@ void AppData::_cleanup()
         m_storage->writeUnsavedSessions();
         keepUnsavedSessions();
     }
-    m_restoreTimer.stop();
     delete m_storage.data();
     set_saving(false);
 }

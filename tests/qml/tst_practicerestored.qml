@@ -46,6 +46,10 @@ Item {
             win.height = 800
             win.requestActivate()
             tryCompare(win, "active", true)
+            // "active" holds already while the test's own window, the new one's transient parent,
+            // has the focus; keys reach the new one once its focus-in has arrived, which gives
+            // its items the focus.
+            tryVerify(function() { return win.activeFocusItem !== null }, 20000)
             return win
         }
 
