@@ -137,6 +137,18 @@ QHash<qint64, Shooter *> Storage::shootersByPersonId() const
 Session *Storage::sessionFromRow(const QSqlQuery &query, qint64 id,
                                  QHash<qint64, Shooter *> &shooterByPerson)
 {
+    // The stored uuid as set_uuid would take it, without making a new one first.
+    auto *session = new Session(this, nullptr, query.value(1).toString());
+    session->set_requiresFetchMore(true);
+    session->storageId = id;
+    applySessionRow(session, query, shooterByPerson);
+    return session;
+}
+
+// The columns of a session row (but the ids and the uuid) into the session.
+void Storage::applySessionRow(Session *session, const QSqlQuery &query,
+                              QHash<qint64, Shooter *> &shooterByPerson)
+{
     const qint64 personId = query.value(2).toLongLong();
     Shooter *shooter = shooterByPerson.value(personId);
     if (!shooter) {
@@ -158,10 +170,6 @@ Session *Storage::sessionFromRow(const QSqlQuery &query, qint64 id,
     const qint64 sampleRate = query.value(10).toLongLong();
     const int position = query.value(11).toInt();
 
-    // The stored uuid as set_uuid would take it, without making a new one first.
-    auto *session = new Session(this, nullptr, query.value(1).toString());
-    session->set_requiresFetchMore(true);
-    session->storageId = id;
     session->set_shooter(shooter);
     session->set_targetUuid(query.value(3).toString());
     session->set_distance(RealValue(query.value(5).toDouble(), query.value(4).toInt()));
@@ -181,7 +189,6 @@ Session *Storage::sessionFromRow(const QSqlQuery &query, qint64 id,
         session->set_filterCutoff(0.5);
         session->set_resampleRate(session->sampleRate());
     }
-    return session;
 }
 
 bool Storage::initSessions()
@@ -219,6 +226,27 @@ bool Storage::initSession(qint64 sessionId)
     }
     QHash<qint64, Shooter *> shooterByPerson = shootersByPersonId();
     m_sessionList->append(sessionFromRow(query, id, shooterByPerson));
+    return true;
+}
+
+bool Storage::refreshSession(Session *session)
+{
+    if (!session || session->storageId == 0 || !m_sessionList->contains(session))
+        return false;
+    session->_cleanup();
+    session->_setValuesStored();
+    session->set_requiresFetchMore(true);
+    QSqlDatabase db = database();
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    qint64 id = 0;
+    if (!db.isOpen() || !run(query, selectSession, {QVariant(session->storageId)}) ||
+        !query.next() || !readRowId(query.value(0), id) || id != session->storageId)
+        return false;
+    QHash<qint64, Shooter *> shooterByPerson = shootersByPersonId();
+    applySessionRow(session, query, shooterByPerson);
+    // What was read is what is stored.
+    session->set_dirty(false);
     return true;
 }
 
