@@ -17,7 +17,7 @@
 // Each figure is the median of several runs; the machine's load average is printed before and
 // after, since other work on the machine slows every figure here.
 //
-//   bench_largestore [runs, default 5]
+//   bench_largestore [runs, default 5] [folder that keeps the stores for later runs]
 
 #include "benchstore.h"
 #include "benchutil.h"
@@ -96,7 +96,6 @@ QProcessEnvironment environmentFor(const QString &home, const QString &config)
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
     env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
-    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     env.remove(QStringLiteral("QT_QUICK_BACKEND"));
     env.remove(QStringLiteral("QMLSCENE_DEVICE"));
     env.remove(QStringLiteral("QSG_RHI"));
@@ -253,28 +252,29 @@ int main(int argc, char **argv)
 
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
-    QTemporaryDir dir;
-    if (!dir.isValid())
+    QTemporaryDir temporary;
+    // A folder given keeps the stores for the next run (they take minutes to write).
+    const QDir dir(argc >= 3 ? QString::fromLocal8Bit(argv[2]) : temporary.path());
+    if (!dir.exists() && !QDir().mkpath(dir.path()))
         return 1;
     out << "machine: " << QThread::idealThreadCount() << " cores, load average " << loadAverage()
         << " at the start" << Qt::endl;
 
     // The stores, once: sessions on the first built-in target face, so that the program shows
     // them as a user's.
-    QString targetUuid;
-    {
-        TargetManager manager;
-        if (!waitFor([&] { return manager.initialized(); }, 60000) ||
-            manager.allTargets()->count() == 0)
-            qFatal("the target catalogue did not load");
-        targetUuid = qobject_cast<TargetDescriptor *>(manager.allTargets()->get(0))->uuid();
-    }
+    TargetManager manager;
+    if (!waitFor([&] { return manager.initialized(); }, 60000) ||
+        manager.allTargets()->count() == 0)
+        qFatal("the target catalogue did not load");
+    const QString targetUuid =
+        qobject_cast<TargetDescriptor *>(manager.allTargets()->get(0))->uuid();
     const std::vector<int> sizes = {0, 10000, 100000};
     std::map<int, QString> homes;
     for (const int sessions : sizes) {
         const QString home = dir.filePath(QStringLiteral("home-%1").arg(sessions));
         QDir().mkpath(dataFolder(home));
-        if (sessions > 0) {
+        const QString written = home + QStringLiteral("/written");
+        if (sessions > 0 && !QFile::exists(written)) {
             QElapsedTimer writing;
             writing.start();
             const QString file = dataFolder(home) + QStringLiteral("/storage.dat");
@@ -283,6 +283,8 @@ int main(int argc, char **argv)
                 << QString::number(writing.elapsed() / 1000.0, 'f', 1) << " s, "
                 << QString::number(QFileInfo(file).size() / 1048576.0, 'f', 1) << " MB"
                 << Qt::endl;
+            QFile mark(written);
+            mark.open(QIODevice::WriteOnly);
         }
         homes[sessions] = home;
     }
@@ -299,6 +301,7 @@ int main(int argc, char **argv)
             QTemporaryDir config;
             QProcess child;
             QProcessEnvironment env = environmentFor(home, config.path());
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), config.path());
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
             env.remove(QStringLiteral("VELKO_SIMULATED_SENSOR"));
             child.setProcessEnvironment(env);
