@@ -29,6 +29,7 @@
 #include "device/simulatedsensor.h"
 #include "device/simulatedshooter.h"
 #include "device/velkokr.h"
+#include "openglrendererprobe.h"
 #include "qmlregistration.h"
 #include "range/hardwaredata.h"
 #include "records/session.h"
@@ -126,6 +127,11 @@ int runChild(int argc, char **argv, int ranges, int seconds, int windows)
         return 1;
     };
 
+    // As the program chooses: the renderer asked of a child process forked first, while the
+    // start goes on.
+    OpenGLRendererProbe probe;
+    if (SceneGraphChoice::needsRenderer(SceneGraphChoice::currentInputs()))
+        probe.start(argc, argv);
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv(AppData::simulatedSensorVariable, "1");
     QCoreApplication::setAttribute(Qt::AA_UseOpenGLES, true);
@@ -135,13 +141,11 @@ int runChild(int argc, char **argv, int ranges, int seconds, int windows)
     QCoreApplication::setApplicationVersion(QStringLiteral("19.03.9"));
     QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
     QApplication application(argc, argv);
-    const SceneGraphChoice sceneGraph = SceneGraphChoice::apply();
     initVelkoResources();
     registerQmlTypes();
     QQuickStyle::setStyle(QStringLiteral("qrc:/qml/style"));
 
     AppData appData;
-    appData.setSceneGraphChoice(sceneGraph);
     QQmlEngine engine;
     engine.rootContext()->setContextProperty(QStringLiteral("app"), &appData);
     engine.rootContext()->setContextProperty(QStringLiteral("qApp"), &application);
@@ -149,6 +153,9 @@ int runChild(int argc, char **argv, int ranges, int seconds, int windows)
     new QQmlFileSelector(&engine, &engine);
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/main.qml")),
                             QQmlComponent::PreferSynchronous);
+    const SceneGraphChoice sceneGraph =
+        SceneGraphChoice::apply([&probe] { return probe.result(); });
+    appData.setSceneGraphChoice(sceneGraph);
     std::unique_ptr<QObject> root(component.create(engine.rootContext()));
     if (!root)
         return fail(QStringLiteral("the main page: ") + component.errorString());
