@@ -3,7 +3,8 @@
 //
 // On the application object alone (a process of its own for each run, Qt's offscreen platform):
 // - the first range ready: from the start of the application object's construction until the
-//   range list holds the range that the opening of the store creates;
+//   range list holds the range that the opening of the store creates (beside it the GUI
+//   thread's processor time, and the part until the store was opened);
 // - a new range (the pages' "+"): createNewRange and what it queued;
 // - the first showing of a new range's catalogue: the catalogue mode and its list read;
 // - switching the catalogue's shooter: the choice and what it queued, the list shown;
@@ -41,6 +42,7 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <ctime>
 #include <functional>
 #include <map>
 #include <vector>
@@ -69,6 +71,14 @@ bool waitFor(const std::function<bool()> &done, int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     return true;
+}
+
+// Processor time of the calling thread in milliseconds.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 double msSince(const QElapsedTimer &clock)
@@ -141,10 +151,18 @@ int runApplicationObject(int argc, char **argv, int sessions)
 
     QElapsedTimer clock;
     clock.start();
+    const double cpuAtStart = threadCpuMs();
     AppData appData;
+    // The store is opened (and its sessions listed) just before the first range is made.
+    double storeOpened = -1;
+    QObject::connect(appData.storage(), &Storage::stateChanged, [&](Storage::State state) {
+        if (state == Storage::opened && storeOpened < 0)
+            storeOpened = msSince(clock);
+    });
     if (!waitFor([&] { return appData.rangeList()->count() >= 1; }, 120000))
         qFatal("no first range");
     const double firstRange = msSince(clock);
+    const double firstRangeCpu = threadCpuMs() - cpuAtStart;
     settle();
 
     Storage *storage = appData.storage();
@@ -204,7 +222,8 @@ int runApplicationObject(int argc, char **argv, int sessions)
         qFatal("the catalogue of every shooter lists %d sessions", first->catalogSessions()->count());
 
     QTextStream(stdout) << firstRange << ' ' << median(newRange) << ' ' << median(firstCatalogue)
-                        << ' ' << (switches.empty() ? 0.0 : median(switches)) << Qt::endl;
+                        << ' ' << (switches.empty() ? 0.0 : median(switches)) << ' '
+                        << firstRangeCpu << ' ' << storeOpened << Qt::endl;
     return 0;
 }
 
@@ -237,6 +256,7 @@ int runWindows(int argc, char **argv, const QString &program, const QString &hom
 struct StoreFigures
 {
     std::vector<double> firstRange, newRange, firstCatalogue, switchShooter, mapped, drawn;
+    std::vector<double> firstRangeCpu, storeOpened;
 };
 
 } // namespace
@@ -311,12 +331,14 @@ int main(int argc, char **argv)
             if (!child.waitForFinished(600000) || child.exitCode() != 0)
                 qFatal("the application object's run failed");
             const QList<QByteArray> values = child.readAllStandardOutput().trimmed().split(' ');
-            if (values.size() != 4)
+            if (values.size() != 6)
                 qFatal("the application object's run printed no figures");
             f.firstRange.push_back(values.at(0).toDouble());
             f.newRange.push_back(values.at(1).toDouble());
             f.firstCatalogue.push_back(values.at(2).toDouble());
             f.switchShooter.push_back(values.at(3).toDouble());
+            f.firstRangeCpu.push_back(values.at(4).toDouble());
+            f.storeOpened.push_back(values.at(5).toDouble());
         }
         if (haveX) {
             QProcess child;
@@ -348,6 +370,10 @@ int main(int argc, char **argv)
         printFigure(what + QStringLiteral(": first range ready after the application object's "
                                           "construction began") + of,
                     median(f.firstRange), QStringLiteral("ms"));
+        printFigure(what + QStringLiteral(": the same, processor time of the GUI thread") + of,
+                    median(f.firstRangeCpu), QStringLiteral("ms"));
+        printFigure(what + QStringLiteral(": of it until the store was opened") + of,
+                    median(f.storeOpened), QStringLiteral("ms"));
         printFigure(what + QStringLiteral(": a new range") + of, median(f.newRange),
                     QStringLiteral("ms"));
         printFigure(what + QStringLiteral(": a new range's catalogue shown first") + of,
