@@ -22,6 +22,8 @@ class QSqlDatabase;
 class QSqlQuery;
 class Session;
 class Shooter;
+class SqliteRowReader;
+class TargetDescriptor;
 struct ValuesBudget;
 
 // The training store: one SQLite connection to a training database and the in-memory lists of
@@ -280,8 +282,15 @@ private:
 
     bool openConnection(const QString &fileName, const QString &connectionName, bool untrusted);
     bool schemaIsOwn();
-    Session *sessionFromRow(const QSqlQuery &query, qint64 id,
-                            QHash<qint64, Shooter *> &shooterByPerson);
+    // What the rows of one load share: the shooters by their stored ids, the targets by uuid.
+    struct SessionRowContext
+    {
+        QHash<qint64, Shooter *> shooterByPerson;
+        QHash<QString, TargetDescriptor *> targetByUuid;
+    };
+    Session *sessionFromRow(const SqliteRowReader &row, qint64 id, SessionRowContext &context);
+    static TargetDescriptor *storedTarget(const QString &uuid,
+                                          QHash<QString, TargetDescriptor *> &found);
     QHash<qint64, Shooter *> shootersByPersonId() const;
 
     void startIntegrityCheck(const QString &fileName);
