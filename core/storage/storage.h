@@ -23,6 +23,8 @@ class QSqlError;
 class QSqlQuery;
 class Session;
 class Shooter;
+class SqliteRowReader;
+class TargetDescriptor;
 struct ValuesBudget;
 
 // The training store: one SQLite connection to a training database and the in-memory lists of
@@ -325,10 +327,16 @@ private:
 
     bool openConnection(const QString &fileName, const QString &connectionName, bool untrusted);
     bool schemaIsOwn();
-    Session *sessionFromRow(const QSqlQuery &query, qint64 id,
-                            QHash<qint64, Shooter *> &shooterByPerson);
-    void applySessionRow(Session *session, const QSqlQuery &query,
-                         QHash<qint64, Shooter *> &shooterByPerson);
+    // What the rows of one load share: the shooters by their stored ids, the targets by uuid.
+    struct SessionRowContext
+    {
+        QHash<qint64, Shooter *> shooterByPerson;
+        QHash<QString, TargetDescriptor *> targetByUuid;
+    };
+    Session *sessionFromRow(const SqliteRowReader &row, qint64 id, SessionRowContext &context);
+    void applySessionRow(Session *session, const SqliteRowReader &row, SessionRowContext &context);
+    static TargetDescriptor *storedTarget(const QString &uuid,
+                                          QHash<QString, TargetDescriptor *> &found);
     QHash<qint64, Shooter *> shootersByPersonId() const;
 
     void startIntegrityCheck(const QString &fileName);
