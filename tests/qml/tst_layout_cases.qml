@@ -98,6 +98,13 @@ Item {
             return pane.page
         }
 
+        // Warnings of layouts that do not settle.
+        function layoutWarnings() {
+            return testHook.takeWarnings().filter(function(warning) {
+                return /Binding loop|recursive rearrange|Polish loop/.test(warning)
+            })
+        }
+
         // Nothing of the window sticks out or lies over anything else.
         function verifyFits(what) {
             var problems = check.problems(win.contentItem.parent, win, null, "the window", [win.overlay])
@@ -275,6 +282,33 @@ Item {
             verify(box.visible)
             verify(box.height <= target.height / 2, "hint " + box.height + " over a target " + target.height)
             verifyFits("hint")
+        }
+
+        // A font chosen while a range shows the calibration: the settings below the target take
+        // their new height without a binding loop, and the page still fits.
+        function test_fontChangedAtTheCalibration_data() {
+            return [
+                { tag: "to 14 points", from: 0, to: 14 },
+                { tag: "back to the default", from: 14, to: 0 }
+            ]
+        }
+
+        function test_fontChangedAtTheCalibration(data) {
+            if (data.from > 0)
+                setFont(data.from)
+            var range = app.ranges.get(0)
+            startPractice(range, plug(0, {}), newShooter())
+            compare(range.practiceStep, RangeData.CalibrationStep)
+            settle()
+            testHook.takeWarnings()
+            if (data.to > 0)
+                setFont(data.to)
+            else
+                app.style.font = defaultFont
+            settle()
+            save("calibration_font_" + (data.to > 0 ? data.to : "default"))
+            compare(layoutWarnings(), [])
+            verifyFits("calibration after a font change")
         }
 
         // In the 2 x 2 grid at 14 points every button of the shooting page is in reach: "New
