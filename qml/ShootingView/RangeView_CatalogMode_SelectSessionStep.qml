@@ -319,7 +319,13 @@ Pane {
                     objectName: "exportButton"
                     text: qsTr("Export")
                     enabled: !!root.range && root.range.catalogExportEnabled
-                    onClicked: exportDialog.open()
+                    onClicked: {
+                        exportDialog.open()
+                        // A name for the document made from the checked sessions, in the folder
+                        // where the dialog opened (a dialog takes a name once it is shown).
+                        exportDialog.currentFile = String(exportDialog.folder) + "/"
+                                + encodeURIComponent(app.storage.exportFileName())
+                    }
                 }
                 Button {
                     objectName: "openButton"

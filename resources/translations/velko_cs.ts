@@ -1032,6 +1032,15 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
         <source>Exported to %1.</source>
         <translation>Exportováno do %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n practice session(s)</source>
+        <extracomment>The start of the name proposed for an export of the practices of several shooters.</extracomment>
+        <translation>
+            <numerusform>%n trénink</numerusform>
+            <numerusform>%n tréninky</numerusform>
+            <numerusform>%n tréninků</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TraceSelection</name>

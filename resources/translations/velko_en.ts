@@ -44,5 +44,13 @@
             <numerusform>Unable to delete %n records.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n practice session(s)</source>
+        <extracomment>The start of the name proposed for an export of the practices of several shooters.</extracomment>
+        <translation>
+            <numerusform>%n practice session</numerusform>
+            <numerusform>%n practice sessions</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1027,6 +1027,14 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
         <source>Exported to %1.</source>
         <translation>Exportado a %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n practice session(s)</source>
+        <extracomment>The start of the name proposed for an export of the practices of several shooters.</extracomment>
+        <translation>
+            <numerusform>%n entrenamiento</numerusform>
+            <numerusform>%n entrenamientos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TraceSelection</name>

@@ -1027,6 +1027,14 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
         <source>Exported to %1.</source>
         <translation>Esportato in %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n practice session(s)</source>
+        <extracomment>The start of the name proposed for an export of the practices of several shooters.</extracomment>
+        <translation>
+            <numerusform>%n allenamento</numerusform>
+            <numerusform>%n allenamenti</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TraceSelection</name>

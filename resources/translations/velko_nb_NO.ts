@@ -1027,6 +1027,14 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
         <source>Exported to %1.</source>
         <translation>Eksportert til %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n practice session(s)</source>
+        <extracomment>The start of the name proposed for an export of the practices of several shooters.</extracomment>
+        <translation>
+            <numerusform>%n trening</numerusform>
+            <numerusform>%n treninger</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TraceSelection</name>

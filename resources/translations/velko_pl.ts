@@ -1032,6 +1032,15 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
         <source>Exported to %1.</source>
         <translation>Wyeksportowano do %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n practice session(s)</source>
+        <extracomment>The start of the name proposed for an export of the practices of several shooters.</extracomment>
+        <translation>
+            <numerusform>%n trening</numerusform>
+            <numerusform>%n treningi</numerusform>
+            <numerusform>%n treningów</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TraceSelection</name>

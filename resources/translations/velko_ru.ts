@@ -1032,6 +1032,15 @@ You need to restart practice session(s) to apply the change.</source>
         <source>Exported to %1.</source>
         <translation>Экспортировано в %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n practice session(s)</source>
+        <extracomment>The start of the name proposed for an export of the practices of several shooters.</extracomment>
+        <translation>
+            <numerusform>%n тренировка</numerusform>
+            <numerusform>%n тренировки</numerusform>
+            <numerusform>%n тренировок</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TraceSelection</name>

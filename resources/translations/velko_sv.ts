@@ -1027,6 +1027,14 @@ Starta om träningarna för att ändringen ska gälla.</translation>
         <source>Exported to %1.</source>
         <translation>Exporterat till %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n practice session(s)</source>
+        <extracomment>The start of the name proposed for an export of the practices of several shooters.</extracomment>
+        <translation>
+            <numerusform>%n träning</numerusform>
+            <numerusform>%n träningar</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TraceSelection</name>

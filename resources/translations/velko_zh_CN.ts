@@ -1022,6 +1022,13 @@ You need to restart practice session(s) to apply the change.</source>
         <source>Exported to %1.</source>
         <translation>已导出到 %1。</translation>
     </message>
+    <message numerus="yes">
+        <source>%n practice session(s)</source>
+        <extracomment>The start of the name proposed for an export of the practices of several shooters.</extracomment>
+        <translation>
+            <numerusform>%n 次练习</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TraceSelection</name>
