@@ -311,6 +311,66 @@ Item {
             verifyFits("calibration after a font change")
         }
 
+        // The catalogue's practice rows in a quarter pane keep the date and the shot count whole;
+        // the target's name, the longest the catalogue has in the language, gives way first.
+        function test_sessionRowsInTheGrid_data() {
+            return [
+                { tag: "Russian, default font", locale: "ru", size: 0 },
+                { tag: "Russian, font 14", locale: "ru", size: 14 },
+                { tag: "German, font 14", locale: "de", size: 14 }
+            ]
+        }
+
+        function test_sessionRowsInTheGrid(data) {
+            app.translations.currentIndex = app.translations.locales.indexOf(data.locale)
+            if (data.size > 0)
+                setFont(data.size)
+            while (app.ranges.count < 4)
+                app.newRange()
+            var faces = app.targetManager.allTargets
+            var face = faces.get(0)
+            for (var i = 1; i < faces.count; ++i) {
+                if (faces.get(i).displayName.length > face.displayName.length)
+                    face = faces.get(i)
+            }
+            var name = "Layout Case Catalogue " + (++shooterNumber)
+            testHook.createSession({ shooter: name, target: face.uuid, series: [10, 10, 10, 10, 10, 10],
+                                     timer: 1546300800000 })
+            testHook.createSession({ shooter: name, target: face.uuid, series: [5], timer: 1546387200000,
+                                     comments: "Morning practice before the league match" })
+            var range = app.ranges.get(0)
+            range.gotoCatalogMode()
+            var shooters = app.storage.sortedShooters
+            range.catalogSelectedShooter = null
+            for (i = 0; i < shooters.count; ++i) {
+                if (shooters.get(i).name === name)
+                    range.catalogSelectedShooter = shooters.get(i)
+            }
+            tryVerify(function() { return !!range.catalogSelectedSession })
+            settle()
+            save("grid_catalog_" + data.locale + "_" + (data.size > 0 ? data.size : "default"))
+            var list = findIn(pageOf(range), "listSessions")
+            compare(list.count, 2)
+            var area = check.rectOf(list)
+            for (var r = 0; r < list.count; ++r) {
+                var row = list.itemAtIndex(r)
+                verify(row, "row " + r)
+                var names = ["sessionDate", "sessionShots"]
+                for (var n = 0; n < names.length; ++n) {
+                    var text = findIn(row, names[n])
+                    var what = "row " + r + " " + names[n] + " \"" + text.text + "\""
+                    verify(text.visible && text.text !== "", what + " shown")
+                    verify(!text.truncated, what + " whole")
+                    verify(text.width >= Math.ceil(text.implicitWidth) - 1, what + " has its width")
+                    // The list may scroll to a row below; across, the texts stay inside it.
+                    var box = check.rectOf(text)
+                    verify(box.x >= area.x - 1 && box.x + box.w <= area.x + area.w + 1,
+                           what + " inside the list's width")
+                }
+            }
+            verifyFits("the catalogue in the grid")
+        }
+
         // In the 2 x 2 grid at 14 points every button of the shooting page is in reach: "New
         // session" asks its question.
         function test_shootingButtonsInTheGridAtALargeFont() {
