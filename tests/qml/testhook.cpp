@@ -466,6 +466,19 @@ void TestHook::setLogTime(const QDateTime &utc)
         m_app->log()->setClock(nullptr);
 }
 
+void TestHook::setRangeClockAhead(QObject *range, int seconds)
+{
+    auto *data = qobject_cast<RangeData *>(range);
+    if (!data)
+        return;
+    if (seconds == 0) {
+        data->setClock(nullptr);
+        return;
+    }
+    const qint64 ahead = qint64(seconds) * 1000;
+    data->setClock([ahead] { return QDateTime::currentMSecsSinceEpoch() + ahead; });
+}
+
 QStringList TestHook::takeOpenedUrls()
 {
     return std::exchange(m_openedUrls, {});

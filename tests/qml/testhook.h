@@ -122,6 +122,9 @@ public:
     // The time of the event log entries made from now on (UTC); an invalid time gives the clock
     // back.
     Q_INVOKABLE void setLogTime(const QDateTime &utc);
+    // The clock of a range's time since the first shot runs `seconds` ahead of the real one
+    // (0: the real one), so that the time shown is as long as a test needs.
+    Q_INVOKABLE void setRangeClockAhead(QObject *range, int seconds);
 
     // The addresses handed to the desktop to open (web, mail, file and script schemes) since the
     // last call; none of them reaches a browser during the tests.
