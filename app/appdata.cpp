@@ -224,6 +224,24 @@ void AppData::onNewUsbDevice(UsbDeviceBase *device)
         if (error && sensor)
             reportSensorError(sensor);
     });
+    // The error stays raised while a failed start-up is tried again: a reason that a later try
+    // finds is reported on its own, once.
+    auto reportWhileRaised = [this, sensor](int problem) {
+        return [this, sensor, problem](bool on) {
+            if (on && sensor && sensor->error())
+                reportSensorError(sensor, problem);
+        };
+    };
+    connect(sensor, &VelkoKRBase::unsupportedHardwareChanged, this,
+            reportWhileRaised(UnsupportedHardwareProblem));
+    connect(sensor, &VelkoKRBase::hardwareServiceRequiredChanged, this,
+            reportWhileRaised(ServiceProblem));
+    connect(sensor, &VelkoKRBase::firmwareUpgradeRequiredChanged, this,
+            reportWhileRaised(FirmwareProblem));
+    connect(device, &UsbDeviceBase::errorNoWinUsbDriverChanged, sensor,
+            reportWhileRaised(NoDriverProblem));
+    connect(device, &UsbDeviceBase::errorInsufficientPermissionChanged, sensor,
+            reportWhileRaised(PermissionProblem));
     // One entry when a start-up fails, however often it is tried again.
     connect(sensor, &VelkoKRBase::startupFailedChanged, this, [this, sensor](bool failed) {
         if (!failed || !sensor || !m_log)
@@ -252,24 +270,25 @@ void AppData::onNewUsbDevice(UsbDeviceBase *device)
     m_deviceList->append(sensor.data());
 }
 
-void AppData::reportSensorError(VelkoKRBase *sensor)
+void AppData::reportSensorError(VelkoKRBase *sensor, int problems)
 {
     UsbDeviceBase *device = sensor->usbDevice();
     if (!device || !m_log)
         return;
-    if (sensor->unsupportedHardware())
+    if ((problems & UnsupportedHardwareProblem) && sensor->unsupportedHardware())
         m_log->error(tr("The device is not supported by this version of software"));
-    if (sensor->hardwareServiceRequired())
+    if ((problems & ServiceProblem) && sensor->hardwareServiceRequired())
         m_log->error(tr("Service required. Please contact VELKO tech support"));
-    if (device->errorNoWinUsbDriver()) {
+    if ((problems & NoDriverProblem) && device->errorNoWinUsbDriver()) {
         m_log->errorWithLink(tr("The device driver for the VELKO device is not installed or "
                                 "outdated. Please download and install the latest one from "),
                              driverDownloadUrl);
     }
-    if (device->errorInsufficientPermission())
+    if ((problems & PermissionProblem) && device->errorInsufficientPermission())
         m_log->error(tr("Insufficient permission for usb device"));
-    if (sensor->firmwareStubUpgradeRequired() || sensor->firmwareUpgradeRequired() ||
-        sensor->firmwareWiFiUpgradeRequired())
+    if ((problems & FirmwareProblem) &&
+        (sensor->firmwareStubUpgradeRequired() || sensor->firmwareUpgradeRequired() ||
+         sensor->firmwareWiFiUpgradeRequired()))
         m_log->error(tr("The device firmware is outdated. Please update to latest version"));
 }
 

@@ -250,8 +250,17 @@ private Q_SLOTS:
 
 private:
     UsbDeviceMonitorBase *createDeviceMonitor(DeviceBus bus);
-    // Writes the event log entries that tell the user what keeps a sensor from starting.
-    void reportSensorError(VelkoKRBase *sensor);
+    // What keeps a sensor from starting, each with its entry in the event log.
+    enum SensorProblem : int {
+        UnsupportedHardwareProblem = 1 << 0,
+        ServiceProblem = 1 << 1,
+        NoDriverProblem = 1 << 2,
+        PermissionProblem = 1 << 3,
+        FirmwareProblem = 1 << 4,
+        AnySensorProblem = 0xFF,
+    };
+    // Writes the event log entries of those of `problems` that the sensor has.
+    void reportSensorError(VelkoKRBase *sensor, int problems = AnySensorProblem);
     // A sensor that finished its start-up goes back to the first range that remembers it.
     void returnSensorToRange(VelkoKRBase *sensor);
     // Sessions that the training database still refuses at quit go into a session document

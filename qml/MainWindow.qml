@@ -323,8 +323,11 @@ ApplicationWindow {
             Button {
                 objectName: "jobConfirmButton"
                 Layout.alignment: Qt.AlignVCenter | Qt.AlignHCenter
-                text: qsTr("Ok")
+                text: qsTr("OK")
+                focus: true
                 onClicked: jobConfirmPopup.close()
+                Keys.onReturnPressed: jobConfirmPopup.close()
+                Keys.onEnterPressed: jobConfirmPopup.close()
             }
         }
 

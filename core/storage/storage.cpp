@@ -5,6 +5,7 @@
 #include "records/session.h"
 #include "records/shooter.h"
 #include "storage/integritycheck.h"
+#include "storage/storagefailure.h"
 #include "targets/targetdescriptor.h"
 
 #include <QCoreApplication>
@@ -25,13 +26,6 @@
 Q_LOGGING_CATEGORY(lcSt, "st", QtWarningMsg)
 
 namespace {
-
-// SQLite's own words where it gave any, else Qt's.
-QString reasonOf(const QSqlError &error)
-{
-    const QString text = error.databaseText().trimmed();
-    return text.isEmpty() ? error.text().trimmed() : text;
-}
 
 bool sameContent(const QString &a, const QString &b)
 {
@@ -207,6 +201,13 @@ int Storage::statementCount(const QString &keyword) const
 void Storage::noteFailure(const QString &reason)
 {
     m_lastWriteError = reason;
+    m_lastWriteDetail.clear();
+}
+
+void Storage::noteFailure(const QSqlError &error)
+{
+    m_lastWriteError = StorageFailure::reason(error);
+    m_lastWriteDetail = StorageFailure::detail(error);
 }
 
 QString Storage::failureReason() const
@@ -215,10 +216,17 @@ QString Storage::failureReason() const
                                       : m_lastWriteError;
 }
 
+QString Storage::failureReport() const
+{
+    if (m_lastWriteError.isEmpty())
+        return failureReason();
+    return StorageFailure::withDetail(m_lastWriteError, m_lastWriteDetail);
+}
+
 bool Storage::run(QSqlQuery &query, const QString &text, const QVariantList &values)
 {
     if (query.lastQuery() != text && !query.prepare(text)) {
-        noteFailure(reasonOf(query.lastError()));
+        noteFailure(query.lastError());
         return false;
     }
     int position = 0;
@@ -227,7 +235,7 @@ bool Storage::run(QSqlQuery &query, const QString &text, const QVariantList &val
     countStatement(text);
     if (query.exec())
         return true;
-    noteFailure(reasonOf(query.lastError()));
+    noteFailure(query.lastError());
     return false;
 }
 
@@ -236,7 +244,7 @@ bool Storage::runPlain(QSqlQuery &query, const QString &text)
     countStatement(text);
     if (query.exec(text))
         return true;
-    noteFailure(reasonOf(query.lastError()));
+    noteFailure(query.lastError());
     return false;
 }
 
@@ -244,6 +252,7 @@ void Storage::prepareWrite()
 {
     awaitIntegrityCheck();
     m_lastWriteError.clear();
+    m_lastWriteDetail.clear();
     QSqlDatabase db = database();
     if (!db.isOpen() || m_untrusted)
         return;
@@ -258,7 +267,7 @@ void Storage::prepareWrite()
     db.close();
     if (!db.open()) {
         qCWarning(lcSt) << "the training database could not be opened again"
-                        << reasonOf(db.lastError());
+                        << StorageFailure::detail(db.lastError());
     }
 }
 
@@ -271,13 +280,13 @@ bool Storage::runTransaction(const std::function<bool(QSqlDatabase &)> &work)
         return false;
     }
     if (!db.transaction()) {
-        noteFailure(reasonOf(db.lastError()));
+        noteFailure(db.lastError());
         return false;
     }
     if (work(db)) {
         if (db.commit())
             return true;
-        noteFailure(reasonOf(db.lastError()));
+        noteFailure(db.lastError());
     }
     // A failed commit leaves the transaction open; the next one could not begin.
     db.rollback();

@@ -19,6 +19,7 @@
 class IntegrityCheck;
 class QQmlVariantListModel;
 class QSqlDatabase;
+class QSqlError;
 class QSqlQuery;
 class Session;
 class Shooter;
@@ -152,7 +153,7 @@ public:
     bool writeSession(Session &session);
     // False, reported through `error`, when the shooter could not be stored.
     bool writeShooter(Shooter *shooter);
-    // Why the last write or deletion failed, in SQLite's words where it gave any.
+    // Why the last write or deletion failed, in the user's language (StorageFailure).
     QString lastWriteError() const { return failureReason(); }
     // The sessions of this storage whose last write failed, in the order they failed.
     QList<Session *> unsavedSessions() const;
@@ -272,9 +273,14 @@ private:
     // Before a write: the answer of the quick check, and a connection that SQLite opened
     // read-only (the file could not be written then) opened again, in case it can be now.
     void prepareWrite();
+    // A reason of the storage's own, in the user's language.
     void noteFailure(const QString &reason);
-    // The reason noted last, or a general one where SQLite gave none.
+    // SQLite's failure: its reason in the user's language, and SQLite's words for the log.
+    void noteFailure(const QSqlError &error);
+    // The reason noted last, or a general one where none was noted: for the screen.
     QString failureReason() const;
+    // The same, followed by SQLite's own words where it gave any: for the event log.
+    QString failureReport() const;
     bool writeShooterRow(Shooter *shooter);
     // Keeps the session among the unsaved ones; the error is emitted unless it was for the same
     // reason already.
@@ -374,6 +380,7 @@ private:
 
     QHash<QString, int> m_statementCounts;
     QString m_lastWriteError;
+    QString m_lastWriteDetail;
     // Sessions whose last write failed, with the reason last reported for each.
     struct Unsaved
     {

@@ -221,7 +221,7 @@ void Storage::jobDeletionStep()
                     emit error(tr("Unable to delete the session of %1 (%2).").arg(date, target));
                 else
                     emit error(tr("Unable to delete the session of %1 (%2): %3")
-                                   .arg(date, target, m_lastWriteError));
+                                   .arg(date, target, failureReport()));
             }
         }
         set_jobDone(jobDone() + 1);
@@ -239,7 +239,7 @@ void Storage::jobDeletionStep()
                 if (m_lastWriteError.isEmpty())
                     emit error(tr("Unable to delete shooter %1.").arg(name));
                 else
-                    emit error(tr("Unable to delete shooter %1: %2").arg(name, m_lastWriteError));
+                    emit error(tr("Unable to delete shooter %1: %2").arg(name, failureReport()));
             }
         }
         set_jobDone(jobDone() + 1);
@@ -556,12 +556,12 @@ void Storage::jobImportFailed(ImportFailure reason)
         if (session && !deleteSession(session)) {
             emit error(tr("Unable to delete the session of %1 (%2): %3")
                            .arg(sessionDateText(*session), sessionTargetText(*session),
-                                failureReason()));
+                                failureReport()));
         }
     }
     for (const QPointer<Shooter> &shooter : qAsConst(m_jobImportedShooters)) {
         if (shooter && !deleteShooter(shooter.data()))
-            emit error(tr("Unable to delete shooter %1: %2").arg(shooter->name(), failureReason()));
+            emit error(tr("Unable to delete shooter %1: %2").arg(shooter->name(), failureReport()));
     }
     m_jobImportedUuids.clear();
     m_jobImportedShooters.clear();

@@ -283,18 +283,20 @@ bool Storage::writeSession(Session &session)
 // writes fails at every aiming.
 void Storage::reportUnsaved(Session &session, bool alreadyReported)
 {
-    noteFailure(failureReason());
+    if (m_lastWriteError.isEmpty())
+        noteFailure(failureReason());
+    const QString report = failureReport();
     auto known =
         std::find_if(m_unsaved.begin(), m_unsaved.end(),
                      [&session](const Unsaved &unsaved) { return unsaved.session == &session; });
     if (known == m_unsaved.end())
         known = m_unsaved.insert(m_unsaved.end(), {&session, QString()});
-    if (known->reason == m_lastWriteError)
+    if (known->reason == report)
         return;
-    known->reason = m_lastWriteError;
+    known->reason = report;
     if (!alreadyReported)
         emit error(tr("Unable to save the session of %1 (%2): %3")
-                       .arg(sessionDateText(session), sessionTargetText(session), m_lastWriteError));
+                       .arg(sessionDateText(session), sessionTargetText(session), report));
 }
 
 // Also drops the entries of sessions that are gone or no longer listed.
@@ -335,7 +337,7 @@ bool Storage::writeShooter(Shooter *shooter)
         return false;
     if (writeShooterRow(shooter))
         return true;
-    emit error(tr("Unable to save shooter %1: %2").arg(shooter->name(), failureReason()));
+    emit error(tr("Unable to save shooter %1: %2").arg(shooter->name(), failureReport()));
     return false;
 }
 

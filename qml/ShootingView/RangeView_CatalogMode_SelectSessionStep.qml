@@ -106,6 +106,8 @@ Pane {
                     CheckBox {
                         id: checkboxAllSessions
                         objectName: "checkboxAllSessions"
+                        // A click leaves the keys with the lists.
+                        focusPolicy: Qt.TabFocus
                         Layout.leftMargin: app.style.smallSpacing
                         // Shows the store's three states, but a click steps only the way the
                         // store's toggle goes, to checked from unchecked or partial and to
@@ -206,6 +208,8 @@ Pane {
                     CheckBox {
                         id: checkboxShooterSessions
                         objectName: "checkboxShooterSessions"
+                        // A click leaves the keys with the lists.
+                        focusPolicy: Qt.TabFocus
                         Layout.leftMargin: app.style.smallSpacing
                         tristate: false
                         enabled: !!root.selectedShooter && root.selectedShooter.sessionCount !== 0

@@ -105,7 +105,7 @@
 <context>
     <name>ConfirmPopup</name>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
@@ -258,7 +258,7 @@
         <translation>Zrušit</translation>
     </message>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
 </context>
@@ -812,11 +812,11 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
     </message>
     <message>
         <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
-        <translation>Automaticky zjištěná frekvence sítě pro %1 je %2 Hz.</translation>
+        <translation>Automaticky zjištěná frekvence sítě (%1): %2 Hz.</translation>
     </message>
     <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
-        <translation>V %1 se používá frekvence sítě 50 i 60 Hz. Zvolte správnou frekvenci ručně.</translation>
+        <translation>V této zemi (%1) se používá frekvence sítě 50 i 60 Hz. Zvolte správnou frekvenci ručně.</translation>
     </message>
     <message>
         <source>Colors</source>
@@ -1040,6 +1040,42 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
             <numerusform>%n tréninky</numerusform>
             <numerusform>%n tréninků</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StorageFailure</name>
+    <message>
+        <source>the database is in use by another program</source>
+        <translation>databázi používá jiný program</translation>
+    </message>
+    <message>
+        <source>the database file is read-only</source>
+        <translation>soubor databáze je jen pro čtení</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disk je plný</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>z disku nelze číst nebo na něj zapisovat</translation>
+    </message>
+    <message>
+        <source>the database file is damaged</source>
+        <translation>soubor databáze je poškozený</translation>
+    </message>
+    <message>
+        <source>the database file is missing or cannot be opened</source>
+        <translation>soubor databáze chybí nebo jej nelze otevřít</translation>
+    </message>
+    <message>
+        <source>the database reported an error</source>
+        <translation>databáze ohlásila chybu</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a reason, then the database&apos;s own words</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -103,7 +103,7 @@
 <context>
     <name>ConfirmPopup</name>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
@@ -256,7 +256,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
 </context>
@@ -809,11 +809,11 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
     </message>
     <message>
         <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
-        <translation>Automatisch erkannte Netzfrequenz für %1: %2 Hz.</translation>
+        <translation>Automatisch erkannte Netzfrequenz (%1): %2 Hz.</translation>
     </message>
     <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
-        <translation>In %1 werden Netzfrequenzen von 50 und 60 Hz verwendet. Bitte wählen Sie die richtige Frequenz von Hand.</translation>
+        <translation>In diesem Land (%1) werden Netzfrequenzen von 50 und 60 Hz verwendet. Bitte wählen Sie die richtige Frequenz von Hand.</translation>
     </message>
     <message>
         <source>Colors</source>
@@ -973,11 +973,11 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
     </message>
     <message>
         <source>the training database refused the write</source>
-        <translation>die Trainingsdatenbank hat das Schreiben abgelehnt</translation>
+        <translation>Die Trainingsdatenbank hat das Schreiben abgelehnt</translation>
     </message>
     <message>
         <source>the training database is not open</source>
-        <translation>die Trainingsdatenbank ist nicht geöffnet</translation>
+        <translation>Die Trainingsdatenbank ist nicht geöffnet</translation>
     </message>
     <message>
         <source>Unable to delete the training records: %1</source>
@@ -1034,6 +1034,42 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
             <numerusform>%n Training</numerusform>
             <numerusform>%n Trainings</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StorageFailure</name>
+    <message>
+        <source>the database is in use by another program</source>
+        <translation>Die Datenbank wird von einem anderen Programm verwendet</translation>
+    </message>
+    <message>
+        <source>the database file is read-only</source>
+        <translation>Die Datenbankdatei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>Der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>Der Datenträger konnte nicht gelesen oder beschrieben werden</translation>
+    </message>
+    <message>
+        <source>the database file is damaged</source>
+        <translation>Die Datenbankdatei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the database file is missing or cannot be opened</source>
+        <translation>Die Datenbankdatei fehlt oder kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>the database reported an error</source>
+        <translation>Die Datenbank hat einen Fehler gemeldet</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a reason, then the database&apos;s own words</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

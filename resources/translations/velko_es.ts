@@ -103,7 +103,7 @@
 <context>
     <name>ConfirmPopup</name>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>Aceptar</translation>
     </message>
     <message>
@@ -256,7 +256,7 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>Aceptar</translation>
     </message>
 </context>
@@ -809,11 +809,11 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
     </message>
     <message>
         <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
-        <translation>La frecuencia de red detectada para %1 es %2 Hz.</translation>
+        <translation>Frecuencia de red detectada (%1): %2 Hz.</translation>
     </message>
     <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
-        <translation>En %1 se usan frecuencias de red de 50 y 60 Hz. Seleccione manualmente la correcta.</translation>
+        <translation>En este país (%1) se usan frecuencias de red de 50 y 60 Hz. Seleccione manualmente la correcta.</translation>
     </message>
     <message>
         <source>Colors</source>
@@ -943,7 +943,7 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
     </message>
     <message>
         <source>The training database %1 is damaged (%2). A backup copy of it was made as %3; what can still be read from it stays in use.</source>
-        <translation>La base de datos de entrenamiento %1 está dañada (%2). Se ha hecho una copia de seguridad de ella como %3; lo que aún se puede leer de ella sigue en uso.</translation>
+        <translation>La base de datos de entrenamiento %1 está dañada (%2). Se ha hecho una copia de seguridad de ella con el nombre %3; lo que aún se puede leer de ella sigue en uso.</translation>
     </message>
     <message>
         <source>unknown date</source>
@@ -1034,6 +1034,42 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
             <numerusform>%n entrenamiento</numerusform>
             <numerusform>%n entrenamientos</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StorageFailure</name>
+    <message>
+        <source>the database is in use by another program</source>
+        <translation>otro programa está usando la base de datos</translation>
+    </message>
+    <message>
+        <source>the database file is read-only</source>
+        <translation>el archivo de la base de datos es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>no se pudo leer ni escribir en el disco</translation>
+    </message>
+    <message>
+        <source>the database file is damaged</source>
+        <translation>el archivo de la base de datos está dañado</translation>
+    </message>
+    <message>
+        <source>the database file is missing or cannot be opened</source>
+        <translation>el archivo de la base de datos no existe o no se puede abrir</translation>
+    </message>
+    <message>
+        <source>the database reported an error</source>
+        <translation>la base de datos informó de un error</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a reason, then the database&apos;s own words</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -103,7 +103,7 @@
 <context>
     <name>ConfirmPopup</name>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
@@ -256,7 +256,7 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
 </context>
@@ -809,11 +809,11 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
     </message>
     <message>
         <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
-        <translation>Fréquence du secteur détectée pour %1&#x202f;: %2 Hz.</translation>
+        <translation>Fréquence du secteur détectée (%1)&#x202f;: %2 Hz.</translation>
     </message>
     <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
-        <translation>Les fréquences de 50 et 60 Hz sont toutes deux utilisées en %1. Veuillez choisir la bonne fréquence manuellement.</translation>
+        <translation>Les fréquences de 50 et 60 Hz sont toutes deux utilisées dans ce pays (%1). Veuillez choisir la bonne fréquence manuellement.</translation>
     </message>
     <message>
         <source>Colors</source>
@@ -1034,6 +1034,42 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
             <numerusform>%n entraînement</numerusform>
             <numerusform>%n entraînements</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StorageFailure</name>
+    <message>
+        <source>the database is in use by another program</source>
+        <translation>la base de données est utilisée par un autre programme</translation>
+    </message>
+    <message>
+        <source>the database file is read-only</source>
+        <translation>le fichier de la base de données est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>impossible de lire ou d&apos;écrire sur le disque</translation>
+    </message>
+    <message>
+        <source>the database file is damaged</source>
+        <translation>le fichier de la base de données est endommagé</translation>
+    </message>
+    <message>
+        <source>the database file is missing or cannot be opened</source>
+        <translation>le fichier de la base de données est introuvable ou ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>the database reported an error</source>
+        <translation>la base de données a signalé une erreur</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a reason, then the database&apos;s own words</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -84,8 +84,8 @@
     <message numerus="yes">
         <source>%n practice session(s) could not be saved in the training database. They were saved as %1; import that file to keep them.</source>
         <translation>
-            <numerusform>%n allenamento non è stato salvato nel database di allenamento. È stato salvato come %1; importa quel file per conservarlo.</numerusform>
-            <numerusform>%n allenamenti non sono stati salvati nel database di allenamento. Sono stati salvati come %1; importa quel file per conservarli.</numerusform>
+            <numerusform>%n allenamento non è stato salvato nel database di allenamento. È stato salvato come %1; importare quel file per conservarlo.</numerusform>
+            <numerusform>%n allenamenti non sono stati salvati nel database di allenamento. Sono stati salvati come %1; importare quel file per conservarli.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -103,7 +103,7 @@
 <context>
     <name>ConfirmPopup</name>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
@@ -256,7 +256,7 @@
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
 </context>
@@ -682,35 +682,35 @@
     <name>SceneGraphChoice</name>
     <message>
         <source>Drawing with OpenGL on %1.</source>
-        <translation>Disegno con OpenGL su %1.</translation>
+        <translation>Rendering con OpenGL su %1.</translation>
     </message>
     <message>
         <source>Drawing with OpenGL, as %1 asks.</source>
-        <translation>Disegno con OpenGL, come richiesto da %1.</translation>
+        <translation>Rendering con OpenGL, come richiesto da %1.</translation>
     </message>
     <message>
         <source>Drawing with OpenGL.</source>
-        <translation>Disegno con OpenGL.</translation>
+        <translation>Rendering con OpenGL.</translation>
     </message>
     <message>
         <source>Drawing with the software renderer: OpenGL here is only the software rasterizer %1.</source>
-        <translation>Disegno con il renderer software: qui OpenGL è solo il rasterizzatore software %1.</translation>
+        <translation>Rendering software: qui OpenGL è solo il rasterizzatore software %1.</translation>
     </message>
     <message>
         <source>Drawing with the software renderer: OpenGL is not available.</source>
-        <translation>Disegno con il renderer software: OpenGL non è disponibile.</translation>
+        <translation>Rendering software: OpenGL non è disponibile.</translation>
     </message>
     <message>
         <source>Drawing with the software renderer, as %1 asks.</source>
-        <translation>Disegno con il renderer software, come richiesto da %1.</translation>
+        <translation>Rendering software, come richiesto da %1.</translation>
     </message>
     <message>
         <source>Drawing with the software renderer.</source>
-        <translation>Disegno con il renderer software.</translation>
+        <translation>Rendering software.</translation>
     </message>
     <message>
         <source>Drawing with the graphics interface %1.</source>
-        <translation>Disegno con l&apos;interfaccia grafica %1.</translation>
+        <translation>Rendering con l&apos;interfaccia grafica %1.</translation>
     </message>
 </context>
 <context>
@@ -809,11 +809,11 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
     </message>
     <message>
         <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
-        <translation>Frequenza di rete rilevata per %1: %2 Hz.</translation>
+        <translation>Frequenza di rete rilevata (%1): %2 Hz.</translation>
     </message>
     <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
-        <translation>In %1 si usano sia 50 che 60 Hz. Selezionare manualmente la frequenza corretta.</translation>
+        <translation>In questo paese (%1) si usano sia 50 che 60 Hz. Selezionare manualmente la frequenza corretta.</translation>
     </message>
     <message>
         <source>Colors</source>
@@ -943,7 +943,7 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
     </message>
     <message>
         <source>The training database %1 is damaged (%2). A backup copy of it was made as %3; what can still be read from it stays in use.</source>
-        <translation>Il database di allenamento %1 è danneggiato (%2). Ne è stata fatta una copia di backup come %3; ciò che se ne può ancora leggere resta in uso.</translation>
+        <translation>Il database di allenamento %1 è danneggiato (%2). Ne è stata fatta una copia di backup con il nome %3; ciò che se ne può ancora leggere resta in uso.</translation>
     </message>
     <message>
         <source>unknown date</source>
@@ -1034,6 +1034,42 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
             <numerusform>%n allenamento</numerusform>
             <numerusform>%n allenamenti</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StorageFailure</name>
+    <message>
+        <source>the database is in use by another program</source>
+        <translation>il database è in uso da parte di un altro programma</translation>
+    </message>
+    <message>
+        <source>the database file is read-only</source>
+        <translation>il file del database è di sola lettura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>impossibile leggere o scrivere sul disco</translation>
+    </message>
+    <message>
+        <source>the database file is damaged</source>
+        <translation>il file del database è danneggiato</translation>
+    </message>
+    <message>
+        <source>the database file is missing or cannot be opened</source>
+        <translation>il file del database manca o non può essere aperto</translation>
+    </message>
+    <message>
+        <source>the database reported an error</source>
+        <translation>il database ha segnalato un errore</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a reason, then the database&apos;s own words</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

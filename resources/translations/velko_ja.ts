@@ -90,7 +90,7 @@
     <message numerus="yes">
         <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
         <translation>
-            <numerusform>%n 件の練習を練習データベースにも文書としても保存できませんでした。</numerusform>
+            <numerusform>%n 件の練習を練習データベースにもドキュメントとしても保存できませんでした。</numerusform>
         </translation>
     </message>
     <message>
@@ -101,7 +101,7 @@
 <context>
     <name>ConfirmPopup</name>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
@@ -254,7 +254,7 @@
         <translation>キャンセル</translation>
     </message>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
 </context>
@@ -1028,6 +1028,42 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>
             <numerusform>%n 件の練習</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StorageFailure</name>
+    <message>
+        <source>the database is in use by another program</source>
+        <translation>データベースは別のプログラムが使用中です</translation>
+    </message>
+    <message>
+        <source>the database file is read-only</source>
+        <translation>データベースファイルは読み取り専用です</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>ディスクの読み書きができませんでした</translation>
+    </message>
+    <message>
+        <source>the database file is damaged</source>
+        <translation>データベースファイルが破損しています</translation>
+    </message>
+    <message>
+        <source>the database file is missing or cannot be opened</source>
+        <translation>データベースファイルが見つからないか、開けません</translation>
+    </message>
+    <message>
+        <source>the database reported an error</source>
+        <translation>データベースがエラーを報告しました</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a reason, then the database&apos;s own words</comment>
+        <translation>%1（%2）</translation>
     </message>
 </context>
 <context>

@@ -103,7 +103,7 @@
 <context>
     <name>ConfirmPopup</name>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
@@ -256,7 +256,7 @@
         <translation>Avbryt</translation>
     </message>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
 </context>
@@ -1034,6 +1034,42 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
             <numerusform>%n trening</numerusform>
             <numerusform>%n treninger</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StorageFailure</name>
+    <message>
+        <source>the database is in use by another program</source>
+        <translation>databasen brukes av et annet program</translation>
+    </message>
+    <message>
+        <source>the database file is read-only</source>
+        <translation>databasefilen er skrivebeskyttet</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disken er full</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>disken kunne ikke leses eller skrives til</translation>
+    </message>
+    <message>
+        <source>the database file is damaged</source>
+        <translation>databasefilen er skadet</translation>
+    </message>
+    <message>
+        <source>the database file is missing or cannot be opened</source>
+        <translation>databasefilen mangler eller kan ikke åpnes</translation>
+    </message>
+    <message>
+        <source>the database reported an error</source>
+        <translation>databasen rapporterte en feil</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a reason, then the database&apos;s own words</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -105,7 +105,7 @@
 <context>
     <name>ConfirmPopup</name>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
@@ -258,7 +258,7 @@
         <translation>Anuluj</translation>
     </message>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
 </context>
@@ -812,11 +812,11 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
     </message>
     <message>
         <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
-        <translation>Automatycznie wykryta częstotliwość sieci dla %1 to %2 Hz.</translation>
+        <translation>Automatycznie wykryta częstotliwość sieci (%1): %2 Hz.</translation>
     </message>
     <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
-        <translation>W %1 używa się częstotliwości sieci 50 i 60 Hz. Wybierz właściwą częstotliwość ręcznie.</translation>
+        <translation>W tym kraju (%1) używa się częstotliwości sieci 50 i 60 Hz. Wybierz właściwą częstotliwość ręcznie.</translation>
     </message>
     <message>
         <source>Colors</source>
@@ -1040,6 +1040,42 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
             <numerusform>%n treningi</numerusform>
             <numerusform>%n treningów</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StorageFailure</name>
+    <message>
+        <source>the database is in use by another program</source>
+        <translation>baza danych jest używana przez inny program</translation>
+    </message>
+    <message>
+        <source>the database file is read-only</source>
+        <translation>plik bazy danych jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>nie można odczytać dysku ani na nim zapisać</translation>
+    </message>
+    <message>
+        <source>the database file is damaged</source>
+        <translation>plik bazy danych jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>the database file is missing or cannot be opened</source>
+        <translation>brak pliku bazy danych lub nie można go otworzyć</translation>
+    </message>
+    <message>
+        <source>the database reported an error</source>
+        <translation>baza danych zgłosiła błąd</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a reason, then the database&apos;s own words</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

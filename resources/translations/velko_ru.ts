@@ -105,7 +105,7 @@
 <context>
     <name>ConfirmPopup</name>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
@@ -258,7 +258,7 @@
         <translation>Отмена</translation>
     </message>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
 </context>
@@ -812,11 +812,11 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
-        <translation>Определённая частота сети для %1: %2 Гц.</translation>
+        <translation>Определённая частота сети (%1): %2 Гц.</translation>
     </message>
     <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
-        <translation>В %1 используется частота сети и 50, и 60 Гц. Выберите нужную частоту вручную.</translation>
+        <translation>В этой стране (%1) используется частота сети и 50, и 60 Гц. Выберите нужную частоту вручную.</translation>
     </message>
     <message>
         <source>Colors</source>
@@ -948,7 +948,7 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>The training database %1 is damaged (%2). A backup copy of it was made as %3; what can still be read from it stays in use.</source>
-        <translation>База данных тренировок %1 повреждена (%2). Создана её резервная копия %3; то, что из неё ещё можно прочитать, остаётся в работе.</translation>
+        <translation>База данных тренировок %1 повреждена (%2). Создана её резервная копия %3; то, что из неё ещё можно прочитать, продолжает использоваться.</translation>
     </message>
     <message>
         <source>unknown date</source>
@@ -1040,6 +1040,42 @@ You need to restart practice session(s) to apply the change.</source>
             <numerusform>%n тренировки</numerusform>
             <numerusform>%n тренировок</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StorageFailure</name>
+    <message>
+        <source>the database is in use by another program</source>
+        <translation>база данных используется другой программой</translation>
+    </message>
+    <message>
+        <source>the database file is read-only</source>
+        <translation>файл базы данных доступен только для чтения</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>не удалось прочитать диск или записать на него</translation>
+    </message>
+    <message>
+        <source>the database file is damaged</source>
+        <translation>файл базы данных повреждён</translation>
+    </message>
+    <message>
+        <source>the database file is missing or cannot be opened</source>
+        <translation>файл базы данных отсутствует или не открывается</translation>
+    </message>
+    <message>
+        <source>the database reported an error</source>
+        <translation>база данных сообщила об ошибке</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a reason, then the database&apos;s own words</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -103,7 +103,7 @@
 <context>
     <name>ConfirmPopup</name>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
@@ -256,7 +256,7 @@
         <translation>Avbryt</translation>
     </message>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
 </context>
@@ -973,7 +973,7 @@ Starta om träningarna för att ändringen ska gälla.</translation>
     </message>
     <message>
         <source>the training database refused the write</source>
-        <translation>träningsdatabasen vägrade skrivningen</translation>
+        <translation>träningsdatabasen avvisade skrivningen</translation>
     </message>
     <message>
         <source>the training database is not open</source>
@@ -1034,6 +1034,42 @@ Starta om träningarna för att ändringen ska gälla.</translation>
             <numerusform>%n träning</numerusform>
             <numerusform>%n träningar</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StorageFailure</name>
+    <message>
+        <source>the database is in use by another program</source>
+        <translation>databasen används av ett annat program</translation>
+    </message>
+    <message>
+        <source>the database file is read-only</source>
+        <translation>databasfilen är skrivskyddad</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disken är full</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>disken kunde inte läsas eller skrivas</translation>
+    </message>
+    <message>
+        <source>the database file is damaged</source>
+        <translation>databasfilen är skadad</translation>
+    </message>
+    <message>
+        <source>the database file is missing or cannot be opened</source>
+        <translation>databasfilen saknas eller kan inte öppnas</translation>
+    </message>
+    <message>
+        <source>the database reported an error</source>
+        <translation>databasen rapporterade ett fel</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a reason, then the database&apos;s own words</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -101,7 +101,7 @@
 <context>
     <name>ConfirmPopup</name>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>確定</translation>
     </message>
     <message>
@@ -254,7 +254,7 @@
         <translation>取消</translation>
     </message>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>確定</translation>
     </message>
 </context>
@@ -1028,6 +1028,42 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>
             <numerusform>%n 次練習</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>StorageFailure</name>
+    <message>
+        <source>the database is in use by another program</source>
+        <translation>資料庫正被其他程式使用</translation>
+    </message>
+    <message>
+        <source>the database file is read-only</source>
+        <translation>資料庫檔案為唯讀</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁碟已滿</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>無法讀寫磁碟</translation>
+    </message>
+    <message>
+        <source>the database file is damaged</source>
+        <translation>資料庫檔案已損壞</translation>
+    </message>
+    <message>
+        <source>the database file is missing or cannot be opened</source>
+        <translation>資料庫檔案不存在或無法開啟</translation>
+    </message>
+    <message>
+        <source>the database reported an error</source>
+        <translation>資料庫回報了錯誤</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a reason, then the database&apos;s own words</comment>
+        <translation>%1（%2）</translation>
     </message>
 </context>
 <context>

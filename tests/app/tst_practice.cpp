@@ -227,8 +227,7 @@ private Q_SLOTS:
             breaches.append(expectedBreach(shot));
         }
         QCOMPARE(m_range->message(),
-                 QStringLiteral("The practice could not be saved: attempt to write a readonly "
-                                "database"));
+                 QStringLiteral("The practice could not be saved: the database file is read-only"));
 
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         QCoreApplication::exec();

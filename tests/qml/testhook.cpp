@@ -19,8 +19,11 @@
 #include "targets/targetdescriptor.h"
 #include "targets/targetmanager.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -494,9 +497,10 @@ void TestHook::resetLanguage()
     AppTranslations *translations = m_app ? m_app->translations() : nullptr;
     if (!translations)
         return;
-    // The catalogue loader is the translations object's own; removing it from the application
-    // leaves it for the next switch.
-    if (QTranslator *translator = translations->findChild<QTranslator *>())
+    // The catalogue loaders (the program's and Qt's) are the translations object's own; removing
+    // them from the application leaves them for the next switch.
+    const QList<QTranslator *> translators = translations->findChildren<QTranslator *>();
+    for (QTranslator *translator : translators)
         QCoreApplication::removeTranslator(translator);
     QSettings().remove(QStringLiteral("locale"));
     QLocale::setDefault(QLocale::system());
@@ -504,6 +508,29 @@ void TestHook::resetLanguage()
     // (the application's name, the targets' names) takes the texts as written again.
     translations->set_currentIndex(translations->locales().size());
     translations->reset_currentIndex();
+}
+
+QStringList TestHook::shownDialogButtons() const
+{
+    QStringList texts;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!qobject_cast<QDialog *>(window) || !window->isVisible())
+            continue;
+        for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+            if (button->isVisible())
+                texts.append(button->text());
+        }
+    }
+    return texts;
+}
+
+bool TestHook::saveShownDialog(const QString &path) const
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QDialog *>(window) && window->isVisible())
+            return window->grab().save(path);
+    }
+    return false;
 }
 
 QString TestHook::plugSensor(const QVariantMap &options)
@@ -574,6 +601,15 @@ void TestHook::removeFirmwareImages()
         if (catalogue && image)
             catalogue->firmwareList()->remove(image.data());
     }
+}
+
+bool TestHook::holdCompletions(const QString &address, bool hold)
+{
+    SimulatedSensor *device = simulatedSensor(address);
+    if (!device)
+        return false;
+    device->holdCompletions(hold);
+    return true;
 }
 
 void TestHook::unplugSensor(const QString &addressOrPort)

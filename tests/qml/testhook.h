@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QFileInfo>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
@@ -106,6 +107,7 @@ public:
 
     // Removes a file (left by an earlier run); true when it is gone.
     Q_INVOKABLE bool removeFile(const QString &path) const;
+    Q_INVOKABLE bool fileExists(const QString &path) const { return QFileInfo::exists(path); }
 
     // The value stored in the settings under the key (undefined when absent).
     Q_INVOKABLE QVariant setting(const QString &key) const;
@@ -130,11 +132,15 @@ public:
     // last call; none of them reaches a browser during the tests.
     Q_INVOKABLE QStringList takeOpenedUrls();
 
-    // Back to the texts as written and the system's locale, as at a first start on a system whose
-    // language has no catalogue: no catalogue installed, no language chosen or stored. The
-    // runner does this before every test file, so that a language chosen by one does not reach
-    // the next.
+    // Back to the texts as written and the system's locale: no catalogue (the program's or Qt's)
+    // installed, no language chosen or stored. The runner does this before every test file, so
+    // that a language chosen by one does not reach the next.
     Q_INVOKABLE void resetLanguage();
+    // The texts of the buttons of Qt's own dialog windows now shown (the colour and file
+    // dialogs of Qt Quick Dialogs are widgets under the program's application object).
+    Q_INVOKABLE QStringList shownDialogButtons() const;
+    // Saves a picture of the first of Qt's dialog windows now shown; false when none is.
+    Q_INVOKABLE bool saveShownDialog(const QString &path) const;
     // A path in a folder of the hook's own for the files a test writes and reads (documents to
     // import, exports); the folder goes with the hook, so no run sees an earlier run's files.
     // The folder of the returned path exists.
@@ -157,6 +163,9 @@ public:
     // application's firmware catalogue (where a sensor finds it) until removeFirmwareImages().
     Q_INVOKABLE void addFirmwareImage(int hardwareVersion, int version);
     Q_INVOKABLE void removeFirmwareImages();
+    // While held, the device at this address answers requests without reporting their
+    // completions; the release lets the one in flight complete. False when there is no device.
+    Q_INVOKABLE bool holdCompletions(const QString &address, bool hold);
     // Pulls out the sensor at this address or port; its sensor object leaves app.devices.
     Q_INVOKABLE void unplugSensor(const QString &addressOrPort);
     Q_INVOKABLE QStringList pluggedSensors() const;

@@ -747,20 +747,24 @@ private Q_SLOTS:
     }
 
     // Every way out of a practice, or of its recording, while the shooter still aims after a
-    // shot (no aiming has ended, so no write point has come): the shot is stored first.
+    // shot (no aiming has ended, so no write point has come): the shot is stored first. Only
+    // deleting the practice's shots stores nothing.
     void leavingDuringAnAimingKeepsTheShot_data()
     {
         QTest::addColumn<QString>("way");
-        QTest::newRow("stop practice") << "gotoHome";
-        QTest::newRow("recalibration") << "gotoCalibrationStep";
-        QTest::newRow("new session") << "restartSession";
-        QTest::newRow("mains frequency") << "mains";
-        QTest::newRow("reset storage") << "deleteAll";
-        QTest::newRow("range removed") << "destroy";
+        QTest::addColumn<int>("stored");
+        QTest::newRow("stop practice") << "gotoHome" << 1;
+        QTest::newRow("recalibration") << "gotoCalibrationStep" << 1;
+        QTest::newRow("new session") << "restartSession" << 1;
+        QTest::newRow("mains frequency") << "mains" << 1;
+        QTest::newRow("reset storage") << "deleteAll" << 1;
+        QTest::newRow("range removed") << "destroy" << 1;
+        QTest::newRow("shots deleted") << "deleteAllShots" << 0;
     }
     void leavingDuringAnAimingKeepsTheShot()
     {
         QFETCH(QString, way);
+        QFETCH(int, stored);
         Lane lane;
         // Something stored before, which a reset deletes.
         lane.toShooting(QStringLiteral("Boris"));
@@ -786,7 +790,12 @@ private Q_SLOTS:
             apply(lane, way);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        QCOMPARE(storedShots(lane.env.fileName, uuid), 1);
+        QCOMPARE(storedShots(lane.env.fileName, uuid), stored);
+        if (way == QLatin1String("deleteAllShots")) {
+            QVERIFY(lane.session() != recorded);
+            QCOMPARE(lane.session()->shotList()->count(), 0);
+            QCOMPARE(lane->practiceStep(), RangeData::ShootingStep);
+        }
         if (way == QLatin1String("deleteAll")) {
             // The reset spares the practice the range records, and its shooter, and nothing else.
             QCOMPARE(storedShots(lane.env.fileName, earlier), 0);
@@ -803,18 +812,23 @@ private Q_SLOTS:
     void practiceOnAStoreThatRefusesWrites_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("reason"); // on screen
+        QTest::addColumn<QString>("words");  // SQLite's, after the reason in the log
         QTest::newRow("refused write") << "refused write"
+                                       << "the database file is read-only"
                                        << "attempt to write a readonly database";
         QTest::newRow("read-only file") << "read-only file"
+                                        << "the database file is read-only"
                                         << "attempt to write a readonly database";
         QTest::newRow("damaged store") << "damaged store"
+                                       << "the database file is damaged"
                                        << "database disk image is malformed";
     }
     void practiceOnAStoreThatRefusesWrites()
     {
         QFETCH(QString, how);
         QFETCH(QString, reason);
+        QFETCH(QString, words);
         Lane lane;
         QSignalSpy errors(&lane.env.storage, &Storage::error);
         // The shooter is stored before: a new session is what the store refuses.
@@ -840,7 +854,8 @@ private Q_SLOTS:
         QCOMPARE(lane.env.storage.unsavedSessions(), (QList<Session *>{first, second}));
         QCOMPARE(storedShots(lane.env.fileName, first->uuid()), 0);
 
-        // One report per session, with SQLite's reason, however many write points failed.
+        // One report per session, with the reason and SQLite's words, however many write points
+        // failed.
         QStringList reports;
         for (const QList<QVariant> &error : errors) {
             const QString text = error.first().toString();
@@ -848,10 +863,11 @@ private Q_SLOTS:
                 reports.append(text);
         }
         QCOMPARE(reports.size(), 2);
+        const QString report = QStringLiteral(": ") + reason + QStringLiteral(" (") + words + ')';
         QVERIFY2(reports.first().startsWith(
                      QStringLiteral("Unable to save the session of %1 (")
                          .arg(Storage::sessionDateText(*first))) &&
-                     reports.first().endsWith(QStringLiteral(": ") + reason),
+                     reports.first().endsWith(report),
                  qPrintable(reports.first()));
 
         refusing.accept();
