@@ -350,18 +350,29 @@ ColumnLayout {
             }
 
             // The result, timer and hint boxes along the bottom edge: the hint across the
-            // target, the result at the left above it and the clock at the right, or above the
-            // result where the two do not fit side by side. Placed by hand: a layout shares out
-            // too little width by narrowing a box, whose text is then cut. A box never gets wider
-            // than the target; its text takes a smaller font there instead.
+            // target, the result at the left above it and the clock at the right. Placed by hand:
+            // a layout shares out too little width by narrowing a box, whose text is then cut.
+            // Where the two do not fit side by side, both take a smaller font, the same for both,
+            // so that nothing is cut and nothing reaches up into the replay's controls.
             Item {
                 id: infoBoxes
 
                 readonly property real spacing: app.style.spacing
-                readonly property real room: Math.max(0, mainTarget.width - 2 * spacing)
                 readonly property real lowest: messageBox.visible ? messageBox.y : mainTarget.height
-                readonly property bool sideBySide: !resultBox.visible || !timerBox.visible
-                    || resultBox.width + timerBox.width <= mainTarget.width
+                // The result's room is that of a two-digit score at least, so that the font does
+                // not change with every aiming time the result shows on the way.
+                readonly property real resultNeed: Math.max(resultWhole.wholeWidth, resultRoom.wholeWidth)
+                readonly property real scale: {
+                    var need = (resultBox.visible ? resultNeed : 0)
+                            + (timerBox.visible ? timerWhole.wholeWidth : 0)
+                    var free = mainTarget.width
+                            - 2 * spacing * ((resultBox.visible ? 1 : 0) + (timerBox.visible ? 1 : 0))
+                    return need > 0 && free < need ? Math.max(0, free / need) : 1
+                }
+
+                function fitted(whole) {
+                    return scale < 1 ? Math.floor(whole * scale) : whole
+                }
 
                 anchors.fill: parent
 
@@ -403,9 +414,9 @@ ColumnLayout {
                         objectName: "resultText"
                         x: infoBoxes.spacing
                         y: infoBoxes.spacing
-                        width: Math.min(resultWhole.wholeWidth, infoBoxes.room)
-                        height: resultWhole.wholeHeight
-                        fontSizeMode: Text.HorizontalFit
+                        width: infoBoxes.fitted(resultWhole.wholeWidth)
+                        height: infoBoxes.fitted(resultWhole.wholeHeight)
+                        fontSizeMode: Text.Fit
                         minimumPixelSize: 1
                         verticalAlignment: Text.AlignVCenter
                         text: resultBox.text
@@ -419,6 +430,11 @@ ColumnLayout {
                             id: resultWhole
                             of: resultText
                         }
+                        Style.WholeText {
+                            id: resultRoom
+                            of: resultText
+                            text: "10.9"
+                        }
                     }
                 }
 
@@ -426,7 +442,7 @@ ColumnLayout {
                     id: timerBox
                     objectName: "timerBox"
                     x: mainTarget.width - width
-                    y: infoBoxes.sideBySide ? infoBoxes.lowest - height : resultBox.y - height
+                    y: infoBoxes.lowest - height
                     width: timerLabel.width + 2 * infoBoxes.spacing
                     height: timerLabel.height + 2 * infoBoxes.spacing
                     visible: !!root.range && root.range.secondsSinceFirstShot > 0
@@ -442,9 +458,9 @@ ColumnLayout {
                         objectName: "timerLabel"
                         x: infoBoxes.spacing
                         y: infoBoxes.spacing
-                        width: Math.min(timerWhole.wholeWidth, infoBoxes.room)
-                        height: timerWhole.wholeHeight
-                        fontSizeMode: Text.HorizontalFit
+                        width: infoBoxes.fitted(timerWhole.wholeWidth)
+                        height: infoBoxes.fitted(timerWhole.wholeHeight)
+                        fontSizeMode: Text.Fit
                         minimumPixelSize: 1
                         verticalAlignment: Text.AlignVCenter
                         text: root.range ? app.secondsToString(root.range.secondsSinceFirstShot) : ""
@@ -489,7 +505,7 @@ ColumnLayout {
                         objectName: "messageLabel"
                         x: infoBoxes.spacing
                         y: infoBoxes.spacing
-                        width: infoBoxes.room
+                        width: Math.max(0, mainTarget.width - 2 * infoBoxes.spacing)
                         height: Math.min(messageFullSize.implicitHeight,
                                          Math.max(0, mainTarget.height / 3 - 2 * infoBoxes.spacing))
                         wrapMode: Text.Wrap
