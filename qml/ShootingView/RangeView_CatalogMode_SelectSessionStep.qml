@@ -181,6 +181,10 @@ Pane {
                             }
                             Text {
                                 objectName: "shooterText"
+                                // The row's width, not the name's: the row's own size must not
+                                // follow the name as it elides (a binding loop at a new font).
+                                Layout.preferredWidth: delegate.availableWidth - checkbox1.width
+                                                       - parent.spacing
                                 Layout.fillWidth: true
                                 font: app.style.font
                                 elide: Text.ElideRight
@@ -299,6 +303,9 @@ Pane {
                                 readonly property string comments: item.session && texts.target
                                                                    ? item.session.comments : ""
 
+                                // The row's width beside the box, not that of the texts: the
+                                // row's own size must not follow a text as it elides.
+                                Layout.preferredWidth: details.room
                                 Layout.fillWidth: true
                                 spacing: 0
 

@@ -284,21 +284,43 @@ Item {
             verifyFits("hint")
         }
 
-        // A font chosen while a range shows the calibration: the settings below the target take
-        // their new height without a binding loop, and the page still fits.
-        function test_fontChangedAtTheCalibration_data() {
-            return [
-                { tag: "to 14 points", from: 0, to: 14 },
-                { tag: "back to the default", from: 14, to: 0 }
-            ]
+        // A font chosen while the ranges show their pages (the calibration, the catalogue): the
+        // pages take it without a binding loop, and the window still fits. One range, and four
+        // in the grid.
+        function test_fontChangedOnAPage_data() {
+            var rows = []
+            var pages = ["calibration", "catalogue"]
+            for (var p = 0; p < pages.length; ++p) {
+                for (var ranges = 1; ranges <= 4; ranges += 3) {
+                    rows.push({ tag: pages[p] + ", " + ranges + " ranges, to 14 points", page: pages[p],
+                                ranges: ranges, from: 0, to: 14 })
+                    rows.push({ tag: pages[p] + ", " + ranges + " ranges, back to the default",
+                                page: pages[p], ranges: ranges, from: 14, to: 0 })
+                }
+            }
+            return rows
         }
 
-        function test_fontChangedAtTheCalibration(data) {
+        function test_fontChangedOnAPage(data) {
             if (data.from > 0)
                 setFont(data.from)
-            var range = app.ranges.get(0)
-            startPractice(range, plug(0, {}), newShooter())
-            compare(range.practiceStep, RangeData.CalibrationStep)
+            while (app.ranges.count < data.ranges)
+                app.newRange()
+            var shooter = newShooter()
+            testHook.createSession({ shooter: shooter.name, series: [10, 5], timer: 1546300800000,
+                                     comments: "Morning practice before the league match" })
+            for (var i = 0; i < data.ranges; ++i) {
+                var range = app.ranges.get(i)
+                if (data.page === "calibration") {
+                    startPractice(range, plug(i, {}), shooter)
+                    compare(range.practiceStep, RangeData.CalibrationStep)
+                } else {
+                    range.gotoCatalogMode()
+                    range.catalogSelectedShooter = null
+                    range.catalogSelectedShooter = shooter
+                    tryVerify(function() { return !!range.catalogSelectedSession })
+                }
+            }
             settle()
             testHook.takeWarnings()
             if (data.to > 0)
@@ -306,9 +328,9 @@ Item {
             else
                 app.style.font = defaultFont
             settle()
-            save("calibration_font_" + (data.to > 0 ? data.to : "default"))
+            save(data.page + "_" + data.ranges + "_font_" + (data.to > 0 ? data.to : "default"))
             compare(layoutWarnings(), [])
-            verifyFits("calibration after a font change")
+            verifyFits(data.page + " after a font change")
         }
 
         // The catalogue's practice rows in a quarter pane keep the date and the shot count whole;
