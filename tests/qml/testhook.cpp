@@ -26,6 +26,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
@@ -531,6 +532,16 @@ bool TestHook::saveShownDialog(const QString &path) const
             return window->grab().save(path);
     }
     return false;
+}
+
+QStringList TestHook::shownFileDialogSelection() const
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<QFileDialog *>(window);
+        if (dialog && dialog->isVisible())
+            return dialog->selectedFiles();
+    }
+    return {};
 }
 
 QString TestHook::plugSensor(const QVariantMap &options)

@@ -141,6 +141,9 @@ public:
     Q_INVOKABLE QStringList shownDialogButtons() const;
     // Saves a picture of the first of Qt's dialog windows now shown; false when none is.
     Q_INVOKABLE bool saveShownDialog(const QString &path) const;
+    // The files that Qt's own file dialog now shown would hand out if accepted (the name in its
+    // field, in its folder); empty when no file dialog is shown.
+    Q_INVOKABLE QStringList shownFileDialogSelection() const;
     // A path in a folder of the hook's own for the files a test writes and reads (documents to
     // import, exports); the folder goes with the hook, so no run sees an earlier run's files.
     // The folder of the returned path exists.

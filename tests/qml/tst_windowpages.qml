@@ -337,7 +337,15 @@ Item {
             click("exportButton")
             var dialog = find("exportDialog", catalog)
             tryCompare(dialog, "visible", true)
-            var file = decodeURIComponent(String(dialog.currentFile))
+            // As the dialog shows it, in the folder where it opened.
+            var shown = []
+            tryVerify(function() {
+                shown = testHook.shownFileDialogSelection()
+                return shown.length === 1
+            }, 5000, "the file dialog shows one file")
+            var file = shown[0]
+            verify(testHook.saveShownDialog(testHook.outputPath("windowpages_export_name_" + data.locale
+                                                                + ".png")))
             var day = Qt.formatDate(sessions[0].dateTime, "yyyy-MM-dd")
             var first = data.shooters.length === 1
                     ? data.shooters[0]
@@ -346,7 +354,7 @@ Item {
                     first + " " + day + " " + face.displayName.replace(/[\\/:*?"<>|]/g, " ")
                                                         .replace(/ +/g, " ")
                     + ".velko-tarno")
-            compare(file.substring(0, file.lastIndexOf("/")),
+            compare("file://" + file.substring(0, file.lastIndexOf("/")),
                     decodeURIComponent(String(dialog.folder)))
             dialog.reject()
             tryCompare(dialog, "visible", false)
