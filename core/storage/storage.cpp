@@ -444,6 +444,79 @@ QString Storage::sessionTargetText(const Session &session)
     return target ? target->displayName() : tr("unsupported target");
 }
 
+QString Storage::documentFileName(const QList<Session *> &sessions, const QString &extension)
+{
+    int count = 0;
+    QString shooter;
+    bool oneShooter = true;
+    const TargetDescriptor *target = nullptr;
+    bool oneTarget = true;
+    QDate first;
+    QDate last;
+    for (const Session *session : sessions) {
+        if (!session)
+            continue;
+        const QString name = session->shooter() ? session->shooter()->name() : QString();
+        const TargetDescriptor *face = session->targetDescriptor();
+        if (count++ == 0) {
+            shooter = name;
+            target = face;
+        } else {
+            oneShooter = oneShooter && name == shooter;
+            oneTarget = oneTarget && face == target;
+        }
+        if (session->timer() > 0) {
+            const QDate day = session->dateTime().date();
+            if (!first.isValid() || day < first)
+                first = day;
+            if (!last.isValid() || day > last)
+                last = day;
+        }
+    }
+    //: The start of the name proposed for an export of the practices of several shooters.
+    const QString counted = tr("%n practice session(s)", nullptr, count);
+    QStringList parts;
+    if (count > 0 && oneShooter && !safeFileName(shooter).isEmpty())
+        parts << shooter;
+    else
+        parts << counted;
+    const QString iso = QStringLiteral("yyyy-MM-dd");
+    if (first.isValid() && first == last)
+        parts << first.toString(iso);
+    else if (first.isValid())
+        parts << first.toString(iso) + QStringLiteral(" \u2013 ") + last.toString(iso);
+    if (count > 0 && oneTarget && target)
+        parts << target->displayName();
+    return safeFileName(parts.join(QLatin1Char(' '))) + QLatin1Char('.') + extension;
+}
+
+QString Storage::exportFileName() const
+{
+    return documentFileName(checkedSessions(), exportFileExtension());
+}
+
+QString Storage::safeFileName(QString text)
+{
+    static const QString refused = QStringLiteral("\\/:*?\"<>|");
+    for (QChar &c : text) {
+        if (c.category() == QChar::Other_Control || refused.contains(c))
+            c = QLatin1Char(' ');
+    }
+    text = text.simplified();
+    const int longest = 150;
+    if (text.size() > longest) {
+        text.truncate(longest);
+        // Not half a character outside the basic plane.
+        if (text.at(text.size() - 1).isHighSurrogate())
+            text.chop(1);
+    }
+    while (!text.isEmpty() && (text.at(0) == QLatin1Char('.') || text.at(0) == QLatin1Char(' ')))
+        text.remove(0, 1);
+    while (!text.isEmpty() && (text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char(' '))))
+        text.chop(1);
+    return text;
+}
+
 // Next to the file, named after it with "damaged" and the date and time, never over another
 // file; empty when the copy failed.
 QString Storage::copyAside(const QString &fileName)

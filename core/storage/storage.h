@@ -236,6 +236,19 @@ public:
     static QString sessionDateText(const Session &session);
     static QString sessionTargetText(const Session &session);
 
+    // The name proposed for a session document of these sessions, with "." and the extension:
+    // the shooter, the day (or the first and the last day, as yyyy-MM-dd) and the target they
+    // share, in the program's language; sessions of several shooters are counted instead of
+    // named, and a target that is not shared is left out. Safe as a file name on the common
+    // systems (see safeFileName).
+    static QString documentFileName(const QList<Session *> &sessions, const QString &extension);
+    // The name proposed for an export of the checked sessions.
+    Q_INVOKABLE QString exportFileName() const;
+    // Text made safe as a file name: path separators, characters that some file system refuses
+    // and control characters become blanks, runs of blanks one, no dot or blank at either end,
+    // and at most 150 characters.
+    static QString safeFileName(QString text);
+
     // Starting a job; false (and nothing started) while another kind of job runs.
     bool deleteSessions(QList<Session *> sessions, QList<Shooter *> shooters);
     bool exportSessions(QList<Session *> sessions, const QUrl &url);

@@ -1124,6 +1124,15 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
             <numerusform>%1: %n tréninků otevřených na stanovišti nebylo doplněno.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n practice session(s)</source>
+        <extracomment>The start of the name proposed for an export of the practices of several shooters.</extracomment>
+        <translation>
+            <numerusform>%n trénink</numerusform>
+            <numerusform>%n tréninky</numerusform>
+            <numerusform>%n tréninků</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

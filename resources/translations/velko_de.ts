@@ -1113,6 +1113,14 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
             <numerusform>%1: %n in einem Stand geöffnete Trainings wurden nicht ergänzt.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n practice session(s)</source>
+        <extracomment>The start of the name proposed for an export of the practices of several shooters.</extracomment>
+        <translation>
+            <numerusform>%n Training</numerusform>
+            <numerusform>%n Trainings</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

@@ -86,5 +86,13 @@
             <numerusform>%1: %n sessions open in a range were not completed.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n practice session(s)</source>
+        <extracomment>The start of the name proposed for an export of the practices of several shooters.</extracomment>
+        <translation>
+            <numerusform>%n practice session</numerusform>
+            <numerusform>%n practice sessions</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

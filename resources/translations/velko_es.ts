@@ -1113,6 +1113,14 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
             <numerusform>%1: %n entrenamientos abiertos en un puesto no se han completado.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n practice session(s)</source>
+        <extracomment>The start of the name proposed for an export of the practices of several shooters.</extracomment>
+        <translation>
+            <numerusform>%n entrenamiento</numerusform>
+            <numerusform>%n entrenamientos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

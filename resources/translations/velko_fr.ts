@@ -1113,6 +1113,14 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
             <numerusform>%1&#x202f;: %n entraînements ouverts dans un poste n&apos;ont pas été complétés.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n practice session(s)</source>
+        <extracomment>The start of the name proposed for an export of the practices of several shooters.</extracomment>
+        <translation>
+            <numerusform>%n entraînement</numerusform>
+            <numerusform>%n entraînements</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

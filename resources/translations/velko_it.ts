@@ -1113,6 +1113,14 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
             <numerusform>%1: %n allenamenti aperti in una postazione non sono stati completati.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n practice session(s)</source>
+        <extracomment>The start of the name proposed for an export of the practices of several shooters.</extracomment>
+        <translation>
+            <numerusform>%n allenamento</numerusform>
+            <numerusform>%n allenamenti</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

@@ -1102,6 +1102,13 @@ You need to restart practice session(s) to apply the change.</source>
             <numerusform>%1：射座で開かれている %n 件の練習は補完されませんでした。</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n practice session(s)</source>
+        <extracomment>The start of the name proposed for an export of the practices of several shooters.</extracomment>
+        <translation>
+            <numerusform>%n 件の練習</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

@@ -1113,6 +1113,14 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
             <numerusform>%1: %n treninger som er åpne på en standplass, ble ikke komplettert.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n practice session(s)</source>
+        <extracomment>The start of the name proposed for an export of the practices of several shooters.</extracomment>
+        <translation>
+            <numerusform>%n trening</numerusform>
+            <numerusform>%n treninger</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

@@ -1124,6 +1124,15 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
             <numerusform>%1: %n treningów otwartych na stanowisku nie zostało uzupełnionych.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n practice session(s)</source>
+        <extracomment>The start of the name proposed for an export of the practices of several shooters.</extracomment>
+        <translation>
+            <numerusform>%n trening</numerusform>
+            <numerusform>%n treningi</numerusform>
+            <numerusform>%n treningów</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

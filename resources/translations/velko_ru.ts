@@ -1124,6 +1124,15 @@ You need to restart practice session(s) to apply the change.</source>
             <numerusform>%1: %n тренировок, открытых на стрелковом месте, не дополнены.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n practice session(s)</source>
+        <extracomment>The start of the name proposed for an export of the practices of several shooters.</extracomment>
+        <translation>
+            <numerusform>%n тренировка</numerusform>
+            <numerusform>%n тренировки</numerusform>
+            <numerusform>%n тренировок</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

@@ -1113,6 +1113,14 @@ Starta om träningarna för att ändringen ska gälla.</translation>
             <numerusform>%1: %n träningar som är öppna på en skjutplats kompletterades inte.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n practice session(s)</source>
+        <extracomment>The start of the name proposed for an export of the practices of several shooters.</extracomment>
+        <translation>
+            <numerusform>%n träning</numerusform>
+            <numerusform>%n träningar</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

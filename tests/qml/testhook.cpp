@@ -26,6 +26,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
@@ -512,6 +513,19 @@ void TestHook::setLogTime(const QDateTime &utc)
         m_app->log()->setClock(nullptr);
 }
 
+void TestHook::setRangeClockAhead(QObject *range, int seconds)
+{
+    auto *data = qobject_cast<RangeData *>(range);
+    if (!data)
+        return;
+    if (seconds == 0) {
+        data->setClock(nullptr);
+        return;
+    }
+    const qint64 ahead = qint64(seconds) * 1000;
+    data->setClock([ahead] { return QDateTime::currentMSecsSinceEpoch() + ahead; });
+}
+
 QStringList TestHook::takeOpenedUrls()
 {
     return std::exchange(m_openedUrls, {});
@@ -561,6 +575,16 @@ bool TestHook::saveShownDialog(const QString &path) const
             return window->grab().save(path);
     }
     return false;
+}
+
+QStringList TestHook::shownFileDialogSelection() const
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<QFileDialog *>(window);
+        if (dialog && dialog->isVisible())
+            return dialog->selectedFiles();
+    }
+    return {};
 }
 
 QString TestHook::plugSensor(const QVariantMap &options)

@@ -135,6 +135,9 @@ public:
     // The time of the event log entries made from now on (UTC); an invalid time gives the clock
     // back.
     Q_INVOKABLE void setLogTime(const QDateTime &utc);
+    // The clock of a range's time since the first shot runs `seconds` ahead of the real one
+    // (0: the real one), so that the time shown is as long as a test needs.
+    Q_INVOKABLE void setRangeClockAhead(QObject *range, int seconds);
 
     // The addresses handed to the desktop to open (web, mail, file and script schemes) since the
     // last call; none of them reaches a browser during the tests.
@@ -149,6 +152,9 @@ public:
     Q_INVOKABLE QStringList shownDialogButtons() const;
     // Saves a picture of the first of Qt's dialog windows now shown; false when none is.
     Q_INVOKABLE bool saveShownDialog(const QString &path) const;
+    // The files that Qt's own file dialog now shown would hand out if accepted (the name in its
+    // field, in its folder); empty when no file dialog is shown.
+    Q_INVOKABLE QStringList shownFileDialogSelection() const;
     // A path in a folder of the hook's own for the files a test writes and reads (documents to
     // import, exports); the folder goes with the hook, so no run sees an earlier run's files.
     // The folder of the returned path exists.

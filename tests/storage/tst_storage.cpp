@@ -332,6 +332,10 @@ private Q_SLOTS:
     void shooterNames();
     void escapedStrings_data();
     void escapedStrings();
+    void documentFileNames_data();
+    void documentFileNames();
+    void safeFileNames_data();
+    void safeFileNames();
     void damagedRowsFailTheFetch_data();
     void damagedRowsFailTheFetch();
     void closingTwiceEmitsNothing();
@@ -929,6 +933,123 @@ void TestStorage::escapedStrings()
     QFETCH(QString, comments);
     QCOMPARE(Storage::escapedNameString(input), name);
     QCOMPARE(Storage::escapedCommentsString(input), comments);
+}
+
+void TestStorage::documentFileNames_data()
+{
+    // Per session its shooter, its start (ms since the epoch, noon UTC; 0: none) and its target
+    // ("" for one the catalogue does not hold).
+    QTest::addColumn<QStringList>("shooters");
+    QTest::addColumn<QList<qint64>>("starts");
+    QTest::addColumn<QStringList>("targets");
+    QTest::addColumn<QString>("name");
+
+    const qint64 day1 = Q_INT64_C(1546344000000); // 2019-01-01 12:00 UTC
+    const qint64 day3 = day1 + 2 * 24 * 3600 * 1000;
+    const QString air = QStringLiteral("10m Air Pistol Target");
+    const QString odd = QStringLiteral(".25yds/50ft: \"Prone\" *B-6*? <NRA>|");
+
+    QTest::newRow("one session") << QStringList{"Anna"} << QList<qint64>{day1} << QStringList{air}
+                                 << "Anna 2019-01-01 10m Air Pistol Target.velko-tarno";
+    QTest::newRow("one day") << QStringList{"Anna", "Anna"} << QList<qint64>{day1, day1 + 3600000}
+                             << QStringList{air, air}
+                             << "Anna 2019-01-01 10m Air Pistol Target.velko-tarno";
+    QTest::newRow("days apart") << QStringList{"Anna", "Anna"} << QList<qint64>{day3, day1}
+                                << QStringList{air, air}
+                                << QString::fromUtf8("Anna 2019-01-01 \u2013 2019-01-03 10m Air Pistol "
+                                                     "Target.velko-tarno");
+    QTest::newRow("several shooters") << QStringList{"Anna", "Bert", "Anna"}
+                                      << QList<qint64>{day1, day1, day1}
+                                      << QStringList{air, air, air}
+                                      << "3 practice session(s) 2019-01-01 10m Air Pistol "
+                                         "Target.velko-tarno";
+    QTest::newRow("several targets") << QStringList{"Anna", "Anna"} << QList<qint64>{day1, day1}
+                                     << QStringList{air, odd}
+                                     << "Anna 2019-01-01.velko-tarno";
+    QTest::newRow("a target the catalogue does not hold")
+        << QStringList{"Anna"} << QList<qint64>{day1} << QStringList{""}
+        << "Anna 2019-01-01.velko-tarno";
+    QTest::newRow("no start") << QStringList{"Anna"} << QList<qint64>{0} << QStringList{air}
+                              << "Anna 10m Air Pistol Target.velko-tarno";
+    QTest::newRow("characters file systems refuse")
+        << QStringList{"Anna"} << QList<qint64>{day1} << QStringList{odd}
+        << "Anna 2019-01-01 .25yds 50ft Prone B-6 NRA.velko-tarno";
+    QTest::newRow("a name of characters file systems refuse")
+        << QStringList{"./.."} << QList<qint64>{0} << QStringList{""}
+        << "1 practice session(s).velko-tarno";
+    QTest::newRow("a long name") << QStringList{QString(160, QLatin1Char('x'))}
+                                 << QList<qint64>{day1} << QStringList{air}
+                                 << QString(150, QLatin1Char('x')) + ".velko-tarno";
+}
+
+void TestStorage::documentFileNames()
+{
+    QFETCH(QStringList, shooters);
+    QFETCH(QList<qint64>, starts);
+    QFETCH(QStringList, targets);
+    QFETCH(QString, name);
+
+    Storage storage;
+    QVERIFY(storage.createConnection(freshFile(), QStringLiteral("names")));
+    QList<Session *> sessions;
+    for (int i = 0; i < shooters.size(); ++i) {
+        Session *session = newSession(storage, shooters.at(i), starts.at(i));
+        TargetDescriptor *target = nullptr;
+        if (!targets.at(i).isEmpty()) {
+            // A face of the catalogue by that name, made once.
+            const QString uuid = QUuid::createUuidV5(QUuid(targetUuid), targets.at(i))
+                                     .toString(QUuid::WithBraces).toUpper();
+            target = TargetManager::instance()->findByUuid(uuid);
+            if (!target) {
+                target = recordbuilder::ringTarget(TargetManager::instance());
+                target->set_uuid(uuid);
+                target->set_name(targets.at(i));
+                QVERIFY(TargetManager::instance()->appendTarget(target));
+            }
+        }
+        session->set_targetDescriptor(target);
+        sessions.append(session);
+    }
+    QCOMPARE(Storage::documentFileName(sessions, storage.exportFileExtension()), name);
+
+    // The export proposes the name of the checked sessions (those with a scored shot: not those
+    // whose target is unknown).
+    if (targets.contains(QString()))
+        return;
+    for (Session *session : sessions) {
+        addTrace(session, session->timer(), 10, {5});
+        session->set_checked(true);
+    }
+    Session *unchecked = newSession(storage, QStringLiteral("Cara"), starts.first());
+    addTrace(unchecked, unchecked->timer(), 10, {5});
+    QCOMPARE(storage.checkedSessions(), sessions);
+    QCOMPARE(storage.exportFileName(), name);
+}
+
+void TestStorage::safeFileNames_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("as it is") << "Anna 2019-01-01" << "Anna 2019-01-01";
+    QTest::newRow("path separators") << "a/b\\c" << "a b c";
+    QTest::newRow("refused characters") << "a:b*c?d\"e<f>g|h" << "a b c d e f g h";
+    QTest::newRow("control characters") << "a\tb\nc\u0001d" << "a b c d";
+    QTest::newRow("dots and blanks at the ends") << " . .hidden name. . " << "hidden name";
+    QTest::newRow("nothing left") << " / . " << "";
+    QTest::newRow("letters of any language") << QString::fromUtf8("Трениро́вка 射撃 ćw")
+                                             << QString::fromUtf8("Трениро́вка 射撃 ćw");
+    // A character beyond the basic plane at the cut is left out whole.
+    QTest::newRow("cut before a surrogate pair")
+        << QString(149, QLatin1Char('x')) + QString::fromUtf8("\U0001F3AF")
+        << QString(149, QLatin1Char('x'));
+}
+
+void TestStorage::safeFileNames()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+    QCOMPARE(Storage::safeFileName(text), name);
 }
 
 void TestStorage::damagedRowsFailTheFetch_data()
