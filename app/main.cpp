@@ -1,6 +1,7 @@
 #include "appdata.h"
 #include "appresources.h"
 #include "defaultimageprovider.h"
+#include "openglrendererprobe.h"
 #include "qmlregistration.h"
 #include "scenegraphchoice.h"
 #include "singleinstance.h"
@@ -17,6 +18,13 @@
 
 int main(int argc, char *argv[])
 {
+    // Where OpenGL only runs on the processor, the software scene graph. The renderer is asked of
+    // a child process, which loads the GL driver instead of this one, while this one starts; it
+    // is forked first, while this process has a single thread.
+    OpenGLRendererProbe probe;
+    if (SceneGraphChoice::needsRenderer(SceneGraphChoice::currentInputs()))
+        probe.start(argc, argv);
+
     // Scene-graph rendering on the GUI thread.
     qputenv("QSG_RENDER_LOOP", "basic");
     QCoreApplication::setAttribute(Qt::AA_UseOpenGLES, true);
@@ -34,8 +42,6 @@ int main(int argc, char *argv[])
     SingleInstance instance;
     if (instance.claim() == SingleInstance::Secondary)
         return 0;
-    // Before the first window; where OpenGL only runs on the processor, the software scene graph.
-    const SceneGraphChoice sceneGraph = SceneGraphChoice::apply();
     initVelkoResources();
 
     const auto screens = QGuiApplication::screens();
@@ -51,7 +57,6 @@ int main(int argc, char *argv[])
     int exitCode = -1;
     {
         AppData appData;
-        appData.setSceneGraphChoice(sceneGraph);
         QObject::connect(&instance, &SingleInstance::instanceStarted, &appData, &AppData::raise);
         QQmlEngine engine;
         engine.rootContext()->setContextProperty(QStringLiteral("app"), &appData);
@@ -62,6 +67,8 @@ int main(int argc, char *argv[])
 
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/main.qml")),
                                 QQmlComponent::PreferSynchronous);
+        // Before the first window.
+        appData.setSceneGraphChoice(SceneGraphChoice::apply([&probe] { return probe.result(); }));
         if (component.isReady()) {
             QObject *root = component.create(engine.rootContext());
             exitCode = QCoreApplication::exec();

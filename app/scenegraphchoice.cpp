@@ -35,6 +35,21 @@ QString nameOf(QSGRendererInterface::GraphicsApi api)
 
 } // namespace
 
+SceneGraphChoice::Inputs SceneGraphChoice::currentInputs()
+{
+    Inputs inputs;
+    inputs.quickBackend = qgetenv(quickBackendVariable);
+    inputs.legacyBackend = qgetenv(legacyBackendVariable);
+    inputs.rhi = qgetenv(rhiVariable);
+    inputs.selected = QQuickWindow::sceneGraphBackend();
+    return inputs;
+}
+
+bool SceneGraphChoice::needsRenderer(const Inputs &inputs)
+{
+    return decide(inputs, {}).m_reason != Requested;
+}
+
 SceneGraphChoice SceneGraphChoice::decide(const Inputs &inputs, const RendererProbe &probe)
 {
     SceneGraphChoice choice;
@@ -82,12 +97,7 @@ SceneGraphChoice SceneGraphChoice::decide(const Inputs &inputs, const RendererPr
 
 SceneGraphChoice SceneGraphChoice::apply(const RendererProbe &probe)
 {
-    Inputs inputs;
-    inputs.quickBackend = qgetenv(quickBackendVariable);
-    inputs.legacyBackend = qgetenv(legacyBackendVariable);
-    inputs.rhi = qgetenv(rhiVariable);
-    inputs.selected = QQuickWindow::sceneGraphBackend();
-    const SceneGraphChoice choice = decide(inputs, probe);
+    const SceneGraphChoice choice = decide(currentInputs(), probe);
     if (choice.m_clearsRequest) {
         qunsetenv(legacyBackendVariable);
         qunsetenv(quickBackendVariable);

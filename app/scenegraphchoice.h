@@ -52,14 +52,21 @@ public:
 
     SceneGraphChoice() = default;
 
+    // What the environment and the program asked for so far.
+    static Inputs currentInputs();
+    // Whether deciding on these inputs needs the renderer: nothing was asked for.
+    static bool needsRenderer(const Inputs &inputs);
     // Decides; the probe runs only when nothing was asked for.
     static SceneGraphChoice decide(const Inputs &inputs, const RendererProbe &probe);
     // Decides from the environment and the OpenGL renderer, and selects the software scene graph
     // when so decided. Call once the application object exists and before the first window.
-    static SceneGraphChoice apply(const RendererProbe &probe = probeRenderer);
+    // The program probes in a child process (OpenGLRendererProbe), so that the GL driver does not
+    // stay loaded in it.
+    static SceneGraphChoice apply(const RendererProbe &probe);
 
     // Makes an OpenGL context on an offscreen surface and reads its renderer; empty when the
-    // platform has no OpenGL or the context cannot be made current.
+    // platform has no OpenGL or the context cannot be made current. Loads the GL driver into the
+    // process for good.
     static QString probeRenderer();
     static bool isSoftwareRasterizer(const QString &renderer);
 

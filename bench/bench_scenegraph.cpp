@@ -11,6 +11,11 @@
 // graph is chosen once per process:
 //
 //   bench_scenegraph [seconds per window, default 16] [windows, default 3]
+//                    [minutes of the long practice, default 10; 0 leaves it out]
+//
+// The long practice: one range shooting in real time, every minute measured on its own, the
+// first and the last reported with the process's memory at their end: what a practice costs
+// should not grow with the shots and traces it holds.
 //
 // Needs xvfb-run (package xvfb). The machine's load average is printed before and after: the
 // figures are processor time, not wall time, but a loaded machine still slows llvmpipe's
@@ -24,6 +29,7 @@
 #include "device/simulatedsensor.h"
 #include "device/simulatedshooter.h"
 #include "device/velkokr.h"
+#include "openglrendererprobe.h"
 #include "qmlregistration.h"
 #include "range/hardwaredata.h"
 #include "records/session.h"
@@ -49,6 +55,7 @@
 #include <QTimer>
 
 #include <ctime>
+#include <unistd.h>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -63,6 +70,16 @@ double cpuSeconds(clockid_t clock)
     timespec t{};
     clock_gettime(clock, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+double residentMiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / 1048576.0
+                             : 0;
 }
 
 QString loadAverage()
@@ -110,6 +127,11 @@ int runChild(int argc, char **argv, int ranges, int seconds, int windows)
         return 1;
     };
 
+    // As the program chooses: the renderer asked of a child process forked first, while the
+    // start goes on.
+    OpenGLRendererProbe probe;
+    if (SceneGraphChoice::needsRenderer(SceneGraphChoice::currentInputs()))
+        probe.start(argc, argv);
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv(AppData::simulatedSensorVariable, "1");
     QCoreApplication::setAttribute(Qt::AA_UseOpenGLES, true);
@@ -119,13 +141,11 @@ int runChild(int argc, char **argv, int ranges, int seconds, int windows)
     QCoreApplication::setApplicationVersion(QStringLiteral("19.03.9"));
     QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
     QApplication application(argc, argv);
-    const SceneGraphChoice sceneGraph = SceneGraphChoice::apply();
     initVelkoResources();
     registerQmlTypes();
     QQuickStyle::setStyle(QStringLiteral("qrc:/qml/style"));
 
     AppData appData;
-    appData.setSceneGraphChoice(sceneGraph);
     QQmlEngine engine;
     engine.rootContext()->setContextProperty(QStringLiteral("app"), &appData);
     engine.rootContext()->setContextProperty(QStringLiteral("qApp"), &application);
@@ -133,6 +153,9 @@ int runChild(int argc, char **argv, int ranges, int seconds, int windows)
     new QQmlFileSelector(&engine, &engine);
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/main.qml")),
                             QQmlComponent::PreferSynchronous);
+    const SceneGraphChoice sceneGraph =
+        SceneGraphChoice::apply([&probe] { return probe.result(); });
+    appData.setSceneGraphChoice(sceneGraph);
     std::unique_ptr<QObject> root(component.create(engine.rootContext()));
     if (!root)
         return fail(QStringLiteral("the main page: ") + component.errorString());
@@ -207,6 +230,12 @@ int runChild(int argc, char **argv, int ranges, int seconds, int windows)
     }
     runFor(4000);
 
+    const auto shotsTaken = [&] {
+        int shots = 0;
+        for (int i = 0; i < ranges; ++i)
+            shots += appData.rangeList()->at(i)->session()->shotList()->count();
+        return shots;
+    };
     for (int w = 0; w < windows; ++w) {
         const double process = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
         const double gui = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
@@ -215,13 +244,11 @@ int runChild(int argc, char **argv, int ranges, int seconds, int windows)
         runFor(seconds * 1000);
         const double elapsed = double(wall.nsecsElapsed()) / 1e9;
         out << "window " << 100.0 * (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - process) / elapsed
-            << ' ' << 100.0 * (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - gui) / elapsed << Qt::endl;
+            << ' ' << 100.0 * (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - gui) / elapsed << ' '
+            << residentMiB() << ' ' << shotsTaken() << Qt::endl;
     }
     // Shots were taken: the shooters' sessions are stored.
-    int shots = 0;
-    for (int i = 0; i < ranges; ++i)
-        shots += appData.rangeList()->at(i)->session()->shotList()->count();
-    out << "shots " << shots << Qt::endl;
+    out << "shots " << shotsTaken() << Qt::endl;
     root.reset();
     return 0;
 }
@@ -232,7 +259,69 @@ struct Case
     QString quickBackend; // null: the program's own choice
 };
 
-int runParent(const QString &self, int seconds, int windows)
+// What one child reported: per window the process's and the GUI thread's processor time, the
+// resident memory at its end and the shots taken until then.
+struct CaseRun
+{
+    std::vector<double> total, gui, rss, shotsSoFar;
+    QString sceneGraph = QStringLiteral("unknown");
+    QString error;
+    int shots = 0;
+};
+
+CaseRun runCase(const QString &self, const QString &homePath, const Case &c, int ranges,
+                int seconds, int windows)
+{
+    const QString runtime = homePath + QStringLiteral("/runtime");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), homePath);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), homePath + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), homePath + QStringLiteral("/.local/share"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), homePath + QStringLiteral("/.cache"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("QMLSCENE_DEVICE"));
+    env.remove(QStringLiteral("QSG_RHI"));
+    env.remove(QStringLiteral("QT_QUICK_BACKEND"));
+    if (!c.quickBackend.isNull())
+        env.insert(QStringLiteral("QT_QUICK_BACKEND"), c.quickBackend);
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QStringLiteral("xvfb-run"),
+                {QStringLiteral("-a"), QStringLiteral("-s"),
+                 QStringLiteral("-screen 0 %1x%2x24 -nolisten tcp")
+                     .arg(windowSize.width())
+                     .arg(windowSize.height()),
+                 self, childOption, QString::number(ranges), QString::number(seconds),
+                 QString::number(windows)});
+    const int limit = (120 + 60 + seconds * windows + 60) * 1000;
+    if (!child.waitForFinished(limit)) {
+        child.kill();
+        child.waitForFinished();
+    }
+    CaseRun run;
+    const QStringList lines =
+        QString::fromLocal8Bit(child.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.value(0) == QLatin1String("window") && words.size() == 5) {
+            run.total.push_back(words.at(1).toDouble());
+            run.gui.push_back(words.at(2).toDouble());
+            run.rss.push_back(words.at(3).toDouble());
+            run.shotsSoFar.push_back(words.at(4).toDouble());
+        } else if (words.value(0) == QLatin1String("scenegraph")) {
+            run.sceneGraph = line.mid(11);
+        } else if (words.value(0) == QLatin1String("shots")) {
+            run.shots = words.value(1).toInt();
+        } else if (words.value(0) == QLatin1String("error")) {
+            run.error = line.mid(6);
+        }
+    }
+    return run;
+}
+
+int runParent(const QString &self, int seconds, int windows, int longMinutes)
 {
     QTextStream out(stdout);
     if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()) {
@@ -255,54 +344,7 @@ int runParent(const QString &self, int seconds, int windows)
     };
     for (int ranges : {1, 4}) {
         for (const Case &c : cases) {
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("HOME"), home.path());
-            env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
-            env.insert(QStringLiteral("XDG_DATA_HOME"),
-                       home.filePath(QStringLiteral(".local/share")));
-            env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
-            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-            env.remove(QStringLiteral("QMLSCENE_DEVICE"));
-            env.remove(QStringLiteral("QSG_RHI"));
-            env.remove(QStringLiteral("QT_QUICK_BACKEND"));
-            if (!c.quickBackend.isNull())
-                env.insert(QStringLiteral("QT_QUICK_BACKEND"), c.quickBackend);
-            QProcess child;
-            child.setProcessEnvironment(env);
-            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            child.start(QStringLiteral("xvfb-run"),
-                        {QStringLiteral("-a"), QStringLiteral("-s"),
-                         QStringLiteral("-screen 0 %1x%2x24 -nolisten tcp")
-                             .arg(windowSize.width())
-                             .arg(windowSize.height()),
-                         self, childOption, QString::number(ranges), QString::number(seconds),
-                         QString::number(windows)});
-            const int limit = (120 + 60 + seconds * windows + 60) * 1000;
-            if (!child.waitForFinished(limit)) {
-                child.kill();
-                child.waitForFinished();
-            }
-            std::vector<double> total;
-            std::vector<double> gui;
-            QString sceneGraph = QStringLiteral("unknown");
-            QString error;
-            int shots = 0;
-            const QStringList lines =
-                QString::fromLocal8Bit(child.readAllStandardOutput()).split(QLatin1Char('\n'));
-            for (const QString &line : lines) {
-                const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-                if (words.value(0) == QLatin1String("window") && words.size() == 3) {
-                    total.push_back(words.at(1).toDouble());
-                    gui.push_back(words.at(2).toDouble());
-                } else if (words.value(0) == QLatin1String("scenegraph")) {
-                    sceneGraph = line.mid(11);
-                } else if (words.value(0) == QLatin1String("shots")) {
-                    shots = words.value(1).toInt();
-                } else if (words.value(0) == QLatin1String("error")) {
-                    error = line.mid(6);
-                }
-            }
+            const CaseRun run = runCase(self, home.path(), c, ranges, seconds, windows);
             const QString what = QStringLiteral("%1 range%2 shooting, %3, %4x%5, median of %6 "
                                                 "windows of %7 s")
                                      .arg(ranges)
@@ -310,19 +352,55 @@ int runParent(const QString &self, int seconds, int windows)
                                      .arg(c.name)
                                      .arg(windowSize.width())
                                      .arg(windowSize.height())
-                                     .arg(total.size())
+                                     .arg(run.total.size())
                                      .arg(seconds);
-            if (total.empty()) {
+            if (run.total.empty()) {
                 out << what << ": not measured ("
-                    << (error.isEmpty() ? QStringLiteral("the case did not finish") : error) << ")"
-                    << Qt::endl;
+                    << (run.error.isEmpty() ? QStringLiteral("the case did not finish") : run.error)
+                    << ")" << Qt::endl;
                 continue;
             }
-            out << "  [" << sceneGraph << "; " << shots << " shots]" << Qt::endl;
-            printFigure(what + QStringLiteral(", processor time per second"), median(total),
+            out << "  [" << run.sceneGraph << "; " << run.shots << " shots]" << Qt::endl;
+            printFigure(what + QStringLiteral(", processor time per second"), median(run.total),
                         QStringLiteral("% of one core"));
-            printFigure(what + QStringLiteral(", of it the GUI thread"), median(gui),
+            printFigure(what + QStringLiteral(", of it the GUI thread"), median(run.gui),
                         QStringLiteral("% of one core"));
+        }
+    }
+
+    // A long practice: one range shooting for `longMinutes` minutes in real time (the
+    // simulated shooter's usual pace), each minute measured on its own.
+    if (longMinutes > 0) {
+        const CaseRun run = runCase(self, home.path(), cases.front(), 1, 60, longMinutes);
+        const QString what =
+            QStringLiteral("long practice, 1 range shooting %1 minutes, automatic choice")
+                .arg(longMinutes);
+        if (int(run.total.size()) != longMinutes) {
+            out << what << ": not measured ("
+                << (run.error.isEmpty() ? QStringLiteral("the case did not finish") : run.error)
+                << ")" << Qt::endl;
+        } else {
+            out << "  [" << run.sceneGraph << "; " << run.shots << " shots]" << Qt::endl;
+            QString perMinute;
+            for (size_t m = 0; m < run.total.size(); ++m)
+                perMinute += QStringLiteral(" %1").arg(run.total[m], 0, 'f', 1);
+            out << what << ", processor time of each minute, % of one core:" << perMinute
+                << Qt::endl;
+            const size_t last = run.total.size() - 1;
+            const auto minute = [&](size_t m) {
+                return QStringLiteral("%1, minute %2 (%3 shots at its end)")
+                    .arg(what)
+                    .arg(m + 1)
+                    .arg(run.shotsSoFar[m]);
+            };
+            for (const size_t m : {size_t(0), last}) {
+                printFigure(minute(m) + QStringLiteral(", processor time per second"),
+                            run.total[m], QStringLiteral("% of one core"));
+                printFigure(minute(m) + QStringLiteral(", of it the GUI thread"), run.gui[m],
+                            QStringLiteral("% of one core"));
+                printFigure(minute(m) + QStringLiteral(", process memory at its end"), run.rss[m],
+                            QStringLiteral("MiB"));
+            }
         }
     }
     out << "machine: load average " << loadAverage() << " at the end" << Qt::endl;
@@ -338,6 +416,7 @@ int main(int argc, char **argv)
                         std::max(1, atoi(argv[4])));
     const int seconds = argc >= 2 ? std::max(1, atoi(argv[1])) : 16;
     const int windows = argc >= 3 ? std::max(1, atoi(argv[2])) : 3;
+    const int longMinutes = argc >= 4 ? std::max(0, atoi(argv[3])) : 10;
     QCoreApplication application(argc, argv);
-    return runParent(QCoreApplication::applicationFilePath(), seconds, windows);
+    return runParent(QCoreApplication::applicationFilePath(), seconds, windows, longMinutes);
 }

@@ -13,6 +13,7 @@
 // "--measure"), so that one run's memory does not hide in the next. Each figure is the median of
 // several runs.
 
+#include "benchstore.h"
 #include "benchtarget.h"
 #include "benchutil.h"
 
@@ -50,7 +51,7 @@ constexpr int runs = 7;
 constexpr int traces = 10;
 constexpr int samplesPerTrace = 6000;
 constexpr int shotsPerTrace = 6;
-constexpr qint64 start = Q_INT64_C(1546300800000);
+constexpr qint64 start = benchStoreStart;
 
 // What one values blob may hold: the inflated size and the entries.
 constexpr int valuesPayloadBound = maxValuesPayload;
@@ -97,68 +98,6 @@ qint64 residentBytes()
         return 0;
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : 0;
-}
-
-// On disk before anything is measured, so that no write-back runs beside the measurements.
-void syncFile(const QString &file)
-{
-    QFile written(file);
-    if (!written.open(QIODevice::ReadWrite) || fsync(written.handle()) != 0)
-        qFatal("the store was not synced");
-}
-
-// A session as the range controller records it, not yet in any store: one trace of 150 samples
-// with two shots. `values` goes into the session's free values.
-Session *shortSession(const QString &targetUuid, Shooter *shooter, qint64 timer,
-                      const QHash<QString, QVariant> &values = {})
-{
-    auto *session = new Session(nullptr, nullptr);
-    session->set_sampleRate(100);
-    session->set_targetUuid(targetUuid);
-    session->set_shooter(shooter);
-    session->set_caliber(RealValue(4.5, RealValue::CALIBER_MMS));
-    session->set_distance(RealValue(10.0, RealValue::METERS));
-    session->set_position(Session::PositionStanding);
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        session->setValue(it.key(), it.value());
-    Trace *trace = session->appendSegment(timer);
-    for (int i = 0; i < 150; ++i) {
-        const double a = i * 0.021 + double(timer % 1000);
-        trace->appendSample(-1, Trace::Sample(float(11.0 * std::cos(a)),
-                                              float(7.0 * std::sin(a * 1.7)), float(a), -1));
-    }
-    trace->appendShot(0, 60, false, std::nan(""));
-    trace->appendShot(0, 140, false, 0.5);
-    return session;
-}
-
-// A store of `count` sessions of ten shooters, each written by the program's writer. The file
-// is not synced on every commit (a setting of this connection only): the rows are the same.
-void writeStore(const QString &file, int count, const QString &targetUuid,
-                const std::function<QHash<QString, QVariant>(int)> &valuesOf = {})
-{
-    Storage writer;
-    if (!writer.createConnection(file, QStringLiteral("writer")))
-        qFatal("the store was not created");
-    {
-        QSqlQuery pragma(QSqlDatabase::database(writer.connectionName()));
-        pragma.exec(QStringLiteral("PRAGMA synchronous=OFF;"));
-        pragma.exec(QStringLiteral("PRAGMA journal_mode=MEMORY;"));
-    }
-    QList<Shooter *> shooters;
-    for (int p = 0; p < 10; ++p)
-        shooters.append(writer.getShooter(QStringLiteral("Shooter %1").arg(p), true));
-    for (int i = 0; i < count; ++i) {
-        Session *session = shortSession(targetUuid, shooters.at(i % shooters.size()),
-                                        start + qint64(i) * 3600000,
-                                        valuesOf ? valuesOf(i) : QHash<QString, QVariant>());
-        if (!writer.writeSession(*session))
-            qFatal("a session was not written");
-        QCoreApplication::sendPostedEvents();
-        delete session;
-    }
-    writer.closeConnection();
-    syncFile(file);
 }
 
 // Child process: opens the store once, reports open, memory, drain, close and quick check.
@@ -304,7 +243,7 @@ int main(int argc, char **argv)
     // A store for profiling by hand: --write <file> <sessions>.
     if (argc == 4 && QByteArray(argv[1]) == "--write") {
         TargetManager manager;
-        writeStore(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(),
+        writeBenchStore(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(),
                    registerBenchTarget(manager));
         return 0;
     }
@@ -342,7 +281,7 @@ int main(int argc, char **argv)
     QString store10k;
     for (const int count : {10000, 100000}) {
         const QString file = dir.filePath(QStringLiteral("store-%1.dat").arg(count));
-        writeStore(file, count, targetUuid);
+        writeBenchStore(file, count, targetUuid);
         if (count == 10000)
             store10k = file;
         printFigure(QStringLiteral("store of %1 sessions: file size").arg(count),
@@ -353,7 +292,7 @@ int main(int argc, char **argv)
 
     // The largest document the bounds allow, imported into a copy of the store of 10,000.
     const QString document = dir.filePath(QStringLiteral("hostile.velko-tarno"));
-    writeStore(document, hostileSessions, targetUuid, hostileValues);
+    writeBenchStore(document, hostileSessions, targetUuid, hostileValues);
     printFigure(QStringLiteral("largest document the values bounds allow (%1 sessions): file size")
                     .arg(hostileSessions),
                 QFileInfo(document).size() / 1024.0, QStringLiteral("KB"));
@@ -369,7 +308,7 @@ int main(int argc, char **argv)
         if (storage.sessionList()->count() != 10000 + hostileSessions)
             qFatal("the document was not imported");
     }
-    syncFile(imported);
+    syncBenchFile(imported);
     printFigures(QStringLiteral("store of 10000 sessions"), measureRuns(store10k, 5));
     printFigures(QStringLiteral("the same after importing the largest document"),
                  measureRuns(imported, 5));

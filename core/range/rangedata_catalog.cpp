@@ -41,11 +41,16 @@ void RangeData::setupCatalog()
 {
     SessionsProxyModel *filter = catalogSessions();
     Storage *st = storage();
-    if (st)
-        filter->setSourceModel(st->sessionList());
     filter->setFilterRole(Qt::UserRole);
     filter->setSortRole(Qt::UserRole);
     filter->sort(0, Qt::AscendingOrder);
+    // The shooter the catalogue starts with filters before the store's sessions come in: they are
+    // filtered once and only that shooter's are sorted, rather than all sorted and then all
+    // filtered again when the shooter is chosen below.
+    if (st && !catalogSelectedShooter() && st->sortedShooters()->count() > 0)
+        filter->set_filterShooter(qobject_cast<Shooter *>(st->sortedShooters()->get(0)));
+    if (st)
+        filter->setSourceModel(st->sessionList());
     connect(this, &RangeData::catalogSelectedShooterChanged, this,
             &RangeData::onCatalogSelectedShooterChanged);
     // A deleted practice is no longer the choice, from the moment it leaves the store's list:

@@ -9,9 +9,18 @@ SessionsProxyModel::SessionsProxyModel(QObject *parent)
             &SessionsProxyModel::invalidateFilter);
 }
 
-Session *SessionsProxyModel::sessionAt(const QModelIndex &index) const
+void SessionsProxyModel::setSourceModel(QAbstractItemModel *source)
 {
-    const QVariant item = sourceModel()->data(index, QQmlObjectListModelBase::baseRole);
+    // Known before the base class reads its first rows.
+    m_list = dynamic_cast<QQmlObjectListModel<Session> *>(source);
+    QQmlObjectListProxyModel<Session>::setSourceModel(source);
+}
+
+Session *SessionsProxyModel::sessionAt(const QModelIndex &sourceIndex) const
+{
+    if (m_list)
+        return m_list->at(sourceIndex.row());
+    const QVariant item = sourceModel()->data(sourceIndex, QQmlObjectListModelBase::baseRole);
     return qobject_cast<Session *>(item.value<QObject *>());
 }
 
@@ -19,7 +28,8 @@ bool SessionsProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sour
 {
     if (!sourceModel())
         return false;
-    const Session *session = sessionAt(sourceModel()->index(sourceRow, 0, sourceParent));
+    const Session *session = m_list ? m_list->at(sourceRow)
+                                    : sessionAt(sourceModel()->index(sourceRow, 0, sourceParent));
     if (!session || session->summaryShotCount() == 0)
         return false;
     const Shooter *shooter = filterShooter();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/qqmlobjectlistmodel.h"
 #include "models/qqmlobjectlistproxymodel.h"
 #include "property.h"
 #include "records/session.h"
@@ -15,10 +16,16 @@ class SessionsProxyModel : public QQmlObjectListProxyModel<Session>
 public:
     explicit SessionsProxyModel(QObject *parent = nullptr);
 
+    void setSourceModel(QAbstractItemModel *source) override;
+
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 
 private:
-    Session *sessionAt(const QModelIndex &index) const;
+    Session *sessionAt(const QModelIndex &sourceIndex) const;
+
+    // The source when it is a session list (a store's): its rows are read directly, without a
+    // variant and a cast for each of the many calls a filter or a sort of a large store makes.
+    QQmlObjectListModel<Session> *m_list = nullptr;
 };

@@ -27,6 +27,20 @@ Q_LOGGING_CATEGORY(lcSt, "st", QtWarningMsg)
 
 namespace {
 
+// SQLite's own connection behind a Qt one; null when it is no SQLite connection or closed.
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
+{
+    if (!db.isOpen())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.data());
+}
+
+// What Qt's SQLite driver gives a connection when it is not told otherwise.
+constexpr int driverBusyTimeout = 5000;
+
 bool sameContent(const QString &a, const QString &b)
 {
     QFile first(a);
@@ -135,6 +149,7 @@ bool Storage::openConnection(const QString &fileName, const QString &connectionN
         set_state(errorFileNotFound);
         return false;
     }
+    applyBusyTimeout();
     if (untrusted && !schemaIsOwn()) {
         _closeConnection();
         set_state(errorDatabaseFailure);
@@ -256,19 +271,52 @@ void Storage::prepareWrite()
     QSqlDatabase db = database();
     if (!db.isOpen() || m_untrusted)
         return;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return;
-    sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.data());
+    sqlite3 *connection = sqliteHandle(db);
     // Only a file that is still there: opening a missing one would create an empty store.
     if (!connection || sqlite3_db_readonly(connection, "main") != 1 ||
-        !QFileInfo(db.databaseName()).isFile())
+        !QFileInfo(db.databaseName()).isFile()) {
+        applyBusyTimeout();
         return;
+    }
     db.close();
     if (!db.open()) {
         qCWarning(lcSt) << "the training database could not be opened again"
                         << StorageFailure::detail(db.lastError());
     }
+    applyBusyTimeout();
+}
+
+void Storage::setBusyTimeout(int milliseconds)
+{
+    m_busyTimeout = milliseconds;
+    applyBusyTimeout();
+}
+
+void Storage::applyBusyTimeout()
+{
+    if (m_connectionName.isEmpty())
+        return;
+    if (sqlite3 *connection = sqliteHandle(QSqlDatabase::database(m_connectionName, false)))
+        sqlite3_busy_timeout(connection, m_busyTimeout >= 0 ? m_busyTimeout : driverBusyTimeout);
+}
+
+bool Storage::acceptsWrites()
+{
+    prepareWrite();
+    QSqlDatabase db = database();
+    sqlite3 *connection = sqliteHandle(db);
+    if (!connection) {
+        noteFailure(tr("the training database is not open"));
+        return false;
+    }
+    // A lock held elsewhere answers at once; a write would wait for it.
+    sqlite3_busy_timeout(connection, 0);
+    QSqlQuery query(db);
+    const bool accepted = runPlain(query, QStringLiteral("BEGIN IMMEDIATE;"));
+    if (accepted)
+        runPlain(query, QStringLiteral("ROLLBACK;"));
+    applyBusyTimeout();
+    return accepted;
 }
 
 bool Storage::runTransaction(const std::function<bool(QSqlDatabase &)> &work)

@@ -22,8 +22,8 @@ const QString deletePerson = QStringLiteral("DELETE FROM persons WHERE person_id
 
 } // namespace
 
-// The shots, traces and row of one session, inside the caller's transaction.
-bool Storage::purgeSession(QSqlDatabase &db, qint64 sessionId)
+// The shots and traces of one session, inside the caller's transaction.
+bool Storage::purgeSessionContent(QSqlDatabase &db, qint64 sessionId)
 {
     const QVariant id{quint32(sessionId)};
     QList<quint32> traceIds;
@@ -34,7 +34,16 @@ bool Storage::purgeSession(QSqlDatabase &db, qint64 sessionId)
         if (!run(query, deleteShots, {QVariant(traceId)}))
             return false;
     }
-    return run(query, deleteTraces, {id}) && run(query, deleteSessionRow, {id});
+    return run(query, deleteTraces, {id});
+}
+
+// The shots, traces and row of one session, inside the caller's transaction.
+bool Storage::purgeSession(QSqlDatabase &db, qint64 sessionId)
+{
+    if (!purgeSessionContent(db, sessionId))
+        return false;
+    QSqlQuery query(db);
+    return run(query, deleteSessionRow, {QVariant(quint32(sessionId))});
 }
 
 bool Storage::deleteSession(const QString &uuid)

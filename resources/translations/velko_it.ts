@@ -82,13 +82,6 @@
         <translation>Allenamento non salvato %1</translation>
     </message>
     <message numerus="yes">
-        <source>%n practice session(s) could not be saved in the training database. They were saved as %1; import that file to keep them.</source>
-        <translation>
-            <numerusform>%n allenamento non è stato salvato nel database di allenamento. È stato salvato come %1; importare quel file per conservarlo.</numerusform>
-            <numerusform>%n allenamenti non sono stati salvati nel database di allenamento. Sono stati salvati come %1; importare quel file per conservarli.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
         <translation>
             <numerusform>%n allenamento non è stato salvato né nel database di allenamento né come documento.</numerusform>
@@ -98,6 +91,32 @@
     <message>
         <source>The sensor %1 did not respond while starting up</source>
         <translation>Il sensore %1 non ha risposto durante l&apos;avvio</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
+        <translation>
+            <numerusform>%n allenamento non è stato salvato nel database di allenamento. È stato salvato come %1 e verrà ripristinato da lì al prossimo avvio.</numerusform>
+            <numerusform>%n allenamenti non sono stati salvati nel database di allenamento. Sono stati salvati come %1 e verranno ripristinati da lì al prossimo avvio.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 stays in %2 until it is restored or you delete it.</source>
+        <translation>Il file %1 rimane in %2 finché non viene ripristinato o finché non lo elimini.</translation>
+    </message>
+    <message>
+        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
+        <translation>Il file %1 verrà ripristinato nel database di allenamento non appena il database accetterà le scritture (ora: %2). Fino ad allora rimane in %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
+        <translation>
+            <numerusform>%n allenamento che prima non era stato possibile salvare è stato ripristinato da %1.</numerusform>
+            <numerusform>%n allenamenti che prima non era stato possibile salvare sono stati ripristinati da %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file could not be removed; you may delete it.</source>
+        <translation>Impossibile rimuovere il file; puoi eliminarlo.</translation>
     </message>
 </context>
 <context>
@@ -258,6 +277,14 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Saving the practice...</source>
+        <translation>Salvataggio dell&apos;allenamento…</translation>
     </message>
 </context>
 <context>
@@ -1020,12 +1047,71 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
         <translation>Il file %1 è stato scritto da una versione più recente del programma.</translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database.</source>
-        <translation>Impossibile salvare il file %1 nel database di allenamento.</translation>
-    </message>
-    <message>
         <source>Exported to %1.</source>
         <translation>Esportato in %1.</translation>
+    </message>
+    <message>
+        <source>%1 was written by an older version of the program and cannot be imported.</source>
+        <translation>Il file %1 è stato scritto da una versione precedente del programma e non può essere importato.</translation>
+    </message>
+    <message>
+        <source>%1 holds no practice.</source>
+        <translation>Il file %1 non contiene alcun allenamento.</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored in the training database: %2</source>
+        <translation>Impossibile salvare il file %1 nel database di allenamento: %2</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 is already in the training database.</source>
+        <translation>L&apos;allenamento in data %1 (%2) in %3 è già nel database di allenamento.</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 differs from the one in the training database, which was kept.</source>
+        <translation>L&apos;allenamento in data %1 (%2) in %3 è diverso da quello nel database di allenamento, che è stato conservato.</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 is open in a range and was not completed.</source>
+        <translation>L&apos;allenamento in data %1 (%2) in %3 è aperto in una postazione e non è stato completato.</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 was completed with the shots that the training database lacked.</source>
+        <translation>L&apos;allenamento in data %1 (%2) è stato completato con i colpi di %3 che mancavano nel database di allenamento.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) imported.</source>
+        <translation>
+            <numerusform>%1: %n allenamento importato.</numerusform>
+            <numerusform>%1: %n allenamenti importati.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) completed with the shots that the training database lacked.</source>
+        <translation>
+            <numerusform>%1: %n allenamento completato con i colpi che mancavano nel database di allenamento.</numerusform>
+            <numerusform>%1: %n allenamenti completati con i colpi che mancavano nel database di allenamento.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) already in the training database.</source>
+        <translation>
+            <numerusform>%1: %n allenamento è già nel database di allenamento.</numerusform>
+            <numerusform>%1: %n allenamenti sono già nel database di allenamento.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) differ from those in the training database, which were kept.</source>
+        <translation>
+            <numerusform>%1: %n allenamento è diverso da quello nel database di allenamento, che è stato conservato.</numerusform>
+            <numerusform>%1: %n allenamenti sono diversi da quelli nel database di allenamento, che sono stati conservati.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) open in a range were not completed.</source>
+        <translation>
+            <numerusform>%1: %n allenamento aperto in una postazione non è stato completato.</numerusform>
+            <numerusform>%1: %n allenamenti aperti in una postazione non sono stati completati.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n practice session(s)</source>

@@ -107,25 +107,36 @@ private Q_SLOTS:
 
     // The scene graph the program draws with, named in its log: on an X server without a GPU
     // (this one's OpenGL is Mesa's rasterizer) the software one unless the user asks otherwise,
-    // and the software one where there is no OpenGL at all.
+    // and the software one where there is no OpenGL at all. Only OpenGL drawing keeps a GL
+    // driver in the program: finding out that OpenGL is a rasterizer leaves none behind.
     void drawsWithTheChosenSceneGraph_data()
     {
         QTest::addColumn<QString>("platform");
         QTest::addColumn<QString>("quickBackend");
         QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("driver");
         QTest::newRow("OpenGL only a software rasterizer")
             << "xcb" << QString()
             << QByteArray("Drawing with the software renderer: OpenGL here is only the software "
-                          "rasterizer ");
+                          "rasterizer ")
+            << false;
         QTest::newRow("software asked")
             << "xcb" << "software"
-            << QByteArray("Drawing with the software renderer, as QT_QUICK_BACKEND=software asks.");
+            << QByteArray("Drawing with the software renderer, as QT_QUICK_BACKEND=software asks.")
+            << false;
         QTest::newRow("opengl asked")
             << "xcb" << "opengl"
-            << QByteArray("Drawing with OpenGL, as QT_QUICK_BACKEND=opengl asks.");
+            << QByteArray("Drawing with OpenGL, as QT_QUICK_BACKEND=opengl asks.") << true;
         QTest::newRow("no OpenGL")
             << "offscreen" << QString()
-            << QByteArray("Drawing with the software renderer: OpenGL is not available.");
+            << QByteArray("Drawing with the software renderer: OpenGL is not available.") << false;
+    }
+
+    // Whether a GL driver (Mesa's *_dri.so) is mapped into the process.
+    static bool glDriverLoaded(const QProcess &process)
+    {
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(process.processId()));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("_dri.so");
     }
 
     void drawsWithTheChosenSceneGraph()
@@ -133,6 +144,7 @@ private Q_SLOTS:
         QFETCH(QString, platform);
         QFETCH(QString, quickBackend);
         QFETCH(QByteArray, line);
+        QFETCH(bool, driver);
 
         QProcessEnvironment env = environment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
@@ -157,6 +169,12 @@ private Q_SLOTS:
         QVERIFY2(text.contains("ad: " + line), text.constData());
         // Qt has no name for its OpenGL scene graph: the program's "opengl" must not reach it.
         QVERIFY2(!text.contains("Could not create scene graph context"), text.constData());
+        // The scene graph was chosen before the window: a probe that loaded the driver into the
+        // program has done so by now; OpenGL drawing loads it for the window's first frame.
+        if (driver)
+            QTRY_VERIFY_WITH_TIMEOUT(glDriverLoaded(program), 60000);
+        else
+            QVERIFY(!glDriverLoaded(program));
         program.kill();
         QVERIFY(program.waitForFinished(30000));
     }

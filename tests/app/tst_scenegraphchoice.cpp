@@ -104,6 +104,8 @@ private Q_SLOTS:
         QCOMPARE(choice.pacesFrames(), paced);
         const bool probed = reason != SceneGraphChoice::Requested;
         QCOMPARE(probes, probed ? 1 : 0);
+        // The program starts its probe early when, and only when, the choice will need it.
+        QCOMPARE(SceneGraphChoice::needsRenderer(inputs), probed);
         QCOMPARE(choice.renderer(), probed ? renderer : QString());
     }
 };

@@ -227,6 +227,23 @@ TargetDescriptor *TestHook::createTarget(const QVariantMap &options)
     return target;
 }
 
+// One trace for series `s`: a slow spiral with the shots evenly along it.
+static void appendSeries(Session *session, int s, int shots)
+{
+    Trace *trace = session->appendSegment(session->timer() + s * Q_INT64_C(60000));
+    if (!trace)
+        return;
+    const int samples = 50 * (shots + 1);
+    for (int i = 0; i < samples; ++i) {
+        const double a = i * 0.05;
+        const double r = 30.0 * (1.0 - double(i) / samples);
+        trace->appendSample(-1,
+                            Trace::Sample(float(r * std::cos(a)), float(r * std::sin(a)), 0.0f));
+    }
+    for (int k = 1; k <= shots; ++k)
+        trace->appendShot(ushort(s), 50 * k, false, std::numeric_limits<double>::quiet_NaN());
+}
+
 Session *TestHook::createSession(const QVariantMap &options)
 {
     Storage *storage = m_app ? m_app->storage() : nullptr;
@@ -280,23 +297,9 @@ Session *TestHook::createSession(const QVariantMap &options)
         }
     }
 
-    // One trace per series: a slow spiral with the shots evenly along it.
     const QVariantList series = options.value(QStringLiteral("series")).toList();
-    for (int s = 0; s < series.size(); ++s) {
-        const int shots = series.at(s).toInt();
-        Trace *trace = session->appendSegment(timer + s * Q_INT64_C(60000));
-        if (!trace)
-            continue;
-        const int samples = 50 * (shots + 1);
-        for (int i = 0; i < samples; ++i) {
-            const double a = i * 0.05;
-            const double r = 30.0 * (1.0 - double(i) / samples);
-            trace->appendSample(-1, Trace::Sample(float(r * std::cos(a)), float(r * std::sin(a)),
-                                                  0.0f));
-        }
-        for (int k = 1; k <= shots; ++k)
-            trace->appendShot(ushort(s), 50 * k, false, std::numeric_limits<double>::quiet_NaN());
-    }
+    for (int s = 0; s < series.size(); ++s)
+        appendSeries(session, s, series.at(s).toInt());
 
     if (options.value(QStringLiteral("write"), true).toBool())
         session->write();
@@ -404,6 +407,46 @@ void TestHook::discardSessions()
         if (storage && session)
             storage->deleteSession(session.data());
     }
+}
+
+QString TestHook::leaveUnsavedPractice(const QVariantMap &options)
+{
+    Storage *storage = m_app ? m_app->storage() : nullptr;
+    if (!storage)
+        return QString();
+    const QVariantList series = options.value(QStringLiteral("series")).toList();
+    const int stored = options.value(QStringLiteral("storedSeries"), 0).toInt();
+    QVariantMap first = options;
+    first.insert(QStringLiteral("series"), series.mid(0, stored));
+    first.insert(QStringLiteral("write"), stored > 0);
+    Session *session = createSession(first);
+    if (!session)
+        return QString();
+    for (int s = stored; s < series.size(); ++s)
+        appendSeries(session, s, series.at(s).toInt());
+    const QString path = m_app->unsavedPracticePath(
+        QFileInfo(Storage::mainStoreFileName()).absolutePath(), QDateTime::currentDateTime());
+    if (path.isEmpty() || !storage->exportSessionsNow({session}, path))
+        return QString();
+    // What the program holds at its next start: what the store holds.
+    const QString uuid = session->uuid();
+    storage->sessionList()->remove(session);
+    storage->initSessions();
+    if (auto *listed = qobject_cast<Session *>(storage->sessionList()->get(uuid)))
+        m_sessions.append(listed);
+    return path;
+}
+
+void TestHook::restoreUnsavedPractices()
+{
+    if (m_app)
+        m_app->restoreUnsavedPractices();
+}
+
+void TestHook::setSaving(bool saving)
+{
+    if (m_app)
+        m_app->set_saving(saving);
 }
 
 bool TestHook::setStoreReadOnly(bool readOnly)

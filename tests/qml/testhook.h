@@ -92,6 +92,17 @@ public:
     Q_INVOKABLE bool shootAt(QPointF mm);
     Q_INVOKABLE void discardLiveRange();
 
+    // A practice that the store took only in part, as a quit on a store that refused writes
+    // leaves it: the sessions options of createSession, of which the first `storedSeries` series
+    // are stored and all `series` are in an unsaved-practice document beside the store, named as
+    // the program names them. The store's list then holds the stored part only, as at the next
+    // start. The document's path; empty when a step failed.
+    Q_INVOKABLE QString leaveUnsavedPractice(const QVariantMap &options);
+    // What the program does with those documents when the store opens.
+    Q_INVOKABLE void restoreUnsavedPractices();
+    // The application's notice that the quit is saving, on or off, without a quit.
+    Q_INVOKABLE void setSaving(bool saving);
+
     // A store that refuses every write (true) or takes them again (false); true when applied.
     Q_INVOKABLE bool setStoreReadOnly(bool readOnly);
 

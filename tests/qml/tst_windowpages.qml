@@ -280,6 +280,7 @@ Item {
                                 "file://" + folder + "/empty.velko-tarno"])
             compare(takeJobMessage(), "Unable to import 2 file(s).\n"
                     + "notes.velko-tarno is not a session document.\n"
+                    + "good.velko-tarno: 1 session(s) imported.\n"
                     + "empty.velko-tarno is not a session document.")
             tryCompare(app.storage, "checkableSessionCount", 1)
         }

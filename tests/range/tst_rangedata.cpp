@@ -110,6 +110,33 @@ int storedShots(const QString &fileName, const QString &uuid)
     return count;
 }
 
+// The rows stored for the session of that uuid in a table joined to it ("sessions", "traces"
+// or "shots"), counted through a connection of its own; -1 when the database cannot be read.
+int storedRows(const QString &fileName, const QString &uuid, const QString &table)
+{
+    const QString join = table == QLatin1String("sessions")
+                             ? QString()
+                             : table == QLatin1String("traces")
+                                   ? QStringLiteral(" JOIN sessions USING (session_id)")
+                                   : QStringLiteral(" JOIN traces USING (trace_id) JOIN sessions "
+                                                    "USING (session_id)");
+    const QString name = QUuid::createUuid().toString();
+    int count = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(fileName);
+        QSqlQuery query(db);
+        if (db.open() && query.prepare(QStringLiteral("SELECT COUNT(*) FROM %1%2 WHERE uuid=?;")
+                                           .arg(table, join))) {
+            query.addBindValue(uuid);
+            if (query.exec() && query.next())
+                count = query.value(0).toInt();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return count;
+}
+
 bool execute(const QString &fileName, const QString &statement)
 {
     const QString name = QUuid::createUuid().toString();
@@ -877,6 +904,74 @@ private Q_SLOTS:
         QCOMPARE(lane.env.storage.unsavedSessions(), QList<Session *>());
         QCOMPARE(storedShots(lane.env.fileName, first->uuid()), 2);
         QCOMPARE(storedShots(lane.env.fileName, second->uuid()), 2);
+    }
+
+    // An aiming that ends without a shot is written with its trace; a practice that holds no
+    // shot is not written when it is left during an aiming.
+    void aimingWithoutAShot_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<int>("sessions");
+        QTest::addColumn<int>("traces");
+        QTest::newRow("the aim leaves the target") << "leave" << 1 << 1;
+        QTest::newRow("home during the aiming") << "home" << 0 << 0;
+    }
+    void aimingWithoutAShot()
+    {
+        QFETCH(QString, ending);
+        QFETCH(int, sessions);
+        QFETCH(int, traces);
+        Lane lane;
+        lane.toShooting();
+        Session *session = lane.session();
+        const QString uuid = session->uuid();
+        for (int i = 0; i < 60; ++i)
+            lane.hardware()->onSample(lane.clock.next(true));
+        QVERIFY(lane.hardware()->currentTrace());
+        QVERIFY(session->isEmpty());
+        if (ending == QLatin1String("leave")) {
+            for (int i = 0; i < 30; ++i)
+                lane.hardware()->onSample(lane.clock.next(false));
+            QVERIFY(lane.hardware()->currentTrace()->readOnly());
+        } else {
+            lane->gotoHome();
+        }
+        QCOMPARE(storedRows(lane.env.fileName, uuid, QStringLiteral("sessions")), sessions);
+        QCOMPARE(storedRows(lane.env.fileName, uuid, QStringLiteral("traces")), traces);
+        QCOMPARE(storedRows(lane.env.fileName, uuid, QStringLiteral("shots")), 0);
+    }
+
+    // The message line tells of a refused write as soon as the aiming that could not be stored
+    // ends, before the aim leaves; a correction's instruction stays while the correction runs,
+    // and the failure comes back when it ends.
+    void refusedWriteIsShownAtOnce()
+    {
+        Lane lane;
+        lane.env.shooter();
+        RefusingStore refusing(lane.env, QStringLiteral("refused write"));
+        lane.toShooting();
+        const QString failure =
+            QStringLiteral("The practice could not be saved: the database file is read-only");
+        lane.shoot(false);
+        QVERIFY(lane.hardware()->waitingForTargetExit());
+        QCOMPARE(lane->message(), failure);
+
+        lane.hardware()->onSample(lane.clock.next(false));
+        lane.shoot(false);
+        QCOMPARE(lane->message(), failure);
+        QVERIFY(lane.hardware()->correctionAllowed());
+        lane->toogleCorrection();
+        QVERIFY(lane.hardware()->correctionMode());
+        const QString instruction = lane->message();
+        QVERIFY(instruction.startsWith(QStringLiteral("To make correction")));
+        // The aim leaves the target: a write point that fails again.
+        const int before = lane.env.storage.statementCount();
+        lane.hardware()->onSample(lane.clock.next(false));
+        QVERIFY(lane.env.storage.statementCount() > before);
+        QVERIFY(lane.hardware()->correctionMode());
+        QCOMPARE(lane->message(), instruction);
+        lane->abortCorrection();
+        QCOMPARE(lane->message(), failure);
     }
 
     // A change of the mains frequency during practice goes home, with a session of the new

@@ -54,6 +54,7 @@ private slots:
     void followsTheSource();
     void outOfRangeAndHidden();
     void stackedProxies();
+    void overAnotherProxy();
 };
 
 void TestSessionsProxyModel::hidesSessionsWithoutShots()
@@ -238,6 +239,31 @@ void TestSessionsProxyModel::stackedProxies()
     QCOMPARE(outer.count(), 3);
     QCOMPARE(outer.get(0), b);
     QCOMPARE(outer.indexOf(b), 0);
+}
+
+// Over a proxy of the session list rather than the list itself, the rows are the same.
+void TestSessionsProxyModel::overAnotherProxy()
+{
+    Catalogue c;
+    Session *late = c.add(c.alice, 3000, 10);
+    c.add(c.bob, 1000, 10);
+    Session *early = c.add(c.alice, 2000, 10);
+    c.add(c.alice, 500, 0);
+    QQmlObjectListProxyModel<Session> inner;
+    inner.setSourceModel(&c.sessions);
+
+    SessionsProxyModel outer;
+    QAbstractItemModelTester tester(&outer);
+    outer.setSourceModel(&inner);
+    outer.setSortRole(QQmlObjectListModelBase::baseRole);
+    outer.sort(0);
+    outer.set_filterShooter(c.alice);
+    QCOMPARE(outer.count(), 2);
+    QCOMPARE(outer.get(0), early);
+    QCOMPARE(outer.get(1), late);
+    outer.set_filterShooter(nullptr);
+    QCOMPARE(outer.count(), 3);
+    QCOMPARE(outer.indexOf(early), 1);
 }
 
 QTEST_MAIN(TestSessionsProxyModel)

@@ -19,6 +19,10 @@
 #include <QUrl>
 #include <QtEndian>
 
+#include <cmath>
+
+#include <unistd.h>
+
 using namespace storagefixture;
 
 namespace {
@@ -57,8 +61,14 @@ public:
     int below(int n) { return int(m_rng.bounded(n)); }
     double fraction() { return m_rng.generateDouble(); }
     bool chance(int percent) { return below(100) < percent; }
-    // A number that survives the values blob's single precision, and the samples' floats.
-    float single(double range) { return float((m_rng.generateDouble() - 0.5) * range); }
+    // A number that survives the values blob's single precision, and the samples' floats: a whole
+    // number of 1/1024ths, the same in a float and in a double (GCC 12 at -O3 vectorises two
+    // such numbers and leaves out their rounding to float).
+    float single(double range)
+    {
+        const double scaled = std::ldexp((m_rng.generateDouble() - 0.5) * range, 10);
+        return float(std::ldexp(std::floor(scaled), -10));
+    }
 
     QString text()
     {
@@ -310,6 +320,7 @@ private Q_SLOTS:
     void randomSessionsReadBackAsRecorded();
     void rewriteWritesOnlyWhatChanged();
     void refusedWriteStoresNothing();
+    void writeToAClosedConnectionStaysUnsaved();
     void valuesBeyondWhatABlobHoldsAreReported();
     void storedValuesWaitForTheirRow();
     void unfetchedSessionIsNotWritten();
@@ -562,6 +573,80 @@ void TestStorage::refusedWriteStoresNothing()
     Sql sql(file);
     QCOMPARE(rowCount(sql, QStringLiteral("sessions")), 1);
     QCOMPARE(rowCount(sql, QStringLiteral("traces")), 3);
+}
+
+// The store runs as a user that only the file's permissions bind: root writes whatever they say,
+// so it steps down to nobody meanwhile.
+class FileUser
+{
+public:
+    FileUser()
+    {
+        if (geteuid() == 0)
+            m_stepped = seteuid(65534) == 0;
+    }
+    ~FileUser()
+    {
+        if (m_stepped)
+            QVERIFY(seteuid(0) == 0);
+    }
+    FileUser(const FileUser &) = delete;
+    FileUser &operator=(const FileUser &) = delete;
+
+private:
+    bool m_stepped = false;
+};
+
+// A store that SQLite could only open for reading is opened again before a write; when that
+// fails (the file cannot even be read now), the connection is closed. A session written then is
+// reported and kept among the unsaved sessions, so that the quit puts it into a document, and it
+// is stored once the file can be written again.
+void TestStorage::writeToAClosedConnectionStaysUnsaved()
+{
+    const QString folder = m_dir.filePath(QStringLiteral("reopen"));
+    QVERIFY(QDir().mkpath(folder));
+    const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                          QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(m_dir.path(), QFile::permissions(m_dir.path()) |
+                                                    QFile::ExeGroup | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(folder, everyone));
+    const QString file = QDir(folder).filePath(QStringLiteral("store.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(file, QStringLiteral("reopen")));
+    QVERIFY(storage.getShooter(QStringLiteral("Anna"), true));
+    storage.closeConnection();
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    {
+        FileUser user;
+        QVERIFY(storage.createConnection(file, QStringLiteral("reopen")));
+    }
+    Session *session = newSession(storage);
+    addTrace(session, session->timer(), 200, {50, 120});
+    QVERIFY(QFile::setPermissions(file, QFileDevice::Permissions()));
+
+    QSignalSpy errors(&storage, &Storage::error);
+    {
+        FileUser user;
+        // Another write meets the read-only connection first; opening it again fails.
+        QVERIFY(!storage.addShooter(QStringLiteral("Boris")));
+        QVERIFY(!QSqlDatabase::database(QStringLiteral("reopen"), false).isOpen());
+        errors.clear();
+        QVERIFY(!session->write());
+    }
+    QCOMPARE(errors.count(), 1);
+    const QString reported = errors.at(0).at(0).toString();
+    QVERIFY2(reported.startsWith(QStringLiteral("Unable to save the session of %1 (")
+                                     .arg(Storage::sessionDateText(*session))),
+             qPrintable(reported));
+    QCOMPARE(storage.unsavedSessions(), QList<Session *>{session});
+    QVERIFY(session->dirty());
+
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(session->write());
+    QCOMPARE(storage.unsavedSessions(), QList<Session *>());
+    Sql sql(file);
+    QCOMPARE(rowCount(sql, QStringLiteral("shots")), 2);
 }
 
 // Free values that each fit a values blob but together do not: the write fails and says so,

@@ -1,0 +1,414 @@
+// The program with a large training store: 10,000 and 100,000 sessions of ten shooters written
+// by the program's own writer (as bench_storage writes them), beside an empty store.
+//
+// On the application object alone (a process of its own for each run, Qt's offscreen platform):
+// - the first range ready: from the start of the application object's construction until the
+//   range list holds the range that the opening of the store creates (beside it the GUI
+//   thread's processor time, and the part until the store was opened);
+// - a new range (the pages' "+"): createNewRange and what it queued;
+// - the first showing of a new range's catalogue: the catalogue mode and its list read;
+// - switching the catalogue's shooter: the choice and what it queued, the list shown;
+// and the counts, order and first choices of the catalogue are checked against the store as it
+// was written (each shooter's sessions one tenth of the store, by time).
+//
+// The built program itself, under Xvfb (xvfb-run) with the simulated sensor, watched from
+// outside: from its start until its window is mapped and until the window first shows anything
+// drawn.
+//
+// Each figure is the median of several runs; the machine's load average is printed before and
+// after, since other work on the machine slows every figure here.
+//
+//   bench_largestore [runs, default 5] [folder that keeps the stores for later runs]
+
+#include "benchstore.h"
+#include "benchutil.h"
+#include "programwindow.h"
+
+#include "appdata.h"
+#include "appresources.h"
+#include "range/rangedata.h"
+#include "records/sessionsproxymodel.h"
+#include "storage/storage.h"
+#include "targets/targetmanager.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+
+#include <ctime>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace {
+
+const QString appOption = QStringLiteral("--application-object");
+const QString windowOption = QStringLiteral("--window");
+
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("unknown");
+    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
+}
+
+// Runs the event loop until `done` holds or `ms` pass; whether it holds.
+bool waitFor(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// Processor time of the calling thread in milliseconds.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+double msSince(const QElapsedTimer &clock)
+{
+    return clock.nsecsElapsed() / 1e6;
+}
+
+// What a step queued (zero-delay timers, posted events, deferred deletions) belongs to it.
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString dataFolder(const QString &home)
+{
+    return home + QStringLiteral("/.local/share/VELKO Electronics/Velko Tarno");
+}
+
+QProcessEnvironment environmentFor(const QString &home, const QString &config)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    env.remove(QStringLiteral("QT_QUICK_BACKEND"));
+    env.remove(QStringLiteral("QMLSCENE_DEVICE"));
+    env.remove(QStringLiteral("QSG_RHI"));
+    return env;
+}
+
+// The catalogue of `range` for `shooter` as the store was written: one tenth of the sessions,
+// by time, the first one chosen. Ends the benchmark on any difference.
+void checkCatalogue(RangeData *range, Shooter *shooter, int shooterNumber, int sessions)
+{
+    SessionsProxyModel *list = range->catalogSessions();
+    const int expected = sessions / benchStoreShooters +
+                         (shooterNumber < sessions % benchStoreShooters ? 1 : 0);
+    if (list->count() != expected)
+        qFatal("%s has %d sessions in the catalogue, not %d", qPrintable(shooter->name()),
+               list->count(), expected);
+    qint64 previous = -1;
+    for (int row = 0; row < list->count(); row += std::max(1, list->count() / 97)) {
+        auto *session = qobject_cast<Session *>(list->get(row));
+        const qint64 timer = benchStoreStart +
+                             (qint64(row) * benchStoreShooters + shooterNumber) * benchStoreSpacing;
+        if (!session || session->shooter() != shooter || session->timer() != timer ||
+            session->timer() < previous)
+            qFatal("row %d of %s's catalogue is not the session written there", row,
+                   qPrintable(shooter->name()));
+        previous = timer;
+    }
+    Session *chosen = range->catalogSelectedSession();
+    if (expected > 0 ? chosen != list->get(0) : chosen != nullptr)
+        qFatal("the catalogue's choice is not %s's first session", qPrintable(shooter->name()));
+}
+
+// One process: the application object over the store in $XDG_DATA_HOME. Prints one line of
+// figures: first range, new range, first catalogue, shooter switch (milliseconds).
+int runApplicationObject(int argc, char **argv, int sessions)
+{
+    QCoreApplication::setOrganizationDomain(QStringLiteral("velko.example"));
+    QCoreApplication::setOrganizationName(QStringLiteral("VELKO Electronics"));
+    QCoreApplication::setApplicationName(QStringLiteral("Velko Tarno"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("19.03.9"));
+    QApplication application(argc, argv);
+    initVelkoResources();
+
+    QElapsedTimer clock;
+    clock.start();
+    const double cpuAtStart = threadCpuMs();
+    AppData appData;
+    // The store is opened (and its sessions listed) just before the first range is made.
+    double storeOpened = -1;
+    QObject::connect(appData.storage(), &Storage::stateChanged, [&](Storage::State state) {
+        if (state == Storage::opened && storeOpened < 0)
+            storeOpened = msSince(clock);
+    });
+    if (!waitFor([&] { return appData.rangeList()->count() >= 1; }, 120000))
+        qFatal("no first range");
+    const double firstRange = msSince(clock);
+    const double firstRangeCpu = threadCpuMs() - cpuAtStart;
+    settle();
+
+    Storage *storage = appData.storage();
+    // The first range's practice session is listed beside the stored ones.
+    if (storage->sessionList()->count() != sessions + 1)
+        qFatal("the store lists %d sessions, not %d", storage->sessionList()->count() - 1,
+               sessions);
+    QList<Shooter *> shooters;
+    for (int i = 0; i < storage->sortedShooters()->count(); ++i)
+        shooters.append(qobject_cast<Shooter *>(storage->sortedShooters()->get(i)));
+    if (shooters.size() != (sessions ? benchStoreShooters : 0))
+        qFatal("the store lists %d shooters", int(shooters.size()));
+    RangeData *first = appData.rangeList()->at(0);
+    if (first->catalogSelectedShooter() != shooters.value(0))
+        qFatal("the first range's catalogue did not choose the first shooter");
+
+    // New ranges, each removed again before the next, so that the list never fills.
+    std::vector<double> newRange;
+    std::vector<double> firstCatalogue;
+    for (int i = 0; i < 7; ++i) {
+        clock.restart();
+        RangeData *range = appData.createNewRange();
+        settle();
+        newRange.push_back(msSince(clock));
+        if (!range)
+            qFatal("no new range");
+        clock.restart();
+        range->gotoCatalogMode();
+        const int rows = range->catalogSessions()->count();
+        range->catalogSessions()->get(0);
+        settle();
+        firstCatalogue.push_back(msSince(clock));
+        if (rows != (sessions ? sessions / benchStoreShooters : 0))
+            qFatal("a new range's catalogue lists %d sessions", rows);
+        appData.rangeList()->remove(range);
+        settle();
+    }
+
+    std::vector<double> switches;
+    first->gotoCatalogMode();
+    first->catalogSessions()->count();
+    settle();
+    if (!shooters.isEmpty())
+        checkCatalogue(first, shooters.at(0), 0, sessions);
+    for (int i = 1; i <= 2 * shooters.size(); ++i) {
+        const int number = i % shooters.size();
+        clock.restart();
+        first->set_catalogSelectedShooter(shooters.at(number));
+        first->catalogSessions()->count();
+        settle();
+        switches.push_back(msSince(clock));
+        checkCatalogue(first, shooters.at(number), number, sessions);
+    }
+    // Every shooter at once: the whole store, by time.
+    first->set_catalogSelectedShooter(nullptr);
+    if (first->catalogSessions()->count() != sessions)
+        qFatal("the catalogue of every shooter lists %d sessions", first->catalogSessions()->count());
+
+    QTextStream(stdout) << firstRange << ' ' << median(newRange) << ' ' << median(firstCatalogue)
+                        << ' ' << (switches.empty() ? 0.0 : median(switches)) << ' '
+                        << firstRangeCpu << ' ' << storeOpened << Qt::endl;
+    return 0;
+}
+
+// On an X server of its own: the program started `runs` times over the store of `home`.
+// Prints "window <mapped ms> <drawn ms>" per run.
+int runWindows(int argc, char **argv, const QString &program, const QString &home, int runs)
+{
+    QCoreApplication application(argc, argv);
+    ProgramWindowWatch watch;
+    if (!watch.isValid()) {
+        QTextStream(stdout) << "error no X server" << Qt::endl;
+        return 1;
+    }
+    for (int run = 0; run < runs; ++run) {
+        QTemporaryDir config;
+        QTemporaryDir runtime;
+        QProcessEnvironment env = environmentFor(home, config.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("VELKO_SIMULATED_SENSOR"), QStringLiteral("1"));
+        const ProgramWindowFigures f = watch.run(program, env, 120000, 0);
+        if (!f.error.isEmpty())
+            QTextStream(stdout) << "error " << f.error << Qt::endl;
+        else
+            QTextStream(stdout) << "window " << f.mappedMs << ' ' << f.drawnMs << Qt::endl;
+    }
+    return 0;
+}
+
+struct StoreFigures
+{
+    std::vector<double> firstRange, newRange, firstCatalogue, switchShooter, mapped, drawn;
+    std::vector<double> firstRangeCpu, storeOpened;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && QString::fromLocal8Bit(argv[1]) == appOption)
+        return runApplicationObject(argc, argv, atoi(argv[2]));
+    if (argc == 5 && QString::fromLocal8Bit(argv[1]) == windowOption)
+        return runWindows(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                          atoi(argv[4]));
+    const int runs = argc >= 2 ? std::max(1, atoi(argv[1])) : 5;
+
+    QCoreApplication application(argc, argv);
+    QTextStream out(stdout);
+    QTemporaryDir temporary;
+    // A folder given keeps the stores for the next run (they take minutes to write).
+    const QDir dir(argc >= 3 ? QString::fromLocal8Bit(argv[2]) : temporary.path());
+    if (!dir.exists() && !QDir().mkpath(dir.path()))
+        return 1;
+    out << "machine: " << QThread::idealThreadCount() << " cores, load average " << loadAverage()
+        << " at the start" << Qt::endl;
+
+    // The stores, once: sessions on the first built-in target face, so that the program shows
+    // them as a user's.
+    TargetManager manager;
+    if (!waitFor([&] { return manager.initialized(); }, 60000) ||
+        manager.allTargets()->count() == 0)
+        qFatal("the target catalogue did not load");
+    const QString targetUuid =
+        qobject_cast<TargetDescriptor *>(manager.allTargets()->get(0))->uuid();
+    const std::vector<int> sizes = {0, 10000, 100000};
+    std::map<int, QString> homes;
+    for (const int sessions : sizes) {
+        const QString home = dir.filePath(QStringLiteral("home-%1").arg(sessions));
+        QDir().mkpath(dataFolder(home));
+        const QString written = home + QStringLiteral("/written");
+        if (sessions > 0 && !QFile::exists(written)) {
+            QElapsedTimer writing;
+            writing.start();
+            const QString file = dataFolder(home) + QStringLiteral("/storage.dat");
+            writeBenchStore(file, sessions, targetUuid);
+            out << "store of " << sessions << " sessions written in "
+                << QString::number(writing.elapsed() / 1000.0, 'f', 1) << " s, "
+                << QString::number(QFileInfo(file).size() / 1048576.0, 'f', 1) << " MB"
+                << Qt::endl;
+            QFile mark(written);
+            mark.open(QIODevice::WriteOnly);
+        }
+        homes[sessions] = home;
+    }
+
+    const bool haveX = !QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty();
+    if (!haveX)
+        out << "xvfb-run is missing (package xvfb): the window is not measured" << Qt::endl;
+
+    std::map<int, StoreFigures> figures;
+    for (const int sessions : sizes) {
+        StoreFigures &f = figures[sessions];
+        const QString home = homes[sessions];
+        for (int run = 0; run < runs; ++run) {
+            QTemporaryDir config;
+            QProcess child;
+            QProcessEnvironment env = environmentFor(home, config.path());
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), config.path());
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            env.remove(QStringLiteral("VELKO_SIMULATED_SENSOR"));
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {appOption, QString::number(sessions)});
+            if (!child.waitForFinished(600000) || child.exitCode() != 0)
+                qFatal("the application object's run failed");
+            const QList<QByteArray> values = child.readAllStandardOutput().trimmed().split(' ');
+            if (values.size() != 6)
+                qFatal("the application object's run printed no figures");
+            f.firstRange.push_back(values.at(0).toDouble());
+            f.newRange.push_back(values.at(1).toDouble());
+            f.firstCatalogue.push_back(values.at(2).toDouble());
+            f.switchShooter.push_back(values.at(3).toDouble());
+            f.firstRangeCpu.push_back(values.at(4).toDouble());
+            f.storeOpened.push_back(values.at(5).toDouble());
+        }
+        if (haveX) {
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start(QStringLiteral("xvfb-run"),
+                        {QStringLiteral("-a"), QStringLiteral("-s"),
+                         QStringLiteral("-screen 0 1280x1024x24 -br -nolisten tcp"),
+                         QCoreApplication::applicationFilePath(), windowOption,
+                         QStringLiteral(VELKO_PROGRAM), home, QString::number(runs)});
+            if (!child.waitForFinished(runs * 180000))
+                child.kill();
+            const QStringList lines =
+                QString::fromLocal8Bit(child.readAllStandardOutput()).split(QLatin1Char('\n'));
+            for (const QString &line : lines) {
+                const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                if (words.value(0) == QLatin1String("window") && words.size() == 3) {
+                    f.mapped.push_back(words.at(1).toDouble());
+                    f.drawn.push_back(words.at(2).toDouble());
+                } else if (words.value(0) == QLatin1String("error")) {
+                    out << "store of " << sessions << " sessions: the window " << line.mid(6)
+                        << Qt::endl;
+                }
+            }
+        }
+
+        const QString what = sessions ? QStringLiteral("store of %1 sessions").arg(sessions)
+                                      : QStringLiteral("empty store");
+        const QString of = QStringLiteral(", median of %1").arg(runs);
+        printFigure(what + QStringLiteral(": first range ready after the application object's "
+                                          "construction began") + of,
+                    median(f.firstRange), QStringLiteral("ms"));
+        printFigure(what + QStringLiteral(": the same, processor time of the GUI thread") + of,
+                    median(f.firstRangeCpu), QStringLiteral("ms"));
+        printFigure(what + QStringLiteral(": of it until the store was opened") + of,
+                    median(f.storeOpened), QStringLiteral("ms"));
+        printFigure(what + QStringLiteral(": a new range") + of, median(f.newRange),
+                    QStringLiteral("ms"));
+        printFigure(what + QStringLiteral(": a new range's catalogue shown first") + of,
+                    median(f.firstCatalogue), QStringLiteral("ms"));
+        if (sessions > 0)
+            printFigure(what + QStringLiteral(": switching the catalogue's shooter") + of,
+                        median(f.switchShooter), QStringLiteral("ms"));
+        if (!f.drawn.empty()) {
+            const QString windows = QStringLiteral(", median of %1").arg(f.drawn.size());
+            printFigure(what + QStringLiteral(": the program's window mapped after its start") +
+                            windows,
+                        median(f.mapped), QStringLiteral("ms"));
+            printFigure(what + QStringLiteral(": the program's window first drawn after its "
+                                              "start") +
+                            windows,
+                        median(f.drawn), QStringLiteral("ms"));
+        }
+    }
+
+    // How the cost grows from 10,000 to 100,000 sessions.
+    const StoreFigures &small = figures[10000];
+    const StoreFigures &large = figures[100000];
+    const auto ratio = [&](const QString &what, const std::vector<double> &a,
+                           const std::vector<double> &b) {
+        if (!a.empty() && !b.empty() && median(a) > 0)
+            printFigure(what + QStringLiteral(": 100,000 sessions against 10,000"),
+                        median(b) / median(a), QStringLiteral("times"));
+    };
+    ratio(QStringLiteral("first range ready"), small.firstRange, large.firstRange);
+    ratio(QStringLiteral("a new range"), small.newRange, large.newRange);
+    ratio(QStringLiteral("a new range's catalogue shown first"), small.firstCatalogue,
+          large.firstCatalogue);
+    ratio(QStringLiteral("switching the catalogue's shooter"), small.switchShooter,
+          large.switchShooter);
+    ratio(QStringLiteral("the program's window first drawn"), small.drawn, large.drawn);
+    out << "machine: load average " << loadAverage() << " at the end" << Qt::endl;
+    return 0;
+}

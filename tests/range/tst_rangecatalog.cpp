@@ -1,0 +1,313 @@
+#include "rangefixture.h"
+
+#include "range/rangedata.h"
+#include "records/sessionsproxymodel.h"
+#include "storage/storage.h"
+#include "storage/storagefixture.h"
+#include "targets/targetmanager.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+using namespace rangefixture;
+
+namespace {
+
+// One practice as it is written: its shooter, its time and its shots.
+struct Written
+{
+    const char *shooter;
+    qint64 timer;
+    int shots;
+};
+
+// Written out of time order, with equal times within one shooter's practices, practices without
+// shots, a shooter who has only such a practice ("Cid"), and one without any ("Dan"). Practices
+// of different shooters never share a time: the catalogue of every shooter leaves their order
+// to the way the list came about (the shooters shown before).
+const std::vector<Written> writtenStore = {
+    {"Anna", 5000, 2}, {"Bo", 3000, 1},   {"Anna", 1000, 0}, {"Anna", 3500, 1},
+    {"Bo", 3000, 2},   {"Anna", 2000, 1}, {"Anna", 5000, 1}, {"Bo", 500, 1},
+    {"Cid", 100, 0},   {"Anna", 4000, 3}, {"Bo", 6000, 0},   {"Anna", 2000, 2},
+};
+const qint64 epoch = Q_INT64_C(1546300800000);
+
+// The store written once by the program's writer; each test opens a copy.
+QString writtenStoreFile()
+{
+    static QTemporaryDir dir;
+    static QString file;
+    if (!file.isEmpty())
+        return file;
+    // The practices name its face.
+    QObject owner;
+    storagefixture::makeTargetManager(&owner);
+    Storage writer;
+    writer.createConnection(dir.filePath(QStringLiteral("written.dat")),
+                            QStringLiteral("catalogue-writer"));
+    for (const Written &w : writtenStore) {
+        Session *session =
+            storagefixture::newSession(writer, QString::fromLatin1(w.shooter), epoch + w.timer);
+        QVector<int> shots;
+        for (int i = 0; i < w.shots; ++i)
+            shots.append(10 + 10 * i);
+        storagefixture::addTrace(session, epoch + w.timer, 60, shots);
+        if (!writer.writeSession(*session))
+            return QString();
+    }
+    writer.getShooter(QStringLiteral("Dan"), true);
+    writer.closeConnection();
+    file = dir.filePath(QStringLiteral("written.dat"));
+    return file;
+}
+
+// A copy of the written store opened again, with the ranges' services.
+struct StoredCatalogue
+{
+    StoredCatalogue()
+    {
+        fileName = dir.filePath(QStringLiteral("storage.dat"));
+        QFile::copy(writtenStoreFile(), fileName);
+        targets = storagefixture::makeTargetManager(&owner);
+        app.storage = &storage;
+        app.targetManager = targets;
+        app.powerManager = &power;
+        static int connections = 0;
+        storage.createConnection(fileName, QStringLiteral("catalogue-%1").arg(++connections));
+    }
+
+    ~StoredCatalogue()
+    {
+        ranges.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    RangeData *newRange()
+    {
+        ranges.emplace_back(new RangeData);
+        return ranges.back().get();
+    }
+
+    Shooter *shooter(const QString &name) { return storage.getShooter(name, false); }
+
+    // What a catalogue for `shooter` (none: every shooter) lists: the practices with shots, by
+    // time, equal times in the order of the store's list.
+    QList<Session *> expected(const Shooter *shooter) const
+    {
+        QList<Session *> listed;
+        for (Session *session : storage.sessionList()->items()) {
+            if (session && session->summaryShotCount() != 0 &&
+                (!shooter || session->shooter() == shooter))
+                listed.append(session);
+        }
+        std::stable_sort(listed.begin(), listed.end(),
+                         [](const Session *a, const Session *b) { return a->timer() < b->timer(); });
+        return listed;
+    }
+
+    QTemporaryDir dir;
+    QString fileName;
+    QObject owner;
+    FakeApp app;
+    TargetManager *targets = nullptr;
+    FakePowerManager power;
+    Storage storage;
+    // Ranges go first, while the store they show exists.
+    std::vector<std::unique_ptr<RangeData>> ranges;
+};
+
+QList<Session *> listed(RangeData *range)
+{
+    QList<Session *> rows;
+    SessionsProxyModel *list = range->catalogSessions();
+    for (int i = 0; i < list->count(); ++i)
+        rows.append(qobject_cast<Session *>(list->get(i)));
+    return rows;
+}
+
+QStringList describe(const QList<Session *> &sessions)
+{
+    QStringList text;
+    for (const Session *s : sessions) {
+        text.append(s ? QStringLiteral("%1@%2").arg(s->shooter() ? s->shooter()->name() : "?")
+                            .arg(s->timer() - epoch)
+                      : QStringLiteral("null"));
+    }
+    return text;
+}
+
+} // namespace
+
+// The catalogue of stored practices, per range: a shooter's practices with shots by time, the
+// first one chosen, the same in every range whatever it showed before, and following what the
+// store gains and loses.
+class TestRangeCatalog : public QObject
+{
+    Q_OBJECT
+
+private:
+    // The catalogue of `range` lists what the store holds for its shooter, in order, and
+    // chooses the first.
+    static void verifyCatalogue(StoredCatalogue &c, RangeData *range)
+    {
+        const QList<Session *> expected = c.expected(range->catalogSelectedShooter());
+        QCOMPARE(describe(listed(range)), describe(expected));
+        QCOMPARE(listed(range), expected);
+        SessionsProxyModel *list = range->catalogSessions();
+        QCOMPARE(list->count(), expected.size());
+        QCOMPARE(list->rowCount(), expected.size());
+        for (Session *session : c.storage.sessionList()->items())
+            QCOMPARE(list->indexOf(session), expected.indexOf(session));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // The store holds what was written.
+        StoredCatalogue c;
+        QCOMPARE(c.storage.state(), Storage::opened);
+        QCOMPARE(c.storage.sessionList()->count(), int(writtenStore.size()));
+        QCOMPARE(c.storage.sortedShooters()->count(), 4);
+        for (int i = 0; i < int(writtenStore.size()); ++i) {
+            const Session *s = c.storage.sessionList()->at(i);
+            QCOMPARE(s->timer(), epoch + writtenStore.at(i).timer);
+            QCOMPARE(s->summaryShotCount(), writtenStore.at(i).shots);
+        }
+    }
+
+    // A new range's catalogue shows the first shooter by name and chooses the first practice.
+    void newRangeChoosesTheFirstShooter()
+    {
+        StoredCatalogue c;
+        for (int i = 0; i < 3; ++i) {
+            RangeData *range = c.newRange();
+            QCOMPARE(range->catalogSelectedShooter(), c.shooter(QStringLiteral("Anna")));
+            QCOMPARE(range->catalogSelectedSession(), c.expected(c.shooter("Anna")).value(0));
+            range->gotoCatalogMode();
+            verifyCatalogue(c, range);
+        }
+    }
+
+    void shooterChoice_data()
+    {
+        QTest::addColumn<QString>("shooter");
+        QTest::addColumn<QString>("before");
+        QTest::newRow("Anna, first chosen") << "Anna" << QString();
+        QTest::newRow("Bo, after Anna") << "Bo" << "Anna";
+        QTest::newRow("Anna, after Bo") << "Anna" << "Bo";
+        QTest::newRow("Cid, only a practice without shots") << "Cid" << "Bo";
+        QTest::newRow("Dan, no practices") << "Dan" << "Anna";
+        QTest::newRow("every shooter, after Bo") << "" << "Bo";
+        QTest::newRow("Bo, after every shooter") << "Bo" << "";
+    }
+
+    // Whatever the range showed before, and whether its catalogue was shown before or not.
+    void shooterChoice()
+    {
+        QFETCH(QString, shooter);
+        QFETCH(QString, before);
+        StoredCatalogue c;
+        Shooter *chosen = shooter.isEmpty() ? nullptr : c.shooter(shooter);
+        Shooter *previous = before.isEmpty() ? nullptr : c.shooter(before);
+        QVERIFY(shooter.isEmpty() || chosen);
+
+        for (const bool shownBefore : {false, true}) {
+            RangeData *range = c.newRange();
+            range->gotoCatalogMode();
+            range->set_catalogSelectedShooter(previous);
+            if (shownBefore)
+                verifyCatalogue(c, range);
+            range->set_catalogSelectedShooter(chosen);
+            QCOMPARE(range->catalogSelectedShooter(), chosen);
+            QCOMPARE(range->catalogSelectedSession(), c.expected(chosen).value(0));
+            verifyCatalogue(c, range);
+        }
+    }
+
+    // Ranges showing the same and other shooters follow a new practice, a practice's first shot,
+    // a deleted practice and a changed time, each as if made afresh.
+    void followsTheStore()
+    {
+        StoredCatalogue c;
+        Shooter *anna = c.shooter(QStringLiteral("Anna"));
+        Shooter *bo = c.shooter(QStringLiteral("Bo"));
+        RangeData *first = c.newRange();
+        RangeData *second = c.newRange();
+        RangeData *everybody = c.newRange();
+        second->set_catalogSelectedShooter(bo);
+        everybody->set_catalogSelectedShooter(nullptr);
+        for (RangeData *range : {first, second, everybody}) {
+            range->gotoCatalogMode();
+            verifyCatalogue(c, range);
+        }
+        const auto verifyAll = [&] {
+            for (RangeData *range : {first, second, everybody})
+                verifyCatalogue(c, range);
+        };
+
+        // A new practice between two of Anna's, and one before all of Bo's.
+        Session *between = storagefixture::newSession(c.storage, QStringLiteral("Anna"), epoch + 2500);
+        between->set_summaryShotCount(4);
+        Session *earliest = storagefixture::newSession(c.storage, QStringLiteral("Bo"), epoch + 50);
+        earliest->set_summaryShotCount(1);
+        verifyAll();
+        QVERIFY(!QTest::currentTestFailed());
+
+        // Anna's practice without shots gets its first shot.
+        Session *unshot = c.storage.sessionList()->at(2);
+        QCOMPARE(unshot->summaryShotCount(), 0);
+        unshot->set_summaryShotCount(1);
+        verifyAll();
+        QVERIFY(!QTest::currentTestFailed());
+
+        // A practice leaves the store's list, and another is started without shots yet.
+        c.storage.sessionList()->remove(c.storage.sessionList()->at(3));
+        storagefixture::newSession(c.storage, QStringLiteral("Anna"), epoch + 7000);
+        verifyAll();
+        QVERIFY(!QTest::currentTestFailed());
+
+        // A practice's time moves past all others.
+        between->set_timer(epoch + 9000);
+        verifyAll();
+        QVERIFY(!QTest::currentTestFailed());
+
+        // The shooters swap between the ranges.
+        first->set_catalogSelectedShooter(bo);
+        second->set_catalogSelectedShooter(anna);
+        QCOMPARE(first->catalogSelectedSession(), c.expected(bo).value(0));
+        QCOMPARE(second->catalogSelectedSession(), c.expected(anna).value(0));
+        verifyAll();
+    }
+
+    // Opening the first practice and stepping forward and back walks the list in its order.
+    void stepsInListOrder()
+    {
+        StoredCatalogue c;
+        RangeData *range = c.newRange();
+        range->gotoCatalogMode();
+        const QList<Session *> expected = c.expected(range->catalogSelectedShooter());
+        QVERIFY(expected.size() > 3);
+        range->gotoSessionViewStep();
+        QList<Session *> walked{range->session()};
+        for (int i = 0; i < expected.size(); ++i) {
+            range->gotoNextSession();
+            if (range->session() == walked.last())
+                break;
+            walked.append(range->session());
+        }
+        QCOMPARE(describe(walked), describe(expected));
+        QVERIFY(!range->nextSessionAvailable());
+        QVERIFY(range->previousSessionAvailable());
+        range->gotoPreviousSession();
+        QCOMPARE(range->session(), expected.at(expected.size() - 2));
+    }
+};
+
+QTEST_MAIN(TestRangeCatalog)
+#include "tst_rangecatalog.moc"
