@@ -335,7 +335,8 @@ Item {
             // A list places the rows that it made or that changed size after the last frame in
             // its next polish: each list lays out what it holds before it is looked at.
             var lists = []
-            check.findItem(win.contentItem, function(node) {
+            // The window's and the pop-ups' (the overlay is no child of the content item).
+            check.findItem(win.contentItem.parent, function(node) {
                 if (node.visible && node instanceof ListView)
                     lists.push(node)
                 return false
