@@ -322,9 +322,29 @@ Item {
         // Two frames: rows that take their height from their content move the rows below them
         // in the frame after.
         function settle() {
+            // A sensor that a closed range let go starts up again, and its row in the
+            // diagnostics changes while it does.
+            tryVerify(function() {
+                return sensors.every(function(address) {
+                    return testHook.sensorObject(address).initialized
+                })
+            }, 10000, "the sensors are started")
             mouseMove(win.contentItem, 1, win.contentItem.height - 1)
             frame()
             frame()
+            // A list places the rows that it made or that changed size after the last frame in
+            // its next polish: each list lays out what it holds before it is looked at.
+            var lists = []
+            // The window's and the pop-ups' (the overlay is no child of the content item).
+            check.findItem(win.contentItem.parent, function(node) {
+                if (node.visible && node instanceof ListView)
+                    lists.push(node)
+                return false
+            })
+            for (var i = 0; i < lists.length; ++i) {
+                lists[i].forceLayout()
+                waitForItemPolished(lists[i])
+            }
         }
 
         // One frame drawn from now on: the layouts have settled (a frame is asked for, since an
