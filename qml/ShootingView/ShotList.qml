@@ -66,26 +66,18 @@ ListView {
     displayMarginBeginning: serieTitleRowHeight + targetHeight + descriptorRowHeight
                             + shotRowHeight * scoring.shotsPerSerie
     displayMarginEnd: shotRowHeight * scoring.shotsPerSerie + summaryRowHeight
-    model: shotListModel.objects
+    // Told of each row added or removed, the view keeps the delegates of the other rows.
+    model: shotListModel.rowModel
 
     // The row of the selected shot; the list never writes the selection from its current row.
-    // Reading the view's own model (notified after the view has taken it) keeps the view from
-    // resetting the current row after a rebuild.
+    // The rows are read for their change, which is told after the view has taken the new rows.
     currentIndex: {
         var shot = root.range ? root.range.selectedShot : null
-        var rows = root.model
-        if (!shot || !rows)
-            return -1
-        for (var i = 0; i < rows.length; ++i) {
-            var row = rows[i]
-            if (row.rowType !== SerieListItem.ShotRow)
-                continue
-            if (row.object === shot) {
-                positionViewAtCurrentShot()
-                return i
-            }
-        }
-        return -1
+        var rows = shotListModel.objects
+        var row = shotListModel.rowOfShot(shot)
+        if (row >= 0)
+            positionViewAtCurrentShot()
+        return row
     }
 
     ScrollIndicator.vertical: ScrollIndicator { active: true }

@@ -98,6 +98,13 @@ Item {
             return rowItems(list).filter(function(item) { return item.objectName === "shotRow" })
         }
 
+        // The shot of the current row.
+        function currentShot(list) {
+            var delegate = list.currentItem
+            verify(delegate, "there is a current row")
+            return delegate.children[0].item.shot
+        }
+
         function rowOf(list, name, n) {
             return rowItems(list).filter(function(item) { return item.objectName === name })[n || 0]
         }
@@ -402,7 +409,7 @@ Item {
                 list.range.selectedShot = session.shots.get(data.from)
             keyClick(data.key, data.modifiers || Qt.NoModifier)
             compare(list.range.selectedShot, session.shots.get(data.to))
-            compare(list.model[list.currentIndex].object, session.shots.get(data.to))
+            compare(currentShot(list), session.shots.get(data.to))
             compare(keyCatcher.keys, [])
         }
 
@@ -451,7 +458,7 @@ Item {
 
             mouseClick(rows[3])
             compare(list.range.selectedShot, session.shots.get(3))
-            compare(list.model[list.currentIndex].object, session.shots.get(3))
+            compare(currentShot(list), session.shots.get(3))
             mouseClick(rowOf(list, "shotDescriptorRow"))
             mouseClick(rowOf(list, "serieSummaryRow"))
             mouseClick(rowOf(list, "sessionSummaryRow"))
@@ -510,21 +517,48 @@ Item {
         }
 
         // A shot added to the session shows in the list on the next pass of the event loop, and
-        // the selected new shot becomes the current row.
-        function test_newShot() {
+        // the selected new shot becomes the current row. The rows around it keep their
+        // delegates; a shot that opens a serie brings that serie's rows.
+        function test_newShot_data() {
+            return [
+                { tag: "in the last serie", serie: 1, count: 15, current: 12,
+                  rows: ["shotRow", "serieSummaryRow", "sessionSummaryRow"] },
+                { tag: "in a new serie", serie: 2, count: 19, current: 16,
+                  rows: ["serieSummaryRow", "serieTitleRow", "serieTargetRow", "shotDescriptorRow",
+                         "shotRow", "serieSummaryRow", "sessionSummaryRow"] }
+            ]
+        }
+
+        function test_newShot(data) {
             var session = testHook.createSession({ series: [3, 2], write: false })
             var list = createList(session)
+            var before = []
+            for (var i = 0; i < list.count; ++i)
+                before.push(list.itemAtIndex(i))
             var trace = session.segments.get(1)
-            var shot = trace.appendShot(1, -1, false, NaN)
+            var shot = trace.appendShot(data.serie, -1, false, NaN)
             verify(shot)
             list.range.selectedShot = shot
             compare(list.currentIndex, -1)
-            tryCompare(list, "count", 15)
-            compare(list.currentIndex, 12)
+            tryCompare(list, "count", data.count)
+            compare(list.currentIndex, data.current)
+            compare(currentShot(list), shot)
+            verify(list.currentItem.children[0].item.highlighted)
             compare(shotRows(list).map(function(r) { return texts(r, "indexText")[0] }),
                     ["1", "2", "3", "4", "5", "6"])
+            compare(rowNames(list).slice(-data.rows.length), data.rows)
             compare(texts(rowOf(list, "serieSummaryRow", 1), "indexText")[0],
                     String(session.series.get(1).stat.resultInt))
+
+            // The rows before the new ones and the session's sums keep their delegates.
+            var added = data.count - before.length
+            var first = data.current - (data.serie === 1 ? 0 : 3)
+            for (var k = 0; k < first; ++k)
+                verify(list.itemAtIndex(k) === before[k], "row " + k + " kept its delegate")
+            for (k = first; k < first + added; ++k)
+                verify(before.indexOf(list.itemAtIndex(k)) < 0, "row " + k + " is new")
+            for (k = first + added; k < data.count; ++k)
+                verify(list.itemAtIndex(k) === before[k - added], "row " + k + " kept its delegate")
         }
     }
 }
