@@ -62,10 +62,9 @@ ListView {
     pixelAligned: true
     highlightMoveDuration: -1
     highlightMoveVelocity: -1
-    // About one serie block of delegates stays alive above and below the visible rows.
-    displayMarginBeginning: serieTitleRowHeight + targetHeight + descriptorRowHeight
-                            + shotRowHeight * scoring.shotsPerSerie
-    displayMarginEnd: shotRowHeight * scoring.shotsPerSerie + summaryRowHeight
+    // Delegates only for the rows in view: every item in the window costs in each frame of a live
+    // trace, shown or not, and the rows are quick to make when the view moves.
+    cacheBuffer: 0
     // Told of each row added or removed, the view keeps the delegates of the other rows.
     model: shotListModel.rowModel
 
@@ -135,14 +134,13 @@ ListView {
     }
 
     // A session whose face is not in the catalogue, or a face without a score calculator, is
-    // listed with whole-number scores and ten shots to a serie.
+    // listed with whole-number scores.
     QtObject {
         id: scoring
         readonly property var session: root.range ? root.range.session : null
         readonly property var target: session ? session.targetDescriptor : null
         readonly property var calculator: target ? target.scoreCalculator : null
         readonly property int decimals: calculator && calculator.decimals ? 1 : 0
-        readonly property int shotsPerSerie: target ? target.defaultShotsPerSerie : 10
         readonly property int shotCount: session ? session.shots.count : 0
         readonly property real caliber: session ? session.caliber.mms : 0
 

@@ -266,7 +266,7 @@ Item {
         }
 
         // A stored session whose face is gone from the catalogue, and a face that cannot score:
-        // listed with whole-number scores and ten shots to a serie, without script errors.
+        // listed with whole-number scores, without script errors.
         function test_faceWithoutScoring_data() {
             return [
                 { tag: "face not in the catalogue", target: "{0BADFACE-0000-0000-0000-000000000000}" },
@@ -284,9 +284,6 @@ Item {
                     ["", "", "", "", ""])
             var sample = createTemporaryObject(boldTextComponent, testCase, { text: "109" })
             compare(list.shotRowResultWidth, sample.implicitWidth)
-            compare(list.displayMarginEnd, 10 * list.shotRowHeight + list.summaryRowHeight)
-            compare(list.displayMarginBeginning, list.serieTitleRowHeight + list.targetHeight
-                    + list.descriptorRowHeight + 10 * list.shotRowHeight)
         }
 
         // The index column is as wide as the number 100, or ten times the shot count once that
@@ -496,6 +493,51 @@ Item {
             tryCompare(list, "count", 0)
             compare(list.currentIndex, -1)
             waitForRendering(list)
+        }
+
+        // A long practice in a list of ordinary height: each new shot is selected, and the view
+        // follows it to the end; delegates are made for the rows in view, not for the session.
+        function test_longPractice() {
+            var session = testHook.createSession({ series: [10, 10, 10, 10, 10, 9], write: false })
+            var list = createList(session, { height: 400 })
+            compare(list.count, 5 * 14 + 13 + 1)
+            // The rows other than the current one whose delegates lie outside the view.
+            function outOfView() {
+                var rows = []
+                for (var i = 0; i < list.count; ++i) {
+                    var item = list.itemAtIndex(i)
+                    if (item && item !== list.currentItem
+                            && (item.y + item.height <= list.contentY || item.y >= list.contentY + list.height))
+                        rows.push(i)
+                }
+                return rows
+            }
+            // The last serie's tenth shot, then two shots that each open a serie.
+            var counts = [85, 90, 95]
+            var trace = session.segments.get(5)
+            for (var n = 0; n < counts.length; ++n) {
+                var shot = trace.appendShot(5 + n, -1, false, NaN)
+                list.range.selectedShot = shot
+                tryCompare(list, "count", counts[n])
+                compare(currentShot(list), shot)
+                var row = list.currentItem
+                tryVerify(function() {
+                    return row.y >= list.contentY && row.y + row.height <= list.contentY + list.height
+                }, 2000, "the new shot's row is in the view")
+                compare(list.itemAtIndex(0), null)
+                // Once the view moves (here by a pixel) it keeps delegates only for the rows in
+                // view.
+                list.contentY -= 1
+                tryVerify(function() { return outOfView().length === 0 }, 2000,
+                          "rows with delegates out of view: " + outOfView())
+            }
+            keyClick(Qt.Key_Home)
+            compare(currentShot(list), session.shots.get(0))
+            tryVerify(function() {
+                var first = list.currentItem
+                return first.y >= list.contentY && first.y + first.height <= list.contentY + list.height
+            }, 2000, "the first shot's row is in the view")
+            compare(list.itemAtIndex(list.count - 1), null)
         }
 
         // A picture of a list with scores in tenths and one selected shot, for the eye.
