@@ -20,6 +20,8 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+    // The row at `row`, or null: for scripts that walk the rows.
+    Q_INVOKABLE SerieListItem *get(int row) const { return m_rows.value(row, nullptr); }
     const QList<SerieListItem *> &rows() const { return m_rows; }
     void setRows(const QList<SerieListItem *> &rows);
 

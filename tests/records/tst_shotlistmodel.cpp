@@ -30,13 +30,20 @@ Q_DECLARE_METATYPE(Change)
 
 namespace {
 
-// The rows of the item model, in order.
+// The rows of the item model, in order, as a view reads them; each also as a script gets it.
 QList<SerieListItem *> modelRows(const QAbstractItemModel *model)
 {
     QList<SerieListItem *> rows;
     const int role = model->roleNames().key("modelData");
-    for (int i = 0; i < model->rowCount(); ++i)
-        rows.append(qobject_cast<SerieListItem *>(model->index(i, 0).data(role).value<QObject *>()));
+    for (int i = 0; i < model->rowCount(); ++i) {
+        auto *row = qobject_cast<SerieListItem *>(model->index(i, 0).data(role).value<QObject *>());
+        SerieListItem *got = nullptr;
+        QMetaObject::invokeMethod(const_cast<QAbstractItemModel *>(model), "get",
+                                  Q_RETURN_ARG(SerieListItem *, got), Q_ARG(int, i));
+        if (got != row)
+            return {};
+        rows.append(row);
+    }
     return rows;
 }
 
