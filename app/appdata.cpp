@@ -12,7 +12,9 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
@@ -24,6 +26,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 Q_LOGGING_CATEGORY(lcAd, "ad", QtWarningMsg)
 
@@ -36,6 +40,12 @@ const QString windowYKey = QStringLiteral("window/y");
 const QString windowWidthKey = QStringLiteral("window/width");
 const QString windowHeightKey = QStringLiteral("window/height");
 const QString windowVisibilityKey = QStringLiteral("window/visibility");
+// Unsaved-practice documents that could not be written beside the training database.
+const QString unsavedElsewhereKey = QStringLiteral("unsavedPractices");
+// How often documents waiting for a training database that refuses writes are tried again.
+constexpr int restoreRetryInterval = 5000;
+// The longest the quit waits for the window to show that it is saving.
+constexpr int savingFrameWait = 500;
 
 bool isSensorProduct(quint16 product)
 {
@@ -160,6 +170,10 @@ AppData::AppData(QObject *parent, DeviceBus bus)
     preloadSound(QUrl(QStringLiteral("qrc:/sounds/shot-airgun.wav")));
     preloadSound(QUrl(QStringLiteral("qrc:/sounds/shot-firearm.wav")));
 
+    m_restoreTimer.setInterval(restoreRetryInterval);
+    m_restoreTimer.setSingleShot(true);
+    connect(&m_restoreTimer, &QTimer::timeout, this, &AppData::restoreUnsavedPractices);
+
     if (QCoreApplication *application = QCoreApplication::instance())
         connect(application, &QCoreApplication::aboutToQuit, this, &AppData::_cleanup);
 }
@@ -224,6 +238,24 @@ void AppData::onNewUsbDevice(UsbDeviceBase *device)
         if (error && sensor)
             reportSensorError(sensor);
     });
+    // The error stays raised while a failed start-up is tried again: a reason that a later try
+    // finds is reported on its own, once.
+    auto reportWhileRaised = [this, sensor](int problem) {
+        return [this, sensor, problem](bool on) {
+            if (on && sensor && sensor->error())
+                reportSensorError(sensor, problem);
+        };
+    };
+    connect(sensor, &VelkoKRBase::unsupportedHardwareChanged, this,
+            reportWhileRaised(UnsupportedHardwareProblem));
+    connect(sensor, &VelkoKRBase::hardwareServiceRequiredChanged, this,
+            reportWhileRaised(ServiceProblem));
+    connect(sensor, &VelkoKRBase::firmwareUpgradeRequiredChanged, this,
+            reportWhileRaised(FirmwareProblem));
+    connect(device, &UsbDeviceBase::errorNoWinUsbDriverChanged, sensor,
+            reportWhileRaised(NoDriverProblem));
+    connect(device, &UsbDeviceBase::errorInsufficientPermissionChanged, sensor,
+            reportWhileRaised(PermissionProblem));
     // One entry when a start-up fails, however often it is tried again.
     connect(sensor, &VelkoKRBase::startupFailedChanged, this, [this, sensor](bool failed) {
         if (!failed || !sensor || !m_log)
@@ -252,24 +284,25 @@ void AppData::onNewUsbDevice(UsbDeviceBase *device)
     m_deviceList->append(sensor.data());
 }
 
-void AppData::reportSensorError(VelkoKRBase *sensor)
+void AppData::reportSensorError(VelkoKRBase *sensor, int problems)
 {
     UsbDeviceBase *device = sensor->usbDevice();
     if (!device || !m_log)
         return;
-    if (sensor->unsupportedHardware())
+    if ((problems & UnsupportedHardwareProblem) && sensor->unsupportedHardware())
         m_log->error(tr("The device is not supported by this version of software"));
-    if (sensor->hardwareServiceRequired())
+    if ((problems & ServiceProblem) && sensor->hardwareServiceRequired())
         m_log->error(tr("Service required. Please contact VELKO tech support"));
-    if (device->errorNoWinUsbDriver()) {
+    if ((problems & NoDriverProblem) && device->errorNoWinUsbDriver()) {
         m_log->errorWithLink(tr("The device driver for the VELKO device is not installed or "
                                 "outdated. Please download and install the latest one from "),
                              driverDownloadUrl);
     }
-    if (device->errorInsufficientPermission())
+    if ((problems & PermissionProblem) && device->errorInsufficientPermission())
         m_log->error(tr("Insufficient permission for usb device"));
-    if (sensor->firmwareStubUpgradeRequired() || sensor->firmwareUpgradeRequired() ||
-        sensor->firmwareWiFiUpgradeRequired())
+    if ((problems & FirmwareProblem) &&
+        (sensor->firmwareStubUpgradeRequired() || sensor->firmwareUpgradeRequired() ||
+         sensor->firmwareWiFiUpgradeRequired()))
         m_log->error(tr("The device firmware is outdated. Please update to latest version"));
 }
 
@@ -655,6 +688,8 @@ void AppData::openTrainingStore()
         m_storage->openMainStore();
         switch (m_storage->state()) {
         case Storage::opened:
+            // Before the first range: no range has a stored session open yet.
+            restoreUnsavedPractices();
             break;
         case Storage::errorUnsupportedFormatVersion:
             set_message(tr("Existing training files are in newer format. Please reinstall the "
@@ -692,58 +727,143 @@ void AppData::openTrainingStore()
     createNewRange();
 }
 
+bool AppData::hasPracticeToSave() const
+{
+    if (!m_storage)
+        return false;
+    if (!m_storage->unsavedSessions().isEmpty())
+        return true;
+    for (const QPointer<RangeData> &range : m_rangeList->items()) {
+        const Session *session = range ? range->session() : nullptr;
+        if (session && session->isValid() && !session->isEmpty() && session->dirty())
+            return true;
+    }
+    return false;
+}
+
+// The writes of the quit keep the event loop from drawing: the window draws the notice first.
+void AppData::announceSaving()
+{
+    set_saving(true);
+    QQuickWindow *window = m_window;
+    if (!window || !window->isVisible())
+        return;
+    // The render thread may swap a frame that it synchronized before the notice: the frame that
+    // shows it is the first one synchronized from now on. 1: synchronized, 2: on the screen. The
+    // render thread's handlers hold nothing of this stack frame.
+    const auto stage = std::make_shared<std::atomic<int>>(0);
+    QEventLoop drawing;
+    connect(
+        window, &QQuickWindow::afterSynchronizing, &drawing,
+        [stage] {
+            int before = 0;
+            stage->compare_exchange_strong(before, 1);
+        },
+        Qt::DirectConnection);
+    connect(
+        window, &QQuickWindow::frameSwapped, &drawing,
+        [stage] {
+            int synchronized = 1;
+            stage->compare_exchange_strong(synchronized, 2);
+        },
+        Qt::DirectConnection);
+    connect(
+        window, &QQuickWindow::frameSwapped, &drawing,
+        [stage, &drawing] {
+            if (stage->load() == 2)
+                drawing.quit();
+        },
+        Qt::QueuedConnection);
+    QTimer::singleShot(savingFrameWait, &drawing, &QEventLoop::quit);
+    window->update();
+    drawing.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
 void AppData::_cleanup()
 {
-    // Quitting keeps every shot: each range's session is written while the store is open.
+    // No restore of earlier documents while the window draws the notice.
+    m_restoreTimer.stop();
+    // Quitting keeps every shot: each range's session is written while the store is open. A
+    // store that another program has locked gets one budget for all the writes of the quit, not
+    // SQLite's wait for each of them; what it still refuses goes into a document.
+    const QDeadlineTimer budget(quitWriteBudget);
+    const auto budgetLeft = [this, &budget] {
+        if (m_storage)
+            m_storage->setBusyTimeout(int(budget.remainingTime()));
+    };
+    if (hasPracticeToSave())
+        announceSaving();
     const QList<QPointer<RangeData>> ranges =
         m_rangeList ? m_rangeList->items() : QList<QPointer<RangeData>>();
     for (const QPointer<RangeData> &range : ranges) {
+        budgetLeft();
         if (range)
             range->writeSession();
     }
     // Then the ranges, which take their sessions that never held a shot out of the store, and
     // only then the store.
+    budgetLeft();
     if (m_rangeList)
         m_rangeList->clear();
     for (const QPointer<RangeData> &range : ranges)
         delete range.data();
     if (m_storage) {
+        budgetLeft();
         m_storage->writeUnsavedSessions();
         keepUnsavedSessions();
     }
     delete m_storage.data();
+    set_saving(false);
 }
 
-void AppData::keepUnsavedSessions()
+QString AppData::unsavedPracticePath(const QString &folder, const QDateTime &time) const
 {
+    const QString name =
+        tr("Unsaved practice %1").arg(time.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")));
+    const QString extension =
+        QLatin1Char('.') + (m_storage ? m_storage->exportFileExtension()
+                                      : QStringLiteral("velko-tarno"));
+    // Never over another file.
+    for (int n = 1; n <= 100; ++n) {
+        const QString path = QDir(folder).filePath(
+            n == 1 ? name + extension : QStringLiteral("%1 (%2)%3").arg(name).arg(n).arg(extension));
+        if (!QFileInfo::exists(path))
+            return path;
+    }
+    return QString();
+}
+
+QString AppData::keepUnsavedSessions()
+{
+    if (!m_storage)
+        return QString();
     const QList<Session *> unsaved = m_storage->unsavedSessions();
     if (unsaved.isEmpty())
-        return;
-    const QString name =
-        tr("Unsaved practice %1")
-            .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")));
-    const QString extension = QLatin1Char('.') + m_storage->exportFileExtension();
-    const QStringList folders{
-        QFileInfo(Storage::mainStoreFileName()).absolutePath(),
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)};
+        return QString();
+    const QDateTime now = m_clock ? m_clock() : QDateTime::currentDateTime();
+    const QString beside = QFileInfo(Storage::mainStoreFileName()).absolutePath();
+    const QStringList folders{beside,
+                              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)};
     for (const QString &folder : folders) {
         if (folder.isEmpty() || !QDir().mkpath(folder))
             continue;
-        // Never over another file.
-        QString path = QDir(folder).filePath(name + extension);
-        for (int n = 2; QFileInfo::exists(path) && n <= 100; ++n)
-            path =
-                QDir(folder).filePath(QStringLiteral("%1 (%2)%3").arg(name).arg(n).arg(extension));
-        if (QFileInfo::exists(path) || !m_storage->exportSessionsNow(unsaved, path))
+        const QString path = unsavedPracticePath(folder, now);
+        if (path.isEmpty() || !m_storage->exportSessionsNow(unsaved, path))
             continue;
+        // The next start finds those beside the store by themselves.
+        if (QFileInfo(path).absolutePath() != QFileInfo(beside).absoluteFilePath()) {
+            QStringList elsewhere = Settings::value(unsavedElsewhereKey).toStringList();
+            elsewhere.append(path);
+            Settings::setValue(unsavedElsewhereKey, elsewhere);
+        }
         const QString message =
             tr("%n practice session(s) could not be saved in the training database. They were "
-               "saved as %1; import that file to keep them.",
+               "saved as %1 and are restored from there at the next start.",
                nullptr, unsaved.size())
                 .arg(QDir::toNativeSeparators(path));
         qCWarning(lcAd).noquote() << message;
         m_log->error(message);
-        return;
+        return path;
     }
     const QString message =
         tr("%n practice session(s) could not be saved, neither in the training database nor as "
@@ -751,4 +871,108 @@ void AppData::keepUnsavedSessions()
            nullptr, unsaved.size());
     qCWarning(lcAd).noquote() << message;
     m_log->error(message);
+    return QString();
+}
+
+QStringList AppData::unsavedPracticeDocuments() const
+{
+    QStringList paths;
+    const QString extension =
+        m_storage ? m_storage->exportFileExtension() : QStringLiteral("velko-tarno");
+    const QDir beside(QFileInfo(Storage::mainStoreFileName()).absolutePath());
+    for (const QString &name :
+         beside.entryList({QStringLiteral("*.") + extension}, QDir::Files, QDir::Name))
+        paths.append(beside.filePath(name));
+    for (const QString &path : Settings::value(unsavedElsewhereKey).toStringList()) {
+        if (QFileInfo(path).isFile() && !paths.contains(path))
+            paths.append(path);
+    }
+    return paths;
+}
+
+void AppData::restoreUnsavedPractices()
+{
+    m_restoreTimer.stop();
+    if (!m_storage || m_storage->state() != Storage::opened)
+        return;
+    // Documents that the user deleted are forgotten.
+    const QStringList documents = unsavedPracticeDocuments();
+    QStringList elsewhere = Settings::value(unsavedElsewhereKey).toStringList();
+    elsewhere.erase(std::remove_if(elsewhere.begin(), elsewhere.end(),
+                                   [&documents](const QString &path) {
+                                       return !documents.contains(path);
+                                   }),
+                    elsewhere.end());
+    if (elsewhere.isEmpty())
+        Settings::remove(unsavedElsewhereKey);
+    else
+        Settings::setValue(unsavedElsewhereKey, elsewhere);
+    if (documents.isEmpty())
+        return;
+
+    QStringList told;
+    const auto tell = [this, &told](const QString &path, const QString &text, bool problem) {
+        if (m_restoreTold.value(path) == text)
+            return;
+        m_restoreTold.insert(path, text);
+        told.append(text);
+        if (problem)
+            m_log->warning(text);
+        else
+            m_log->info(text);
+    };
+    const auto stays = [](const QString &path) {
+        const QFileInfo info(path);
+        return tr("%1 stays in %2 until it is restored or you delete it.")
+            .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()));
+    };
+
+    // A user's job first; a store that refuses writes is asked again later.
+    bool retry = m_storage->jobInProgress();
+    if (!retry && !m_storage->acceptsWrites()) {
+        retry = true;
+        for (const QString &path : documents) {
+            const QFileInfo info(path);
+            tell(path,
+                 tr("%1 is restored into the training database as soon as the database accepts "
+                    "writes (now: %2). Until then it stays in %3.")
+                     .arg(info.fileName(), m_storage->lastWriteError(),
+                          QDir::toNativeSeparators(info.absolutePath())),
+                 true);
+        }
+    } else if (!retry) {
+        const QList<Storage::DocumentReport> reports = m_storage->importDocumentsNow(documents);
+        for (const Storage::DocumentReport &report : reports) {
+            const QString native = QDir::toNativeSeparators(report.path);
+            if (report.complete()) {
+                const int sessions = report.added + report.completed + report.present;
+                QString text = tr("%n practice session(s) that could not be saved before were "
+                                  "restored from %1.",
+                                  nullptr, sessions)
+                                   .arg(native);
+                if (!QFile::remove(report.path))
+                    text += QLatin1Char(' ') +
+                            tr("The file could not be removed; you may delete it.");
+                tell(report.path, text, false);
+                m_restoreTold.remove(report.path);
+                continue;
+            }
+            QStringList lines =
+                Storage::reportLines(report, QFileInfo(report.path).fileName());
+            lines.append(stays(report.path));
+            tell(report.path, lines.join(QLatin1Char(' ')), true);
+            // The store may take it later; a document that it cannot take stays as it is.
+            if (report.failure.isEmpty() ? report.inUse > 0 : report.storeRefused)
+                retry = true;
+        }
+    }
+    if (retry)
+        m_restoreTimer.start();
+    if (!told.isEmpty())
+        set_recoveryMessage(told.join(QStringLiteral("\n\n")));
+}
+
+void AppData::dismissRecoveryMessage()
+{
+    set_recoveryMessage(QString());
 }

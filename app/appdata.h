@@ -21,10 +21,14 @@
 #include "targets/targetmanager.h"
 #include "targets/targetsproxymodel.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QLocale>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QUrl>
+
+#include <functional>
 
 class SimulatedUsbDeviceMonitor;
 
@@ -163,6 +167,11 @@ private:
     // Run-time state.
     VK_READONLY_PROPERTY(bool, showMessageAndQuit, false)
     VK_PROPERTY(QString, message)
+    // The program writes what it could not save at quit: the window says so meanwhile.
+    VK_READONLY_PROPERTY(bool, saving, false)
+    // What became of the unsaved-practice documents of earlier runs, for the window; empty when
+    // there is nothing new to tell (or the user has read it).
+    VK_READONLY_PROPERTY(QString, recoveryMessage)
     VK_PROPERTY(bool, diagnosticMode, false)
     VK_READONLY_PROPERTY(bool, attentionNeeded, false)
     VK_READONLY_PROPERTY(QString, diagnosticsGraphicsApi)
@@ -216,8 +225,30 @@ public:
     // window arrives.
     void setSceneGraphChoice(const SceneGraphChoice &choice) { m_sceneGraphChoice = choice; }
 
+    // The documents of sessions that the training database refused at quit: every session
+    // document beside the database, and those that had to go elsewhere.
+    QStringList unsavedPracticeDocuments() const;
+    // Brings them into the training database once it accepts writes (tried again every few
+    // seconds until it does), removes each one that is stored in full, and tells the user, on
+    // screen and in the event log, what it restored and what stays where. Runs when the store
+    // opens.
+    void restoreUnsavedPractices();
+    // Writes the sessions that the training database refuses into a document beside it (or in
+    // the documents folder); its path, or empty when none was needed or none could be written.
+    QString keepUnsavedSessions();
+    // Where the document of sessions refused at `time` goes in `folder`: the first name not
+    // taken; empty when all are.
+    QString unsavedPracticePath(const QString &folder, const QDateTime &time) const;
+    // The time of the document names (tests); the clock when unset.
+    void setClock(const std::function<QDateTime()> &clock) { m_clock = clock; }
+    // The longest a quit waits for a training database that another program has locked, over
+    // all the writes of the quit, in milliseconds.
+    static constexpr int quitWriteBudget = 1500;
+
 public Q_SLOTS:
     bool set_mode(AppData::Mode mode);
+    // The user has read the recovery message.
+    void dismissRecoveryMessage();
     void reset_mode();
     void nextMode();
     void prevMode();
@@ -250,13 +281,22 @@ private Q_SLOTS:
 
 private:
     UsbDeviceMonitorBase *createDeviceMonitor(DeviceBus bus);
-    // Writes the event log entries that tell the user what keeps a sensor from starting.
-    void reportSensorError(VelkoKRBase *sensor);
+    // What keeps a sensor from starting, each with its entry in the event log.
+    enum SensorProblem : int {
+        UnsupportedHardwareProblem = 1 << 0,
+        ServiceProblem = 1 << 1,
+        NoDriverProblem = 1 << 2,
+        PermissionProblem = 1 << 3,
+        FirmwareProblem = 1 << 4,
+        AnySensorProblem = 0xFF,
+    };
+    // Writes the event log entries of those of `problems` that the sensor has.
+    void reportSensorError(VelkoKRBase *sensor, int problems = AnySensorProblem);
     // A sensor that finished its start-up goes back to the first range that remembers it.
     void returnSensorToRange(VelkoKRBase *sensor);
-    // Sessions that the training database still refuses at quit go into a session document
-    // beside it (or in the user's documents folder), which the log names for a later import.
-    void keepUnsavedSessions();
+    // Before the quit's writes: the window shows that it is saving (one frame drawn).
+    void announceSaving();
+    bool hasPracticeToSave() const;
     // Restores the window's stored geometry and visibility and keeps storing them.
     void bindWindow(QQuickWindow *window);
     void updateGraphicsApi(QQuickWindow *window);
@@ -285,5 +325,10 @@ private:
     QHash<QUrl, MultiSoundEffect *> m_sounds;
     MultiSoundEffect::VoiceFactory m_voiceFactory;
     SceneGraphChoice m_sceneGraphChoice;
+    std::function<QDateTime()> m_clock;
+    // Documents waiting for a training database that refused writes; tried again on its timeout.
+    QTimer m_restoreTimer;
+    // What was told last about each document, so that a retry tells only what is new.
+    QHash<QString, QString> m_restoreTold;
     inline static AppData *s_instance = nullptr;
 };

@@ -6,9 +6,11 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTranslator>
+#include <QVector>
 
 // The interface language: the catalogues carried in the resources, the chosen one installed in
-// the application and made the default locale, and the choice kept under "locale".
+// the application (with Qt's own catalogues of that language, for Qt's dialogs) and made the
+// default locale, and the choice kept under "locale".
 class AppTranslations : public QObject
 {
     Q_OBJECT
@@ -27,6 +29,11 @@ public:
 
     int currentIndex() const { return m_currentIndex; }
 
+    // The user's pick in the language selector. Unlike set_currentIndex it also stores the
+    // language already shown when that one was not chosen (English for want of a catalogue of
+    // the system's language).
+    Q_INVOKABLE void choose(int index);
+
 public Q_SLOTS:
     void set_currentIndex(int currentIndex);
     void reset_currentIndex() { set_currentIndex(-1); }
@@ -39,8 +46,15 @@ Q_SIGNALS:
 
 private:
     void switchLanguage(int index);
+    void installCatalogues(int index);
+    void installQtCatalogues(const QLocale &locale);
 
     QString m_directory;
     int m_currentIndex = -1;
+    // English shown because neither the stored code nor the system's language has a catalogue:
+    // not a choice, so nothing is stored and the formats stay the system's.
+    bool m_shownWithoutChoice = false;
     QPointer<QTranslator> m_translator;
+    // Qt's own catalogues of the language, one per module whose texts the program shows.
+    QVector<QPointer<QTranslator>> m_qtTranslators;
 };

@@ -180,6 +180,8 @@ Pane {
                         Button {
                             id: button3
                             objectName: "stopLogButton"
+                            // A click leaves the keys with the diagnostics' lists.
+                            focusPolicy: Qt.TabFocus
                             text: "STOP LOG"
                             onClicked: saveDialog.open()
                         }
@@ -193,6 +195,8 @@ Pane {
                         Button {
                             id: button4
                             objectName: "testThroughputButton"
+                            // A click leaves the keys with the diagnostics' lists.
+                            focusPolicy: Qt.TabFocus
                             text: "TEST THROUGHPUT"
                             onClicked: root.setTestDeviceMode(true)
                         }

@@ -11,6 +11,9 @@ ComboBox {
     model: app.translations.titles
     currentIndex: app.translations.currentIndex
     onCurrentIndexChanged: app.translations.currentIndex = currentIndex
+    // A pick of the entry already shown still counts: English shown for want of a catalogue of
+    // the system's language becomes the user's choice.
+    onActivated: app.translations.choose(index)
 
     // Measures the titles as the list draws its current entry.
     Column {

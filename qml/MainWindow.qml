@@ -295,6 +295,77 @@ ApplicationWindow {
         }
     }
 
+    // What became of the practices that could not be saved in an earlier run: restored, or
+    // where their document waits.
+    Popup {
+        id: recoveryPopup
+        objectName: "recoveryPopup"
+
+        property int maximumLabelWidth: parent ? parent.width - 2 * padding : 0
+
+        modal: true
+        focus: true
+        padding: app.style.largeSpacing
+        x: parent ? (parent.width - width) * 0.5 : 0
+        y: parent ? (parent.height - height) * 0.5 : 0
+        visible: app.recoveryMessage !== ""
+        onClosed: app.dismissRecoveryMessage()
+
+        ColumnLayout {
+            spacing: app.style.spacing
+
+            Label {
+                objectName: "recoveryLabel"
+                Layout.minimumWidth: 15 * app.style.gridUnit
+                // Lines that the eye can follow, however wide the window.
+                Layout.maximumWidth: Math.min(recoveryPopup.maximumLabelWidth,
+                                              40 * app.style.gridUnit)
+                wrapMode: Text.WordWrap
+                // The messages name the user's files.
+                textFormat: Text.PlainText
+                text: app.recoveryMessage
+            }
+            Button {
+                objectName: "recoveryButton"
+                Layout.alignment: Qt.AlignVCenter | Qt.AlignHCenter
+                text: qsTr("Ok")
+                onClicked: recoveryPopup.close()
+            }
+        }
+    }
+
+    // The quit writes the practices; the window cannot answer meanwhile, and says why.
+    Rectangle {
+        objectName: "savingOverlay"
+        parent: appWindow.overlay
+        anchors.fill: parent
+        z: 1000
+        visible: app.saving
+        color: Qt.rgba(app.style.colors.windowBackground.r, app.style.colors.windowBackground.g,
+                       app.style.colors.windowBackground.b, 0.8)
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            hoverEnabled: true
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            width: savingLabel.implicitWidth + 4 * app.style.largeSpacing
+            height: savingLabel.implicitHeight + 2 * app.style.largeSpacing
+            color: app.style.colors.windowBackground
+            border.color: app.style.colors.windowText
+
+            LargeLabel {
+                id: savingLabel
+                objectName: "savingLabel"
+                anchors.centerIn: parent
+                text: qsTr("Saving the practice...")
+                color: app.style.colors.windowText
+            }
+        }
+    }
+
     Popup {
         id: jobConfirmPopup
         objectName: "jobConfirmPopup"
@@ -323,8 +394,11 @@ ApplicationWindow {
             Button {
                 objectName: "jobConfirmButton"
                 Layout.alignment: Qt.AlignVCenter | Qt.AlignHCenter
-                text: qsTr("Ok")
+                text: qsTr("OK")
+                focus: true
                 onClicked: jobConfirmPopup.close()
+                Keys.onReturnPressed: jobConfirmPopup.close()
+                Keys.onEnterPressed: jobConfirmPopup.close()
             }
         }
 

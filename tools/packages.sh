@@ -11,6 +11,8 @@ VELKO_BUILD_PACKAGES=(
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-layouts
     qml-module-qtquick-controls2 qml-module-qtquick-templates2 qml-module-qtquick-dialogs
     qml-module-qt-labs-platform qml-module-qtmultimedia
+    # Qt's own catalogues, so that Qt's dialogs speak the interface's language.
+    qttranslations5-l10n
     # Every font family the look and the tests rely on: DejaVu Sans, Serif and Sans Mono (the
     # system's interface font, and the families of the style and font tests), Liberation Sans
     # and Serif (Liberation Sans stands in for Arial, the font of the targets and the printout),

@@ -12,7 +12,10 @@
 // The firmware catalogue: every well-formed firmware file under its folders (by default the
 // program's resources ":/firmware", then the "firmware" folder in the user's data folder, where a
 // shooter who has the maker's image files puts them), read once at construction, looked up by
-// product and hardware version. Files that fail any check are skipped without a trace.
+// product and hardware version. Files that fail the format's checks are skipped without a
+// trace; entries that are no regular file or cannot be read, and further copies of an image
+// already read (same product, hardware version and firmware version), are skipped and named in
+// the log, once for each construction.
 class FirmwareManager : public QObject
 {
     Q_OBJECT
@@ -58,8 +61,11 @@ public:
     Q_INVOKABLE Firmware *findById(ushort product, ushort hardwareVersion) const;
 
     // Reads one firmware file; null when any check fails. `path` must carry "pid" and "hw"
-    // followed by four hexadecimal digits each.
-    static Firmware *readUsbFirmware(const QString &path, QObject *parent);
+    // followed by four hexadecimal digits each. Outside the resources only a regular file is
+    // opened, and never in a way that waits; why another entry was not read goes into
+    // `skipReason` (left empty for a file that fails the format's checks).
+    static Firmware *readUsbFirmware(const QString &path, QObject *parent,
+                                     QString *skipReason = nullptr);
 
 public Q_SLOTS:
     void set_autoUpdateFirmware(bool value);

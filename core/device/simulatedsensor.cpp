@@ -248,9 +248,18 @@ bool SimulatedSensor::vendorRequestAsync(VendorRequest request)
     return true;
 }
 
+void SimulatedSensor::holdCompletions(bool hold)
+{
+    m_holdCompletions = hold;
+    if (hold || !m_pendingActive)
+        return;
+    const quint64 ticket = m_ticket;
+    QTimer::singleShot(0, this, [this, ticket] { finishPending(ticket); });
+}
+
 void SimulatedSensor::finishPending(quint64 ticket)
 {
-    if (!m_pendingActive || ticket != m_ticket)
+    if (!m_pendingActive || ticket != m_ticket || m_holdCompletions)
         return;
     m_pendingActive = false;
     const VendorRequest request = m_pending;

@@ -169,6 +169,9 @@ public:
     // The `nth` request received from now on (1: the next one) gets no answer: an asynchronous
     // one fails when its time-out has passed, a synchronous one fails at once.
     void stallNthRequest(int nth);
+    // While held, an asynchronous request is answered but its completion is not reported; the
+    // release reports it from the event loop. Completions made inside the submission are not held.
+    void holdCompletions(bool hold);
     // What a request with time-out 0 waits at most, in ms, as the libusb transport bounds it.
     void setTimeoutBound(int ms) { m_timeoutBound = ms; }
     // Transfers of this code move only `bytes` bytes (a short read or a short write); -1 lifts
@@ -275,6 +278,7 @@ private:
 
     CompletionMode m_completionMode = CompleteQueued;
     int m_completionDelay = 5;
+    bool m_holdCompletions = false;
     int m_refuseSubmits = 0;
     int m_refusedSubmissions = 0;
     quint64 m_received = 0;

@@ -52,6 +52,10 @@ public:
     void setTimeoutBound(unsigned ms) { m_timeoutBound = ms ? ms : defaultTimeoutBound; }
     unsigned timeoutBound() const { return m_timeoutBound; }
 
+    // Reads of the polling run not yet back for good (in flight or waiting for a clear): 0 once
+    // a run has ended by itself, while pollingStarted still reports it until stopPolling.
+    int readsOutstanding();
+
     // The streaming pipe's endpoint address and the length of one read; 0 before polling.
     quint8 streamingEndpoint() const { return m_endpoint; }
     int readLength() const { return m_readLength; }

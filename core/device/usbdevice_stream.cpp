@@ -107,6 +107,12 @@ void UsbDevice::stopPolling()
     markPollingStarted(false);
 }
 
+int UsbDevice::readsOutstanding()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_readsOut;
+}
+
 void UsbDevice::runHaltClearer()
 {
     std::unique_lock<std::mutex> lock(m_mutex);

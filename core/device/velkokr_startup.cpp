@@ -104,9 +104,20 @@ void VelkoKR::_advanceInitStage()
 void VelkoKR::_finishInit()
 {
     const quint32 generation = m_resetGeneration;
+    // A start-up tried again after a failure has come through: the failure is over. Nothing
+    // else raises the error before the sensor is initialised, since a refusal ends the start-up.
+    const bool recovered = startupFailed();
     set_startupFailed(false);
     if (generation != m_resetGeneration)
         return;
+    if (recovered) {
+        qCInfo(lcKr, "start-up of the sensor at %s succeeded after %d tries",
+               qPrintable(usbDevice() ? usbDevice()->address() : QString()),
+               m_startupRetriesUsed + 1);
+        set_error(false);
+        if (generation != m_resetGeneration)
+            return;
+    }
     set_initialized(true);
     if (generation != m_resetGeneration)
         return;
@@ -131,6 +142,15 @@ void VelkoKR::_initCompleted(const VendorRequest &r)
         // Old sensors do not report their bootloader's version.
         if (m_initStage == 4) {
             _nextInitStage();
+            return;
+        }
+        // A factory block that came, but shorter than announced, is not one of this family: the
+        // sensor answered, and is refused as the block's length says, not tried again.
+        if (m_initStage == 8 && r.transferred >= 0) {
+            const quint32 generation = m_resetGeneration;
+            _refuseUnsupported();
+            if (generation == m_resetGeneration)
+                _startupRefused();
             return;
         }
         _failStartup(true);
@@ -200,17 +220,27 @@ void VelkoKR::_failStartup(bool submitted)
     // A receiver may have detached the sensor: that start-up is over.
     if (generation != m_resetGeneration)
         return;
+    // One line when the start-up first fails and one when the last try has failed too, however
+    // many tries lie between.
     const UsbDeviceBase *device = usbDevice();
-    qCWarning(lcKr, "start-up of the sensor at %s failed (try %d of %d)",
-              qPrintable(device ? device->address() : QString()), m_startupRetriesUsed + 1,
-              startupRetries + 1);
+    const QString address = device ? device->address() : QString();
+    const bool retrying = m_startupRetriesUsed < startupRetries;
+    if (m_startupRetriesUsed == 0 && retrying) {
+        qCWarning(lcKr, "start-up of the sensor at %s failed; it is tried again up to %d times",
+                  qPrintable(address), startupRetries);
+    } else if (!retrying) {
+        qCWarning(lcKr, "start-up of the sensor at %s failed at each of its %d tries",
+                  qPrintable(address), m_startupRetriesUsed + 1);
+    }
     set_startupFailed(true);
     if (generation != m_resetGeneration)
         return;
+    // Set from the first failure until a start-up comes through or the sensor is reset: the
+    // tries in between neither clear nor raise it again.
     set_error(true);
     if (generation != m_resetGeneration)
         return;
-    if (m_startupRetriesUsed < startupRetries)
+    if (retrying)
         m_startupRetryTimer.start();
 }
 
@@ -220,12 +250,8 @@ void VelkoKR::_retryStartup()
     if (!device || stub() || initialized() || m_initStage != InitStopped || !startupFailed())
         return;
     ++m_startupRetriesUsed;
-    const quint32 generation = m_resetGeneration;
-    // The failure stays shown while the start-up runs again; a refusal found on the way is
-    // reported as one.
-    set_error(false);
-    if (generation != m_resetGeneration)
-        return;
+    // The failure and the error stay shown while the start-up runs again; what this try finds
+    // (the start-up comes through, a refusal, another failure) decides what is shown next.
     if (!device->opened() && !device->open()) {
         _failStartup(false);
         return;

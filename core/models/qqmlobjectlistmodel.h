@@ -308,7 +308,7 @@ private:
         dropUid(item);
         if (m_uidPropIndex < 0)
             return;
-        const QString uid = m_metaObj.property(m_uidPropIndex).read(item).toString();
+        const QString uid = readUid(item);
         if (uid.isEmpty())
             return;
         // The item that held this uid before loses it: its index entry now points here.
@@ -316,6 +316,21 @@ private:
             m_uidOfItem.remove(previous);
         m_indexByUid.insert(uid, item);
         m_uidOfItem.insert(item, uid);
+    }
+
+    // A text property is read straight into a string: lists of many thousand items (a store's
+    // sessions) are indexed item by item, and a variant per item doubles the cost.
+    QString readUid(T *item) const
+    {
+        const QMetaProperty prop = m_metaObj.property(m_uidPropIndex);
+        if (prop.userType() != QMetaType::QString)
+            return prop.read(item).toString();
+        QString uid;
+        int status = -1;
+        int flags = 0;
+        void *argv[] = {&uid, nullptr, &status, &flags};
+        QMetaObject::metacall(item, QMetaObject::ReadProperty, m_uidPropIndex, argv);
+        return uid;
     }
 
     // The reverse map keeps this at constant cost: lists of thousands of sessions are filled and

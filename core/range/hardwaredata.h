@@ -108,8 +108,13 @@ public:
     static constexpr quint32 lostTargetGraceTicks = 504;
     static constexpr qint64 previewWindowMs = 200;
     static constexpr double withinTargetDegrees = 6.0;
-    // The calibration averages the aimings of this many latest shots (a series), no more.
-    static constexpr int calibrationShotWindow = 10;
+    // The calibration keeps and averages every aiming up to this many, far more than any
+    // shooter fires to calibrate: only a trigger stuck on reaches it, and then the oldest make
+    // way, so that the list and the work of every shot stay bounded.
+    static constexpr int calibrationAimingLimit = 500;
+    // A target shift opens no trace in a session that holds this many already: a shift flag
+    // that flaps would otherwise open one every other sample, without end.
+    static constexpr int sessionTraceLimit = 10000;
 
     explicit HardwareData(QObject *parent = nullptr);
     ~HardwareData() override;
@@ -220,6 +225,10 @@ private:
     quint32 m_lastVisibleCounter = 0;
     // The target-shift flag of the last sample that was tested for a shift.
     bool m_shiftFlagOn = false;
+    // The limit of the calibration aimings has been reported since the list last had room.
+    bool m_calibrationLimitLogged = false;
+    // The limit of the session's traces has been reported for this session.
+    bool m_traceLimitLogged = false;
     std::deque<std::pair<qint64, int>> m_microphoneHistory;
     std::deque<std::pair<qint64, QImage>> m_imageHistory;
     std::deque<std::pair<qint64, double>> m_angleHistory;

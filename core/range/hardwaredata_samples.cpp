@@ -146,9 +146,17 @@ void HardwareData::processCalibration(const VelkoKRBase::Sample &sample, bool sh
 
     aiming->setParent(m_calibrationAimingList);
     m_calibrationAimingList->append(aiming);
-    // The calibration stands on its latest shots: a trigger stuck on must not grow the list,
-    // and with it the work of every shot, without end.
-    while (m_calibrationAimingList->count() > calibrationShotWindow)
+    // Once for each calibration that reaches the limit (a list cleared in between starts anew).
+    if (m_calibrationAimingList->count() <= calibrationAimingLimit) {
+        m_calibrationLimitLogged = false;
+    } else if (!m_calibrationLimitLogged) {
+        m_calibrationLimitLogged = true;
+        qCWarning(lcHd,
+                  "the calibration holds %d aimings, the most it keeps: the oldest make "
+                  "way for new ones (is the trigger stuck?)",
+                  calibrationAimingLimit);
+    }
+    while (m_calibrationAimingList->count() > calibrationAimingLimit)
         m_calibrationAimingList->remove(0);
     double angleSum = 0.0;
     QPointF hwSum;
@@ -249,7 +257,14 @@ void HardwareData::processShootingVisible(const VelkoKRBase::Sample &sample,
     const bool shiftFlag = sample.targetShifted || sample.targetShiftedLeft;
     const bool shiftStarts = shiftFlag && !m_shiftFlagOn;
     m_shiftFlagOn = shiftFlag;
-    if (shiftStarts) {
+    if (shiftStarts && session()->segmentList()->count() >= sessionTraceLimit) {
+        // The shift is let pass: the aiming goes on in the trace it was in.
+        if (!m_traceLimitLogged) {
+            m_traceLimitLogged = true;
+            qCWarning(lcHd, "the session holds %d traces: a target shift opens no more",
+                      sessionTraceLimit);
+        }
+    } else if (shiftStarts) {
         set_waitingForTargetExit(false);
         if (Trace *trace = currentTrace())
             trace->set_readOnly(true);

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QMetaEnum>
+#include <QScopedValueRollback>
 
 #include <cmath>
 
@@ -340,6 +341,7 @@ void RangeData::restartSession()
 
 void RangeData::deleteAllShots()
 {
+    const QScopedValueRollback<bool> discarding(m_discardingSession, true);
     _resetSession();
 }
 
@@ -434,8 +436,8 @@ void RangeData::_resetSession()
     if (!st)
         return;
     Session *previous = session();
-    // The practice being replaced keeps what its open aiming holds.
-    if (previous && previous->live())
+    // The practice being replaced keeps what its open aiming holds, unless its shots are deleted.
+    if (previous && previous->live() && !m_discardingSession)
         writeRecorded(previous);
     Shooter *shooter = previous ? previous->shooter() : nullptr;
     TargetDescriptor *target = previous ? previous->targetDescriptor() : nullptr;

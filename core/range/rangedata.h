@@ -131,6 +131,7 @@ public Q_SLOTS:
     void startCorrection();
     void stopCorrection();
     void abortCorrection();
+    // A fresh session in place of the current one, whose shots are not written.
     void deleteAllShots();
 
     // Shot navigation of the shot list.
@@ -218,4 +219,6 @@ private:
     QTimer m_zoomTimer;
     std::function<qint64()> m_clock;
     QString m_saveFailure;
+    // Set while deleteAllShots replaces the session: its shots go unwritten.
+    bool m_discardingSession = false;
 };

@@ -5,6 +5,7 @@
 #include "records/session.h"
 #include "records/shooter.h"
 #include "storage/integritycheck.h"
+#include "storage/storagefailure.h"
 #include "targets/targetdescriptor.h"
 
 #include <QCoreApplication>
@@ -26,12 +27,19 @@ Q_LOGGING_CATEGORY(lcSt, "st", QtWarningMsg)
 
 namespace {
 
-// SQLite's own words where it gave any, else Qt's.
-QString reasonOf(const QSqlError &error)
+// SQLite's own connection behind a Qt one; null when it is no SQLite connection or closed.
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
 {
-    const QString text = error.databaseText().trimmed();
-    return text.isEmpty() ? error.text().trimmed() : text;
+    if (!db.isOpen())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.data());
 }
+
+// What Qt's SQLite driver gives a connection when it is not told otherwise.
+constexpr int driverBusyTimeout = 5000;
 
 bool sameContent(const QString &a, const QString &b)
 {
@@ -141,6 +149,7 @@ bool Storage::openConnection(const QString &fileName, const QString &connectionN
         set_state(errorFileNotFound);
         return false;
     }
+    applyBusyTimeout();
     if (untrusted && !schemaIsOwn()) {
         _closeConnection();
         set_state(errorDatabaseFailure);
@@ -207,6 +216,13 @@ int Storage::statementCount(const QString &keyword) const
 void Storage::noteFailure(const QString &reason)
 {
     m_lastWriteError = reason;
+    m_lastWriteDetail.clear();
+}
+
+void Storage::noteFailure(const QSqlError &error)
+{
+    m_lastWriteError = StorageFailure::reason(error);
+    m_lastWriteDetail = StorageFailure::detail(error);
 }
 
 QString Storage::failureReason() const
@@ -215,10 +231,17 @@ QString Storage::failureReason() const
                                       : m_lastWriteError;
 }
 
+QString Storage::failureReport() const
+{
+    if (m_lastWriteError.isEmpty())
+        return failureReason();
+    return StorageFailure::withDetail(m_lastWriteError, m_lastWriteDetail);
+}
+
 bool Storage::run(QSqlQuery &query, const QString &text, const QVariantList &values)
 {
     if (query.lastQuery() != text && !query.prepare(text)) {
-        noteFailure(reasonOf(query.lastError()));
+        noteFailure(query.lastError());
         return false;
     }
     int position = 0;
@@ -227,7 +250,7 @@ bool Storage::run(QSqlQuery &query, const QString &text, const QVariantList &val
     countStatement(text);
     if (query.exec())
         return true;
-    noteFailure(reasonOf(query.lastError()));
+    noteFailure(query.lastError());
     return false;
 }
 
@@ -236,7 +259,7 @@ bool Storage::runPlain(QSqlQuery &query, const QString &text)
     countStatement(text);
     if (query.exec(text))
         return true;
-    noteFailure(reasonOf(query.lastError()));
+    noteFailure(query.lastError());
     return false;
 }
 
@@ -244,22 +267,56 @@ void Storage::prepareWrite()
 {
     awaitIntegrityCheck();
     m_lastWriteError.clear();
+    m_lastWriteDetail.clear();
     QSqlDatabase db = database();
     if (!db.isOpen() || m_untrusted)
         return;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return;
-    sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.data());
+    sqlite3 *connection = sqliteHandle(db);
     // Only a file that is still there: opening a missing one would create an empty store.
     if (!connection || sqlite3_db_readonly(connection, "main") != 1 ||
-        !QFileInfo(db.databaseName()).isFile())
+        !QFileInfo(db.databaseName()).isFile()) {
+        applyBusyTimeout();
         return;
+    }
     db.close();
     if (!db.open()) {
         qCWarning(lcSt) << "the training database could not be opened again"
-                        << reasonOf(db.lastError());
+                        << StorageFailure::detail(db.lastError());
     }
+    applyBusyTimeout();
+}
+
+void Storage::setBusyTimeout(int milliseconds)
+{
+    m_busyTimeout = milliseconds;
+    applyBusyTimeout();
+}
+
+void Storage::applyBusyTimeout()
+{
+    if (m_connectionName.isEmpty())
+        return;
+    if (sqlite3 *connection = sqliteHandle(QSqlDatabase::database(m_connectionName, false)))
+        sqlite3_busy_timeout(connection, m_busyTimeout >= 0 ? m_busyTimeout : driverBusyTimeout);
+}
+
+bool Storage::acceptsWrites()
+{
+    prepareWrite();
+    QSqlDatabase db = database();
+    sqlite3 *connection = sqliteHandle(db);
+    if (!connection) {
+        noteFailure(tr("the training database is not open"));
+        return false;
+    }
+    // A lock held elsewhere answers at once; a write would wait for it.
+    sqlite3_busy_timeout(connection, 0);
+    QSqlQuery query(db);
+    const bool accepted = runPlain(query, QStringLiteral("BEGIN IMMEDIATE;"));
+    if (accepted)
+        runPlain(query, QStringLiteral("ROLLBACK;"));
+    applyBusyTimeout();
+    return accepted;
 }
 
 bool Storage::runTransaction(const std::function<bool(QSqlDatabase &)> &work)
@@ -271,13 +328,13 @@ bool Storage::runTransaction(const std::function<bool(QSqlDatabase &)> &work)
         return false;
     }
     if (!db.transaction()) {
-        noteFailure(reasonOf(db.lastError()));
+        noteFailure(db.lastError());
         return false;
     }
     if (work(db)) {
         if (db.commit())
             return true;
-        noteFailure(reasonOf(db.lastError()));
+        noteFailure(db.lastError());
     }
     // A failed commit leaves the transaction open; the next one could not begin.
     db.rollback();
@@ -385,6 +442,79 @@ QString Storage::sessionTargetText(const Session &session)
     const TargetDescriptor *target = session.targetDescriptor();
     //: Stands for the target's name in "the session of %1 (%2)".
     return target ? target->displayName() : tr("unsupported target");
+}
+
+QString Storage::documentFileName(const QList<Session *> &sessions, const QString &extension)
+{
+    int count = 0;
+    QString shooter;
+    bool oneShooter = true;
+    const TargetDescriptor *target = nullptr;
+    bool oneTarget = true;
+    QDate first;
+    QDate last;
+    for (const Session *session : sessions) {
+        if (!session)
+            continue;
+        const QString name = session->shooter() ? session->shooter()->name() : QString();
+        const TargetDescriptor *face = session->targetDescriptor();
+        if (count++ == 0) {
+            shooter = name;
+            target = face;
+        } else {
+            oneShooter = oneShooter && name == shooter;
+            oneTarget = oneTarget && face == target;
+        }
+        if (session->timer() > 0) {
+            const QDate day = session->dateTime().date();
+            if (!first.isValid() || day < first)
+                first = day;
+            if (!last.isValid() || day > last)
+                last = day;
+        }
+    }
+    //: The start of the name proposed for an export of the practices of several shooters.
+    const QString counted = tr("%n practice session(s)", nullptr, count);
+    QStringList parts;
+    if (count > 0 && oneShooter && !safeFileName(shooter).isEmpty())
+        parts << shooter;
+    else
+        parts << counted;
+    const QString iso = QStringLiteral("yyyy-MM-dd");
+    if (first.isValid() && first == last)
+        parts << first.toString(iso);
+    else if (first.isValid())
+        parts << first.toString(iso) + QStringLiteral(" \u2013 ") + last.toString(iso);
+    if (count > 0 && oneTarget && target)
+        parts << target->displayName();
+    return safeFileName(parts.join(QLatin1Char(' '))) + QLatin1Char('.') + extension;
+}
+
+QString Storage::exportFileName() const
+{
+    return documentFileName(checkedSessions(), exportFileExtension());
+}
+
+QString Storage::safeFileName(QString text)
+{
+    static const QString refused = QStringLiteral("\\/:*?\"<>|");
+    for (QChar &c : text) {
+        if (c.category() == QChar::Other_Control || refused.contains(c))
+            c = QLatin1Char(' ');
+    }
+    text = text.simplified();
+    const int longest = 150;
+    if (text.size() > longest) {
+        text.truncate(longest);
+        // Not half a character outside the basic plane.
+        if (text.at(text.size() - 1).isHighSurrogate())
+            text.chop(1);
+    }
+    while (!text.isEmpty() && (text.at(0) == QLatin1Char('.') || text.at(0) == QLatin1Char(' ')))
+        text.remove(0, 1);
+    while (!text.isEmpty() && (text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char(' '))))
+        text.chop(1);
+    return text;
 }
 
 // Next to the file, named after it with "damaged" and the date and time, never over another

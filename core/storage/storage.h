@@ -19,9 +19,12 @@
 class IntegrityCheck;
 class QQmlVariantListModel;
 class QSqlDatabase;
+class QSqlError;
 class QSqlQuery;
 class Session;
 class Shooter;
+class SqliteRowReader;
+class TargetDescriptor;
 struct ValuesBudget;
 
 // The training store: one SQLite connection to a training database and the in-memory lists of
@@ -135,6 +138,9 @@ public:
     // Lists the session stored under that row id, as initSessions would list a new row; false
     // on a failed query or when there is no such row.
     bool initSession(qint64 sessionId);
+    // Reads the listed session's row again into it (its traces and shots are dropped, to be
+    // fetched again); false when the row cannot be read.
+    bool refreshSession(Session *session);
     // Loads the traces and shots of a stored session, and its free values when they were not
     // read yet; false on any failure, which leaves the session as it was before (still to be
     // fetched, no traces).
@@ -152,7 +158,7 @@ public:
     bool writeSession(Session &session);
     // False, reported through `error`, when the shooter could not be stored.
     bool writeShooter(Shooter *shooter);
-    // Why the last write or deletion failed, in SQLite's words where it gave any.
+    // Why the last write or deletion failed, in the user's language (StorageFailure).
     QString lastWriteError() const { return failureReason(); }
     // The sessions of this storage whose last write failed, in the order they failed.
     QList<Session *> unsavedSessions() const;
@@ -161,6 +167,42 @@ public:
     // The export job's steps run back to back into the document at `path` (a job in progress is
     // cancelled first); true when the document is complete.
     bool exportSessionsNow(const QList<Session *> &sessions, const QString &path);
+
+    // What the import made of one document. A session of the document whose uuid is stored
+    // already is compared with the stored one: a later state of the same practice (the stored
+    // traces and shots are the document's first ones; same shooter, target and start time)
+    // completes it, the same state is already there, and anything else leaves the stored session
+    // as it is.
+    struct DocumentReport
+    {
+        QString path;
+        int added = 0;
+        int completed = 0;
+        int present = 0;
+        int conflicts = 0;
+        // Later states of sessions that a range has open (or that wait to be written): not
+        // taken in.
+        int inUse = 0;
+        // Why the document as a whole was not taken in, as the user is told (the name as %1);
+        // empty when it was.
+        QString failure;
+        // The training database refused to store it: it may take it later.
+        bool storeRefused = false;
+        // Everything the document holds is in the training database now.
+        bool complete() const { return failure.isEmpty() && conflicts == 0 && inUse == 0; }
+    };
+    // The lines that tell the user what became of a document, naming it by `name`.
+    static QStringList reportLines(const DocumentReport &report, const QString &name);
+    // The import job's steps run back to back over the documents (no job may be in progress):
+    // the messages of the sessions go to the log as in a job, the summary is the caller's.
+    QList<DocumentReport> importDocumentsNow(const QStringList &paths);
+    // Whether a write would be taken now: the connection takes a write lock at once (no waiting
+    // for another process) and gives it back; the reason of a refusal is lastWriteError().
+    bool acceptsWrites();
+    // How long a write waits for another process's lock on the file, in milliseconds; SQLite's
+    // driver default when negative.
+    void setBusyTimeout(int milliseconds);
+    int busyTimeout() const { return m_busyTimeout; }
     Q_INVOKABLE static QString escapedNameString(QString str);
     Q_INVOKABLE static QString escapedCommentsString(QString str);
 
@@ -193,6 +235,19 @@ public:
     // program's language (the default locale, not the system's), and the name of its target.
     static QString sessionDateText(const Session &session);
     static QString sessionTargetText(const Session &session);
+
+    // The name proposed for a session document of these sessions, with "." and the extension:
+    // the shooter, the day (or the first and the last day, as yyyy-MM-dd) and the target they
+    // share, in the program's language; sessions of several shooters are counted instead of
+    // named, and a target that is not shared is left out. Safe as a file name on the common
+    // systems (see safeFileName).
+    static QString documentFileName(const QList<Session *> &sessions, const QString &extension);
+    // The name proposed for an export of the checked sessions.
+    Q_INVOKABLE QString exportFileName() const;
+    // Text made safe as a file name: path separators, characters that some file system refuses
+    // and control characters become blanks, runs of blanks one, no dot or blank at either end,
+    // and at most 150 characters.
+    static QString safeFileName(QString text);
 
     // Starting a job; false (and nothing started) while another kind of job runs.
     bool deleteSessions(QList<Session *> sessions, QList<Shooter *> shooters);
@@ -259,9 +314,14 @@ private:
     // Before a write: the answer of the quick check, and a connection that SQLite opened
     // read-only (the file could not be written then) opened again, in case it can be now.
     void prepareWrite();
+    // A reason of the storage's own, in the user's language.
     void noteFailure(const QString &reason);
-    // The reason noted last, or a general one where SQLite gave none.
+    // SQLite's failure: its reason in the user's language, and SQLite's words for the log.
+    void noteFailure(const QSqlError &error);
+    // The reason noted last, or a general one where none was noted: for the screen.
     QString failureReason() const;
+    // The same, followed by SQLite's own words where it gave any: for the event log.
+    QString failureReport() const;
     bool writeShooterRow(Shooter *shooter);
     // Keeps the session among the unsaved ones; the error is emitted unless it was for the same
     // reason already.
@@ -280,8 +340,16 @@ private:
 
     bool openConnection(const QString &fileName, const QString &connectionName, bool untrusted);
     bool schemaIsOwn();
-    Session *sessionFromRow(const QSqlQuery &query, qint64 id,
-                            QHash<qint64, Shooter *> &shooterByPerson);
+    // What the rows of one load share: the shooters by their stored ids, the targets by uuid.
+    struct SessionRowContext
+    {
+        QHash<qint64, Shooter *> shooterByPerson;
+        QHash<QString, TargetDescriptor *> targetByUuid;
+    };
+    Session *sessionFromRow(const SqliteRowReader &row, qint64 id, SessionRowContext &context);
+    void applySessionRow(Session *session, const SqliteRowReader &row, SessionRowContext &context);
+    static TargetDescriptor *storedTarget(const QString &uuid,
+                                          QHash<QString, TargetDescriptor *> &found);
     QHash<qint64, Shooter *> shootersByPersonId() const;
 
     void startIntegrityCheck(const QString &fileName);
@@ -298,6 +366,12 @@ private:
     bool writeRow(RowWriter &writer, bool insert, QVariantList values, qint64 storageId,
                   qint64 &pendingId);
     bool purgeSession(QSqlDatabase &db, qint64 sessionId);
+    // The shots and traces of a session, its row left.
+    bool purgeSessionContent(QSqlDatabase &db, qint64 sessionId);
+    // writeSession; a foreign session with `replacing` takes the place of the stored session of
+    // that row id (same row, its traces and shots replaced) in the same transaction.
+    bool writeSession(Session &session, qint64 replacing);
+    void applyBusyTimeout();
     void reloadLists();
 
     void jobDeletionStep();
@@ -307,10 +381,24 @@ private:
     bool jobImportOpen();
     bool jobImportCheckSession();
     bool jobImportCopySession();
+    // A document's session whose uuid is stored already: completed, present, conflict or in use;
+    // false when the document failed meanwhile.
+    bool jobImportKnownSession(Session *theirs, Session *mine, bool &wrote);
+    bool jobImportReplace(Session *theirs, Session *mine);
     // Why a document was not taken in, as the user is told.
-    enum class ImportFailure { Unreadable, NotADocument, Damaged, NewerVersion, NotStored };
-    static ImportFailure documentFailure(const QString &copyPath);
-    void jobImportFileFailed(ImportFailure reason);
+    enum class ImportFailure {
+        Unreadable,
+        NotADocument,
+        Damaged,
+        NewerVersion,
+        OlderVersion,
+        Empty,
+        NotStored
+    };
+    static ImportFailure documentFailure(const QByteArray &header, const QString &copyPath);
+    DocumentReport &jobReport();
+    // `why` the training database refused a write, when it did; the last write's reason else.
+    void jobImportFileFailed(ImportFailure reason, const QString &why = QString());
     void jobImportFailed(ImportFailure reason);
     bool jobExportCreateTemp();
     bool jobExportCopySession();
@@ -339,12 +427,16 @@ private:
     int m_jobDocumentDone = 0;
     QStringList m_jobImportedUuids;
     QList<QPointer<Shooter>> m_jobImportedShooters;
-    // One line per document that failed, for the summary at the job's end.
-    QStringList m_jobFailedFiles;
+    // One report per document taken from the queue, for the summary at the job's end.
+    QList<DocumentReport> m_jobReports;
+    QList<DocumentReport> m_lastImportReports;
+    // The documents of importDocumentsNow: no summary, the caller has the reports.
+    bool m_jobReportsTaken = false;
     // The export's document is in place: its end is told as a success.
     bool m_jobExportWritten = false;
 
     QString m_connectionName;
+    int m_busyTimeout = -1;
     // The file is from outside: see openDocument.
     bool m_untrusted = false;
     std::unique_ptr<IntegrityCheck> m_integrityCheck;
@@ -361,6 +453,7 @@ private:
 
     QHash<QString, int> m_statementCounts;
     QString m_lastWriteError;
+    QString m_lastWriteDetail;
     // Sessions whose last write failed, with the reason last reported for each.
     struct Unsaved
     {

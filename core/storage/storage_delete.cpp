@@ -22,8 +22,8 @@ const QString deletePerson = QStringLiteral("DELETE FROM persons WHERE person_id
 
 } // namespace
 
-// The shots, traces and row of one session, inside the caller's transaction.
-bool Storage::purgeSession(QSqlDatabase &db, qint64 sessionId)
+// The shots and traces of one session, inside the caller's transaction.
+bool Storage::purgeSessionContent(QSqlDatabase &db, qint64 sessionId)
 {
     const QVariant id{quint32(sessionId)};
     QList<quint32> traceIds;
@@ -34,7 +34,16 @@ bool Storage::purgeSession(QSqlDatabase &db, qint64 sessionId)
         if (!run(query, deleteShots, {QVariant(traceId)}))
             return false;
     }
-    return run(query, deleteTraces, {id}) && run(query, deleteSessionRow, {id});
+    return run(query, deleteTraces, {id});
+}
+
+// The shots, traces and row of one session, inside the caller's transaction.
+bool Storage::purgeSession(QSqlDatabase &db, qint64 sessionId)
+{
+    if (!purgeSessionContent(db, sessionId))
+        return false;
+    QSqlQuery query(db);
+    return run(query, deleteSessionRow, {QVariant(quint32(sessionId))});
 }
 
 bool Storage::deleteSession(const QString &uuid)
@@ -161,7 +170,7 @@ void Storage::deleteAll()
          QStringLiteral("DELETE FROM persons WHERE person_id NOT IN (%1);")
              .arg(personIds.join(QLatin1Char(',')))});
     if (!deleted) {
-        emit error(tr("Unable to delete the training records: %1").arg(failureReason()));
+        emit error(tr("Unable to delete the training records: %1").arg(failureReport()));
         return;
     }
     // Sessions with shots that never reached the database (their writes failed) go as well;

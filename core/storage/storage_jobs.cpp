@@ -9,6 +9,8 @@
 #include "records/session.h"
 #include "records/shooter.h"
 #include "records/shot.h"
+#include "records/trace.h"
+#include "storage/integritycheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,6 +85,123 @@ bool replaceFile(const QString &from, const QString &to)
     QFile::rename(aside, to);
     return false;
 #endif
+}
+
+// How a document's session stands to the stored session of the same uuid.
+enum class Relation {
+    // The same practice in the same state.
+    Same,
+    // The same practice, further on: the stored traces, samples and shots are the document's
+    // first ones, and it holds more.
+    Later,
+    // Anything else: another practice, an earlier state, or the same state with other details.
+    Different
+};
+
+bool sameNumber(double a, double b)
+{
+    return (std::isnan(a) && std::isnan(b)) || a == b;
+}
+
+bool sameSample(const Trace::Sample &a, const Trace::Sample &b)
+{
+    return sameNumber(double(a.x()), double(b.x())) && sameNumber(double(a.y()), double(b.y())) &&
+           sameNumber(double(a.angle()), double(b.angle())) && a.trigger() == b.trigger();
+}
+
+// A NaN phase is stored as 1.0: a session in memory and its stored copy are the same shot.
+double storedPhase(double phase)
+{
+    return std::isnan(phase) ? 1.0 : phase;
+}
+
+bool sameShot(const Shot &a, const Shot &b)
+{
+    return a.timer() == b.timer() && a.offset() == b.offset() &&
+           a.serieIndex() == b.serieIndex() && a.isMissed() == b.isMissed() &&
+           storedPhase(a.phase()) == storedPhase(b.phase());
+}
+
+// The traces that a write stores: one without samples holds nothing.
+QList<Trace *> storedTraces(const Session &session)
+{
+    QList<Trace *> traces;
+    for (Trace *trace : session.segmentList()->items()) {
+        if (trace && trace->count() > 0)
+            traces.append(trace);
+    }
+    return traces;
+}
+
+bool sameDetails(const Trace &a, const Trace &b)
+{
+    if (a.timerEnter() != b.timerEnter() || a.values() != b.values())
+        return false;
+    for (int i = 0; i < a.shotList()->count(); ++i) {
+        if (a.shotList()->at(i)->values() != b.shotList()->at(i)->values())
+            return false;
+    }
+    return true;
+}
+
+// Both sessions loaded. Only the last stored trace may have grown: the practice writes the
+// aiming it is in, and every earlier one is complete.
+Relation relationOf(const Session &mine, const Session &theirs)
+{
+    const Shooter *myShooter = mine.shooter();
+    const Shooter *theirShooter = theirs.shooter();
+    if (!myShooter || !theirShooter ||
+        QString::compare(Storage::escapedNameString(myShooter->name()),
+                         Storage::escapedNameString(theirShooter->name()),
+                         Qt::CaseInsensitive) != 0 ||
+        mine.targetUuid() != theirs.targetUuid() || mine.timer() != theirs.timer() ||
+        mine.sampleRate() != theirs.sampleRate())
+        return Relation::Different;
+    const QList<Trace *> myTraces = storedTraces(mine);
+    const QList<Trace *> theirTraces = storedTraces(theirs);
+    if (myTraces.size() > theirTraces.size())
+        return Relation::Different;
+    bool grown = theirTraces.size() > myTraces.size();
+    bool sameDetail = true;
+    for (int i = 0; i < myTraces.size(); ++i) {
+        const Trace &a = *myTraces.at(i);
+        const Trace &b = *theirTraces.at(i);
+        const bool last = i == myTraces.size() - 1;
+        const int shots = a.shotList()->count();
+        if (a.timerStart() != b.timerStart() || a.count() > b.count() ||
+            shots > b.shotList()->count() ||
+            (!last && (a.count() != b.count() || shots != b.shotList()->count())))
+            return Relation::Different;
+        for (int k = 0; k < a.count(); ++k) {
+            if (!sameSample(a.samples().at(k), b.samples().at(k)))
+                return Relation::Different;
+        }
+        for (int k = 0; k < shots; ++k) {
+            const Shot *x = a.shotList()->at(k);
+            const Shot *y = b.shotList()->at(k);
+            if (!x || !y || !sameShot(*x, *y))
+                return Relation::Different;
+        }
+        if (a.count() < b.count() || shots < b.shotList()->count())
+            grown = true;
+        else
+            sameDetail = sameDetail && sameDetails(a, b);
+    }
+    if (grown)
+        return Relation::Later;
+    // Nothing grew: the details that no shot shows must agree too, or the stored ones stay.
+    sameDetail = sameDetail && mine.comments() == theirs.comments() &&
+                 mine.distance() == theirs.distance() && mine.caliber() == theirs.caliber() &&
+                 mine.position() == theirs.position() && mine.values() == theirs.values();
+    return sameDetail ? Relation::Same : Relation::Different;
+}
+
+// A session's traces and shots leave memory until they are fetched again; nothing is written.
+void releaseContent(Session *session)
+{
+    session->_cleanup();
+    session->_setValuesStored();
+    session->set_requiresFetchMore(true);
 }
 
 } // namespace
@@ -162,8 +281,9 @@ bool Storage::exportSessionsNow(const QList<Session *> &sessions, const QString 
     while (_jobDoStage()) {
     }
     const bool complete = jobErrors() == 0 && QFileInfo(jobPath()).isFile();
-    // The caller tells the user; there is no popup for a summary.
+    // The caller tells the user: no popup for a failure, nor for the document in place.
     set_jobErrors(0);
+    m_jobExportWritten = false;
     jobCancel();
     return complete;
 }
@@ -221,7 +341,7 @@ void Storage::jobDeletionStep()
                     emit error(tr("Unable to delete the session of %1 (%2).").arg(date, target));
                 else
                     emit error(tr("Unable to delete the session of %1 (%2): %3")
-                                   .arg(date, target, m_lastWriteError));
+                                   .arg(date, target, failureReport()));
             }
         }
         set_jobDone(jobDone() + 1);
@@ -239,7 +359,7 @@ void Storage::jobDeletionStep()
                 if (m_lastWriteError.isEmpty())
                     emit error(tr("Unable to delete shooter %1.").arg(name));
                 else
-                    emit error(tr("Unable to delete shooter %1: %2").arg(name, m_lastWriteError));
+                    emit error(tr("Unable to delete shooter %1: %2").arg(name, failureReport()));
             }
         }
         set_jobDone(jobDone() + 1);
@@ -262,6 +382,9 @@ void Storage::jobImportStep()
         const QUrl url = m_jobImportQueue.takeFirst();
         set_jobPath(url.toLocalFile());
         set_jobUrl(url);
+        DocumentReport report;
+        report.path = jobPath();
+        m_jobReports.append(report);
         if (!hasExtension(url, exportFileExtension())) {
             jobCancel();
             return;
@@ -337,6 +460,16 @@ void Storage::deleteJobStorageAndTempFile()
     delete jobTempFile();
 }
 
+Storage::DocumentReport &Storage::jobReport()
+{
+    if (m_jobReports.isEmpty()) {
+        DocumentReport report;
+        report.path = jobPath();
+        m_jobReports.append(report);
+    }
+    return m_jobReports.last();
+}
+
 bool Storage::jobImportCopyToTemp()
 {
     m_jobDocumentOpen = false;
@@ -355,17 +488,15 @@ bool Storage::jobImportCopyToTemp()
     return true;
 }
 
-// Told from the copy's first bytes: SQLite's header says whether the file is a database at all,
-// and holds the schema version that this program writes into its documents.
-Storage::ImportFailure Storage::documentFailure(const QString &copyPath)
+// Told from a copy's first bytes: SQLite's header says whether the file is a database at all, and
+// holds the schema version that this program writes into its documents. A document of an older
+// version that could not be brought to this one is damaged when SQLite finds damage in the copy,
+// else one that this program cannot import.
+Storage::ImportFailure Storage::documentFailure(const QByteArray &header, const QString &copyPath)
 {
     static const QByteArray magic("SQLite format 3\0", 16);
     constexpr int headerSize = 100;
     constexpr int userVersionOffset = 60;
-    QFile file(copyPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return ImportFailure::Unreadable;
-    const QByteArray header = file.read(headerSize);
     if (header.size() < headerSize || !header.startsWith(magic))
         return ImportFailure::NotADocument;
     const qint32 version = qFromBigEndian<qint32>(header.constData() + userVersionOffset);
@@ -373,12 +504,18 @@ Storage::ImportFailure Storage::documentFailure(const QString &copyPath)
         return ImportFailure::NotADocument;
     if (version > schemaVersion)
         return ImportFailure::NewerVersion;
+    if (version < schemaVersion && !copyPath.isEmpty()) {
+        IntegrityCheck check(copyPath, {});
+        check.wait();
+        if (!check.damaged())
+            return ImportFailure::OlderVersion;
+    }
     return ImportFailure::Damaged;
 }
 
 // The document being imported is not taken in: the log names the file and the reason, and the
 // job's summary gets a line of its own for it.
-void Storage::jobImportFileFailed(ImportFailure reason)
+void Storage::jobImportFileFailed(ImportFailure reason, const QString &why)
 {
     QString text;
     switch (reason) {
@@ -395,11 +532,20 @@ void Storage::jobImportFileFailed(ImportFailure reason)
         text = tr("%1 was written by a newer version of the program.");
         set_jobErrorsUnsupportedFormatVersion(true);
         break;
+    case ImportFailure::OlderVersion:
+        text = tr("%1 was written by an older version of the program and cannot be imported.");
+        break;
+    case ImportFailure::Empty:
+        text = tr("%1 holds no practice.");
+        break;
     case ImportFailure::NotStored:
-        text = tr("%1 could not be stored in the training database.");
+        // The reason now, the name later (one pass: the reason may hold anything).
+        text = tr("%1 could not be stored in the training database: %2")
+                   .arg(QStringLiteral("%1"), why.isEmpty() ? failureReason() : why);
         break;
     }
-    m_jobFailedFiles.append(text.arg(QFileInfo(jobPath()).fileName()));
+    jobReport().failure = text;
+    jobReport().storeRefused = reason == ImportFailure::NotStored;
     set_jobStage(JobImportCleanup);
     set_jobErrors(jobErrors() + 1);
     emit error(text.arg(jobPath()));
@@ -413,55 +559,62 @@ bool Storage::jobImportOpen()
     set_jobStorage(document);
     const QString fileName = jobTempFile() ? jobTempFile()->fileName() : QString();
     // Told from the bytes as chosen: opening a file that is no database at all may write one.
-    const ImportFailure failure =
-        fileName.isEmpty() ? ImportFailure::Unreadable : documentFailure(fileName);
+    QByteArray header;
+    if (!fileName.isEmpty()) {
+        QFile file(fileName);
+        if (file.open(QIODevice::ReadOnly))
+            header = file.read(100);
+    }
     const bool opened =
         !fileName.isEmpty() &&
         document->openDocument(fileName, QStringLiteral("velko-import-") + fileName);
-    if (!opened || document->sessionList()->isEmpty()) {
-        jobImportFileFailed(document->state() == errorUnsupportedFormatVersion
-                                ? ImportFailure::NewerVersion
-                                : failure);
+    if (!opened) {
+        ImportFailure failure = ImportFailure::Unreadable;
+        if (document->state() == errorUnsupportedFormatVersion)
+            failure = ImportFailure::NewerVersion;
+        else if (!fileName.isEmpty())
+            failure = documentFailure(header, fileName);
+        jobImportFileFailed(failure);
+        return true;
+    }
+    if (document->sessionList()->isEmpty()) {
+        // A file that was no database before the copy was opened (an empty one) is none now.
+        jobImportFileFailed(documentFailure(header, QString()) == ImportFailure::NotADocument
+                                ? ImportFailure::NotADocument
+                                : ImportFailure::Empty);
         return true;
     }
 
     QList<Session *> sessions;
-    int toCheck = 0;
     for (Session *session : document->sessionList()->items()) {
-        if (!session)
-            continue;
-        sessions.append(session);
-        if (!isListed(session))
-            ++toCheck;
+        if (session)
+            sessions.append(session);
     }
     m_jobSessionList->append(sessions);
     m_jobDocumentOpen = true;
     m_jobChecked = 0;
     m_jobImportedUuids.clear();
     m_jobImportedShooters.clear();
-    // Every session counts once, when it is copied or skipped; checking it counts nothing.
+    // Every session counts once, when it is copied or compared; checking it counts nothing.
     m_jobDocumentDone = jobDone() + sessions.size();
     set_jobTotal(jobTotal() + sessions.size());
-    set_jobStage(toCheck > 0 ? JobImportOpenSecondaryStorage : JobImportCopySession);
+    set_jobStage(sessions.isEmpty() ? JobImportCopySession : JobImportOpenSecondaryStorage);
     return true;
 }
 
+// Every session of the document, known or not, is checked before anything of it is written: a
+// known one may complete the stored session.
 bool Storage::jobImportCheckSession()
 {
     const QList<QPointer<Session>> &sessions = m_jobSessionList->items();
-    auto skipListed = [&] {
-        while (m_jobChecked < sessions.size() &&
-               (!sessions.at(m_jobChecked) || isListed(sessions.at(m_jobChecked))))
-            ++m_jobChecked;
-    };
-    skipListed();
+    while (m_jobChecked < sessions.size() && !sessions.at(m_jobChecked))
+        ++m_jobChecked;
     if (m_jobChecked < sessions.size()) {
         if (!isImportable(sessions.at(m_jobChecked))) {
             jobImportFailed(ImportFailure::Damaged);
             return true;
         }
         ++m_jobChecked;
-        skipListed();
     }
     if (m_jobChecked >= sessions.size())
         set_jobStage(JobImportCopySession);
@@ -506,9 +659,7 @@ bool Storage::isImportable(Session *session)
         }
     }
     // The copy loads it again: a document may hold more than memory would take at once.
-    session->_cleanup();
-    session->_setValuesStored();
-    session->set_requiresFetchMore(true);
+    releaseContent(session);
     return ok;
 }
 
@@ -517,9 +668,22 @@ bool Storage::jobImportCopySession()
     while (!m_jobSessionList->isEmpty()) {
         const QPointer<Session> session = m_jobSessionList->at(0);
         m_jobSessionList->remove(int(0));
-        if (!session || isListed(session)) {
+        if (!session) {
             set_jobDone(jobDone() + 1);
             continue;
+        }
+        if (isListed(session)) {
+            auto *mine = qobject_cast<Session *>(m_sessionList->get(session->uuid()));
+            bool wrote = false;
+            if (!jobImportKnownSession(session, mine, wrote))
+                return true;
+            set_jobDone(jobDone() + 1);
+            // At most one write per tick; a comparison alone goes on at once.
+            if (!wrote)
+                continue;
+            if (m_jobSessionList->isEmpty())
+                set_jobStage(JobImportCleanup);
+            return true;
         }
         Storage *document = jobStorage();
         const int shootersBefore = m_shooterList->count();
@@ -538,6 +702,7 @@ bool Storage::jobImportCopySession()
         session->unload();
         if (!initSession(newId))
             initSessions();
+        ++jobReport().added;
         set_jobDone(jobDone() + 1);
         if (m_jobSessionList->isEmpty())
             set_jobStage(JobImportCleanup);
@@ -547,28 +712,138 @@ bool Storage::jobImportCopySession()
     return true;
 }
 
-// The document fails as a whole: what was written from it before is taken back, and the rest of
-// it counts as done.
+// The stored session is compared as the program holds it: in memory when it is loaded (a range
+// may be recording it), else as stored.
+bool Storage::jobImportKnownSession(Session *theirs, Session *mine, bool &wrote)
+{
+    Storage *document = jobStorage();
+    if (!document || !document->sessionFetchMore(theirs)) {
+        jobImportFailed(ImportFailure::Damaged);
+        return false;
+    }
+    const bool mineWasUnloaded = mine->requiresFetchMore();
+    const Relation relation =
+        sessionFetchMore(mine) ? relationOf(*mine, *theirs) : Relation::Different;
+    const bool inUse = mine->live() || mine->dirty() || mine->storageId == 0 || isSessionHeld(mine);
+    if (mineWasUnloaded && !mine->requiresFetchMore() && (relation != Relation::Later || inUse))
+        releaseContent(mine);
+    const QString date = sessionDateText(*mine);
+    const QString target = sessionTargetText(*mine);
+    bool ok = true;
+    switch (relation) {
+    case Relation::Same:
+        ++jobReport().present;
+        emit info(tr("The session of %1 (%2) in %3 is already in the training database.")
+                      .arg(date, target, jobPath()));
+        break;
+    case Relation::Different:
+        ++jobReport().conflicts;
+        emit warning(tr("The session of %1 (%2) in %3 differs from the one in the training "
+                        "database, which was kept.")
+                         .arg(date, target, jobPath()));
+        break;
+    case Relation::Later:
+        if (inUse) {
+            ++jobReport().inUse;
+            emit warning(tr("The session of %1 (%2) in %3 is open in a range and was not "
+                            "completed.")
+                             .arg(date, target, jobPath()));
+        } else {
+            ok = jobImportReplace(theirs, mine);
+            wrote = ok;
+        }
+        break;
+    }
+    releaseContent(theirs);
+    return ok;
+}
+
+// The stored session takes the document's later state in one transaction: the shots that the
+// training database lacked come in.
+bool Storage::jobImportReplace(Session *theirs, Session *mine)
+{
+    if (!writeSession(*theirs, mine->storageId)) {
+        if (!mine->requiresFetchMore())
+            releaseContent(mine);
+        jobImportFailed(ImportFailure::NotStored);
+        return false;
+    }
+    refreshSession(mine);
+    ++jobReport().completed;
+    emit info(tr("The session of %1 (%2) in %3 was completed with the shots that the training "
+                 "database lacked.")
+                  .arg(sessionDateText(*mine), sessionTargetText(*mine), jobPath()));
+    return true;
+}
+
+// The document fails as a whole: the new sessions written from it before are taken back, and the
+// rest of it counts as done. A stored session that it completed stays completed: it lost nothing.
 void Storage::jobImportFailed(ImportFailure reason)
 {
+    // Taking back writes again: the reason is the failure's, not the last write's.
+    const QString why = failureReason();
     for (const QString &uuid : qAsConst(m_jobImportedUuids)) {
         auto *session = qobject_cast<Session *>(m_sessionList->get(uuid));
         if (session && !deleteSession(session)) {
             emit error(tr("Unable to delete the session of %1 (%2): %3")
                            .arg(sessionDateText(*session), sessionTargetText(*session),
-                                failureReason()));
+                                failureReport()));
         }
     }
     for (const QPointer<Shooter> &shooter : qAsConst(m_jobImportedShooters)) {
         if (shooter && !deleteShooter(shooter.data()))
-            emit error(tr("Unable to delete shooter %1: %2").arg(shooter->name(), failureReason()));
+            emit error(tr("Unable to delete shooter %1: %2").arg(shooter->name(), failureReport()));
     }
+    jobReport().added = 0;
     m_jobImportedUuids.clear();
     m_jobImportedShooters.clear();
     m_jobSessionList->clear();
     if (jobDone() < m_jobDocumentDone)
         set_jobDone(m_jobDocumentDone);
-    jobImportFileFailed(reason);
+    jobImportFileFailed(reason, why);
+}
+
+QStringList Storage::reportLines(const DocumentReport &report, const QString &name)
+{
+    QStringList lines;
+    if (!report.failure.isEmpty())
+        lines.append(QString(report.failure).arg(name));
+    if (report.added > 0)
+        lines.append(tr("%1: %n session(s) imported.", nullptr, report.added).arg(name));
+    if (report.completed > 0)
+        lines.append(tr("%1: %n session(s) completed with the shots that the training database "
+                        "lacked.",
+                        nullptr, report.completed)
+                         .arg(name));
+    if (report.present > 0)
+        lines.append(tr("%1: %n session(s) already in the training database.", nullptr,
+                        report.present)
+                         .arg(name));
+    if (report.conflicts > 0)
+        lines.append(tr("%1: %n session(s) differ from those in the training database, which "
+                        "were kept.",
+                        nullptr, report.conflicts)
+                         .arg(name));
+    if (report.inUse > 0)
+        lines.append(tr("%1: %n session(s) open in a range were not completed.", nullptr,
+                        report.inUse)
+                         .arg(name));
+    return lines;
+}
+
+QList<Storage::DocumentReport> Storage::importDocumentsNow(const QStringList &paths)
+{
+    if (jobInProgress())
+        return {};
+    m_jobReportsTaken = true;
+    for (const QString &path : paths)
+        importFile(QUrl::fromLocalFile(path));
+    m_jobTimer.stop();
+    while (jobInProgress())
+        _jobTimer();
+    m_jobTimer.stop();
+    m_jobReportsTaken = false;
+    return m_lastImportReports;
 }
 
 // The document is written beside the destination and put in its place only once complete: the
@@ -660,16 +935,21 @@ bool Storage::jobExportCopyFromTemp()
 void Storage::jobCancel()
 {
     m_jobImportQueue.clear();
-    if (jobErrors() != 0) {
-        if (jobImportInProgress()) {
-            // The count, then each file with its reason on a line of its own.
-            QStringList lines{tr("Unable to import %n file(s).", nullptr, jobErrors())};
-            lines += m_jobFailedFiles;
-            if (jobErrorsUnsupportedFormatVersion())
-                lines += tr("Please reinstall the latest software for access to saved sessions in "
-                            "a newer format.");
+    if (jobImportInProgress()) {
+        m_lastImportReports = m_jobReports;
+        // The count of the files that failed, then each file with what became of it.
+        QStringList lines;
+        if (jobErrors() != 0)
+            lines += tr("Unable to import %n file(s).", nullptr, jobErrors());
+        for (const DocumentReport &report : qAsConst(m_jobReports))
+            lines += reportLines(report, QFileInfo(report.path).fileName());
+        if (jobErrorsUnsupportedFormatVersion())
+            lines += tr("Please reinstall the latest software for access to saved sessions in "
+                        "a newer format.");
+        if (!lines.isEmpty() && !m_jobReportsTaken)
             emit confirm(lines.join(QLatin1Char('\n')));
-        } else if (jobExportInProgress()) {
+    } else if (jobErrors() != 0) {
+        if (jobExportInProgress()) {
             emit confirm(tr("Unable to export to file %1.").arg(jobPath()));
         } else if (jobDeletionInProgress()) {
             emit confirm(tr("Unable to delete %n record(s).", nullptr, jobErrors()));
@@ -692,7 +972,7 @@ void Storage::jobCancel()
     m_jobDocumentOpen = false;
     m_jobImportedUuids.clear();
     m_jobImportedShooters.clear();
-    m_jobFailedFiles.clear();
+    m_jobReports.clear();
     m_jobExportWritten = false;
     set_jobTotal(0);
     set_jobDone(0);

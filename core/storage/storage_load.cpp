@@ -8,13 +8,16 @@
 #include "records/shooter.h"
 #include "records/shot.h"
 #include "records/trace.h"
+#include "storage/sqliterowreader.h"
 #include "storage/storagecodecs.h"
 #include "targets/realvalue.h"
+#include "targets/targetmanager.h"
 
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUuid>
 
 namespace {
 
@@ -40,11 +43,38 @@ const QString selectShots = QStringLiteral(
     "WHERE trace_id=? ORDER BY timer ASC;");
 
 // Row ids are handled as unsigned 32-bit numbers; 0 means "never stored".
+bool isRowId(qint64 id)
+{
+    return id > 0 && id <= qint64(0xFFFFFFFFu);
+}
+
 bool readRowId(const QVariant &value, qint64 &id)
 {
     bool ok = false;
     id = value.toLongLong(&ok);
-    return ok && id > 0 && id <= qint64(0xFFFFFFFFu);
+    return ok && isRowId(id);
+}
+
+bool readRowId(const QSqlQuery &query, qint64 &id)
+{
+    return readRowId(query.value(0), id);
+}
+
+bool readRowId(const SqliteRowReader &rows, qint64 &id)
+{
+    bool ok = false;
+    id = rows.toLongLong(0, &ok);
+    return ok && isRowId(id);
+}
+
+bool rowsFailed(const QSqlQuery &query)
+{
+    return query.lastError().isValid();
+}
+
+bool rowsFailed(const SqliteRowReader &rows)
+{
+    return rows.failed();
 }
 
 bool readInteger(const QVariant &value, qint64 &number)
@@ -69,8 +99,8 @@ bool isUnfilteredRate(int sampleRate)
 // still there stays as it is, a record whose row is gone leaves the list, and a new record made
 // by `make` is appended for every other row, in row order. Records never stored (id 0) are left
 // alone. False, with the list unchanged, when reading the rows fails.
-template <typename Record, typename IdOf, typename MakeRecord>
-bool mergeRows(QSqlQuery &query, QQmlObjectListModel<Record> *list, IdOf idOf, MakeRecord make)
+template <typename Rows, typename Record, typename IdOf, typename MakeRecord>
+bool mergeRows(Rows &query, QQmlObjectListModel<Record> *list, IdOf idOf, MakeRecord make)
 {
     QSet<qint64> stale;
     for (Record *record : list->items()) {
@@ -81,13 +111,13 @@ bool mergeRows(QSqlQuery &query, QQmlObjectListModel<Record> *list, IdOf idOf, M
     while (query.next()) {
         qint64 id = 0;
         // A row that no 32-bit id can name cannot be written back either.
-        if (!readRowId(query.value(0), id))
+        if (!readRowId(query, id))
             continue;
         if (stale.remove(id))
             continue;
         added.append(make(id));
     }
-    if (query.lastError().isValid()) {
+    if (rowsFailed(query)) {
         qDeleteAll(added);
         return false;
     }
@@ -133,11 +163,36 @@ QHash<qint64, Shooter *> Storage::shootersByPersonId() const
     return shooterByPerson;
 }
 
-// A new session object for a row of selectSessions (or selectSession) whose id is `id`.
-Session *Storage::sessionFromRow(const QSqlQuery &query, qint64 id,
-                                 QHash<qint64, Shooter *> &shooterByPerson)
+// The target of a stored uuid, as Session::set_targetUuid finds it, looked up once per uuid
+// for a whole list of rows: a store holds many sessions on few targets.
+TargetDescriptor *Storage::storedTarget(const QString &uuid, QHash<QString, TargetDescriptor *> &found)
 {
-    const qint64 personId = query.value(2).toLongLong();
+    auto it = found.constFind(uuid);
+    if (it == found.cend()) {
+        const TargetManager *manager = TargetManager::instance();
+        it = found.insert(uuid, QUuid(uuid).isNull() || !manager ? nullptr
+                                                                   : manager->findByUuid(uuid));
+    }
+    return it.value();
+}
+
+// A new session object for a row of selectSessions (or selectSession) whose id is `id`.
+Session *Storage::sessionFromRow(const SqliteRowReader &row, qint64 id, SessionRowContext &context)
+{
+    // The stored uuid as set_uuid would take it, without making a new one first.
+    auto *session = new Session(this, nullptr, row.toString(1));
+    session->set_requiresFetchMore(true);
+    session->storageId = id;
+    applySessionRow(session, row, context);
+    return session;
+}
+
+// The columns of a session row (but the ids and the uuid) into the session.
+void Storage::applySessionRow(Session *session, const SqliteRowReader &row,
+                              SessionRowContext &context)
+{
+    const qint64 personId = row.toLongLong(2);
+    QHash<qint64, Shooter *> &shooterByPerson = context.shooterByPerson;
     Shooter *shooter = shooterByPerson.value(personId);
     if (!shooter) {
         shooter = getShooter(QStringLiteral("unknown_shooter_%1").arg(personId), true);
@@ -149,52 +204,53 @@ Session *Storage::sessionFromRow(const QSqlQuery &query, qint64 id,
         }
     }
 
-    int caliberUnits = query.value(6).toInt();
+    int caliberUnits = row.toInt(6);
     if (caliberUnits == RealValue::MMS)
         caliberUnits = RealValue::CALIBER_MMS;
     // A timer or rate out of range is left unset: the session is listed (and can be
     // deleted) but cannot be fetched or written.
-    const qint64 timer = query.value(8).toLongLong();
-    const qint64 sampleRate = query.value(10).toLongLong();
-    const int position = query.value(11).toInt();
+    const qint64 timer = row.toLongLong(8);
+    const qint64 sampleRate = row.toLongLong(10);
+    const int position = row.toInt(11);
 
-    // The stored uuid as set_uuid would take it, without making a new one first.
-    auto *session = new Session(this, nullptr, query.value(1).toString());
-    session->set_requiresFetchMore(true);
-    session->storageId = id;
     session->set_shooter(shooter);
-    session->set_targetUuid(query.value(3).toString());
-    session->set_distance(RealValue(query.value(5).toDouble(), query.value(4).toInt()));
-    session->set_caliber(RealValue(query.value(7).toDouble(), caliberUnits));
+    session->set_targetDescriptor(storedTarget(row.toString(3), context.targetByUuid));
+    session->set_distance(RealValue(row.toDouble(5), row.toInt(4)));
+    session->set_caliber(RealValue(row.toDouble(7), caliberUnits));
     if (isStoredTimer(timer))
         session->set_timer(timer);
-    session->set_summaryShotCount(int(query.value(9).toLongLong() & 0xFFFF));
+    session->set_summaryShotCount(int(row.toLongLong(9) & 0xFFFF));
     if (sampleRate > 0 && sampleRate <= 0xFFFF)
         session->set_sampleRate(ushort(sampleRate));
     session->set_position(position >= Session::PositionProne &&
                                   position <= Session::PositionStanding
                               ? Session::Position(position)
                               : Session::PositionUndefined);
-    session->set_comments(query.value(12).toString());
+    session->set_comments(row.toString(12));
     session->_setValuesStored();
     if (isUnfilteredRate(session->sampleRate())) {
         session->set_filterCutoff(0.5);
         session->set_resampleRate(session->sampleRate());
     }
-    return session;
 }
 
+// The rows are read straight from SQLite: with QSqlQuery, reading them cost more than making
+// the sessions.
 bool Storage::initSessions()
 {
     QSqlDatabase db = database();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    QHash<qint64, Shooter *> shooterByPerson = shootersByPersonId();
-    const bool merged =
-        db.isOpen() && runPlain(query, selectSessions) &&
-        mergeRows(
-            query, m_sessionList, [](const Session *session) { return session->storageId; },
-            [&](qint64 id) { return sessionFromRow(query, id, shooterByPerson); });
+    SessionRowContext context{shootersByPersonId(), {}};
+    bool merged = false;
+    if (db.isOpen()) {
+        countStatement(selectSessions);
+        SqliteRowReader rows(db, selectSessions);
+        merged = rows.isValid() &&
+                 mergeRows(
+                     rows, m_sessionList, [](const Session *session) { return session->storageId; },
+                     [&](qint64 id) { return sessionFromRow(rows, id, context); });
+        if (!merged && !rows.errorText().isEmpty())
+            noteFailure(rows.errorText());
+    }
     if (!merged)
         set_state(errorDatabaseFailure);
     return merged;
@@ -206,19 +262,42 @@ bool Storage::initSessions()
 bool Storage::initSession(qint64 sessionId)
 {
     QSqlDatabase db = database();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!db.isOpen() || !run(query, selectSession, {QVariant(sessionId)}))
+    if (!db.isOpen())
         return false;
+    countStatement(selectSession);
+    SqliteRowReader row(db, selectSession);
     qint64 id = 0;
-    if (!query.next() || !readRowId(query.value(0), id) || id != sessionId)
+    if (!row.bind(0, sessionId) || !row.next() || !readRowId(row, id) || id != sessionId)
         return false;
     for (Session *session : m_sessionList->items()) {
         if (session && session->storageId == id)
             return true;
     }
-    QHash<qint64, Shooter *> shooterByPerson = shootersByPersonId();
-    m_sessionList->append(sessionFromRow(query, id, shooterByPerson));
+    SessionRowContext context{shootersByPersonId(), {}};
+    m_sessionList->append(sessionFromRow(row, id, context));
+    return true;
+}
+
+bool Storage::refreshSession(Session *session)
+{
+    if (!session || session->storageId == 0 || !m_sessionList->contains(session))
+        return false;
+    session->_cleanup();
+    session->_setValuesStored();
+    session->set_requiresFetchMore(true);
+    QSqlDatabase db = database();
+    if (!db.isOpen())
+        return false;
+    countStatement(selectSession);
+    SqliteRowReader row(db, selectSession);
+    qint64 id = 0;
+    if (!row.bind(0, session->storageId) || !row.next() || !readRowId(row, id) ||
+        id != session->storageId)
+        return false;
+    SessionRowContext context{shootersByPersonId(), {}};
+    applySessionRow(session, row, context);
+    // What was read is what is stored.
+    session->set_dirty(false);
     return true;
 }
 

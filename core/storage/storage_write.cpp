@@ -111,6 +111,11 @@ bool Storage::writeRow(RowWriter &writer, bool insert, QVariantList values, qint
 
 bool Storage::writeSession(Session &session)
 {
+    return writeSession(session, 0);
+}
+
+bool Storage::writeSession(Session &session, qint64 replacing)
+{
     if (!session.isValid())
         return false;
     // Its traces and shots are not in memory: writing would store an empty session over the
@@ -123,7 +128,7 @@ bool Storage::writeSession(Session &session)
         return false;
     const bool own = m_sessionList->contains(&session);
     const bool foreign = !own && session.storage() != this;
-    if (!own && !foreign)
+    if ((!own && !foreign) || (replacing != 0 && !foreign))
         return false;
     // Storing the shooter (or the transaction) prepares the connection for the write.
     if (!database().isOpen()) {
@@ -182,13 +187,24 @@ bool Storage::writeSession(Session &session)
                 return false;
         }
         RowWriter sessionRows(db, insertSession, updateSession);
-        session.pendingStorageId = session.storageId;
-        const bool insertSessionRow = session.storageId == 0 || foreign;
-        if (insertSessionRow || session.dirty()) {
+        if (replacing != 0) {
+            // The stored session keeps its row (and id); what it held goes, the copy's comes.
+            session.pendingStorageId = replacing;
             const QVariantList row = sessionValues(session, personId, valuesBlob(session.values()));
-            if (valuesRefused || !writeRow(sessionRows, insertSessionRow, row, session.storageId,
-                                           session.pendingStorageId))
+            if (valuesRefused || !purgeSessionContent(db, replacing) ||
+                !writeRow(sessionRows, false, row, replacing, session.pendingStorageId) ||
+                sessionRows.updateQuery.numRowsAffected() != 1)
                 return false;
+        } else {
+            session.pendingStorageId = session.storageId;
+            const bool insertSessionRow = session.storageId == 0 || foreign;
+            if (insertSessionRow || session.dirty()) {
+                const QVariantList row =
+                    sessionValues(session, personId, valuesBlob(session.values()));
+                if (valuesRefused || !writeRow(sessionRows, insertSessionRow, row,
+                                               session.storageId, session.pendingStorageId))
+                    return false;
+            }
         }
 
         RowWriter traceRows(db, insertTrace, updateTrace);
@@ -283,18 +299,20 @@ bool Storage::writeSession(Session &session)
 // writes fails at every aiming.
 void Storage::reportUnsaved(Session &session, bool alreadyReported)
 {
-    noteFailure(failureReason());
+    if (m_lastWriteError.isEmpty())
+        noteFailure(failureReason());
+    const QString report = failureReport();
     auto known =
         std::find_if(m_unsaved.begin(), m_unsaved.end(),
                      [&session](const Unsaved &unsaved) { return unsaved.session == &session; });
     if (known == m_unsaved.end())
         known = m_unsaved.insert(m_unsaved.end(), {&session, QString()});
-    if (known->reason == m_lastWriteError)
+    if (known->reason == report)
         return;
-    known->reason = m_lastWriteError;
+    known->reason = report;
     if (!alreadyReported)
         emit error(tr("Unable to save the session of %1 (%2): %3")
-                       .arg(sessionDateText(session), sessionTargetText(session), m_lastWriteError));
+                       .arg(sessionDateText(session), sessionTargetText(session), report));
 }
 
 // Also drops the entries of sessions that are gone or no longer listed.
@@ -335,7 +353,7 @@ bool Storage::writeShooter(Shooter *shooter)
         return false;
     if (writeShooterRow(shooter))
         return true;
-    emit error(tr("Unable to save shooter %1: %2").arg(shooter->name(), failureReason()));
+    emit error(tr("Unable to save shooter %1: %2").arg(shooter->name(), failureReport()));
     return false;
 }
 

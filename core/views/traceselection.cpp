@@ -8,7 +8,7 @@
 #include "targets/targetdescriptor.h"
 
 #include <QEasingCurve>
-#include <QPropertyAnimation>
+#include <QTimeLine>
 #include <QTimer>
 
 #include <algorithm>
@@ -19,6 +19,8 @@ namespace {
 
 // The longest piece of a segment, in sample steps.
 constexpr int maxSegmentSteps = 818;
+// Milliseconds between two steps of the replay: one frame of a 60 Hz screen.
+constexpr int replayStepInterval = 16;
 
 QColor traceColor(const char *name, const char *fallback)
 {
@@ -71,8 +73,13 @@ TraceSelection::TraceSelection(QObject *parent)
     m_rebuildTimer->setSingleShot(true);
     m_rebuildTimer->setInterval(0);
 
-    m_animation = new QPropertyAnimation(this, "position", this);
-    m_animation->setEasingCurve(QEasingCurve::Linear);
+    // The replay keeps its own time, apart from Qt's animation framework, where the pages'
+    // animations and timers run: a C++ animation that stopped in the same turn of the event loop
+    // as a page's timer started (a correction that ends the replay and starts the marker's
+    // blinking) made the framework stop its animation driver twice.
+    m_replay = new QTimeLine(1, this);
+    m_replay->setEasingCurve(QEasingCurve::Linear);
+    m_replay->setUpdateInterval(replayStepInterval);
 
     connect(this, &TraceSelection::selectionPreChanged, this, &TraceSelection::unwatch);
     connect(this, &TraceSelection::selectionChanged, this, &TraceSelection::updateSelection);
@@ -92,12 +99,13 @@ TraceSelection::TraceSelection(QObject *parent)
         connect(colors, SIGNAL(traceAfterShotChanged(QColor)), this, SLOT(updateSelection()));
     }
     connect(m_rebuildTimer, &QTimer::timeout, this, &TraceSelection::updateSelection);
-    connect(m_animation, &QAbstractAnimation::finished, this, [this] { set_replayActive(false); });
+    connect(m_replay, &QTimeLine::frameChanged, this, [this](int frame) { set_position(frame); });
+    connect(m_replay, &QTimeLine::finished, this, [this] { set_replayActive(false); });
 }
 
 TraceSelection::~TraceSelection()
 {
-    m_animation->stop();
+    m_replay->stop();
 }
 
 TraceSelection::Resolved TraceSelection::resolve() const
@@ -192,7 +200,7 @@ void TraceSelection::clear()
 // Everything clear() does but emptying the lists, which a rebuild brings to their new content.
 void TraceSelection::resetView()
 {
-    m_animation->stop();
+    m_replay->stop();
     set_replayAllowed(false);
     set_replayActive(false);
     set_replayPaused(false);
@@ -474,22 +482,33 @@ int TraceSelection::replayTime(qint64 ms) const
     return int(std::min<qint64>(std::max<qint64>(0, ms) * 100 / speed, INT_MAX));
 }
 
+void TraceSelection::runReplay(int from, int ms)
+{
+    m_replay->stop();
+    set_position(from);
+    // A time line cannot run for no time: the replay is over at once.
+    if (ms <= 0) {
+        set_position(m_endPosition);
+        set_replayActive(false);
+        return;
+    }
+    m_replay->setFrameRange(from, m_endPosition);
+    m_replay->setDuration(ms);
+    m_replay->start();
+}
+
 void TraceSelection::startReplay()
 {
     set_replayActive(true);
     set_replayPaused(false);
-    m_animation->stop();
-    m_animation->setStartValue(m_startPosition);
-    m_animation->setEndValue(m_endPosition);
-    m_animation->setDuration(replayTime(m_duration));
-    m_animation->start();
+    runReplay(m_startPosition, replayTime(m_duration));
 }
 
 void TraceSelection::pauseReplay()
 {
     if (!m_replayActive)
         return;
-    m_animation->stop();
+    m_replay->stop();
     set_replayPaused(true);
 }
 
@@ -498,15 +517,12 @@ void TraceSelection::resumeReplay()
     if (!m_replayActive || !m_replayPaused)
         return;
     set_replayPaused(false);
-    m_animation->stop();
-    m_animation->setStartValue(m_position);
     // The time left from the position itself: durationToEnd only follows a selected shot, and a
     // selected trace would otherwise jump to its end.
     const Resolved resolved = resolve();
     const Session *session = resolved.trace ? resolved.trace->session() : nullptr;
-    m_animation->setDuration(replayTime(
-        millisecondsBetween(m_position, m_endPosition, session ? session->sampleRate() : 0)));
-    m_animation->start();
+    runReplay(m_position, replayTime(millisecondsBetween(m_position, m_endPosition,
+                                                         session ? session->sampleRate() : 0)));
 }
 
 void TraceSelection::toggleReplay()
@@ -521,7 +537,7 @@ void TraceSelection::toggleReplay()
 
 void TraceSelection::stopReplay()
 {
-    m_animation->stop();
+    m_replay->stop();
     set_position(m_endPosition);
     set_replayActive(false);
     set_replayPaused(false);

@@ -13,7 +13,7 @@
 #include <QVector>
 #include <QtNumeric>
 
-class QPropertyAnimation;
+class QTimeLine;
 class QTimer;
 class Session;
 class Shot;
@@ -114,6 +114,8 @@ private:
     void markStatStale();
     // The replay's time for `ms` of recording at the current speed.
     int replayTime(qint64 ms) const;
+    // Plays the position from `from` to the end over `ms` milliseconds.
+    void runReplay(int from, int ms);
     void refreshAverageAndBounds() const;
     void refreshCircle() const;
     // The display samples d..a that the statistics cover; false when there are none.
@@ -122,7 +124,7 @@ private:
     QQmlObjectListModel<TraceSelectionItem> *m_traceList = nullptr;
     QQmlObjectListModel<TraceSelectionShotItem> *m_shotList = nullptr;
     QTimer *m_rebuildTimer = nullptr;
-    QPropertyAnimation *m_animation = nullptr;
+    QTimeLine *m_replay = nullptr;
 
     // The records whose changes rebuild the selection.
     QPointer<Trace> m_watchedTrace;

@@ -1,19 +1,35 @@
 import QtQuick 2.9
 import QtQuick.Controls 2.2
+import QtQuick.Controls.impl 2.2
 import Velko 1.0
 
 // The pane of one range: shows the page of the range's mode and step, and builds it afresh
 // whenever the range, its mode or a step changes. The page gets the range before it completes.
+// A press anywhere in the pane gives the range the keys; a new page does not take them, since
+// the program changes pages by itself too (a mains change, a session that loses its shooter).
 Pane {
     id: root
 
     property var range: null
+    // Set where several ranges are shown side by side: the one with the keys is then framed in
+    // the style's focus colour. Every such pane keeps the frame's room, so that the keys moving
+    // from one range to another move no page.
+    property bool markKeys: false
+    readonly property bool keysMarked: root.markKeys && root.focus
+    readonly property int frameWidth: Math.max(2, 2 * app.style.lineWidth)
 
     // The page shown; tests look at it.
     readonly property alias page: loader.item
 
-    padding: 0
+    padding: root.markKeys ? root.frameWidth : 0
     clip: true
+
+    background: Rectangle {
+        objectName: "keysFrame"
+        color: Default.backgroundColor
+        border.width: root.keysMarked ? root.frameWidth : 0
+        border.color: Default.focusColor
+    }
 
     // "RangeView_" + the mode's key, and in a workflow "_" + the step's key. Without a range,
     // or for a value without a key, the page shown stays.
@@ -39,8 +55,6 @@ Pane {
         // setSource() always discards the page shown, also for the same address: a new page
         // each time.
         loader.setSource("qrc:/qml/ShootingView/" + name + ".qml", { "range": root.range })
-        // The range whose page changed is where the user works: its page takes the keys.
-        root.focus = true
     }
 
     onRangeChanged: reload()
@@ -60,6 +74,18 @@ Pane {
             // A loader is a focus scope: the page's keys work without a click into it.
             focus: true
             onLoaded: item.focus = true
+        }
+
+        // Over the page, it sees every press first and passes it on untouched: the title, the
+        // target, a list or an empty spot, each gives this range the keys.
+        MouseArea {
+            objectName: "keysArea"
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            onPressed: {
+                mouse.accepted = false
+                root.forceActiveFocus(Qt.MouseFocusReason)
+            }
         }
     }
 }

@@ -4,6 +4,7 @@ import QtQuick.Layouts 1.3
 import Qt.labs.platform 1.0 as Platform
 import Velko 1.0
 import "../shared"
+import "../style" as Style
 
 // The first page of the catalogue: the stored shooters beside the practices of the current one,
 // with the check marks that choose what to delete or export, and the tools that delete, import,
@@ -59,13 +60,6 @@ Pane {
         return total !== 0 ? "(" + total + ")" : ""
     }
 
-    function sessionText(session, target, dateTime, shotCount) {
-        if (!target)
-            return qsTr("Unsupported target")
-        return Qt.formatDateTime(dateTime, "dd.MM.yyyy hh:mm") + " " + target.displayName + " "
-                + qsTr("%n shot(s)", "", shotCount) + " " + (session ? session.comments : "")
-    }
-
     Platform.FileDialog {
         id: importDialog
         objectName: "importDialog"
@@ -112,6 +106,8 @@ Pane {
                     CheckBox {
                         id: checkboxAllSessions
                         objectName: "checkboxAllSessions"
+                        // A click leaves the keys with the lists.
+                        focusPolicy: Qt.TabFocus
                         Layout.leftMargin: app.style.smallSpacing
                         // Shows the store's three states, but a click steps only the way the
                         // store's toggle goes, to checked from unchecked or partial and to
@@ -122,20 +118,29 @@ Pane {
                         checkState: app.storage.sessionsCheckState
                         onClicked: app.storage.toggleCheckState()
                     }
-                    // In a narrow pane the heading elides; its count stays whole.
+                    // The heading elides only in a column narrower than it; its count stays
+                    // whole and takes what is left.
                     Label {
+                        id: shootersHeading
+                        objectName: "shootersHeading"
                         text: qsTr("Shooters")
                         font: app.style.boldFont
                         elide: Text.ElideRight
                         Layout.fillWidth: true
-                        Layout.maximumWidth: implicitWidth
+                        Layout.preferredWidth: shootersHeadingWhole.wholeWidth
+                        Layout.maximumWidth: shootersHeadingWhole.wholeWidth
+
+                        Style.WholeText {
+                            id: shootersHeadingWhole
+                            of: shootersHeading
+                        }
                     }
                     Label {
                         objectName: "shooterCount"
                         text: root.countText(app.storage.checkedShooterCount,
                                              app.storage.shooters.count)
                         Layout.fillWidth: true
-                        Layout.minimumWidth: implicitWidth
+                        Layout.minimumWidth: Math.ceil(implicitWidth)
                     }
                 }
 
@@ -176,6 +181,8 @@ Pane {
                             }
                             Text {
                                 objectName: "shooterText"
+                                // The row's width, not the name's: the row's own size must not
+                                // follow the name as it elides (a binding loop at a new font).
                                 Layout.preferredWidth: delegate.availableWidth - checkbox1.width
                                                        - parent.spacing
                                 Layout.fillWidth: true
@@ -205,6 +212,8 @@ Pane {
                     CheckBox {
                         id: checkboxShooterSessions
                         objectName: "checkboxShooterSessions"
+                        // A click leaves the keys with the lists.
+                        focusPolicy: Qt.TabFocus
                         Layout.leftMargin: app.style.smallSpacing
                         tristate: false
                         enabled: !!root.selectedShooter && root.selectedShooter.sessionCount !== 0
@@ -214,13 +223,22 @@ Pane {
                                 app.storage.toggleShooterCheckState(root.selectedShooter)
                         }
                     }
-                    // In a narrow pane the heading elides; its count stays whole.
+                    // The heading elides only in a column narrower than it; its count stays
+                    // whole and takes what is left.
                     Label {
+                        id: practicesHeading
+                        objectName: "practicesHeading"
                         text: qsTr("Practices")
                         font: app.style.boldFont
                         elide: Text.ElideRight
                         Layout.fillWidth: true
-                        Layout.maximumWidth: implicitWidth
+                        Layout.preferredWidth: practicesHeadingWhole.wholeWidth
+                        Layout.maximumWidth: practicesHeadingWhole.wholeWidth
+
+                        Style.WholeText {
+                            id: practicesHeadingWhole
+                            of: practicesHeading
+                        }
                     }
                     Label {
                         objectName: "sessionCount"
@@ -229,7 +247,7 @@ Pane {
                                                root.selectedShooter.sessionCount)
                               : ""
                         Layout.fillWidth: true
-                        Layout.minimumWidth: implicitWidth
+                        Layout.minimumWidth: Math.ceil(implicitWidth)
                     }
                 }
 
@@ -271,18 +289,117 @@ Pane {
                                         item.session.checked = checked
                                 }
                             }
-                            Label {
-                                objectName: "sessionText"
-                                Layout.preferredWidth: layout.width - checkbox.width - layout.spacing
+                            // The date, the target and the shot count, then the comments: the
+                            // three in one line where it has room for the date and the count
+                            // whole beside a part of the name; else the date and the count above
+                            // the name; else each on a line of its own. The target's name elides
+                            // first. A session whose target is unknown reads "Unsupported target".
+                            ColumnLayout {
+                                id: texts
+
+                                readonly property var target: model.targetDescriptor
+                                readonly property color color: item.session && item.session.live
+                                                               ? "blue" : "black"
+                                readonly property string comments: item.session && texts.target
+                                                                   ? item.session.comments : ""
+
+                                // The row's width beside the box, not that of the texts: the
+                                // row's own size must not follow a text as it elides.
+                                Layout.preferredWidth: details.room
                                 Layout.fillWidth: true
-                                // Comments are the user's own text, and imported ones anybody's.
-                                textFormat: Text.PlainText
-                                wrapMode: Text.Wrap
-                                maximumLineCount: 3
-                                elide: Text.ElideRight
-                                color: item.session && item.session.live ? "blue" : "black"
-                                text: root.sessionText(item.session, model.targetDescriptor,
-                                                       model.dateTime, model.summaryShotCount)
+                                spacing: 0
+
+                                GridLayout {
+                                    id: details
+
+                                    // The row's width beside the box, as the row hands it out
+                                    // (not this layout's own width, which its lines decide).
+                                    readonly property real room: item.availableWidth
+                                                                 - checkbox.implicitWidth - layout.spacing
+                                    readonly property real dateAndCount: dateWhole.wholeWidth
+                                        + columnSpacing + countWhole.wholeWidth
+                                    // 1: one line; 2: the date and the count, then the name;
+                                    // 3: one below the other.
+                                    readonly property int lines: room >= dateAndCount + columnSpacing
+                                                                 + 4 * app.style.gridUnit ? 1
+                                                               : room >= dateAndCount ? 2 : 3
+
+                                    Layout.fillWidth: true
+                                    columnSpacing: app.style.smallSpacing
+                                    rowSpacing: 0
+
+                                    Label {
+                                        id: dateLabel
+                                        objectName: "sessionDate"
+                                        visible: !!texts.target
+                                        text: texts.target
+                                              ? Qt.formatDateTime(model.dateTime, "dd.MM.yyyy hh:mm") : ""
+                                        color: texts.color
+                                        elide: Text.ElideRight
+                                        Layout.row: 0
+                                        Layout.column: 0
+                                        Layout.fillWidth: details.lines === 3
+                                        Layout.minimumWidth: details.lines < 3 ? dateWhole.wholeWidth : 0
+                                        Layout.preferredWidth: dateWhole.wholeWidth
+                                        Layout.maximumWidth: dateWhole.wholeWidth
+
+                                        Style.WholeText {
+                                            id: dateWhole
+                                            of: dateLabel
+                                        }
+                                    }
+                                    Label {
+                                        id: targetLabel
+                                        objectName: "sessionTarget"
+                                        text: texts.target ? texts.target.displayName
+                                                           : qsTr("Unsupported target")
+                                        // Names of imported targets are anybody's.
+                                        textFormat: Text.PlainText
+                                        color: texts.color
+                                        elide: Text.ElideRight
+                                        Layout.row: details.lines === 1 || !texts.target ? 0 : 1
+                                        Layout.column: details.lines === 1 && texts.target ? 1 : 0
+                                        Layout.columnSpan: details.lines === 2 ? 2 : 1
+                                        Layout.fillWidth: true
+                                        Layout.preferredWidth: targetWhole.wholeWidth
+                                        Layout.maximumWidth: targetWhole.wholeWidth
+
+                                        Style.WholeText {
+                                            id: targetWhole
+                                            of: targetLabel
+                                        }
+                                    }
+                                    Label {
+                                        id: countLabel
+                                        objectName: "sessionShots"
+                                        visible: !!texts.target
+                                        text: qsTr("%n shot(s)", "", model.summaryShotCount)
+                                        color: texts.color
+                                        elide: Text.ElideRight
+                                        Layout.row: details.lines === 3 ? 2 : 0
+                                        Layout.column: details.lines === 1 ? 2 : details.lines === 2 ? 1 : 0
+                                        Layout.fillWidth: true
+                                        Layout.minimumWidth: details.lines < 3 ? countWhole.wholeWidth : 0
+                                        Layout.preferredWidth: countWhole.wholeWidth
+
+                                        Style.WholeText {
+                                            id: countWhole
+                                            of: countLabel
+                                        }
+                                    }
+                                }
+                                Label {
+                                    objectName: "sessionComments"
+                                    visible: text !== ""
+                                    Layout.fillWidth: true
+                                    // Comments are the user's own text, and imported ones anybody's.
+                                    textFormat: Text.PlainText
+                                    wrapMode: Text.Wrap
+                                    maximumLineCount: 2
+                                    elide: Text.ElideRight
+                                    color: texts.color
+                                    text: texts.comments
+                                }
                             }
                         }
                     }
@@ -319,7 +436,13 @@ Pane {
                     objectName: "exportButton"
                     text: qsTr("Export")
                     enabled: !!root.range && root.range.catalogExportEnabled
-                    onClicked: exportDialog.open()
+                    onClicked: {
+                        exportDialog.open()
+                        // A name for the document made from the checked sessions, in the folder
+                        // where the dialog opened (a dialog takes a name once it is shown).
+                        exportDialog.currentFile = String(exportDialog.folder) + "/"
+                                + encodeURIComponent(app.storage.exportFileName())
+                    }
                 }
                 Button {
                     objectName: "openButton"

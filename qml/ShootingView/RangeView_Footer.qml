@@ -111,6 +111,10 @@ Item {
                 if (followed.indexOf(item) >= 0)
                     continue
                 followed.push(item)
+                // A click on a page's button leaves the keys with the page's list or target
+                // view, as "Home" does; Tab still reaches the button.
+                if (item.focusPolicy !== undefined)
+                    item.focusPolicy = Qt.TabFocus
                 item.implicitWidthChanged.connect(arrange)
                 item.implicitHeightChanged.connect(arrange)
                 item.visibleChanged.connect(arrange)

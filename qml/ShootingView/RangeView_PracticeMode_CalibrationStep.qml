@@ -3,6 +3,7 @@ import QtQuick.Controls 2.2
 import QtQuick.Layouts 1.3
 import Velko 1.0
 import "../shared"
+import "../style" as Style
 
 // Calibration: the target's sensitive area as the sensor sees it, a mark for every calibration
 // shot, their mean point and the live aim; or, in preview mode, the sensor's camera. Below, the
@@ -197,8 +198,14 @@ Pane {
                 Flickable {
                     id: settingsView
                     objectName: "settingsView"
+
+                    // The height the settings ask for, taken from the layout when it changes: a
+                    // binding that reads it would have the layout work out its size during the
+                    // binding, and hear of the new size in the middle of it (a binding loop).
+                    property real settingsHeight: 0
+
                     Layout.fillWidth: true
-                    Layout.preferredHeight: Math.min(layout.implicitHeight, body.height / 2)
+                    Layout.preferredHeight: Math.min(settingsHeight, body.height / 2)
                     contentWidth: width
                     contentHeight: layout.height
                     boundsBehavior: Flickable.StopAtBounds
@@ -210,6 +217,8 @@ Pane {
                         id: layout
                         width: settingsView.width
                         height: implicitHeight
+                        onImplicitHeightChanged: settingsView.settingsHeight = implicitHeight
+                        Component.onCompleted: settingsView.settingsHeight = implicitHeight
                         columns: width >= visionGroup.neededWidth + shotGroup.neededWidth + columnSpacing
                                  ? 2 : 1
 
@@ -265,19 +274,17 @@ Pane {
                                         id: maxLabel
                                         objectName: "maxSensitivityLabel"
                                         // Its whole text where the row has room, elided only
-                                        // where it has not: measured apart from the label,
-                                        // whose implicit width follows its elided text.
-                                        readonly property real wholeWidth: Math.ceil(maxLabelText.advanceWidth)
+                                        // where it has not.
+                                        readonly property real wholeWidth: maxLabelWhole.wholeWidth
                                         text: qsTr("Max sensitivity")
                                         elide: Text.ElideRight
                                         Layout.fillWidth: true
                                         Layout.preferredWidth: wholeWidth
                                         Layout.maximumWidth: wholeWidth
 
-                                        TextMetrics {
-                                            id: maxLabelText
-                                            font: maxLabel.font
-                                            text: maxLabel.text
+                                        Style.WholeText {
+                                            id: maxLabelWhole
+                                            of: maxLabel
                                         }
                                     }
                                     Item {
@@ -287,19 +294,17 @@ Pane {
                                         id: minLabel
                                         objectName: "minSensitivityLabel"
                                         // Its whole text where the row has room, elided only
-                                        // where it has not: measured apart from the label,
-                                        // whose implicit width follows its elided text.
-                                        readonly property real wholeWidth: Math.ceil(minLabelText.advanceWidth)
+                                        // where it has not.
+                                        readonly property real wholeWidth: minLabelWhole.wholeWidth
                                         text: qsTr("Min sensitivity")
                                         elide: Text.ElideRight
                                         Layout.fillWidth: true
                                         Layout.preferredWidth: wholeWidth
                                         Layout.maximumWidth: wholeWidth
 
-                                        TextMetrics {
-                                            id: minLabelText
-                                            font: minLabel.font
-                                            text: minLabel.text
+                                        Style.WholeText {
+                                            id: minLabelWhole
+                                            of: minLabel
                                         }
                                     }
                                 }

@@ -45,6 +45,8 @@ Pane {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 focus: true
+                // Tab comes back to the list from the footer's buttons.
+                activeFocusOnTab: true
                 clip: true
                 model: app.storage.sortedShooters
 

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.2
 import QtQuick.Layouts 1.3
 import Velko 1.0
 import "../shared"
+import "../style" as Style
 
 // The working area of a range that shoots or shows a stored session: the shot list beside the
 // zoomable target with the breaches, traces and aiming point of the range's trace selection, the
@@ -348,13 +349,32 @@ ColumnLayout {
                 }
             }
 
-            // The result, timer and hint boxes along the bottom edge.
-            GridLayout {
-                anchors.left: mainTarget.left
-                anchors.right: mainTarget.right
-                anchors.bottom: mainTarget.bottom
-                columns: 3
-                columnSpacing: 0
+            // The result, timer and hint boxes along the bottom edge: the hint across the
+            // target, the result at the left above it and the clock at the right. Placed by hand:
+            // a layout shares out too little width by narrowing a box, whose text is then cut.
+            // Where the two do not fit side by side, both take a smaller font, the same for both,
+            // so that nothing is cut and nothing reaches up into the replay's controls.
+            Item {
+                id: infoBoxes
+
+                readonly property real spacing: app.style.spacing
+                readonly property real lowest: messageBox.visible ? messageBox.y : mainTarget.height
+                // The result's room is that of a two-digit score at least, so that the font does
+                // not change with every aiming time the result shows on the way.
+                readonly property real resultNeed: Math.max(resultWhole.wholeWidth, resultRoom.wholeWidth)
+                readonly property real scale: {
+                    var need = (resultBox.visible ? resultNeed : 0)
+                            + (timerBox.visible ? timerWhole.wholeWidth : 0)
+                    var free = mainTarget.width
+                            - 2 * spacing * ((resultBox.visible ? 1 : 0) + (timerBox.visible ? 1 : 0))
+                    return need > 0 && free < need ? Math.max(0, free / need) : 1
+                }
+
+                function fitted(whole) {
+                    return scale < 1 ? Math.floor(whole * scale) : whole
+                }
+
+                anchors.fill: parent
 
                 Item {
                     id: resultBox
@@ -378,10 +398,10 @@ ColumnLayout {
                                 ? shot.result.toFixed(calculator && calculator.decimals ? 1 : 0) : ""
                     }
 
-                    Layout.row: 0
-                    Layout.column: 0
-                    implicitWidth: resultText.implicitWidth + 2 * app.style.spacing
-                    implicitHeight: resultText.implicitHeight + 2 * app.style.spacing
+                    x: 0
+                    y: infoBoxes.lowest - height
+                    width: resultText.width + 2 * infoBoxes.spacing
+                    height: resultText.height + 2 * infoBoxes.spacing
                     visible: text !== "" && !!root.range && !root.range.hardware.correctionMode
 
                     Rectangle {
@@ -392,30 +412,39 @@ ColumnLayout {
                     Text {
                         id: resultText
                         objectName: "resultText"
-                        x: app.style.spacing
-                        y: app.style.spacing
+                        x: infoBoxes.spacing
+                        y: infoBoxes.spacing
+                        width: infoBoxes.fitted(resultWhole.wholeWidth)
+                        height: infoBoxes.fitted(resultWhole.wholeHeight)
+                        fontSizeMode: Text.Fit
+                        minimumPixelSize: 1
+                        verticalAlignment: Text.AlignVCenter
                         text: resultBox.text
                         font.family: app.style.font.family
                         font.pixelSize: 1.5 * app.style.gridUnit
                         color: app.style.colors.targetWhite
                         style: Text.Outline
                         styleColor: app.style.colors.targetBlack
-                    }
-                }
 
-                Item {
-                    Layout.row: 0
-                    Layout.column: 1
-                    Layout.fillWidth: true
+                        Style.WholeText {
+                            id: resultWhole
+                            of: resultText
+                        }
+                        Style.WholeText {
+                            id: resultRoom
+                            of: resultText
+                            text: "10.9"
+                        }
+                    }
                 }
 
                 Item {
                     id: timerBox
                     objectName: "timerBox"
-                    Layout.row: 0
-                    Layout.column: 2
-                    implicitWidth: timerLabel.implicitWidth + 2 * app.style.spacing
-                    implicitHeight: timerLabel.implicitHeight + 2 * app.style.spacing
+                    x: mainTarget.width - width
+                    y: infoBoxes.lowest - height
+                    width: timerLabel.width + 2 * infoBoxes.spacing
+                    height: timerLabel.height + 2 * infoBoxes.spacing
                     visible: !!root.range && root.range.secondsSinceFirstShot > 0
                              && !root.range.hardware.correctionMode
 
@@ -427,25 +456,34 @@ ColumnLayout {
                     Text {
                         id: timerLabel
                         objectName: "timerLabel"
-                        x: app.style.spacing
-                        y: app.style.spacing
+                        x: infoBoxes.spacing
+                        y: infoBoxes.spacing
+                        width: infoBoxes.fitted(timerWhole.wholeWidth)
+                        height: infoBoxes.fitted(timerWhole.wholeHeight)
+                        fontSizeMode: Text.Fit
+                        minimumPixelSize: 1
+                        verticalAlignment: Text.AlignVCenter
                         text: root.range ? app.secondsToString(root.range.secondsSinceFirstShot) : ""
                         font.family: app.style.font.family
                         font.pixelSize: 1.5 * app.style.gridUnit
                         color: app.style.colors.targetWhite
                         style: Text.Outline
                         styleColor: app.style.colors.targetBlack
+
+                        Style.WholeText {
+                            id: timerWhole
+                            of: timerLabel
+                        }
                     }
                 }
 
                 Item {
                     id: messageBox
                     objectName: "messageBox"
-                    Layout.row: 1
-                    Layout.column: 0
-                    Layout.columnSpan: 3
-                    Layout.fillWidth: true
-                    implicitHeight: messageLabel.height + 2 * app.style.spacing
+                    x: 0
+                    y: mainTarget.height - height
+                    width: mainTarget.width
+                    height: messageLabel.height + 2 * infoBoxes.spacing
                     visible: !!root.range && root.range.message !== ""
 
                     Rectangle {
@@ -456,24 +494,20 @@ ColumnLayout {
                     // The hint in full size when it takes at most a third of the target's height,
                     // else in a smaller font that fits there: the target stays in view in a small
                     // range pane.
-                    Text {
+                    Style.WholeText {
                         id: messageFullSize
-                        visible: false
+                        of: messageLabel
                         width: messageLabel.width
                         wrapMode: Text.Wrap
-                        text: messageLabel.text
-                        font: messageLabel.font
                     }
                     Text {
                         id: messageLabel
                         objectName: "messageLabel"
-                        x: app.style.spacing
-                        y: app.style.spacing
-                        // The box spans the target; its width is not taken from the layout,
-                        // which the wrapped text's height would rearrange again.
-                        width: mainTarget.width - 2 * app.style.spacing
+                        x: infoBoxes.spacing
+                        y: infoBoxes.spacing
+                        width: Math.max(0, mainTarget.width - 2 * infoBoxes.spacing)
                         height: Math.min(messageFullSize.implicitHeight,
-                                         Math.max(0, mainTarget.height / 3 - 2 * app.style.spacing))
+                                         Math.max(0, mainTarget.height / 3 - 2 * infoBoxes.spacing))
                         wrapMode: Text.Wrap
                         fontSizeMode: Text.Fit
                         minimumPixelSize: Math.max(8, Math.round(0.6 * app.style.gridUnit))

@@ -147,16 +147,19 @@ Rectangle {
                                        || root.range.practiceStep === RangeData.ShootingStep)
         }
 
+        // The bar's buttons leave the keys with the page (its list or target view).
         BatteryIndicator {
             objectName: "batteryIndicator"
             device: root.hardware ? root.hardware.device : null
             visible: root.practice || !!device
             text: ""
+            focusPolicy: Qt.NoFocus
         }
 
         ImageToolButton {
             id: newRangeButton
             objectName: "newRangeButton"
+            focusPolicy: Qt.TabFocus
             source: "qrc:/images/ic_add_48px.svg"
             text: qsTr("New window")
             visible: app.ranges.count < app.maxRanges
@@ -166,6 +169,7 @@ Rectangle {
         ImageToolButton {
             id: maximizeButton
             objectName: "maximizeButton"
+            focusPolicy: Qt.TabFocus
 
             property bool isMaximized: !!root.range && root.range === app.maximizedRange
 
@@ -181,6 +185,7 @@ Rectangle {
         ImageToolButton {
             id: closeButton
             objectName: "closeButton"
+            focusPolicy: Qt.TabFocus
             source: "qrc:/images/ic_close_48px.svg"
             text: qsTr("Close")
             visible: app.ranges.count > 1

@@ -2,6 +2,7 @@ import QtQuick 2.9
 import QtQuick.Controls 2.2
 import QtQuick.Layouts 1.3
 import "../shared"
+import "../style" as Style
 
 // The home page of a range: start a new practice or open the stored sessions.
 Pane {
@@ -49,15 +50,14 @@ Pane {
                             id: practiceCaption
                             anchors.horizontalCenter: parent.horizontalCenter
                             // Its width on one line, taken from a twin that never wraps.
-                            width: Math.min(practiceCaptionLine.implicitWidth, choiceRow.columnWidth)
+                            width: Math.min(practiceCaptionLine.wholeWidth, choiceRow.columnWidth)
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.Wrap
                             text: qsTr("Start new practice")
 
-                            Label {
+                            Style.WholeText {
                                 id: practiceCaptionLine
-                                visible: false
-                                text: parent.text
+                                of: practiceCaption
                             }
                         }
                     }
@@ -75,15 +75,14 @@ Pane {
                             id: catalogCaption
                             anchors.horizontalCenter: parent.horizontalCenter
                             // Its width on one line, taken from a twin that never wraps.
-                            width: Math.min(catalogCaptionLine.implicitWidth, choiceRow.columnWidth)
+                            width: Math.min(catalogCaptionLine.wholeWidth, choiceRow.columnWidth)
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.Wrap
                             text: qsTr("Open recent sessions")
 
-                            Label {
+                            Style.WholeText {
                                 id: catalogCaptionLine
-                                visible: false
-                                text: parent.text
+                                of: catalogCaption
                             }
                         }
                     }

@@ -11,6 +11,17 @@ Pane {
     padding: app.style.spacing
     focus: true
 
+    // The range last shown maximised: back in the grid, it keeps the keys.
+    property var keysRange: null
+
+    Connections {
+        target: app
+        function onMaximizedRangeChanged() {
+            if (app.maximizedRange)
+                root.keysRange = app.maximizedRange
+        }
+    }
+
     // Maximises the range at this position, or restores the grid when it is the maximised one.
     // A position without a range does nothing.
     function toggleMaximizedRange(index) {
@@ -41,5 +52,9 @@ Pane {
         focus: true
         source: "qrc:/qml/ShootingView/"
                 + (app.maximizedRange ? "ShootingView_Maximized" : "ShootingView_All") + ".qml"
+        onLoaded: {
+            if (item.hasOwnProperty("keysRange"))
+                item.keysRange = root.keysRange
+        }
     }
 }

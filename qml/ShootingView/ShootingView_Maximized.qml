@@ -30,6 +30,8 @@ Pane {
                     checkable: true
                     autoExclusive: true
                     checked: range === app.maximizedRange
+                    // A click leaves the keys with the range shown, whose page they then work.
+                    focusPolicy: Qt.TabFocus
                     onClicked: app.maximizedRange = range
                 }
             }

@@ -25,7 +25,14 @@ ListView {
     readonly property real serieTitleRowHeight: sizeHintSerieTitleRow.height
     readonly property real minTargetSize: 12 * app.style.gridUnit
     readonly property real maxTargetHeight: minTargetSize
-    readonly property real targetHeight: Math.min(width, maxTargetHeight)
+    // Square, but no higher than leaves a shot row in view below the serie's title and the
+    // column header; where that leaves less than two grid units the serie goes without its
+    // picture.
+    readonly property real targetHeight: {
+        var room = height - serieTitleRowHeight - descriptorRowHeight - shotRowHeight
+        var side = Math.min(width, maxTargetHeight, room)
+        return side >= 2 * app.style.gridUnit ? side : 0
+    }
     readonly property real descriptorRowHeight: sizeHintShotDescriptorRow.implicitHeight
     readonly property real shotRowHeight: sizeHintShotRow.implicitHeight
     readonly property real shotRowCellHeight: sizeHintShotRowCell.implicitHeight
@@ -38,22 +45,92 @@ ListView {
                               + (app.displayShotListTraceSpeed ? shotRowSpeedWidth : 0)
                               + 2 * cellLeftRightPadding
 
-    // Keeps the selected shot's serie block in view when it fits, else its tail (the rows from
-    // the shot down to the sums), with the current row at the top when even those do not fit.
-    function positionViewAtCurrentShot() {
-        var shot = root.range ? root.range.selectedShot : null
-        if (!shot || !shot.serie)
+    // The height of a row of the list, by its kind: the sample rows' sizes.
+    function rowHeight(row) {
+        switch (row ? row.rowType : SerieListItem.UndefinedRow) {
+        case SerieListItem.SerieTitleRow:
+            return serieTitleRowHeight
+        case SerieListItem.SerieTargetRow:
+            return targetHeight
+        case SerieListItem.ShotDescriptionRow:
+            return descriptorRowHeight
+        case SerieListItem.ShotRow:
+            return shotRowHeight
+        case SerieListItem.SerieSummaryRow:
+        case SerieListItem.SessionSummaryRow:
+            return summaryRowHeight
+        }
+        return 0
+    }
+
+    // Shows the row at `index` (the selected shot's): the view starts at the top of a row,
+    // never inside one, so that no serie's picture is cut at its top. Where the shot's serie
+    // block fits, the view shows all of it, moving as little as it can; else it starts at the
+    // highest row of the block from which the shot's row is still in view. At the end of the
+    // list, room below the last row lets the view go that far.
+    function positionViewAtRow(index) {
+        // The view's rows, as a list.
+        var rows = shotListModel.objects
+        if (!rows || index < 0 || index >= rows.length)
             return
-        var k = shot.indexInSerie
-        var n = shot.serie.shots.count
-        var before = serieTitleRowHeight + descriptorRowHeight + k * shotRowHeight
-                + (showSeries ? targetHeight : 0)
-        var after = summaryRowHeight + (n - k - 1) * shotRowHeight
-                + (shot.serie.next() ? 0 : summaryRowHeight)
-        var total = before + shotRowHeight + after
-        var overflow = total - root.height
-        preferredHighlightBegin = overflow <= 0 ? before : before - Math.min(overflow, before)
-        preferredHighlightEnd = Math.max(0, root.height - after)
+        var tops = []
+        var total = 0
+        for (var i = 0; i < rows.length; ++i) {
+            tops.push(total)
+            total += rowHeight(rows[i])
+        }
+        tops.push(total)
+        var first = index
+        while (first > 0 && rows[first].rowType !== SerieListItem.SerieTitleRow)
+            --first
+        var end = index + 1
+        while (end < rows.length && rows[end].rowType !== SerieListItem.SerieTitleRow)
+            ++end
+        var y = tops[index]
+        var h = rowHeight(rows[index])
+        var blockTop = tops[first]
+        var blockBottom = tops[end]
+        var top = y
+        var topRow = index
+        if (blockBottom - blockTop <= root.height) {
+            // Where the view starts now, from the row at its top: the view has delegates only
+            // for the rows in view and places the others by estimate.
+            var now = root.contentY - root.originY
+            var shown = root.indexAt(root.contentX, root.contentY)
+            var shownItem = root.itemAt(root.contentX, root.contentY)
+            if (shown >= 0 && shownItem)
+                now = tops[shown] + root.contentY - shownItem.y
+            top = blockTop
+            topRow = first
+            for (i = 0; i <= first; ++i) {
+                if (tops[i] + root.height >= blockBottom
+                        && Math.abs(tops[i] - now) < Math.abs(top - now)) {
+                    top = tops[i]
+                    topRow = i
+                }
+            }
+        } else {
+            for (i = first; i < index; ++i) {
+                if (y + h <= tops[i] + root.height) {
+                    top = tops[i]
+                    topRow = i
+                    break
+                }
+            }
+        }
+        bottomMargin = Math.max(0, top + root.height - total)
+        preferredHighlightBegin = y - top
+        preferredHighlightEnd = y - top + h
+        // The range applies when the current row changes; a new height or picture changes it
+        // for the same row: the view takes its place at once, from the row at its top. The view
+        // reckons the rows it has no delegates for by their average height, and may stop short
+        // of a row near the end; once there, it knows the rows down to the end.
+        positionViewAtIndex(topRow, ListView.Beginning)
+        positionViewAtIndex(topRow, ListView.Beginning)
+    }
+
+    function positionViewAtCurrentShot() {
+        positionViewAtRow(currentIndex)
     }
 
     spacing: 0
@@ -73,10 +150,7 @@ ListView {
     currentIndex: {
         var shot = root.range ? root.range.selectedShot : null
         var rows = shotListModel.objects
-        var row = shotListModel.rowOfShot(shot)
-        if (row >= 0)
-            positionViewAtCurrentShot()
-        return row
+        return shotListModel.rowOfShot(shot)
     }
 
     ScrollIndicator.vertical: ScrollIndicator { active: true }
@@ -126,11 +200,17 @@ ListView {
         }
     }
 
+    // In handlers, not in the binding of the current row: the view's own position, which the
+    // placing reads, must not make the binding follow every scroll.
+    onCurrentIndexChanged: positionViewAtCurrentShot()
     onHeightChanged: positionViewAtCurrentShot()
+    onTargetHeightChanged: positionViewAtCurrentShot()
 
     ShotListModel {
         id: shotListModel
         session: root.range ? root.range.session : null
+        // Rows added or gone around the current one move its block and the list's end.
+        onObjectsChanged: root.positionViewAtCurrentShot()
     }
 
     // A session whose face is not in the catalogue, or a face without a score calculator, is

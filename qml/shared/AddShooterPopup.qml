@@ -100,6 +100,10 @@ Popup {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: app.style.spacing
 
+            // Return and Enter press the button that has the keys, as in the name field.
+            Keys.onReturnPressed: cancelButton.activeFocus ? popup.close() : popup.add()
+            Keys.onEnterPressed: cancelButton.activeFocus ? popup.close() : popup.add()
+
             Button {
                 objectName: "addButton"
                 text: qsTr("Add")
@@ -109,6 +113,7 @@ Popup {
                 onClicked: popup.add()
             }
             Button {
+                id: cancelButton
                 objectName: "cancelButton"
                 text: qsTr("Cancel")
                 activeFocusOnTab: true

@@ -47,6 +47,11 @@ Popup {
         id: layout
         spacing: app.style.spacing
 
+        // Return and Enter answer with the button that has the keys, the accepting one unless
+        // the user tabbed to the other; Escape closes the question, which rejects it.
+        Keys.onReturnPressed: rejectButton.activeFocus ? popup.reject() : popup.accept()
+        Keys.onEnterPressed: rejectButton.activeFocus ? popup.reject() : popup.accept()
+
         Item {
             implicitWidth: Math.min(popup.maximumTextWidth, messageText.implicitWidth)
             implicitHeight: Math.min(popup.maximumTextHeight, messageText.implicitHeight)
@@ -69,7 +74,7 @@ Popup {
             Button {
                 id: acceptButton
                 objectName: "acceptButton"
-                text: qsTr("Ok")
+                text: qsTr("OK")
                 focus: true
                 activeFocusOnTab: true
                 onClicked: popup.accept()

@@ -15,11 +15,8 @@ Text {
         id: lineMetrics
         font: label.font
     }
-    // The same text laid out freely.
-    Text {
+    WholeText {
         id: naturalLine
-        visible: false
-        text: label.text
-        font: label.font
+        of: label
     }
 }

@@ -82,14 +82,6 @@
         <translation>Neuložený trénink %1</translation>
     </message>
     <message numerus="yes">
-        <source>%n practice session(s) could not be saved in the training database. They were saved as %1; import that file to keep them.</source>
-        <translation>
-            <numerusform>%n trénink nelze uložit do tréninkové databáze. Byl uložen jako %1; importujte tento soubor, abyste jej zachovali.</numerusform>
-            <numerusform>%n tréninky nelze uložit do tréninkové databáze. Byly uloženy jako %1; importujte tento soubor, abyste je zachovali.</numerusform>
-            <numerusform>%n tréninků nelze uložit do tréninkové databáze. Byly uloženy jako %1; importujte tento soubor, abyste je zachovali.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
         <translation>
             <numerusform>%n trénink nelze uložit ani do tréninkové databáze, ani jako dokument.</numerusform>
@@ -101,11 +93,39 @@
         <source>The sensor %1 did not respond while starting up</source>
         <translation>Snímač %1 při spouštění neodpověděl</translation>
     </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
+        <translation>
+            <numerusform>%n trénink nelze uložit do tréninkové databáze. Byl uložen jako %1 a při příštím spuštění bude odtud obnoven.</numerusform>
+            <numerusform>%n tréninky nelze uložit do tréninkové databáze. Byly uloženy jako %1 a při příštím spuštění budou odtud obnoveny.</numerusform>
+            <numerusform>%n tréninků nelze uložit do tréninkové databáze. Byly uloženy jako %1 a při příštím spuštění budou odtud obnoveny.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 stays in %2 until it is restored or you delete it.</source>
+        <translation>Soubor %1 zůstává ve složce %2, dokud nebude obnoven nebo dokud jej nesmažete.</translation>
+    </message>
+    <message>
+        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
+        <translation>Soubor %1 bude obnoven do tréninkové databáze, jakmile databáze přijme zápis (nyní: %2). Do té doby zůstává ve složce %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
+        <translation>
+            <numerusform>%n trénink, který dříve nebylo možné uložit, byl obnoven ze souboru %1.</numerusform>
+            <numerusform>%n tréninky, které dříve nebylo možné uložit, byly obnoveny ze souboru %1.</numerusform>
+            <numerusform>%n tréninků, které dříve nebylo možné uložit, bylo obnoveno ze souboru %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file could not be removed; you may delete it.</source>
+        <translation>Soubor nebylo možné odstranit; můžete jej smazat.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
@@ -256,6 +276,14 @@
     <message>
         <source>Cancel</source>
         <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Saving the practice...</source>
+        <translation>Ukládání tréninku…</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -812,11 +840,11 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
     </message>
     <message>
         <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
-        <translation>Automaticky zjištěná frekvence sítě pro %1 je %2 Hz.</translation>
+        <translation>Automaticky zjištěná frekvence sítě (%1): %2 Hz.</translation>
     </message>
     <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
-        <translation>V %1 se používá frekvence sítě 50 i 60 Hz. Zvolte správnou frekvenci ručně.</translation>
+        <translation>V této zemi (%1) se používá frekvence sítě 50 i 60 Hz. Zvolte správnou frekvenci ručně.</translation>
     </message>
     <message>
         <source>Colors</source>
@@ -1025,12 +1053,121 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
         <translation>Soubor %1 byl vytvořen novější verzí programu.</translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database.</source>
-        <translation>Soubor %1 nebylo možné uložit do tréninkové databáze.</translation>
-    </message>
-    <message>
         <source>Exported to %1.</source>
         <translation>Exportováno do %1.</translation>
+    </message>
+    <message>
+        <source>%1 was written by an older version of the program and cannot be imported.</source>
+        <translation>Soubor %1 byl vytvořen starší verzí programu a nelze jej importovat.</translation>
+    </message>
+    <message>
+        <source>%1 holds no practice.</source>
+        <translation>Soubor %1 neobsahuje žádný trénink.</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored in the training database: %2</source>
+        <translation>Soubor %1 nebylo možné uložit do tréninkové databáze: %2</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 is already in the training database.</source>
+        <translation>Trénink z %1 (%2) v souboru %3 už v tréninkové databázi je.</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 differs from the one in the training database, which was kept.</source>
+        <translation>Trénink z %1 (%2) v souboru %3 se liší od tréninku v tréninkové databázi, který zůstal zachován.</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 is open in a range and was not completed.</source>
+        <translation>Trénink z %1 (%2) v souboru %3 je otevřen na stanovišti a nebyl doplněn.</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 was completed with the shots that the training database lacked.</source>
+        <translation>Trénink z %1 (%2) byl doplněn o výstřely ze souboru %3, které v tréninkové databázi chyběly.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) imported.</source>
+        <translation>
+            <numerusform>%1: importován %n trénink.</numerusform>
+            <numerusform>%1: importovány %n tréninky.</numerusform>
+            <numerusform>%1: importováno %n tréninků.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) completed with the shots that the training database lacked.</source>
+        <translation>
+            <numerusform>%1: %n trénink doplněn o výstřely, které v tréninkové databázi chyběly.</numerusform>
+            <numerusform>%1: %n tréninky doplněny o výstřely, které v tréninkové databázi chyběly.</numerusform>
+            <numerusform>%1: %n tréninků doplněno o výstřely, které v tréninkové databázi chyběly.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) already in the training database.</source>
+        <translation>
+            <numerusform>%1: %n trénink už v tréninkové databázi je.</numerusform>
+            <numerusform>%1: %n tréninky už v tréninkové databázi jsou.</numerusform>
+            <numerusform>%1: %n tréninků už v tréninkové databázi je.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) differ from those in the training database, which were kept.</source>
+        <translation>
+            <numerusform>%1: %n trénink se liší od tréninku v tréninkové databázi, který zůstal zachován.</numerusform>
+            <numerusform>%1: %n tréninky se liší od tréninků v tréninkové databázi, které zůstaly zachovány.</numerusform>
+            <numerusform>%1: %n tréninků se liší od tréninků v tréninkové databázi, které zůstaly zachovány.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) open in a range were not completed.</source>
+        <translation>
+            <numerusform>%1: %n trénink otevřený na stanovišti nebyl doplněn.</numerusform>
+            <numerusform>%1: %n tréninky otevřené na stanovišti nebyly doplněny.</numerusform>
+            <numerusform>%1: %n tréninků otevřených na stanovišti nebylo doplněno.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s)</source>
+        <extracomment>The start of the name proposed for an export of the practices of several shooters.</extracomment>
+        <translation>
+            <numerusform>%n trénink</numerusform>
+            <numerusform>%n tréninky</numerusform>
+            <numerusform>%n tréninků</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StorageFailure</name>
+    <message>
+        <source>the database is in use by another program</source>
+        <translation>databázi používá jiný program</translation>
+    </message>
+    <message>
+        <source>the database file is read-only</source>
+        <translation>soubor databáze je jen pro čtení</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disk je plný</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>z disku nelze číst nebo na něj zapisovat</translation>
+    </message>
+    <message>
+        <source>the database file is damaged</source>
+        <translation>soubor databáze je poškozený</translation>
+    </message>
+    <message>
+        <source>the database file is missing or cannot be opened</source>
+        <translation>soubor databáze chybí nebo jej nelze otevřít</translation>
+    </message>
+    <message>
+        <source>the database reported an error</source>
+        <translation>databáze ohlásila chybu</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a reason, then the database&apos;s own words</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

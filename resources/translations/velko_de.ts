@@ -82,13 +82,6 @@
         <translation>Nicht gespeichertes Training %1</translation>
     </message>
     <message numerus="yes">
-        <source>%n practice session(s) could not be saved in the training database. They were saved as %1; import that file to keep them.</source>
-        <translation>
-            <numerusform>%n Training konnte nicht in der Trainingsdatenbank gespeichert werden. Es wurde als %1 gespeichert; importieren Sie diese Datei, um es zu behalten.</numerusform>
-            <numerusform>%n Trainings konnten nicht in der Trainingsdatenbank gespeichert werden. Sie wurden als %1 gespeichert; importieren Sie diese Datei, um sie zu behalten.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
         <translation>
             <numerusform>%n Training konnte weder in der Trainingsdatenbank noch als Dokument gespeichert werden.</numerusform>
@@ -99,11 +92,37 @@
         <source>The sensor %1 did not respond while starting up</source>
         <translation>Der Sensor %1 hat beim Starten nicht geantwortet</translation>
     </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
+        <translation>
+            <numerusform>%n Training konnte nicht in der Trainingsdatenbank gespeichert werden. Es wurde als %1 gespeichert und wird beim nächsten Start von dort wiederhergestellt.</numerusform>
+            <numerusform>%n Trainings konnten nicht in der Trainingsdatenbank gespeichert werden. Sie wurden als %1 gespeichert und werden beim nächsten Start von dort wiederhergestellt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 stays in %2 until it is restored or you delete it.</source>
+        <translation>Die Datei %1 bleibt im Ordner %2, bis sie wiederhergestellt ist oder Sie sie löschen.</translation>
+    </message>
+    <message>
+        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
+        <translation>Die Datei %1 wird in der Trainingsdatenbank wiederhergestellt, sobald die Datenbank Schreibzugriffe annimmt (derzeit: %2). Bis dahin bleibt sie im Ordner %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
+        <translation>
+            <numerusform>%n Training, das zuvor nicht gespeichert werden konnte, wurde aus %1 wiederhergestellt.</numerusform>
+            <numerusform>%n Trainings, die zuvor nicht gespeichert werden konnten, wurden aus %1 wiederhergestellt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file could not be removed; you may delete it.</source>
+        <translation>Die Datei konnte nicht entfernt werden; Sie können sie löschen.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
@@ -254,6 +273,14 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Saving the practice...</source>
+        <translation>Training wird gespeichert …</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -809,11 +836,11 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
     </message>
     <message>
         <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
-        <translation>Automatisch erkannte Netzfrequenz für %1: %2 Hz.</translation>
+        <translation>Automatisch erkannte Netzfrequenz (%1): %2 Hz.</translation>
     </message>
     <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
-        <translation>In %1 werden Netzfrequenzen von 50 und 60 Hz verwendet. Bitte wählen Sie die richtige Frequenz von Hand.</translation>
+        <translation>In diesem Land (%1) werden Netzfrequenzen von 50 und 60 Hz verwendet. Bitte wählen Sie die richtige Frequenz von Hand.</translation>
     </message>
     <message>
         <source>Colors</source>
@@ -973,11 +1000,11 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
     </message>
     <message>
         <source>the training database refused the write</source>
-        <translation>die Trainingsdatenbank hat das Schreiben abgelehnt</translation>
+        <translation>Die Trainingsdatenbank hat das Schreiben abgelehnt</translation>
     </message>
     <message>
         <source>the training database is not open</source>
-        <translation>die Trainingsdatenbank ist nicht geöffnet</translation>
+        <translation>Die Trainingsdatenbank ist nicht geöffnet</translation>
     </message>
     <message>
         <source>Unable to delete the training records: %1</source>
@@ -1020,12 +1047,115 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
         <translation>Die Datei %1 wurde von einer neueren Programmversion geschrieben.</translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database.</source>
-        <translation>Die Datei %1 konnte nicht in der Trainingsdatenbank gespeichert werden.</translation>
-    </message>
-    <message>
         <source>Exported to %1.</source>
         <translation>Nach %1 exportiert.</translation>
+    </message>
+    <message>
+        <source>%1 was written by an older version of the program and cannot be imported.</source>
+        <translation>Die Datei %1 wurde von einer älteren Programmversion geschrieben und kann nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>%1 holds no practice.</source>
+        <translation>Die Datei %1 enthält kein Training.</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored in the training database: %2</source>
+        <translation>Die Datei %1 konnte nicht in der Trainingsdatenbank gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 is already in the training database.</source>
+        <translation>Das Training vom %1 (%2) in %3 ist bereits in der Trainingsdatenbank.</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 differs from the one in the training database, which was kept.</source>
+        <translation>Das Training vom %1 (%2) in %3 weicht von dem in der Trainingsdatenbank ab; dieses wurde beibehalten.</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 is open in a range and was not completed.</source>
+        <translation>Das Training vom %1 (%2) in %3 ist in einem Stand geöffnet und wurde nicht ergänzt.</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 was completed with the shots that the training database lacked.</source>
+        <translation>Das Training vom %1 (%2) wurde um die Schüsse aus %3 ergänzt, die in der Trainingsdatenbank fehlten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) imported.</source>
+        <translation>
+            <numerusform>%1: %n Training importiert.</numerusform>
+            <numerusform>%1: %n Trainings importiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) completed with the shots that the training database lacked.</source>
+        <translation>
+            <numerusform>%1: %n Training um die Schüsse ergänzt, die in der Trainingsdatenbank fehlten.</numerusform>
+            <numerusform>%1: %n Trainings um die Schüsse ergänzt, die in der Trainingsdatenbank fehlten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) already in the training database.</source>
+        <translation>
+            <numerusform>%1: %n Training ist bereits in der Trainingsdatenbank.</numerusform>
+            <numerusform>%1: %n Trainings sind bereits in der Trainingsdatenbank.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) differ from those in the training database, which were kept.</source>
+        <translation>
+            <numerusform>%1: %n Training weicht von dem in der Trainingsdatenbank ab; dieses wurde beibehalten.</numerusform>
+            <numerusform>%1: %n Trainings weichen von denen in der Trainingsdatenbank ab; diese wurden beibehalten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) open in a range were not completed.</source>
+        <translation>
+            <numerusform>%1: %n in einem Stand geöffnetes Training wurde nicht ergänzt.</numerusform>
+            <numerusform>%1: %n in einem Stand geöffnete Trainings wurden nicht ergänzt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s)</source>
+        <extracomment>The start of the name proposed for an export of the practices of several shooters.</extracomment>
+        <translation>
+            <numerusform>%n Training</numerusform>
+            <numerusform>%n Trainings</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StorageFailure</name>
+    <message>
+        <source>the database is in use by another program</source>
+        <translation>Die Datenbank wird von einem anderen Programm verwendet</translation>
+    </message>
+    <message>
+        <source>the database file is read-only</source>
+        <translation>Die Datenbankdatei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>Der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>Der Datenträger konnte nicht gelesen oder beschrieben werden</translation>
+    </message>
+    <message>
+        <source>the database file is damaged</source>
+        <translation>Die Datenbankdatei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the database file is missing or cannot be opened</source>
+        <translation>Die Datenbankdatei fehlt oder kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>the database reported an error</source>
+        <translation>Die Datenbank hat einen Fehler gemeldet</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a reason, then the database&apos;s own words</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

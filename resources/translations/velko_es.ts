@@ -82,13 +82,6 @@
         <translation>Entrenamiento sin guardar %1</translation>
     </message>
     <message numerus="yes">
-        <source>%n practice session(s) could not be saved in the training database. They were saved as %1; import that file to keep them.</source>
-        <translation>
-            <numerusform>%n entrenamiento no se pudo guardar en la base de datos de entrenamiento. Se guardó como %1; importe ese archivo para conservarlo.</numerusform>
-            <numerusform>%n entrenamientos no se pudieron guardar en la base de datos de entrenamiento. Se guardaron como %1; importe ese archivo para conservarlos.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
         <translation>
             <numerusform>%n entrenamiento no se pudo guardar ni en la base de datos de entrenamiento ni como documento.</numerusform>
@@ -99,11 +92,37 @@
         <source>The sensor %1 did not respond while starting up</source>
         <translation>El sensor %1 no respondió durante el arranque</translation>
     </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
+        <translation>
+            <numerusform>%n entrenamiento no se pudo guardar en la base de datos de entrenamiento. Se guardó como %1 y se restaurará desde allí en el próximo inicio.</numerusform>
+            <numerusform>%n entrenamientos no se pudieron guardar en la base de datos de entrenamiento. Se guardaron como %1 y se restaurarán desde allí en el próximo inicio.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 stays in %2 until it is restored or you delete it.</source>
+        <translation>El archivo %1 permanece en %2 hasta que se restaure o lo elimine.</translation>
+    </message>
+    <message>
+        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
+        <translation>El archivo %1 se restaurará en la base de datos de entrenamiento en cuanto la base de datos admita escrituras (ahora: %2). Hasta entonces permanece en %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
+        <translation>
+            <numerusform>%n entrenamiento que antes no se pudo guardar se ha restaurado desde %1.</numerusform>
+            <numerusform>%n entrenamientos que antes no se pudieron guardar se han restaurado desde %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file could not be removed; you may delete it.</source>
+        <translation>No se ha podido quitar el archivo; puede eliminarlo.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>Aceptar</translation>
     </message>
     <message>
@@ -254,6 +273,14 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Saving the practice...</source>
+        <translation>Guardando el entrenamiento…</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -809,11 +836,11 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
     </message>
     <message>
         <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
-        <translation>La frecuencia de red detectada para %1 es %2 Hz.</translation>
+        <translation>Frecuencia de red detectada (%1): %2 Hz.</translation>
     </message>
     <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
-        <translation>En %1 se usan frecuencias de red de 50 y 60 Hz. Seleccione manualmente la correcta.</translation>
+        <translation>En este país (%1) se usan frecuencias de red de 50 y 60 Hz. Seleccione manualmente la correcta.</translation>
     </message>
     <message>
         <source>Colors</source>
@@ -943,7 +970,7 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
     </message>
     <message>
         <source>The training database %1 is damaged (%2). A backup copy of it was made as %3; what can still be read from it stays in use.</source>
-        <translation>La base de datos de entrenamiento %1 está dañada (%2). Se ha hecho una copia de seguridad de ella como %3; lo que aún se puede leer de ella sigue en uso.</translation>
+        <translation>La base de datos de entrenamiento %1 está dañada (%2). Se ha hecho una copia de seguridad de ella con el nombre %3; lo que aún se puede leer de ella sigue en uso.</translation>
     </message>
     <message>
         <source>unknown date</source>
@@ -1020,12 +1047,115 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
         <translation>El archivo %1 se escribió con una versión más reciente del programa.</translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database.</source>
-        <translation>No se ha podido guardar el archivo %1 en la base de datos de entrenamiento.</translation>
-    </message>
-    <message>
         <source>Exported to %1.</source>
         <translation>Exportado a %1.</translation>
+    </message>
+    <message>
+        <source>%1 was written by an older version of the program and cannot be imported.</source>
+        <translation>El archivo %1 se escribió con una versión anterior del programa y no se puede importar.</translation>
+    </message>
+    <message>
+        <source>%1 holds no practice.</source>
+        <translation>El archivo %1 no contiene ningún entrenamiento.</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored in the training database: %2</source>
+        <translation>No se ha podido guardar el archivo %1 en la base de datos de entrenamiento: %2</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 is already in the training database.</source>
+        <translation>El entrenamiento con fecha %1 (%2) de %3 ya está en la base de datos de entrenamiento.</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 differs from the one in the training database, which was kept.</source>
+        <translation>El entrenamiento con fecha %1 (%2) de %3 difiere del de la base de datos de entrenamiento, que se ha conservado.</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 is open in a range and was not completed.</source>
+        <translation>El entrenamiento con fecha %1 (%2) de %3 está abierto en un puesto y no se ha completado.</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 was completed with the shots that the training database lacked.</source>
+        <translation>El entrenamiento con fecha %1 (%2) se ha completado con los disparos de %3 que faltaban en la base de datos de entrenamiento.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) imported.</source>
+        <translation>
+            <numerusform>%1: %n entrenamiento importado.</numerusform>
+            <numerusform>%1: %n entrenamientos importados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) completed with the shots that the training database lacked.</source>
+        <translation>
+            <numerusform>%1: %n entrenamiento completado con los disparos que faltaban en la base de datos de entrenamiento.</numerusform>
+            <numerusform>%1: %n entrenamientos completados con los disparos que faltaban en la base de datos de entrenamiento.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) already in the training database.</source>
+        <translation>
+            <numerusform>%1: %n entrenamiento ya está en la base de datos de entrenamiento.</numerusform>
+            <numerusform>%1: %n entrenamientos ya están en la base de datos de entrenamiento.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) differ from those in the training database, which were kept.</source>
+        <translation>
+            <numerusform>%1: %n entrenamiento difiere del de la base de datos de entrenamiento, que se ha conservado.</numerusform>
+            <numerusform>%1: %n entrenamientos difieren de los de la base de datos de entrenamiento, que se han conservado.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) open in a range were not completed.</source>
+        <translation>
+            <numerusform>%1: %n entrenamiento abierto en un puesto no se ha completado.</numerusform>
+            <numerusform>%1: %n entrenamientos abiertos en un puesto no se han completado.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s)</source>
+        <extracomment>The start of the name proposed for an export of the practices of several shooters.</extracomment>
+        <translation>
+            <numerusform>%n entrenamiento</numerusform>
+            <numerusform>%n entrenamientos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StorageFailure</name>
+    <message>
+        <source>the database is in use by another program</source>
+        <translation>otro programa está usando la base de datos</translation>
+    </message>
+    <message>
+        <source>the database file is read-only</source>
+        <translation>el archivo de la base de datos es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>no se pudo leer ni escribir en el disco</translation>
+    </message>
+    <message>
+        <source>the database file is damaged</source>
+        <translation>el archivo de la base de datos está dañado</translation>
+    </message>
+    <message>
+        <source>the database file is missing or cannot be opened</source>
+        <translation>el archivo de la base de datos no existe o no se puede abrir</translation>
+    </message>
+    <message>
+        <source>the database reported an error</source>
+        <translation>la base de datos informó de un error</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a reason, then the database&apos;s own words</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

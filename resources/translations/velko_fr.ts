@@ -82,13 +82,6 @@
         <translation>Entraînement non enregistré %1</translation>
     </message>
     <message numerus="yes">
-        <source>%n practice session(s) could not be saved in the training database. They were saved as %1; import that file to keep them.</source>
-        <translation>
-            <numerusform>%n entraînement n&apos;a pas pu être enregistré dans la base de données d&apos;entraînement. Il a été enregistré sous %1&#x202f;; importez ce fichier pour le conserver.</numerusform>
-            <numerusform>%n entraînements n&apos;ont pas pu être enregistrés dans la base de données d&apos;entraînement. Ils ont été enregistrés sous %1&#x202f;; importez ce fichier pour les conserver.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
         <translation>
             <numerusform>%n entraînement n&apos;a pu être enregistré ni dans la base de données d&apos;entraînement ni comme document.</numerusform>
@@ -99,11 +92,37 @@
         <source>The sensor %1 did not respond while starting up</source>
         <translation>Le capteur %1 n&apos;a pas répondu au démarrage</translation>
     </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
+        <translation>
+            <numerusform>%n entraînement n&apos;a pas pu être enregistré dans la base de données d&apos;entraînement. Il a été enregistré sous %1 et sera restauré à partir de ce fichier au prochain démarrage.</numerusform>
+            <numerusform>%n entraînements n&apos;ont pas pu être enregistrés dans la base de données d&apos;entraînement. Ils ont été enregistrés sous %1 et seront restaurés à partir de ce fichier au prochain démarrage.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 stays in %2 until it is restored or you delete it.</source>
+        <translation>Le fichier %1 reste dans %2 jusqu&apos;à ce qu&apos;il soit restauré ou que vous le supprimiez.</translation>
+    </message>
+    <message>
+        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
+        <translation>Le fichier %1 sera restauré dans la base de données d&apos;entraînement dès que la base acceptera les écritures (actuellement&#x202f;: %2). D&apos;ici là, il reste dans %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
+        <translation>
+            <numerusform>%n entraînement qui n&apos;avait pas pu être enregistré a été restauré à partir de %1.</numerusform>
+            <numerusform>%n entraînements qui n&apos;avaient pas pu être enregistrés ont été restaurés à partir de %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file could not be removed; you may delete it.</source>
+        <translation>Le fichier n&apos;a pas pu être supprimé&#x202f;; vous pouvez le supprimer vous-même.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
@@ -254,6 +273,14 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Saving the practice...</source>
+        <translation>Enregistrement de l&apos;entraînement…</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -809,11 +836,11 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
     </message>
     <message>
         <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
-        <translation>Fréquence du secteur détectée pour %1&#x202f;: %2 Hz.</translation>
+        <translation>Fréquence du secteur détectée (%1)&#x202f;: %2 Hz.</translation>
     </message>
     <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
-        <translation>Les fréquences de 50 et 60 Hz sont toutes deux utilisées en %1. Veuillez choisir la bonne fréquence manuellement.</translation>
+        <translation>Les fréquences de 50 et 60 Hz sont toutes deux utilisées dans ce pays (%1). Veuillez choisir la bonne fréquence manuellement.</translation>
     </message>
     <message>
         <source>Colors</source>
@@ -1020,12 +1047,115 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
         <translation>Le fichier %1 a été écrit par une version plus récente du logiciel.</translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database.</source>
-        <translation>Le fichier %1 n&apos;a pas pu être enregistré dans la base de données d&apos;entraînement.</translation>
-    </message>
-    <message>
         <source>Exported to %1.</source>
         <translation>Exporté vers %1.</translation>
+    </message>
+    <message>
+        <source>%1 was written by an older version of the program and cannot be imported.</source>
+        <translation>Le fichier %1 a été écrit par une version plus ancienne du logiciel et ne peut pas être importé.</translation>
+    </message>
+    <message>
+        <source>%1 holds no practice.</source>
+        <translation>Le fichier %1 ne contient aucun entraînement.</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored in the training database: %2</source>
+        <translation>Le fichier %1 n&apos;a pas pu être enregistré dans la base de données d&apos;entraînement&#x202f;: %2</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 is already in the training database.</source>
+        <translation>L&apos;entraînement (%1, %2) de %3 est déjà dans la base de données d&apos;entraînement.</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 differs from the one in the training database, which was kept.</source>
+        <translation>L&apos;entraînement (%1, %2) de %3 diffère de celui de la base de données d&apos;entraînement, qui a été conservé.</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 is open in a range and was not completed.</source>
+        <translation>L&apos;entraînement (%1, %2) de %3 est ouvert dans un poste et n&apos;a pas été complété.</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 was completed with the shots that the training database lacked.</source>
+        <translation>L&apos;entraînement (%1, %2) a été complété avec les tirs de %3 qui manquaient dans la base de données d&apos;entraînement.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) imported.</source>
+        <translation>
+            <numerusform>%1&#x202f;: %n entraînement importé.</numerusform>
+            <numerusform>%1&#x202f;: %n entraînements importés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) completed with the shots that the training database lacked.</source>
+        <translation>
+            <numerusform>%1&#x202f;: %n entraînement complété avec les tirs qui manquaient dans la base de données d&apos;entraînement.</numerusform>
+            <numerusform>%1&#x202f;: %n entraînements complétés avec les tirs qui manquaient dans la base de données d&apos;entraînement.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) already in the training database.</source>
+        <translation>
+            <numerusform>%1&#x202f;: %n entraînement est déjà dans la base de données d&apos;entraînement.</numerusform>
+            <numerusform>%1&#x202f;: %n entraînements sont déjà dans la base de données d&apos;entraînement.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) differ from those in the training database, which were kept.</source>
+        <translation>
+            <numerusform>%1&#x202f;: %n entraînement diffère de celui de la base de données d&apos;entraînement, qui a été conservé.</numerusform>
+            <numerusform>%1&#x202f;: %n entraînements diffèrent de ceux de la base de données d&apos;entraînement, qui ont été conservés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) open in a range were not completed.</source>
+        <translation>
+            <numerusform>%1&#x202f;: %n entraînement ouvert dans un poste n&apos;a pas été complété.</numerusform>
+            <numerusform>%1&#x202f;: %n entraînements ouverts dans un poste n&apos;ont pas été complétés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s)</source>
+        <extracomment>The start of the name proposed for an export of the practices of several shooters.</extracomment>
+        <translation>
+            <numerusform>%n entraînement</numerusform>
+            <numerusform>%n entraînements</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StorageFailure</name>
+    <message>
+        <source>the database is in use by another program</source>
+        <translation>la base de données est utilisée par un autre programme</translation>
+    </message>
+    <message>
+        <source>the database file is read-only</source>
+        <translation>le fichier de la base de données est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>impossible de lire ou d&apos;écrire sur le disque</translation>
+    </message>
+    <message>
+        <source>the database file is damaged</source>
+        <translation>le fichier de la base de données est endommagé</translation>
+    </message>
+    <message>
+        <source>the database file is missing or cannot be opened</source>
+        <translation>le fichier de la base de données est introuvable ou ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>the database reported an error</source>
+        <translation>la base de données a signalé une erreur</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a reason, then the database&apos;s own words</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -82,13 +82,6 @@
         <translation>Allenamento non salvato %1</translation>
     </message>
     <message numerus="yes">
-        <source>%n practice session(s) could not be saved in the training database. They were saved as %1; import that file to keep them.</source>
-        <translation>
-            <numerusform>%n allenamento non è stato salvato nel database di allenamento. È stato salvato come %1; importa quel file per conservarlo.</numerusform>
-            <numerusform>%n allenamenti non sono stati salvati nel database di allenamento. Sono stati salvati come %1; importa quel file per conservarli.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
         <translation>
             <numerusform>%n allenamento non è stato salvato né nel database di allenamento né come documento.</numerusform>
@@ -99,11 +92,37 @@
         <source>The sensor %1 did not respond while starting up</source>
         <translation>Il sensore %1 non ha risposto durante l&apos;avvio</translation>
     </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
+        <translation>
+            <numerusform>%n allenamento non è stato salvato nel database di allenamento. È stato salvato come %1 e verrà ripristinato da lì al prossimo avvio.</numerusform>
+            <numerusform>%n allenamenti non sono stati salvati nel database di allenamento. Sono stati salvati come %1 e verranno ripristinati da lì al prossimo avvio.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 stays in %2 until it is restored or you delete it.</source>
+        <translation>Il file %1 rimane in %2 finché non viene ripristinato o finché non lo elimini.</translation>
+    </message>
+    <message>
+        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
+        <translation>Il file %1 verrà ripristinato nel database di allenamento non appena il database accetterà le scritture (ora: %2). Fino ad allora rimane in %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
+        <translation>
+            <numerusform>%n allenamento che prima non era stato possibile salvare è stato ripristinato da %1.</numerusform>
+            <numerusform>%n allenamenti che prima non era stato possibile salvare sono stati ripristinati da %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file could not be removed; you may delete it.</source>
+        <translation>Impossibile rimuovere il file; puoi eliminarlo.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
@@ -256,8 +275,16 @@
         <translation>Annulla</translation>
     </message>
     <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Saving the practice...</source>
+        <translation>Salvataggio dell&apos;allenamento…</translation>
     </message>
 </context>
 <context>
@@ -682,35 +709,35 @@
     <name>SceneGraphChoice</name>
     <message>
         <source>Drawing with OpenGL on %1.</source>
-        <translation>Disegno con OpenGL su %1.</translation>
+        <translation>Rendering con OpenGL su %1.</translation>
     </message>
     <message>
         <source>Drawing with OpenGL, as %1 asks.</source>
-        <translation>Disegno con OpenGL, come richiesto da %1.</translation>
+        <translation>Rendering con OpenGL, come richiesto da %1.</translation>
     </message>
     <message>
         <source>Drawing with OpenGL.</source>
-        <translation>Disegno con OpenGL.</translation>
+        <translation>Rendering con OpenGL.</translation>
     </message>
     <message>
         <source>Drawing with the software renderer: OpenGL here is only the software rasterizer %1.</source>
-        <translation>Disegno con il renderer software: qui OpenGL è solo il rasterizzatore software %1.</translation>
+        <translation>Rendering software: qui OpenGL è solo il rasterizzatore software %1.</translation>
     </message>
     <message>
         <source>Drawing with the software renderer: OpenGL is not available.</source>
-        <translation>Disegno con il renderer software: OpenGL non è disponibile.</translation>
+        <translation>Rendering software: OpenGL non è disponibile.</translation>
     </message>
     <message>
         <source>Drawing with the software renderer, as %1 asks.</source>
-        <translation>Disegno con il renderer software, come richiesto da %1.</translation>
+        <translation>Rendering software, come richiesto da %1.</translation>
     </message>
     <message>
         <source>Drawing with the software renderer.</source>
-        <translation>Disegno con il renderer software.</translation>
+        <translation>Rendering software.</translation>
     </message>
     <message>
         <source>Drawing with the graphics interface %1.</source>
-        <translation>Disegno con l&apos;interfaccia grafica %1.</translation>
+        <translation>Rendering con l&apos;interfaccia grafica %1.</translation>
     </message>
 </context>
 <context>
@@ -809,11 +836,11 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
     </message>
     <message>
         <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
-        <translation>Frequenza di rete rilevata per %1: %2 Hz.</translation>
+        <translation>Frequenza di rete rilevata (%1): %2 Hz.</translation>
     </message>
     <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
-        <translation>In %1 si usano sia 50 che 60 Hz. Selezionare manualmente la frequenza corretta.</translation>
+        <translation>In questo paese (%1) si usano sia 50 che 60 Hz. Selezionare manualmente la frequenza corretta.</translation>
     </message>
     <message>
         <source>Colors</source>
@@ -943,7 +970,7 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
     </message>
     <message>
         <source>The training database %1 is damaged (%2). A backup copy of it was made as %3; what can still be read from it stays in use.</source>
-        <translation>Il database di allenamento %1 è danneggiato (%2). Ne è stata fatta una copia di backup come %3; ciò che se ne può ancora leggere resta in uso.</translation>
+        <translation>Il database di allenamento %1 è danneggiato (%2). Ne è stata fatta una copia di backup con il nome %3; ciò che se ne può ancora leggere resta in uso.</translation>
     </message>
     <message>
         <source>unknown date</source>
@@ -1020,12 +1047,115 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
         <translation>Il file %1 è stato scritto da una versione più recente del programma.</translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database.</source>
-        <translation>Impossibile salvare il file %1 nel database di allenamento.</translation>
-    </message>
-    <message>
         <source>Exported to %1.</source>
         <translation>Esportato in %1.</translation>
+    </message>
+    <message>
+        <source>%1 was written by an older version of the program and cannot be imported.</source>
+        <translation>Il file %1 è stato scritto da una versione precedente del programma e non può essere importato.</translation>
+    </message>
+    <message>
+        <source>%1 holds no practice.</source>
+        <translation>Il file %1 non contiene alcun allenamento.</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored in the training database: %2</source>
+        <translation>Impossibile salvare il file %1 nel database di allenamento: %2</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 is already in the training database.</source>
+        <translation>L&apos;allenamento in data %1 (%2) in %3 è già nel database di allenamento.</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 differs from the one in the training database, which was kept.</source>
+        <translation>L&apos;allenamento in data %1 (%2) in %3 è diverso da quello nel database di allenamento, che è stato conservato.</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 is open in a range and was not completed.</source>
+        <translation>L&apos;allenamento in data %1 (%2) in %3 è aperto in una postazione e non è stato completato.</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 was completed with the shots that the training database lacked.</source>
+        <translation>L&apos;allenamento in data %1 (%2) è stato completato con i colpi di %3 che mancavano nel database di allenamento.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) imported.</source>
+        <translation>
+            <numerusform>%1: %n allenamento importato.</numerusform>
+            <numerusform>%1: %n allenamenti importati.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) completed with the shots that the training database lacked.</source>
+        <translation>
+            <numerusform>%1: %n allenamento completato con i colpi che mancavano nel database di allenamento.</numerusform>
+            <numerusform>%1: %n allenamenti completati con i colpi che mancavano nel database di allenamento.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) already in the training database.</source>
+        <translation>
+            <numerusform>%1: %n allenamento è già nel database di allenamento.</numerusform>
+            <numerusform>%1: %n allenamenti sono già nel database di allenamento.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) differ from those in the training database, which were kept.</source>
+        <translation>
+            <numerusform>%1: %n allenamento è diverso da quello nel database di allenamento, che è stato conservato.</numerusform>
+            <numerusform>%1: %n allenamenti sono diversi da quelli nel database di allenamento, che sono stati conservati.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) open in a range were not completed.</source>
+        <translation>
+            <numerusform>%1: %n allenamento aperto in una postazione non è stato completato.</numerusform>
+            <numerusform>%1: %n allenamenti aperti in una postazione non sono stati completati.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s)</source>
+        <extracomment>The start of the name proposed for an export of the practices of several shooters.</extracomment>
+        <translation>
+            <numerusform>%n allenamento</numerusform>
+            <numerusform>%n allenamenti</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StorageFailure</name>
+    <message>
+        <source>the database is in use by another program</source>
+        <translation>il database è in uso da parte di un altro programma</translation>
+    </message>
+    <message>
+        <source>the database file is read-only</source>
+        <translation>il file del database è di sola lettura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>impossibile leggere o scrivere sul disco</translation>
+    </message>
+    <message>
+        <source>the database file is damaged</source>
+        <translation>il file del database è danneggiato</translation>
+    </message>
+    <message>
+        <source>the database file is missing or cannot be opened</source>
+        <translation>il file del database manca o non può essere aperto</translation>
+    </message>
+    <message>
+        <source>the database reported an error</source>
+        <translation>il database ha segnalato un errore</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a reason, then the database&apos;s own words</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

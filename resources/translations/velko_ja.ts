@@ -82,26 +82,44 @@
         <translation>未保存の練習 %1</translation>
     </message>
     <message numerus="yes">
-        <source>%n practice session(s) could not be saved in the training database. They were saved as %1; import that file to keep them.</source>
-        <translation>
-            <numerusform>%n 件の練習を練習データベースに保存できませんでした。%1 として保存しました。保持するにはこのファイルをインポートしてください。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
         <translation>
-            <numerusform>%n 件の練習を練習データベースにも文書としても保存できませんでした。</numerusform>
+            <numerusform>%n 件の練習を練習データベースにもドキュメントとしても保存できませんでした。</numerusform>
         </translation>
     </message>
     <message>
         <source>The sensor %1 did not respond while starting up</source>
         <translation>センサー %1 が起動中に応答しませんでした</translation>
     </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
+        <translation>
+            <numerusform>%n 件の練習を練習データベースに保存できませんでした。%1 として保存しました。次回の起動時にそこから復元します。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 stays in %2 until it is restored or you delete it.</source>
+        <translation>ファイル %1 は、復元されるか削除されるまで %2 に残ります。</translation>
+    </message>
+    <message>
+        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
+        <translation>ファイル %1 は、練習データベースが書き込みを受け付けるようになりしだい復元されます（現在：%2）。それまでは %3 に残ります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
+        <translation>
+            <numerusform>以前保存できなかった %n 件の練習を %1 から復元しました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file could not be removed; you may delete it.</source>
+        <translation>ファイルを削除できませんでした。手動で削除してかまいません。</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
@@ -252,6 +270,14 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Saving the practice...</source>
+        <translation>練習を保存しています…</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -1015,12 +1041,109 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>ファイル %1 は新しいバージョンのソフトウェアで書き込まれています。</translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database.</source>
-        <translation>ファイル %1 を練習データベースに保存できませんでした。</translation>
-    </message>
-    <message>
         <source>Exported to %1.</source>
         <translation>%1 にエクスポートしました。</translation>
+    </message>
+    <message>
+        <source>%1 was written by an older version of the program and cannot be imported.</source>
+        <translation>ファイル %1 は古いバージョンのソフトウェアで書き込まれているため、インポートできません。</translation>
+    </message>
+    <message>
+        <source>%1 holds no practice.</source>
+        <translation>ファイル %1 には練習が含まれていません。</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored in the training database: %2</source>
+        <translation>ファイル %1 を練習データベースに保存できませんでした：%2</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 is already in the training database.</source>
+        <translation>%3 の %1 の練習（%2）は、すでに練習データベースにあります。</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 differs from the one in the training database, which was kept.</source>
+        <translation>%3 の %1 の練習（%2）は練習データベースのものと異なります。データベースのものを残しました。</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 is open in a range and was not completed.</source>
+        <translation>%3 の %1 の練習（%2）は射座で開かれているため、補完されませんでした。</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 was completed with the shots that the training database lacked.</source>
+        <translation>%1 の練習（%2）に、練習データベースになかった %3 の弾着を追加しました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) imported.</source>
+        <translation>
+            <numerusform>%1：%n 件の練習をインポートしました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) completed with the shots that the training database lacked.</source>
+        <translation>
+            <numerusform>%1：%n 件の練習に、練習データベースになかった弾着を追加しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) already in the training database.</source>
+        <translation>
+            <numerusform>%1：%n 件の練習はすでに練習データベースにあります。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) differ from those in the training database, which were kept.</source>
+        <translation>
+            <numerusform>%1：%n 件の練習が練習データベースのものと異なります。データベースのものを残しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) open in a range were not completed.</source>
+        <translation>
+            <numerusform>%1：射座で開かれている %n 件の練習は補完されませんでした。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s)</source>
+        <extracomment>The start of the name proposed for an export of the practices of several shooters.</extracomment>
+        <translation>
+            <numerusform>%n 件の練習</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StorageFailure</name>
+    <message>
+        <source>the database is in use by another program</source>
+        <translation>データベースは別のプログラムが使用中です</translation>
+    </message>
+    <message>
+        <source>the database file is read-only</source>
+        <translation>データベースファイルは読み取り専用です</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>ディスクの読み書きができませんでした</translation>
+    </message>
+    <message>
+        <source>the database file is damaged</source>
+        <translation>データベースファイルが破損しています</translation>
+    </message>
+    <message>
+        <source>the database file is missing or cannot be opened</source>
+        <translation>データベースファイルが見つからないか、開けません</translation>
+    </message>
+    <message>
+        <source>the database reported an error</source>
+        <translation>データベースがエラーを報告しました</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a reason, then the database&apos;s own words</comment>
+        <translation>%1（%2）</translation>
     </message>
 </context>
 <context>

@@ -82,13 +82,6 @@
         <translation>Ulagret trening %1</translation>
     </message>
     <message numerus="yes">
-        <source>%n practice session(s) could not be saved in the training database. They were saved as %1; import that file to keep them.</source>
-        <translation>
-            <numerusform>%n trening kunne ikke lagres i treningsdatabasen. Den ble lagret som %1; importer den filen for å beholde den.</numerusform>
-            <numerusform>%n treninger kunne ikke lagres i treningsdatabasen. De ble lagret som %1; importer den filen for å beholde dem.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
         <translation>
             <numerusform>%n trening kunne verken lagres i treningsdatabasen eller som dokument.</numerusform>
@@ -99,11 +92,37 @@
         <source>The sensor %1 did not respond while starting up</source>
         <translation>Sensoren %1 svarte ikke under oppstarten</translation>
     </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
+        <translation>
+            <numerusform>%n trening kunne ikke lagres i treningsdatabasen. Den ble lagret som %1 og gjenopprettes derfra ved neste oppstart.</numerusform>
+            <numerusform>%n treninger kunne ikke lagres i treningsdatabasen. De ble lagret som %1 og gjenopprettes derfra ved neste oppstart.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 stays in %2 until it is restored or you delete it.</source>
+        <translation>Filen %1 blir liggende i %2 til den er gjenopprettet eller du sletter den.</translation>
+    </message>
+    <message>
+        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
+        <translation>Filen %1 gjenopprettes i treningsdatabasen så snart databasen tar imot skriving (nå: %2). Inntil da blir den liggende i %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
+        <translation>
+            <numerusform>%n trening som ikke kunne lagres tidligere, ble gjenopprettet fra %1.</numerusform>
+            <numerusform>%n treninger som ikke kunne lagres tidligere, ble gjenopprettet fra %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file could not be removed; you may delete it.</source>
+        <translation>Filen kunne ikke fjernes; du kan slette den.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
@@ -254,6 +273,14 @@
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Saving the practice...</source>
+        <translation>Lagrer treningen …</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -1020,12 +1047,115 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
         <translation>Filen %1 er skrevet av en nyere versjon av programmet.</translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database.</source>
-        <translation>Filen %1 kunne ikke lagres i treningsdatabasen.</translation>
-    </message>
-    <message>
         <source>Exported to %1.</source>
         <translation>Eksportert til %1.</translation>
+    </message>
+    <message>
+        <source>%1 was written by an older version of the program and cannot be imported.</source>
+        <translation>Filen %1 er skrevet av en eldre versjon av programmet og kan ikke importeres.</translation>
+    </message>
+    <message>
+        <source>%1 holds no practice.</source>
+        <translation>Filen %1 inneholder ingen trening.</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored in the training database: %2</source>
+        <translation>Filen %1 kunne ikke lagres i treningsdatabasen: %2</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 is already in the training database.</source>
+        <translation>Treningen fra %1 (%2) i %3 finnes allerede i treningsdatabasen.</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 differs from the one in the training database, which was kept.</source>
+        <translation>Treningen fra %1 (%2) i %3 avviker fra den i treningsdatabasen, som ble beholdt.</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 is open in a range and was not completed.</source>
+        <translation>Treningen fra %1 (%2) i %3 er åpen på en standplass og ble ikke komplettert.</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 was completed with the shots that the training database lacked.</source>
+        <translation>Treningen fra %1 (%2) ble komplettert med skuddene fra %3 som manglet i treningsdatabasen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) imported.</source>
+        <translation>
+            <numerusform>%1: %n trening importert.</numerusform>
+            <numerusform>%1: %n treninger importert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) completed with the shots that the training database lacked.</source>
+        <translation>
+            <numerusform>%1: %n trening komplettert med skuddene som manglet i treningsdatabasen.</numerusform>
+            <numerusform>%1: %n treninger komplettert med skuddene som manglet i treningsdatabasen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) already in the training database.</source>
+        <translation>
+            <numerusform>%1: %n trening finnes allerede i treningsdatabasen.</numerusform>
+            <numerusform>%1: %n treninger finnes allerede i treningsdatabasen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) differ from those in the training database, which were kept.</source>
+        <translation>
+            <numerusform>%1: %n trening avviker fra den i treningsdatabasen, som ble beholdt.</numerusform>
+            <numerusform>%1: %n treninger avviker fra dem i treningsdatabasen, som ble beholdt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) open in a range were not completed.</source>
+        <translation>
+            <numerusform>%1: %n trening som er åpen på en standplass, ble ikke komplettert.</numerusform>
+            <numerusform>%1: %n treninger som er åpne på en standplass, ble ikke komplettert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s)</source>
+        <extracomment>The start of the name proposed for an export of the practices of several shooters.</extracomment>
+        <translation>
+            <numerusform>%n trening</numerusform>
+            <numerusform>%n treninger</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StorageFailure</name>
+    <message>
+        <source>the database is in use by another program</source>
+        <translation>databasen brukes av et annet program</translation>
+    </message>
+    <message>
+        <source>the database file is read-only</source>
+        <translation>databasefilen er skrivebeskyttet</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disken er full</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>disken kunne ikke leses eller skrives til</translation>
+    </message>
+    <message>
+        <source>the database file is damaged</source>
+        <translation>databasefilen er skadet</translation>
+    </message>
+    <message>
+        <source>the database file is missing or cannot be opened</source>
+        <translation>databasefilen mangler eller kan ikke åpnes</translation>
+    </message>
+    <message>
+        <source>the database reported an error</source>
+        <translation>databasen rapporterte en feil</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a reason, then the database&apos;s own words</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -82,14 +82,6 @@
         <translation>Niezapisany trening %1</translation>
     </message>
     <message numerus="yes">
-        <source>%n practice session(s) could not be saved in the training database. They were saved as %1; import that file to keep them.</source>
-        <translation>
-            <numerusform>Nie udało się zapisać %n treningu w bazie danych treningów. Zapisano go jako %1; zaimportuj ten plik, aby go zachować.</numerusform>
-            <numerusform>Nie udało się zapisać %n treningów w bazie danych treningów. Zapisano je jako %1; zaimportuj ten plik, aby je zachować.</numerusform>
-            <numerusform>Nie udało się zapisać %n treningów w bazie danych treningów. Zapisano je jako %1; zaimportuj ten plik, aby je zachować.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
         <translation>
             <numerusform>Nie udało się zapisać %n treningu ani w bazie danych treningów, ani jako dokumentu.</numerusform>
@@ -101,11 +93,39 @@
         <source>The sensor %1 did not respond while starting up</source>
         <translation>Czujnik %1 nie odpowiedział podczas uruchamiania</translation>
     </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
+        <translation>
+            <numerusform>Nie udało się zapisać %n treningu w bazie danych treningów. Zapisano go jako %1 i przy następnym uruchomieniu zostanie stamtąd przywrócony.</numerusform>
+            <numerusform>Nie udało się zapisać %n treningów w bazie danych treningów. Zapisano je jako %1 i przy następnym uruchomieniu zostaną stamtąd przywrócone.</numerusform>
+            <numerusform>Nie udało się zapisać %n treningów w bazie danych treningów. Zapisano je jako %1 i przy następnym uruchomieniu zostaną stamtąd przywrócone.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 stays in %2 until it is restored or you delete it.</source>
+        <translation>Plik %1 pozostaje w folderze %2, dopóki nie zostanie przywrócony lub go nie usuniesz.</translation>
+    </message>
+    <message>
+        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
+        <translation>Plik %1 zostanie przywrócony do bazy danych treningów, gdy tylko baza przyjmie zapis (teraz: %2). Do tego czasu pozostaje w folderze %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
+        <translation>
+            <numerusform>Przywrócono z pliku %1 %n trening, którego wcześniej nie udało się zapisać.</numerusform>
+            <numerusform>Przywrócono z pliku %1 %n treningi, których wcześniej nie udało się zapisać.</numerusform>
+            <numerusform>Przywrócono z pliku %1 %n treningów, których wcześniej nie udało się zapisać.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file could not be removed; you may delete it.</source>
+        <translation>Nie udało się usunąć pliku; możesz usunąć go samodzielnie.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
@@ -256,6 +276,14 @@
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Saving the practice...</source>
+        <translation>Zapisywanie treningu…</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -812,11 +840,11 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
     </message>
     <message>
         <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
-        <translation>Automatycznie wykryta częstotliwość sieci dla %1 to %2 Hz.</translation>
+        <translation>Automatycznie wykryta częstotliwość sieci (%1): %2 Hz.</translation>
     </message>
     <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
-        <translation>W %1 używa się częstotliwości sieci 50 i 60 Hz. Wybierz właściwą częstotliwość ręcznie.</translation>
+        <translation>W tym kraju (%1) używa się częstotliwości sieci 50 i 60 Hz. Wybierz właściwą częstotliwość ręcznie.</translation>
     </message>
     <message>
         <source>Colors</source>
@@ -1025,12 +1053,121 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
         <translation>Plik %1 został zapisany przez nowszą wersję programu.</translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database.</source>
-        <translation>Nie udało się zapisać pliku %1 w bazie danych treningów.</translation>
-    </message>
-    <message>
         <source>Exported to %1.</source>
         <translation>Wyeksportowano do %1.</translation>
+    </message>
+    <message>
+        <source>%1 was written by an older version of the program and cannot be imported.</source>
+        <translation>Plik %1 został zapisany przez starszą wersję programu i nie można go zaimportować.</translation>
+    </message>
+    <message>
+        <source>%1 holds no practice.</source>
+        <translation>Plik %1 nie zawiera żadnego treningu.</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored in the training database: %2</source>
+        <translation>Nie udało się zapisać pliku %1 w bazie danych treningów: %2</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 is already in the training database.</source>
+        <translation>Trening z %1 (%2) w pliku %3 jest już w bazie danych treningów.</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 differs from the one in the training database, which was kept.</source>
+        <translation>Trening z %1 (%2) w pliku %3 różni się od treningu w bazie danych treningów, który został zachowany.</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 is open in a range and was not completed.</source>
+        <translation>Trening z %1 (%2) w pliku %3 jest otwarty na stanowisku i nie został uzupełniony.</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 was completed with the shots that the training database lacked.</source>
+        <translation>Trening z %1 (%2) uzupełniono o strzały z pliku %3, których brakowało w bazie danych treningów.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) imported.</source>
+        <translation>
+            <numerusform>%1: zaimportowano %n trening.</numerusform>
+            <numerusform>%1: zaimportowano %n treningi.</numerusform>
+            <numerusform>%1: zaimportowano %n treningów.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) completed with the shots that the training database lacked.</source>
+        <translation>
+            <numerusform>%1: uzupełniono %n trening o strzały, których brakowało w bazie danych treningów.</numerusform>
+            <numerusform>%1: uzupełniono %n treningi o strzały, których brakowało w bazie danych treningów.</numerusform>
+            <numerusform>%1: uzupełniono %n treningów o strzały, których brakowało w bazie danych treningów.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) already in the training database.</source>
+        <translation>
+            <numerusform>%1: %n trening jest już w bazie danych treningów.</numerusform>
+            <numerusform>%1: %n treningi są już w bazie danych treningów.</numerusform>
+            <numerusform>%1: %n treningów jest już w bazie danych treningów.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) differ from those in the training database, which were kept.</source>
+        <translation>
+            <numerusform>%1: %n trening różni się od treningu w bazie danych treningów, który został zachowany.</numerusform>
+            <numerusform>%1: %n treningi różnią się od treningów w bazie danych treningów, które zostały zachowane.</numerusform>
+            <numerusform>%1: %n treningów różni się od treningów w bazie danych treningów, które zostały zachowane.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) open in a range were not completed.</source>
+        <translation>
+            <numerusform>%1: %n trening otwarty na stanowisku nie został uzupełniony.</numerusform>
+            <numerusform>%1: %n treningi otwarte na stanowisku nie zostały uzupełnione.</numerusform>
+            <numerusform>%1: %n treningów otwartych na stanowisku nie zostało uzupełnionych.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s)</source>
+        <extracomment>The start of the name proposed for an export of the practices of several shooters.</extracomment>
+        <translation>
+            <numerusform>%n trening</numerusform>
+            <numerusform>%n treningi</numerusform>
+            <numerusform>%n treningów</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StorageFailure</name>
+    <message>
+        <source>the database is in use by another program</source>
+        <translation>baza danych jest używana przez inny program</translation>
+    </message>
+    <message>
+        <source>the database file is read-only</source>
+        <translation>plik bazy danych jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>nie można odczytać dysku ani na nim zapisać</translation>
+    </message>
+    <message>
+        <source>the database file is damaged</source>
+        <translation>plik bazy danych jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>the database file is missing or cannot be opened</source>
+        <translation>brak pliku bazy danych lub nie można go otworzyć</translation>
+    </message>
+    <message>
+        <source>the database reported an error</source>
+        <translation>baza danych zgłosiła błąd</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a reason, then the database&apos;s own words</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -82,14 +82,6 @@
         <translation>Несохранённая тренировка %1</translation>
     </message>
     <message numerus="yes">
-        <source>%n practice session(s) could not be saved in the training database. They were saved as %1; import that file to keep them.</source>
-        <translation>
-            <numerusform>Не удалось сохранить %n тренировку в базе данных тренировок. Она сохранена как %1; импортируйте этот файл, чтобы её сохранить.</numerusform>
-            <numerusform>Не удалось сохранить %n тренировки в базе данных тренировок. Они сохранены как %1; импортируйте этот файл, чтобы их сохранить.</numerusform>
-            <numerusform>Не удалось сохранить %n тренировок в базе данных тренировок. Они сохранены как %1; импортируйте этот файл, чтобы их сохранить.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
         <translation>
             <numerusform>Не удалось сохранить %n тренировку ни в базе данных тренировок, ни как документ.</numerusform>
@@ -101,11 +93,39 @@
         <source>The sensor %1 did not respond while starting up</source>
         <translation>Датчик %1 не ответил при запуске</translation>
     </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
+        <translation>
+            <numerusform>Не удалось сохранить %n тренировку в базе данных тренировок. Она сохранена как %1 и при следующем запуске будет восстановлена оттуда.</numerusform>
+            <numerusform>Не удалось сохранить %n тренировки в базе данных тренировок. Они сохранены как %1 и при следующем запуске будут восстановлены оттуда.</numerusform>
+            <numerusform>Не удалось сохранить %n тренировок в базе данных тренировок. Они сохранены как %1 и при следующем запуске будут восстановлены оттуда.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 stays in %2 until it is restored or you delete it.</source>
+        <translation>Файл %1 остаётся в папке %2, пока он не будет восстановлен или пока вы его не удалите.</translation>
+    </message>
+    <message>
+        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
+        <translation>Файл %1 будет восстановлен в базе данных тренировок, как только база данных примет запись (сейчас: %2). До тех пор он остаётся в папке %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
+        <translation>
+            <numerusform>%n тренировка, которую раньше не удалось сохранить, восстановлена из файла %1.</numerusform>
+            <numerusform>%n тренировки, которые раньше не удалось сохранить, восстановлены из файла %1.</numerusform>
+            <numerusform>%n тренировок, которые раньше не удалось сохранить, восстановлены из файла %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file could not be removed; you may delete it.</source>
+        <translation>Не удалось удалить файл; вы можете удалить его сами.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
@@ -256,6 +276,14 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Saving the practice...</source>
+        <translation>Сохранение тренировки…</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -812,11 +840,11 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>Auto-detected power supply frequency for %1 is %2 Hz.</source>
-        <translation>Определённая частота сети для %1: %2 Гц.</translation>
+        <translation>Определённая частота сети (%1): %2 Гц.</translation>
     </message>
     <message>
         <source>Both 50 and 60 Hz power supply frequencies are used in %1. Please select the right frequency manually.</source>
-        <translation>В %1 используется частота сети и 50, и 60 Гц. Выберите нужную частоту вручную.</translation>
+        <translation>В этой стране (%1) используется частота сети и 50, и 60 Гц. Выберите нужную частоту вручную.</translation>
     </message>
     <message>
         <source>Colors</source>
@@ -948,7 +976,7 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>The training database %1 is damaged (%2). A backup copy of it was made as %3; what can still be read from it stays in use.</source>
-        <translation>База данных тренировок %1 повреждена (%2). Создана её резервная копия %3; то, что из неё ещё можно прочитать, остаётся в работе.</translation>
+        <translation>База данных тренировок %1 повреждена (%2). Создана её резервная копия %3; то, что из неё ещё можно прочитать, продолжает использоваться.</translation>
     </message>
     <message>
         <source>unknown date</source>
@@ -1025,12 +1053,121 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>Файл %1 записан более новой версией программы.</translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database.</source>
-        <translation>Не удалось сохранить файл %1 в базе данных тренировок.</translation>
-    </message>
-    <message>
         <source>Exported to %1.</source>
         <translation>Экспортировано в %1.</translation>
+    </message>
+    <message>
+        <source>%1 was written by an older version of the program and cannot be imported.</source>
+        <translation>Файл %1 записан более старой версией программы, и его нельзя импортировать.</translation>
+    </message>
+    <message>
+        <source>%1 holds no practice.</source>
+        <translation>Файл %1 не содержит ни одной тренировки.</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored in the training database: %2</source>
+        <translation>Не удалось сохранить файл %1 в базе данных тренировок: %2</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 is already in the training database.</source>
+        <translation>Тренировка от %1 (%2) из файла %3 уже есть в базе данных тренировок.</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 differs from the one in the training database, which was kept.</source>
+        <translation>Тренировка от %1 (%2) из файла %3 отличается от тренировки в базе данных тренировок, которая сохранена без изменений.</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 is open in a range and was not completed.</source>
+        <translation>Тренировка от %1 (%2) из файла %3 открыта на стрелковом месте и не дополнена.</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 was completed with the shots that the training database lacked.</source>
+        <translation>Тренировка от %1 (%2) дополнена выстрелами из файла %3, которых не было в базе данных тренировок.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) imported.</source>
+        <translation>
+            <numerusform>%1: импортирована %n тренировка.</numerusform>
+            <numerusform>%1: импортированы %n тренировки.</numerusform>
+            <numerusform>%1: импортировано %n тренировок.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) completed with the shots that the training database lacked.</source>
+        <translation>
+            <numerusform>%1: %n тренировка дополнена выстрелами, которых не было в базе данных тренировок.</numerusform>
+            <numerusform>%1: %n тренировки дополнены выстрелами, которых не было в базе данных тренировок.</numerusform>
+            <numerusform>%1: %n тренировок дополнено выстрелами, которых не было в базе данных тренировок.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) already in the training database.</source>
+        <translation>
+            <numerusform>%1: %n тренировка уже есть в базе данных тренировок.</numerusform>
+            <numerusform>%1: %n тренировки уже есть в базе данных тренировок.</numerusform>
+            <numerusform>%1: %n тренировок уже есть в базе данных тренировок.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) differ from those in the training database, which were kept.</source>
+        <translation>
+            <numerusform>%1: %n тренировка отличается от тренировки в базе данных тренировок, которая сохранена без изменений.</numerusform>
+            <numerusform>%1: %n тренировки отличаются от тренировок в базе данных тренировок, которые сохранены без изменений.</numerusform>
+            <numerusform>%1: %n тренировок отличаются от тренировок в базе данных тренировок, которые сохранены без изменений.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) open in a range were not completed.</source>
+        <translation>
+            <numerusform>%1: %n тренировка, открытая на стрелковом месте, не дополнена.</numerusform>
+            <numerusform>%1: %n тренировки, открытые на стрелковом месте, не дополнены.</numerusform>
+            <numerusform>%1: %n тренировок, открытых на стрелковом месте, не дополнены.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s)</source>
+        <extracomment>The start of the name proposed for an export of the practices of several shooters.</extracomment>
+        <translation>
+            <numerusform>%n тренировка</numerusform>
+            <numerusform>%n тренировки</numerusform>
+            <numerusform>%n тренировок</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StorageFailure</name>
+    <message>
+        <source>the database is in use by another program</source>
+        <translation>база данных используется другой программой</translation>
+    </message>
+    <message>
+        <source>the database file is read-only</source>
+        <translation>файл базы данных доступен только для чтения</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>не удалось прочитать диск или записать на него</translation>
+    </message>
+    <message>
+        <source>the database file is damaged</source>
+        <translation>файл базы данных повреждён</translation>
+    </message>
+    <message>
+        <source>the database file is missing or cannot be opened</source>
+        <translation>файл базы данных отсутствует или не открывается</translation>
+    </message>
+    <message>
+        <source>the database reported an error</source>
+        <translation>база данных сообщила об ошибке</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a reason, then the database&apos;s own words</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -82,13 +82,6 @@
         <translation>Osparad träning %1</translation>
     </message>
     <message numerus="yes">
-        <source>%n practice session(s) could not be saved in the training database. They were saved as %1; import that file to keep them.</source>
-        <translation>
-            <numerusform>%n träning kunde inte sparas i träningsdatabasen. Den sparades som %1; importera den filen för att behålla den.</numerusform>
-            <numerusform>%n träningar kunde inte sparas i träningsdatabasen. De sparades som %1; importera den filen för att behålla dem.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
         <translation>
             <numerusform>%n träning kunde varken sparas i träningsdatabasen eller som dokument.</numerusform>
@@ -99,11 +92,37 @@
         <source>The sensor %1 did not respond while starting up</source>
         <translation>Sensorn %1 svarade inte vid starten</translation>
     </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
+        <translation>
+            <numerusform>%n träning kunde inte sparas i träningsdatabasen. Den sparades som %1 och återställs därifrån vid nästa start.</numerusform>
+            <numerusform>%n träningar kunde inte sparas i träningsdatabasen. De sparades som %1 och återställs därifrån vid nästa start.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 stays in %2 until it is restored or you delete it.</source>
+        <translation>Filen %1 ligger kvar i %2 tills den har återställts eller du tar bort den.</translation>
+    </message>
+    <message>
+        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
+        <translation>Filen %1 återställs i träningsdatabasen så snart databasen tar emot skrivningar (nu: %2). Tills dess ligger den kvar i %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
+        <translation>
+            <numerusform>%n träning som inte kunde sparas tidigare har återställts från %1.</numerusform>
+            <numerusform>%n träningar som inte kunde sparas tidigare har återställts från %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file could not be removed; you may delete it.</source>
+        <translation>Filen kunde inte tas bort; du kan ta bort den själv.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
@@ -254,6 +273,14 @@
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Saving the practice...</source>
+        <translation>Sparar träningen …</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -973,7 +1000,7 @@ Starta om träningarna för att ändringen ska gälla.</translation>
     </message>
     <message>
         <source>the training database refused the write</source>
-        <translation>träningsdatabasen vägrade skrivningen</translation>
+        <translation>träningsdatabasen avvisade skrivningen</translation>
     </message>
     <message>
         <source>the training database is not open</source>
@@ -1020,12 +1047,115 @@ Starta om träningarna för att ändringen ska gälla.</translation>
         <translation>Filen %1 har skrivits av en nyare version av programmet.</translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database.</source>
-        <translation>Filen %1 kunde inte sparas i träningsdatabasen.</translation>
-    </message>
-    <message>
         <source>Exported to %1.</source>
         <translation>Exporterat till %1.</translation>
+    </message>
+    <message>
+        <source>%1 was written by an older version of the program and cannot be imported.</source>
+        <translation>Filen %1 har skrivits av en äldre version av programmet och kan inte importeras.</translation>
+    </message>
+    <message>
+        <source>%1 holds no practice.</source>
+        <translation>Filen %1 innehåller ingen träning.</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored in the training database: %2</source>
+        <translation>Filen %1 kunde inte sparas i träningsdatabasen: %2</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 is already in the training database.</source>
+        <translation>Träningen från %1 (%2) i %3 finns redan i träningsdatabasen.</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 differs from the one in the training database, which was kept.</source>
+        <translation>Träningen från %1 (%2) i %3 skiljer sig från den i träningsdatabasen, som behölls.</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 is open in a range and was not completed.</source>
+        <translation>Träningen från %1 (%2) i %3 är öppen på en skjutplats och kompletterades inte.</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 was completed with the shots that the training database lacked.</source>
+        <translation>Träningen från %1 (%2) kompletterades med skotten från %3 som saknades i träningsdatabasen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) imported.</source>
+        <translation>
+            <numerusform>%1: %n träning importerad.</numerusform>
+            <numerusform>%1: %n träningar importerade.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) completed with the shots that the training database lacked.</source>
+        <translation>
+            <numerusform>%1: %n träning kompletterad med skotten som saknades i träningsdatabasen.</numerusform>
+            <numerusform>%1: %n träningar kompletterade med skotten som saknades i träningsdatabasen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) already in the training database.</source>
+        <translation>
+            <numerusform>%1: %n träning finns redan i träningsdatabasen.</numerusform>
+            <numerusform>%1: %n träningar finns redan i träningsdatabasen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) differ from those in the training database, which were kept.</source>
+        <translation>
+            <numerusform>%1: %n träning skiljer sig från den i träningsdatabasen, som behölls.</numerusform>
+            <numerusform>%1: %n träningar skiljer sig från dem i träningsdatabasen, som behölls.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) open in a range were not completed.</source>
+        <translation>
+            <numerusform>%1: %n träning som är öppen på en skjutplats kompletterades inte.</numerusform>
+            <numerusform>%1: %n träningar som är öppna på en skjutplats kompletterades inte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s)</source>
+        <extracomment>The start of the name proposed for an export of the practices of several shooters.</extracomment>
+        <translation>
+            <numerusform>%n träning</numerusform>
+            <numerusform>%n träningar</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StorageFailure</name>
+    <message>
+        <source>the database is in use by another program</source>
+        <translation>databasen används av ett annat program</translation>
+    </message>
+    <message>
+        <source>the database file is read-only</source>
+        <translation>databasfilen är skrivskyddad</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disken är full</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>disken kunde inte läsas eller skrivas</translation>
+    </message>
+    <message>
+        <source>the database file is damaged</source>
+        <translation>databasfilen är skadad</translation>
+    </message>
+    <message>
+        <source>the database file is missing or cannot be opened</source>
+        <translation>databasfilen saknas eller kan inte öppnas</translation>
+    </message>
+    <message>
+        <source>the database reported an error</source>
+        <translation>databasen rapporterade ett fel</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a reason, then the database&apos;s own words</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -82,12 +82,6 @@
         <translation>未保存的练习 %1</translation>
     </message>
     <message numerus="yes">
-        <source>%n practice session(s) could not be saved in the training database. They were saved as %1; import that file to keep them.</source>
-        <translation>
-            <numerusform>有 %n 次练习无法保存到练习数据库，已保存为 %1；请导入该文件以保留它们。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
         <translation>
             <numerusform>有 %n 次练习既无法保存到练习数据库，也无法保存为文档。</numerusform>
@@ -97,11 +91,35 @@
         <source>The sensor %1 did not respond while starting up</source>
         <translation>传感器 %1 在启动时没有响应</translation>
     </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
+        <translation>
+            <numerusform>有 %n 次练习无法保存到练习数据库，已保存为 %1，下次启动时将从该文件恢复。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 stays in %2 until it is restored or you delete it.</source>
+        <translation>文件 %1 将保留在 %2 中，直到它被恢复或您将其删除。</translation>
+    </message>
+    <message>
+        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
+        <translation>一旦练习数据库接受写入，文件 %1 就会恢复到练习数据库中（当前：%2）。在此之前，它保留在 %3 中。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
+        <translation>
+            <numerusform>已从 %1 恢复 %n 次之前无法保存的练习。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file could not be removed; you may delete it.</source>
+        <translation>无法移除该文件；您可以自行删除。</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
@@ -252,6 +270,14 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Saving the practice...</source>
+        <translation>正在保存练习…</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -1015,12 +1041,109 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>文件 %1 由较新版本的软件写入。</translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database.</source>
-        <translation>无法将文件 %1 保存到练习数据库。</translation>
-    </message>
-    <message>
         <source>Exported to %1.</source>
         <translation>已导出到 %1。</translation>
+    </message>
+    <message>
+        <source>%1 was written by an older version of the program and cannot be imported.</source>
+        <translation>文件 %1 由较旧版本的软件写入，无法导入。</translation>
+    </message>
+    <message>
+        <source>%1 holds no practice.</source>
+        <translation>文件 %1 不包含任何练习。</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored in the training database: %2</source>
+        <translation>无法将文件 %1 保存到练习数据库：%2</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 is already in the training database.</source>
+        <translation>%3 中 %1 的练习（%2）已在练习数据库中。</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 differs from the one in the training database, which was kept.</source>
+        <translation>%3 中 %1 的练习（%2）与练习数据库中的不同，已保留数据库中的练习。</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 is open in a range and was not completed.</source>
+        <translation>%3 中 %1 的练习（%2）正在靶位中打开，未被补全。</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 was completed with the shots that the training database lacked.</source>
+        <translation>已用 %3 中练习数据库缺少的射击补全 %1 的练习（%2）。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) imported.</source>
+        <translation>
+            <numerusform>%1：已导入 %n 次练习。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) completed with the shots that the training database lacked.</source>
+        <translation>
+            <numerusform>%1：已用练习数据库缺少的射击补全 %n 次练习。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) already in the training database.</source>
+        <translation>
+            <numerusform>%1：%n 次练习已在练习数据库中。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) differ from those in the training database, which were kept.</source>
+        <translation>
+            <numerusform>%1：%n 次练习与练习数据库中的不同，已保留数据库中的练习。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) open in a range were not completed.</source>
+        <translation>
+            <numerusform>%1：%n 次正在靶位中打开的练习未被补全。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s)</source>
+        <extracomment>The start of the name proposed for an export of the practices of several shooters.</extracomment>
+        <translation>
+            <numerusform>%n 次练习</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StorageFailure</name>
+    <message>
+        <source>the database is in use by another program</source>
+        <translation>数据库正被其他程序使用</translation>
+    </message>
+    <message>
+        <source>the database file is read-only</source>
+        <translation>数据库文件为只读</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>无法读写磁盘</translation>
+    </message>
+    <message>
+        <source>the database file is damaged</source>
+        <translation>数据库文件已损坏</translation>
+    </message>
+    <message>
+        <source>the database file is missing or cannot be opened</source>
+        <translation>数据库文件不存在或无法打开</translation>
+    </message>
+    <message>
+        <source>the database reported an error</source>
+        <translation>数据库报告了错误</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a reason, then the database&apos;s own words</comment>
+        <translation>%1（%2）</translation>
     </message>
 </context>
 <context>

@@ -82,12 +82,6 @@
         <translation>未儲存的練習 %1</translation>
     </message>
     <message numerus="yes">
-        <source>%n practice session(s) could not be saved in the training database. They were saved as %1; import that file to keep them.</source>
-        <translation>
-            <numerusform>有 %n 次練習無法儲存到練習資料庫，已儲存為 %1；請匯入該檔案以保留它們。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
         <translation>
             <numerusform>有 %n 次練習既無法儲存到練習資料庫，也無法儲存為文件。</numerusform>
@@ -97,11 +91,35 @@
         <source>The sensor %1 did not respond while starting up</source>
         <translation>感測器 %1 在啟動時沒有回應</translation>
     </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
+        <translation>
+            <numerusform>有 %n 次練習無法儲存到練習資料庫，已儲存為 %1，下次啟動時將從該檔案還原。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 stays in %2 until it is restored or you delete it.</source>
+        <translation>檔案 %1 將保留在 %2 中，直到它被還原或您將其刪除。</translation>
+    </message>
+    <message>
+        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
+        <translation>一旦練習資料庫接受寫入，檔案 %1 就會還原到練習資料庫中（目前：%2）。在此之前，它保留在 %3 中。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
+        <translation>
+            <numerusform>已從 %1 還原 %n 次之前無法儲存的練習。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file could not be removed; you may delete it.</source>
+        <translation>無法移除該檔案；您可以自行刪除。</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmPopup</name>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>確定</translation>
     </message>
     <message>
@@ -252,6 +270,14 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Saving the practice...</source>
+        <translation>正在儲存練習…</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -1015,12 +1041,109 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>檔案 %1 由較新版本的軟體寫入。</translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database.</source>
-        <translation>無法將檔案 %1 儲存至練習資料庫。</translation>
-    </message>
-    <message>
         <source>Exported to %1.</source>
         <translation>已匯出至 %1。</translation>
+    </message>
+    <message>
+        <source>%1 was written by an older version of the program and cannot be imported.</source>
+        <translation>檔案 %1 由較舊版本的軟體寫入，無法匯入。</translation>
+    </message>
+    <message>
+        <source>%1 holds no practice.</source>
+        <translation>檔案 %1 不包含任何練習。</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored in the training database: %2</source>
+        <translation>無法將檔案 %1 儲存至練習資料庫：%2</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 is already in the training database.</source>
+        <translation>%3 中 %1 的練習（%2）已在練習資料庫中。</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 differs from the one in the training database, which was kept.</source>
+        <translation>%3 中 %1 的練習（%2）與練習資料庫中的不同，已保留資料庫中的練習。</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 is open in a range and was not completed.</source>
+        <translation>%3 中 %1 的練習（%2）正在靶位中開啟，未被補全。</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 was completed with the shots that the training database lacked.</source>
+        <translation>已用 %3 中練習資料庫缺少的射擊補全 %1 的練習（%2）。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) imported.</source>
+        <translation>
+            <numerusform>%1：已匯入 %n 次練習。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) completed with the shots that the training database lacked.</source>
+        <translation>
+            <numerusform>%1：已用練習資料庫缺少的射擊補全 %n 次練習。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) already in the training database.</source>
+        <translation>
+            <numerusform>%1：%n 次練習已在練習資料庫中。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) differ from those in the training database, which were kept.</source>
+        <translation>
+            <numerusform>%1：%n 次練習與練習資料庫中的不同，已保留資料庫中的練習。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n session(s) open in a range were not completed.</source>
+        <translation>
+            <numerusform>%1：%n 次正在靶位中開啟的練習未被補全。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s)</source>
+        <extracomment>The start of the name proposed for an export of the practices of several shooters.</extracomment>
+        <translation>
+            <numerusform>%n 次練習</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StorageFailure</name>
+    <message>
+        <source>the database is in use by another program</source>
+        <translation>資料庫正被其他程式使用</translation>
+    </message>
+    <message>
+        <source>the database file is read-only</source>
+        <translation>資料庫檔案為唯讀</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁碟已滿</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>無法讀寫磁碟</translation>
+    </message>
+    <message>
+        <source>the database file is damaged</source>
+        <translation>資料庫檔案已損壞</translation>
+    </message>
+    <message>
+        <source>the database file is missing or cannot be opened</source>
+        <translation>資料庫檔案不存在或無法開啟</translation>
+    </message>
+    <message>
+        <source>the database reported an error</source>
+        <translation>資料庫回報了錯誤</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a reason, then the database&apos;s own words</comment>
+        <translation>%1（%2）</translation>
     </message>
 </context>
 <context>

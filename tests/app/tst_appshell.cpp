@@ -9,10 +9,13 @@
 
 #include "storage/storagefixture.h"
 
+#include <QAbstractButton>
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLocale>
 #include <QSettings>
 #include <QSignalSpy>
@@ -259,58 +262,190 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("storedAfter");
         QTest::newRow("exact") << "fr"
+                               << "fr"
                                << "fr";
         QTest::newRow("country falls back to language") << "de_AT"
+                                                        << "de"
                                                         << "de";
         QTest::newRow("full code only") << "nb_NO"
+                                        << "nb_NO"
                                         << "nb_NO";
-        // A language without a catalogue reads English.
+        // A language without a catalogue reads English, which is not a choice: the stored code
+        // and the formats stay.
         QTest::newRow("no Chinese by language") << "zh_HK"
-                                                << "en";
+                                                << "en"
+                                                << "zh_HK";
         QTest::newRow("unknown") << "pt_BR"
-                                 << "en";
+                                 << "en"
+                                 << "pt_BR";
     }
     void translationsChooseByStoredCode()
     {
         QFETCH(QString, stored);
         QFETCH(QString, chosen);
+        QFETCH(QString, storedAfter);
+        QLocale::setDefault(QLocale(QStringLiteral("sv_SE")));
         QSettings().setValue("locale", stored);
         AppTranslations translations(nullptr, QStringLiteral(":/translations"));
         QCOMPARE(translations.locales().size(), 13);
         QCOMPARE(translations.locales().value(translations.currentIndex()), chosen);
-        QCOMPARE(QSettings().value("locale").toString(), chosen);
-        QCOMPARE(QLocale().name().left(2), chosen.left(2));
+        QCOMPARE(QSettings().value("locale").toString(), storedAfter);
+        QCOMPARE(QLocale().name(),
+                 chosen == storedAfter ? QLocale(chosen).name() : QStringLiteral("sv_SE"));
     }
 
-    // Without a stored choice: the system's locale, then its language alone.
+    // The first start, without a stored choice: the system's locale, then its language alone.
+    // A system language without a catalogue shows English, but English is no choice then: no
+    // key is written and numbers and dates keep the system's formats, so that a later start,
+    // in a language with a catalogue, shows that language. A start that found a catalogue
+    // stored its code, which a later start keeps whatever the system says.
     void translationsFollowTheSystemLocale_data()
     {
         QTest::addColumn<QString>("system");
-        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("stored"); // empty: no key
+        QTest::addColumn<QString>("laterSystem");
+        QTest::addColumn<QString>("laterShown");
         QTest::newRow("language of the country") << "de_AT"
+                                                 << "de"
+                                                 << "de"
+                                                 << "fr_FR"
                                                  << "de";
         QTest::newRow("exact") << "nb_NO"
+                               << "nb_NO"
+                               << "nb_NO"
+                               << "pt_BR"
                                << "nb_NO";
-        // Without a catalogue for the language, and without any language at all: English.
         QTest::newRow("Chinese only by full code") << "zh_HK"
-                                                   << "en";
+                                                   << "en"
+                                                   << ""
+                                                   << "zh_TW"
+                                                   << "zh_TW";
         QTest::newRow("no catalogue") << "pt_BR"
-                                      << "en";
+                                      << "en"
+                                      << ""
+                                      << "de_DE"
+                                      << "de";
+        QTest::newRow("no catalogue, twice") << "pt_BR"
+                                             << "en"
+                                             << ""
+                                             << "pt_PT"
+                                             << "en";
         QTest::newRow("C locale") << "C"
-                                  << "en";
+                                  << "en"
+                                  << ""
+                                  << "ja_JP"
+                                  << "ja";
         QTest::newRow("POSIX locale") << "POSIX"
-                                      << "en";
+                                      << "en"
+                                      << ""
+                                      << "sv_SE"
+                                      << "sv";
         QTest::newRow("none") << ""
-                              << "en";
+                              << "en"
+                              << ""
+                              << "ru_RU"
+                              << "ru";
     }
     void translationsFollowTheSystemLocale()
     {
         QFETCH(QString, system);
-        QFETCH(QString, chosen);
-        AppTranslations translations(nullptr, QStringLiteral(":/translations"), system);
-        QCOMPARE(translations.locales().value(translations.currentIndex()), chosen);
-        QCOMPARE(QSettings().value("locale").toString(), chosen);
+        QFETCH(QString, shown);
+        QFETCH(QString, stored);
+        QFETCH(QString, laterSystem);
+        QFETCH(QString, laterShown);
+        // The formats the system gives the program before it chooses a language.
+        QLocale::setDefault(QLocale(system));
+        const QString systemFormats = QLocale().name();
+        const QString threeFiles = QStringLiteral("Unable to import %n file(s).");
+        {
+            AppTranslations translations(nullptr, QStringLiteral(":/translations"), system);
+            QCOMPARE(translations.locales().value(translations.currentIndex()), shown);
+            QCOMPARE(QSettings().contains("locale"), !stored.isEmpty());
+            QCOMPARE(QSettings().value("locale").toString(), stored);
+            QCOMPARE(QLocale().name(), stored.isEmpty() ? systemFormats : QLocale(stored).name());
+            if (shown == QLatin1String("en")) {
+                // Shown through the English catalogue: its plurals, not the texts as written.
+                QCOMPARE(QCoreApplication::translate("Storage", qPrintable(threeFiles), nullptr, 3),
+                         QStringLiteral("Unable to import 3 files."));
+            }
+        }
+        QLocale::setDefault(QLocale(laterSystem));
+        AppTranslations later(nullptr, QStringLiteral(":/translations"), laterSystem);
+        QCOMPARE(later.locales().value(later.currentIndex()), laterShown);
+        if (laterShown != QLatin1String("en")) {
+            QVERIFY(QCoreApplication::translate("Storage", qPrintable(threeFiles), nullptr, 3) !=
+                    QStringLiteral("Unable to import 3 files."));
+        }
+    }
+
+    // English shown for want of a catalogue becomes a choice when the user picks it in the
+    // preferences: stored, and its formats taken, with the signals of a switch.
+    void pickingTheEnglishShownStoresIt()
+    {
+        QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
+        AppTranslations translations(nullptr, QStringLiteral(":/translations"),
+                                     QStringLiteral("pt_BR"));
+        const int en = translations.locales().indexOf("en");
+        QCOMPARE(translations.currentIndex(), en);
+        QSignalSpy changed(&translations, &AppTranslations::currentIndexChanged);
+        translations.set_currentIndex(en);
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(!QSettings().contains("locale"));
+
+        translations.choose(en);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(QSettings().value("locale").toString(), QString("en"));
+        QCOMPARE(QLocale().name(), QString("en_US"));
+        translations.choose(en);
+        QCOMPARE(changed.count(), 1);
+
+        translations.choose(translations.locales().indexOf("fr"));
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(QSettings().value("locale").toString(), QString("fr"));
+    }
+
+    // Qt's own texts (its colour dialog, as the preferences open it) follow the language too,
+    // in a dialog made before the switch as in one made after it; a language of which Qt has
+    // no catalogue gives Qt's English.
+    void qtDialogsSpeakTheLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("text"); // of a button or label of the dialog
+        QTest::newRow("Japanese") << "ja"
+                                  << "キャンセル";
+        QTest::newRow("German") << "de"
+                                << "Abbrechen";
+        QTest::newRow("Swedish, from Qt's older catalogue") << "sv"
+                                                            << "&Röd:";
+        QTest::newRow("Norwegian, which Qt lacks") << "nb_NO"
+                                                   << "Cancel";
+    }
+    void qtDialogsSpeakTheLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, text);
+        const auto texts = [](QColorDialog &dialog) {
+            QStringList found;
+            for (const QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
+                found.append(button->text());
+            for (const QLabel *label : dialog.findChildren<QLabel *>())
+                found.append(label->text());
+            return found;
+        };
+        QSettings().setValue("locale", "fr");
+        AppTranslations translations(nullptr, QStringLiteral(":/translations"));
+        QColorDialog before;
+        before.setOption(QColorDialog::DontUseNativeDialog);
+        QVERIFY(texts(before).contains(QStringLiteral("Annuler")));
+
+        translations.set_currentIndex(translations.locales().indexOf(code));
+        QTRY_VERIFY2(texts(before).contains(text), qPrintable(texts(before).join('|')));
+        QColorDialog after;
+        after.setOption(QColorDialog::DontUseNativeDialog);
+        QVERIFY2(texts(after).contains(text), qPrintable(texts(after).join('|')));
     }
 
     void languageListIsSortedByTitle()

@@ -1,5 +1,6 @@
 #include "appdata.h"
 #include "appresources.h"
+#include "eventlogitem.h"
 #include "device/simulatedshooter.h"
 #include "device/simulatedusbdevicemonitor.h"
 #include "device/velkokr.h"
@@ -16,11 +17,167 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUuid>
 
 #include <cmath>
 #include <memory>
+
+#include <unistd.h>
+
+// The application's training store refusing writes, in one of the ways a user's store does,
+// until lift() (the store's owner grants writes again, the other program lets go of its lock,
+// disk space is freed, the damage is mended).
+class StoreRefusal
+{
+public:
+    StoreRefusal(AppData *app, const QString &how)
+        : m_how(how)
+        , m_file(Storage::mainStoreFileName())
+        , m_connection(app ? app->storage()->connectionName() : QString())
+    {
+        // Without the application only another program's lock can be there.
+        Storage *store = app ? app->storage() : nullptr;
+        QVERIFY(store || how == QLatin1String("locked database"));
+        const QString connection = m_connection;
+        if (how == QLatin1String("refused write")) {
+            QVERIFY(QSqlQuery(QSqlDatabase::database(connection))
+                        .exec(QStringLiteral("PRAGMA query_only = 1;")));
+        } else if (how == QLatin1String("full disk")) {
+            QSqlQuery query(QSqlDatabase::database(connection));
+            QVERIFY(query.exec(QStringLiteral("PRAGMA page_count;")) && query.next());
+            const int pages = query.value(0).toInt();
+            QVERIFY(query.exec(QStringLiteral("PRAGMA max_page_count = %1;").arg(pages)));
+        } else if (how == QLatin1String("locked database")) {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_locker);
+            db.setDatabaseName(m_file);
+            QVERIFY(db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE;")));
+            // The practice goes on at the pace of the sensor; the quit keeps its own pace.
+            if (store)
+                store->setBusyTimeout(20);
+        } else if (how == QLatin1String("read-only file") ||
+                   how == QLatin1String("read-only folder")) {
+            store->closeConnection();
+            QVERIFY(QFile::setPermissions(m_file, QFile::ReadOwner | QFile::ReadGroup |
+                                                      QFile::ReadOther));
+            // Root writes whatever the file's mode says: the store is opened, and stays, under
+            // a user that may only read it, in a folder where the quit may write its document.
+            if (geteuid() == 0) {
+                for (QString folder = QFileInfo(m_file).absolutePath();
+                     folder.startsWith(QDir::homePath()); folder = QFileInfo(folder).absolutePath()) {
+                    // The group too: the user steps down, its group stays root's.
+                    QVERIFY(QFile::setPermissions(folder, QFile::permissions(folder) |
+                                                              QFile::ExeGroup | QFile::ReadGroup |
+                                                              QFile::ExeOther | QFile::ReadOther));
+                    if (folder == QDir::homePath())
+                        break;
+                }
+                const QString data = QFileInfo(m_file).absolutePath();
+                QVERIFY(QFile::setPermissions(data, QFile::permissions(data) | QFile::WriteGroup |
+                                                        QFile::WriteOther));
+            }
+            if (how == QLatin1String("read-only folder")) {
+                // Nothing new beside the store: the quit's document goes into the documents.
+                const QString data = QFileInfo(m_file).absolutePath();
+                QVERIFY(QFile::setPermissions(data, QFile::ReadOwner | QFile::ExeOwner |
+                                                        QFile::ReadGroup | QFile::ExeGroup |
+                                                        QFile::ReadOther | QFile::ExeOther));
+                const QString documents =
+                    QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+                QVERIFY(QDir().mkpath(documents));
+                QVERIFY(QFile::setPermissions(documents, QFile::permissions(documents) |
+                                                             QFile::WriteGroup | QFile::ExeGroup |
+                                                             QFile::WriteOther | QFile::ExeOther));
+            }
+            if (geteuid() == 0) {
+                QVERIFY(seteuid(65534) == 0);
+                m_root = true;
+            }
+            QVERIFY(store->createConnection(m_file, connection));
+        } else if (how == QLatin1String("damaged index")) {
+            store->closeConnection();
+            // The index of the sessions' uuids, which every write of a session goes through.
+            m_page = rootPage(m_file, QStringLiteral("sqlite_autoindex_sessions_1"));
+            QFile damaged(m_file);
+            QVERIFY(m_page > 1 && damaged.open(QIODevice::ReadWrite));
+            QVERIFY(damaged.seek(qint64(m_page - 1) * 4096));
+            m_original = damaged.read(16);
+            QVERIFY(damaged.seek(qint64(m_page - 1) * 4096));
+            QCOMPARE(damaged.write(QByteArray(16, '\x7f')), qint64(16));
+            damaged.close();
+            QVERIFY(store->createConnection(m_file, connection));
+        } else {
+            QFAIL(qPrintable(how));
+        }
+    }
+    ~StoreRefusal() { lift(); }
+
+    void lift()
+    {
+        if (m_root)
+            QVERIFY(seteuid(0) == 0);
+        m_root = false;
+        // The application's connection, while it is there.
+        if (QSqlDatabase::contains(m_connection)) {
+            QSqlQuery query(QSqlDatabase::database(m_connection, false));
+            if (m_how == QLatin1String("refused write"))
+                QVERIFY(query.exec(QStringLiteral("PRAGMA query_only = 0;")));
+            else if (m_how == QLatin1String("full disk"))
+                QVERIFY(query.exec(QStringLiteral("PRAGMA max_page_count = 1073741823;")));
+        }
+        if (m_how == QLatin1String("read-only file") || m_how == QLatin1String("read-only folder"))
+            QVERIFY(QFile::setPermissions(m_file, QFile::ReadOwner | QFile::WriteOwner));
+        if (m_how == QLatin1String("read-only folder")) {
+            const QString data = QFileInfo(m_file).absolutePath();
+            QVERIFY(QFile::setPermissions(data, QFile::permissions(data) | QFile::WriteOwner));
+        }
+        if (QSqlDatabase::contains(m_locker)) {
+            {
+                QSqlDatabase db = QSqlDatabase::database(m_locker, false);
+                QSqlQuery(db).exec(QStringLiteral("ROLLBACK;"));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(m_locker);
+        }
+        if (!m_original.isEmpty()) {
+            QFile repaired(m_file);
+            QVERIFY(repaired.open(QIODevice::ReadWrite));
+            QVERIFY(repaired.seek(qint64(m_page - 1) * 4096));
+            QCOMPARE(repaired.write(m_original), qint64(16));
+            m_original.clear();
+        }
+    }
+
+private:
+    static int rootPage(const QString &file, const QString &object)
+    {
+        const QString name = QUuid::createUuid().toString();
+        int page = 0;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(file);
+            QSqlQuery query(db);
+            if (db.open() && query.exec(QStringLiteral("PRAGMA page_size;")) && query.next() &&
+                query.value(0).toInt() == 4096 &&
+                query.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name='%1';")
+                               .arg(object)) &&
+                query.next())
+                page = query.value(0).toInt();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return page;
+    }
+
+    const QString m_how;
+    const QString m_file;
+    const QString m_connection;
+    const QString m_locker = QUuid::createUuid().toString();
+    bool m_root = false;
+    int m_page = 0;
+    QByteArray m_original;
+};
 
 // A practice on the real application object with a sensor of its simulated bus and a shooter
 // in front of it: the sensor connects to the first range, calibrates with three shots and
@@ -31,6 +188,7 @@ class TestPractice : public QObject
 
 private:
     qint64 m_now = 1600000000000;
+    QTemporaryDir m_home;
     std::unique_ptr<AppData> m_app;
     QPointer<VelkoKR> m_sensor;
     QPointer<SimulatedShooter> m_shooter;
@@ -155,9 +313,77 @@ private:
         }
     }
 
+    // Runs the program's quit.
+    static void quit()
+    {
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+    }
+
+    bool logged(EventLogItem::EventLevel level, const QString &message) const
+    {
+        for (EventLogItem *item : m_app->log()->itemList()->items()) {
+            if (item->level() == level && item->message() == message)
+                return true;
+        }
+        return false;
+    }
+
+    // The document that the log says the quit wrote; empty (and a failure) when it says none.
+    QString loggedDocument() const
+    {
+        QString document;
+        QStringList errors;
+        const QRegularExpression savedAs(QStringLiteral("saved as (.+\\.velko-tarno) and"));
+        for (EventLogItem *item : m_app->log()->itemList()->items()) {
+            if (item->level() == EventLogItem::Error)
+                errors.append(item->message());
+            const QRegularExpressionMatch match = savedAs.match(item->message());
+            if (match.hasMatch())
+                document = match.captured(1);
+        }
+        if (document.isEmpty())
+            QTest::qFail(qPrintable(errors.join(QLatin1Char('\n'))), __FILE__, __LINE__);
+        return document;
+    }
+
+    static QStringList documentsBesideTheStore()
+    {
+        return QDir(QFileInfo(storeFile()).absolutePath())
+            .entryList({QStringLiteral("*.velko-tarno")}, QDir::Files, QDir::Name);
+    }
+
+    // The shots stored for the session of that uuid, through a connection of the test's own; -1
+    // without such a session.
+    static int storedShotCount(const QString &uuid)
+    {
+        const QString name = QUuid::createUuid().toString();
+        int count = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(storeFile());
+            QSqlQuery query(db);
+            if (db.open() &&
+                query.prepare(QStringLiteral(
+                    "SELECT (SELECT COUNT(*) FROM sessions WHERE uuid=?), (SELECT COUNT(*) FROM "
+                    "shots JOIN traces USING (trace_id) JOIN sessions USING (session_id) WHERE "
+                    "uuid=?);"))) {
+                query.addBindValue(uuid);
+                query.addBindValue(uuid);
+                if (query.exec() && query.next() && query.value(0).toInt() == 1)
+                    count = query.value(1).toInt();
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+        return count;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
+        // A home of its own: copies of this test that run side by side have stores of their own.
+        QVERIFY(m_home.isValid());
+        qputenv("HOME", QFile::encodeName(m_home.path()));
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("VELKO Electronics"));
         QCoreApplication::setApplicationName(QStringLiteral("Velko Tarno"));
@@ -166,7 +392,9 @@ private Q_SLOTS:
     void init()
     {
         QSettings().clear();
-        QFile::remove(storeFile());
+        QDir(QFileInfo(storeFile()).absolutePath()).removeRecursively();
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .removeRecursively();
         m_now = 1600000000000;
     }
     void cleanup() { m_app.reset(); }
@@ -213,53 +441,251 @@ private Q_SLOTS:
         checkStored(uuid, breaches);
     }
 
-    // A store that refuses every write: the range says why, and at quit the practice goes into
-    // a session document beside the store, which the log names and which imports back whole.
-    void refusedPracticeIsKeptAsADocumentAtQuit()
+    // A store that refuses writes, in each of the ways a user's store does, after the practice
+    // stored its first shots: the range says why, at quit the practice goes into a document
+    // beside the store that the log names, and at the next start, with the store taking writes
+    // again, the program brings every shot back by itself, says so, and removes the document.
+    void refusedPracticeIsRestoredAtTheNextStart_data()
     {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("storedBefore");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("besideTheStore");
+        QTest::newRow("refused write, nothing stored before")
+            << "refused write" << 0 << "the database file is read-only" << true;
+        QTest::newRow("read-only file")
+            << "read-only file" << 2 << "the database file is read-only" << true;
+        QTest::newRow("read-only file in a read-only folder")
+            << "read-only folder" << 2 << "the database file is read-only" << false;
+        QTest::newRow("locked database") << "locked database" << 2 << "the database is in use by another program" << true;
+        QTest::newRow("full disk") << "full disk" << 2 << "the disk is full" << true;
+        QTest::newRow("damaged index")
+            << "damaged index" << 2 << "the database file is damaged" << true;
+    }
+    void refusedPracticeIsRestoredAtTheNextStart()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, storedBefore);
+        QFETCH(QString, reason);
+        QFETCH(bool, besideTheStore);
         startShooting();
-        QVERIFY(QSqlQuery(QSqlDatabase::database(m_app->storage()->connectionName()))
-                    .exec(QStringLiteral("PRAGMA query_only = 1;")));
         const QString uuid = m_range->session()->uuid();
         QVector<QPointF> breaches;
-        for (int shot = 3; shot < 6; ++shot) {
+        for (int shot = 3; shot < 3 + storedBefore; ++shot) {
             QVERIFY(pumpThroughShot(shot, pace().follow + pace().lower - 1));
             breaches.append(expectedBreach(shot));
         }
-        QCOMPARE(m_range->message(),
-                 QStringLiteral("The practice could not be saved: attempt to write a readonly "
-                                "database"));
+        QCOMPARE(storedShotCount(uuid), storedBefore > 0 ? storedBefore : -1);
 
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        QCoreApplication::exec();
-        QString document;
-        QStringList errors;
-        const QRegularExpression savedAs(QStringLiteral("saved as (.+\\.velko-tarno);"));
-        for (EventLogItem *item : m_app->log()->itemList()->items()) {
-            if (item->level() == EventLogItem::Error)
-                errors.append(item->message());
-            const QRegularExpressionMatch match = savedAs.match(item->message());
-            if (match.hasMatch())
-                document = match.captured(1);
+        StoreRefusal refusal(m_app.get(), how);
+        if (QTest::currentTestFailed())
+            return;
+        for (int shot = 3 + storedBefore; shot < 5 + storedBefore; ++shot) {
+            QVERIFY(pumpThroughShot(shot, pace().follow + pace().lower - 1));
+            breaches.append(expectedBreach(shot));
         }
-        QVERIFY2(!document.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
-        QCOMPARE(QFileInfo(document).absolutePath(), QFileInfo(storeFile()).absolutePath());
+        QCOMPARE(m_range->message(), QStringLiteral("The practice could not be saved: ") + reason);
+
+        quit();
+        const QString document = loggedDocument();
+        QVERIFY(!document.isEmpty());
+        QCOMPARE(QFileInfo(document).absolutePath(),
+                 besideTheStore
+                     ? QFileInfo(storeFile()).absolutePath()
+                     : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
         QVERIFY2(QFileInfo(document).fileName().startsWith(
                      QStringLiteral("Unsaved practice ") +
                      QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))),
                  qPrintable(document));
         m_app.reset();
+        refusal.lift();
+        QCOMPARE(storedShotCount(uuid), storedBefore > 0 ? storedBefore : -1);
 
-        // The store took nothing of it; imported at the next start, the document brings every
-        // shot in.
+        // The next start.
         m_app = std::make_unique<AppData>(nullptr, AppData::DeviceBus::Simulated);
         QTRY_COMPARE(m_app->storage()->state(), Storage::opened);
-        Storage *store = m_app->storage();
-        QVERIFY(!store->sessionList()->get(uuid));
-        QSignalSpy importErrors(store, &Storage::error);
-        QVERIFY(store->importFile(QUrl::fromLocalFile(document)));
-        QTRY_VERIFY(!store->jobInProgress());
-        QVERIFY2(importErrors.isEmpty(), qPrintable(importErrors.value(0).value(0).toString()));
+        QVERIFY(!QFileInfo::exists(document));
+        const QString restored =
+            QStringLiteral("1 practice session that could not be saved before was restored from "
+                           "%1.")
+                .arg(QDir::toNativeSeparators(document));
+        QCOMPARE(m_app->recoveryMessage(), restored);
+        QVERIFY(logged(EventLogItem::Info, restored));
+        m_app.reset();
+        checkStored(uuid, breaches);
+    }
+
+    // The store refused the practice, then takes writes again before the quit: the quit stores
+    // the refused session (the range went on to a new one that holds nothing), and writes no
+    // document.
+    void sessionsThatCanBeWrittenAtQuitAreStored()
+    {
+        startShooting();
+        const QString uuid = m_range->session()->uuid();
+        QVector<QPointF> breaches;
+        StoreRefusal refusal(m_app.get(), QStringLiteral("refused write"));
+        for (int shot = 3; shot < 5; ++shot) {
+            QVERIFY(pumpThroughShot(shot, pace().follow + pace().lower - 1));
+            breaches.append(expectedBreach(shot));
+        }
+        m_range->restartSession();
+        QVERIFY(m_range->session()->uuid() != uuid);
+        QCOMPARE(m_app->storage()->unsavedSessions().size(), 1);
+        refusal.lift();
+
+        quit();
+        QCOMPARE(documentsBesideTheStore(), QStringList());
+        QCOMPARE(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                     .entryList({QStringLiteral("*.velko-tarno")}, QDir::Files),
+                 QStringList());
+        for (EventLogItem *item : m_app->log()->itemList()->items())
+            QVERIFY2(!item->message().contains(QStringLiteral("could not be saved")),
+                     qPrintable(item->message()));
+        m_app.reset();
+        checkStored(uuid, breaches);
+    }
+
+    // A document of that name is there already (of this program or the user's): the quit's
+    // document gets the next free name beside the store, and the other file stays as it was.
+    void takenDocumentNameGetsTheNextFreeOne()
+    {
+        startShooting();
+        const QDateTime at(QDate(2026, 12, 14), QTime(21, 30, 5));
+        m_app->setClock([at] { return at; });
+        const QDir folder(QFileInfo(storeFile()).absolutePath());
+        const QString taken =
+            folder.filePath(QStringLiteral("Unsaved practice 2026-12-14 21-30-05.velko-tarno"));
+        {
+            QFile file(taken);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("the first");
+        }
+        StoreRefusal refusal(m_app.get(), QStringLiteral("refused write"));
+        QVERIFY(pumpThroughShot(3, pace().follow + pace().lower - 1));
+
+        quit();
+        QCOMPARE(loggedDocument(),
+                 folder.filePath(
+                     QStringLiteral("Unsaved practice 2026-12-14 21-30-05 (2).velko-tarno")));
+        QCOMPARE(documentsBesideTheStore(),
+                 (QStringList{"Unsaved practice 2026-12-14 21-30-05 (2).velko-tarno",
+                              "Unsaved practice 2026-12-14 21-30-05.velko-tarno"}));
+        QFile file(taken);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("the first"));
+    }
+
+    // Another program holds a write lock on the store when the program quits during an aiming:
+    // the quit waits for it once, briefly, not for every write, says meanwhile that it is saving,
+    // and the practice goes into a document that the next start restores whole.
+    void quitWithALockedStoreIsQuick()
+    {
+        startShooting();
+        const QString uuid = m_range->session()->uuid();
+        QVector<QPointF> breaches;
+        for (int shot = 3; shot < 6; ++shot) {
+            QVERIFY(pumpThroughShot(shot, shot < 5 ? pace().follow + pace().lower - 1 : 10));
+            breaches.append(expectedBreach(shot));
+        }
+        QCOMPARE(storedShotCount(uuid), 2);
+        StoreRefusal lock(m_app.get(), QStringLiteral("locked database"));
+        // The program's own waiting from here on.
+        m_app->storage()->setBusyTimeout(-1);
+        QSignalSpy saving(m_app.get(), &AppData::savingChanged);
+
+        QElapsedTimer quitting;
+        quitting.start();
+        quit();
+        const qint64 took = quitting.elapsed();
+        qInfo("the quit took %lld ms", took);
+        // SQLite's own wait of 5 s for a single write would exceed this (for each write, 15 s and
+        // more); the quit is meant to end within 3 s.
+        QVERIFY2(took < 5000, qPrintable(QString::number(took)));
+        QCOMPARE(saving.count(), 2);
+        QCOMPARE(saving.at(0).at(0).toBool(), true);
+        QCOMPARE(saving.at(1).at(0).toBool(), false);
+        const QString document = loggedDocument();
+        QVERIFY(QFileInfo::exists(document));
+        m_app.reset();
+        lock.lift();
+
+        m_app = std::make_unique<AppData>(nullptr, AppData::DeviceBus::Simulated);
+        QTRY_COMPARE(m_app->storage()->state(), Storage::opened);
+        QVERIFY(!QFileInfo::exists(document));
+        m_app.reset();
+        checkStored(uuid, breaches);
+    }
+
+    // A document that cannot be restored stays, and every start names it and its folder, until
+    // the user deletes it.
+    void documentThatCannotBeRestoredIsNamedAtEveryStart()
+    {
+        const QDir folder(QFileInfo(storeFile()).absolutePath());
+        QVERIFY(QDir().mkpath(folder.path()));
+        const QString document =
+            folder.filePath(QStringLiteral("Unsaved practice 2026-12-14 21-30-05.velko-tarno"));
+        {
+            QFile file(document);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("notes of the season, not a practice");
+        }
+        const QString told =
+            QStringLiteral("Unsaved practice 2026-12-14 21-30-05.velko-tarno is not a session "
+                           "document. Unsaved practice 2026-12-14 21-30-05.velko-tarno stays in "
+                           "%1 until it is restored or you delete it.")
+                .arg(QDir::toNativeSeparators(folder.path()));
+        for (int start = 0; start < 2; ++start) {
+            m_app = std::make_unique<AppData>(nullptr, AppData::DeviceBus::Simulated);
+            QTRY_COMPARE(m_app->storage()->state(), Storage::opened);
+            QCOMPARE(m_app->recoveryMessage(), told);
+            QVERIFY(logged(EventLogItem::Warning, told));
+            m_app->dismissRecoveryMessage();
+            QCOMPARE(m_app->recoveryMessage(), QString());
+            m_app.reset();
+            QVERIFY(QFileInfo::exists(document));
+        }
+        QVERIFY(QFile::remove(document));
+        m_app = std::make_unique<AppData>(nullptr, AppData::DeviceBus::Simulated);
+        QTRY_COMPARE(m_app->storage()->state(), Storage::opened);
+        QCOMPARE(m_app->recoveryMessage(), QString());
+    }
+
+    // The store still refuses writes at the next start: the document waits, the message says so,
+    // and as soon as the store takes writes the program restores it, without another start.
+    void documentWaitsForTheStoreToAcceptWrites()
+    {
+        startShooting();
+        const QString uuid = m_range->session()->uuid();
+        QVector<QPointF> breaches;
+        {
+            StoreRefusal refusal(m_app.get(), QStringLiteral("refused write"));
+            for (int shot = 3; shot < 5; ++shot) {
+                QVERIFY(pumpThroughShot(shot, pace().follow + pace().lower - 1));
+                breaches.append(expectedBreach(shot));
+            }
+            quit();
+        }
+        const QString document = loggedDocument();
+        m_app.reset();
+
+        StoreRefusal lock(nullptr, QStringLiteral("locked database"));
+        m_app = std::make_unique<AppData>(nullptr, AppData::DeviceBus::Simulated);
+        QTRY_COMPARE(m_app->storage()->state(), Storage::opened);
+        const QFileInfo info(document);
+        QCOMPARE(m_app->recoveryMessage(),
+                 QStringLiteral("%1 is restored into the training database as soon as the "
+                                "database accepts writes (now: the database is in use by another program). Until then it "
+                                "stays in %2.")
+                     .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath())));
+        QVERIFY(QFileInfo::exists(document));
+        QCOMPARE(storedShotCount(uuid), -1);
+
+        lock.lift();
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(document), 30000);
+        QCOMPARE(m_app->recoveryMessage(),
+                 QStringLiteral("1 practice session that could not be saved before was restored "
+                                "from %1.")
+                     .arg(QDir::toNativeSeparators(document)));
         m_app.reset();
         checkStored(uuid, breaches);
     }

@@ -201,6 +201,32 @@ private Q_SLOTS:
         QCOMPARE(app.log()->items()->count(), logged + 1);
     }
 
+    // A start-up that fails and then, tried again, meets a reason to refuse the sensor: both
+    // are in the log, each once, and the sensor shows the refusal.
+    void refusalFoundOnARetryIsLogged()
+    {
+        AppData app(nullptr, AppData::DeviceBus::Simulated);
+        app.simulatedBus()->setDeviceSetup(
+            [](SimulatedSensor *device) { device->failNthRequest(1); });
+        const int logged = app.log()->items()->count();
+        SimulatedSensor::Hardware unsupported = sensorHardware(1);
+        unsupported.hardwareVersion = 9;
+        const QString address = app.plugSimulatedSensor(unsupported, QStringLiteral("p"));
+        auto *sensor = qobject_cast<VelkoKR *>(sensorAt(app, 0));
+        QVERIFY(sensor);
+        sensor->setStartupRetryDelay(1);
+        QTRY_VERIFY(sensor->unsupportedHardware());
+        QVERIFY(sensor->error());
+        QVERIFY(!sensor->startupFailed());
+        QCOMPARE(sensor->startupRetriesUsed(), 1);
+        QCOMPARE(logTexts(app, logged),
+                 (QStringList{QStringLiteral("Error: The sensor %1 did not respond while "
+                                             "starting up")
+                                  .arg(address),
+                              QStringLiteral("Error: The device is not supported by this "
+                                             "version of software")}));
+    }
+
     void severalReasonsGiveSeveralEntries()
     {
         AppData app(nullptr, AppData::DeviceBus::Simulated);

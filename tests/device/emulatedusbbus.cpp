@@ -156,6 +156,19 @@ void EmulatedUsbDevice::stallNextRead()
     serveReads();
 }
 
+void EmulatedUsbDevice::setHalted(bool halted)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_halted = halted;
+    serveReads();
+}
+
+void EmulatedUsbDevice::refuseClearHalt(bool refuse)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_refuseClearHalt = refuse;
+}
+
 int EmulatedUsbDevice::readsInFlight() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -229,6 +242,11 @@ int EmulatedUsbDevice::handle(UMockdevIoctlClient *client)
         break;
     case USBDEVFS_CLEAR_HALT:
         ++m_clearHalts;
+        if (m_refuseClearHalt) {
+            umockdev_ioctl_client_complete(client, -1, EIO);
+            break;
+        }
+        m_halted = false;
         umockdev_ioctl_client_complete(client, 0, 0);
         break;
     case USBDEVFS_SUBMITURB:
@@ -344,10 +362,10 @@ void EmulatedUsbDevice::answerControl(Urb &urb)
 
 void EmulatedUsbDevice::serveReads()
 {
-    while (!m_reads.empty() && (m_stallNextRead || !m_packets.empty())) {
+    while (!m_reads.empty() && (m_stallNextRead || m_halted || !m_packets.empty())) {
         Urb urb = m_reads.front();
         m_reads.pop_front();
-        if (m_stallNextRead) {
+        if (m_stallNextRead || m_halted) {
             m_stallNextRead = false;
             finish(urb, -EPIPE, 0);
             continue;

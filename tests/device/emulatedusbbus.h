@@ -72,6 +72,11 @@ public:
     void dropPackets();
     // The next read of the streaming pipe ends with a stall.
     void stallNextRead();
+    // While halted, every read of the streaming pipe ends with a stall, those in flight at once;
+    // a clear of the halt that the device takes ends it.
+    void setHalted(bool halted);
+    // While refused, the device fails every request to clear a halt (still counted).
+    void refuseClearHalt(bool refuse);
     int readsInFlight() const;
     // Reads answered with a packet since the device was made.
     int readsAnswered() const;
@@ -112,6 +117,8 @@ private:
     std::deque<Urb> m_retired; // reaped; kept until their data has surely gone back
     std::deque<ByteVector> m_packets;
     bool m_stallNextRead = false;
+    bool m_halted = false;
+    bool m_refuseClearHalt = false;
     int m_readsAnswered = 0;
     int m_mostReads = 0;
     QSet<int> m_readLengths;

@@ -119,7 +119,12 @@ private Q_SLOTS:
         m_sensor.setStall(0x99);
     }
 
-    void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    void cleanup()
+    {
+        // A test that failed while the sensor held its answers leaves none held for the next.
+        m_sensor.holdControl(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     void cleanupTestCase() { m_bus.reset(); }
 
@@ -208,11 +213,15 @@ private Q_SLOTS:
                 nextAccepted = device->vendorRequestAsync(readRequest(0x40, 8));
         });
 
+        // The device holds its answer, so that the first request is surely still in flight.
+        m_sensor.holdControl(true);
         QVERIFY(device->vendorRequestAsync(readRequest(0x44, 4)));
         // One at a time: a second one, or a synchronous one, is refused while it is in flight.
         QVERIFY(!device->vendorRequestAsync(readRequest(0x40, 8)));
         VendorRequest sync = readRequest(0x44, 4);
         QVERIFY(!device->vendorRequest(sync));
+        QVERIFY(completed.isEmpty());
+        m_sensor.holdControl(false);
         QTRY_COMPARE(completed.size(), 2);
         QVERIFY(onTestThread);
         QVERIFY(nextAccepted);
@@ -429,9 +438,14 @@ private Q_SLOTS:
             readsWaitedAtTimer =
                 device->streamQueueCounters().waiting > 0 || m_sensor.packetsLeft() > 0;
         });
-        QTRY_VERIFY_WITH_TIMEOUT(m_sensor.packetsLeft() == 0 &&
-                                     device->streamQueueCounters().waiting == 0,
-                                 30000);
+        // Every packet has passed the queue and the receiver has taken what the queue kept. A
+        // packet the device has answered may still wait for libusb to reap it: an emptied device
+        // with an empty queue is not yet the end of the stream.
+        auto streamEnded = [&] {
+            const UsbDeviceBase::StreamQueueCounters now = device->streamQueueCounters();
+            return m_sensor.packetsLeft() == 0 && now.queued == quint64(total) && now.waiting == 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(streamEnded(), 30000);
         device->setPollingEnabled(false);
         QVERIFY(ordered);
         QVERIFY(timerFired);
@@ -551,6 +565,54 @@ private Q_SLOTS:
         device->setHaltClearer(nullptr);
         m_bus->unplug(&arriving);
         QTRY_VERIFY(!monitor->findDevice(address(arriving)));
+    }
+
+    // A sensor that refuses to clear its pipe as a stream starts (nothing is halted then) still
+    // streams. A pipe that halts and cannot be cleared ends the run, rather than submitting and
+    // clearing again for ever; stopping it returns, and a new run streams once the pipe works.
+    void haltThatCannotBeCleared()
+    {
+        auto monitor = startMonitor();
+        UsbDevice *device = deviceAt(*monitor, address(m_sensor));
+        QVERIFY(device && device->open());
+        m_sensor.dropPackets();
+        struct Mend
+        {
+            EmulatedUsbDevice &sensor;
+            ~Mend()
+            {
+                sensor.refuseClearHalt(false);
+                sensor.setHalted(false);
+            }
+        } mend{m_sensor};
+        StreamLog log;
+        log.follow(device);
+        m_sensor.refuseClearHalt(true);
+        const int clears = m_sensor.clearHalts();
+        device->setPollingEnabled(true);
+        QTRY_COMPARE(m_sensor.clearHalts(), clears + 1);
+        QTRY_COMPARE(m_sensor.readsInFlight(), 32);
+        m_sensor.feed({packet(8, 1)});
+        QTRY_COMPARE(log.reads.size(), 1);
+
+        m_sensor.setHalted(true);
+        QTRY_COMPARE(device->readsOutstanding(), 0);
+        QVERIFY(device->pollingStarted());
+        // The halt's clear, and one more for reads that halted while it was under way.
+        QVERIFY(m_sensor.clearHalts() >= clears + 2 && m_sensor.clearHalts() <= clears + 3);
+        QCOMPARE(m_sensor.readsInFlight(), 0);
+
+        device->setPollingEnabled(false);
+        QVERIFY(!device->pollingStarted());
+        m_sensor.setHalted(false);
+        m_sensor.refuseClearHalt(false);
+        device->setPollingEnabled(true);
+        QTRY_COMPARE(m_sensor.readsInFlight(), 32);
+        m_sensor.feed({packet(8, 2)});
+        QTRY_COMPARE(log.reads.size(), 2);
+        QCOMPARE(log.reads.last().second.mid(5), packet(8, 2));
+        device->setPollingEnabled(false);
+        QCOMPARE(m_sensor.readsInFlight(), 0);
     }
 
     void aKernelDriverOnTheInterfaceIsReported()

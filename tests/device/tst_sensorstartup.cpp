@@ -1,6 +1,7 @@
 // Start-up of the sensor object on the simulated sensor: what it reads, the sensors it refuses
 // and why, the model names, and attaching and detaching.
 
+#include "logcapture.h"
 #include "sensorfixture.h"
 
 #include <QSignalSpy>
@@ -23,7 +24,8 @@ struct Identity
     float focus = 36.0f;
     quint16 centreX = 376;
     quint16 centreY = 240;
-    int blockLength = 26; // the block's real and reported length
+    int blockLength = 26;    // the block's real length
+    int reportedLength = -1; // the length that 0xA2 reports; -1: the real one
 };
 
 enum StartupFault { FailingRequest, StalledRequest, ShortReply, RefusedSubmission };
@@ -60,7 +62,7 @@ void apply(SimulatedSensor &sim, const Identity &id)
     hw.factoryBlock = SimulatedSensor::makeFactoryBlock(10000, id.centreX, id.centreY, id.focus,
                                                         id.model);
     hw.factoryBlock.resize(qMax(0, id.blockLength));
-    hw.factoryBlockLengthReported = id.blockLength;
+    hw.factoryBlockLengthReported = id.reportedLength >= 0 ? id.reportedLength : id.blockLength;
 }
 
 } // namespace
@@ -146,6 +148,11 @@ private Q_SLOTS:
             id.blockLength = length;
             QTest::addRow("factory block of %d bytes", length) << id << unsupported;
         }
+        // The length announced, but fewer bytes sent: the block is judged by what came.
+        id = Identity();
+        id.blockLength = 24;
+        id.reportedLength = 26;
+        QTest::newRow("factory block of 24 of the 26 bytes announced") << id << unsupported;
     }
     void refusals()
     {
@@ -162,7 +169,8 @@ private Q_SLOTS:
             QCOMPARE(rig.kr.syncStateStage(), int(VelkoKR::SyncIdle));
         // A block of the wrong length is never asked for: a length of 0 would make a write.
         const bool blockRead = rig.sim.requestSummary().contains(QStringLiteral("A3 in=26"));
-        QCOMPARE(blockRead, identity.blockLength == 26);
+        QCOMPARE(blockRead, (identity.reportedLength >= 0 ? identity.reportedLength
+                                                          : identity.blockLength) == 26);
         for (const QString &line : rig.sim.requestSummary())
             QVERIFY2(!line.startsWith(QLatin1String("A3")) || line == QLatin1String("A3 in=26"),
                      qPrintable(line));
@@ -347,13 +355,14 @@ private Q_SLOTS:
         };
         for (const Stage &stage : stages) {
             const bool tolerated = stage.code == 0xFE;
+            // A short factory block is an answer, refused for its length (see the refusals).
             QTest::addRow("failing %s", stage.name) << int(FailingRequest) << stage.nth
                                                     << stage.code << stage.length
                                                     << stage.versionsRead << tolerated;
             QTest::addRow("stalled %s", stage.name) << int(StalledRequest) << stage.nth
                                                     << stage.code << stage.length
                                                     << stage.versionsRead << tolerated;
-            if (stage.length > 0)
+            if (stage.length > 0 && stage.code != 0xA3)
                 QTest::addRow("short %s", stage.name) << int(ShortReply) << stage.nth
                                                       << stage.code << stage.length
                                                       << stage.versionsRead << tolerated;
@@ -473,6 +482,82 @@ private Q_SLOTS:
         QVERIFY(rig.kr.initialized());
         QVERIFY(!rig.kr.error());
         QCOMPARE(rig.kr.startupRetriesUsed(), 0);
+    }
+
+    // While a failed start-up is tried again the error stays raised, from the first failure
+    // until a try comes through (or the sensor is reset), and the log has a line when the
+    // start-up first fails and one when its last try has failed, not one for each try. What the
+    // last try finds decides what the sensor shows: a refusal met on a try is shown as one.
+    void errorStaysRaisedWhileRetrying_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<bool>("failedShown");
+        QTest::addColumn<QList<bool>>("errorChanges");
+        QTest::addColumn<int>("tries");
+        QTest::addColumn<int>("logLines");
+        QTest::newRow("comes through on the third try")
+            << "fails twice" << int(Initialized) << false << QList<bool>{true, false} << 3 << 1;
+        QTest::newRow("never comes through")
+            << "fails always" << int(Error) << true << QList<bool>{true}
+            << VelkoKR::startupRetries + 1 << 2;
+        QTest::newRow("unanswered, then a factory block of another length")
+            << "unanswered, then other block" << int(Error | UnsupportedHardware) << false
+            << QList<bool>{true} << 2 << 1;
+        QTest::newRow("unanswered, then a factory block shorter than announced")
+            << "unanswered, then short block" << int(Error | UnsupportedHardware) << false
+            << QList<bool>{true} << 2 << 1;
+    }
+    void errorStaysRaisedWhileRetrying()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, flags);
+        QFETCH(bool, failedShown);
+        QFETCH(QList<bool>, errorChanges);
+        QFETCH(int, tries);
+        QFETCH(int, logLines);
+        FirmwareCatalogue catalogue;
+        SensorRig rig;
+        rig.kr.setStartupRetryDelay(1);
+        rig.sim.setTimeoutBound(20);
+        if (fault == QLatin1String("fails twice")) {
+            rig.sim.failRequestCode(0x44, 2);
+        } else if (fault == QLatin1String("fails always")) {
+            rig.sim.failRequestCode(0x44, -1);
+        } else {
+            rig.sim.stallNthRequest(1);
+            Identity id;
+            id.blockLength = 24;
+            if (fault == QLatin1String("unanswered, then short block"))
+                id.reportedLength = 26;
+            apply(rig.sim, id);
+        }
+        QList<bool> errorSeen;
+        // The error as each try begins, after the first.
+        QList<bool> errorAtTries;
+        // Goes before the lists, with what it connects.
+        QObject watcher;
+        connect(&rig.kr, &VelkoKRBase::errorChanged, &watcher,
+                [&](bool error) { errorSeen.append(error); });
+        connect(&rig.sim, &SimulatedSensor::requestReceived, &watcher,
+                [&](const VendorRequest &request) {
+                    if (request.request == 0x81 && request.value == 0xFFFF &&
+                        rig.kr.startupRetriesUsed() > 0)
+                        errorAtTries.append(rig.kr.error());
+                });
+        LogCapture log("kr");
+        rig.kr.set_device(&rig.sim);
+        QTRY_VERIFY(rig.kr.initialized() || rig.kr.unsupportedHardware() ||
+                    (rig.kr.startupRetriesUsed() == VelkoKR::startupRetries &&
+                     rig.kr.initStage() == VelkoKR::InitStopped));
+        QCOMPARE(flagsOf(rig.kr), flags);
+        QCOMPARE(rig.kr.startupFailed(), failedShown);
+        QCOMPARE(errorSeen, errorChanges);
+        QCOMPARE(rig.kr.startupRetriesUsed() + 1, tries);
+        QCOMPARE(errorAtTries, QVector<bool>(tries - 1, true).toList());
+        QCOMPARE(log.linesWith(QStringLiteral("start-up")).size(), logLines);
+        rig.kr.set_device(nullptr);
+        QVERIFY(!rig.kr.error());
     }
 
     void shortReadFailsTheStage()

@@ -160,6 +160,45 @@ private Q_SLOTS:
         QCOMPARE(started.size(), 2);
     }
 
+    // Closing stops the stream first, whoever closes: the owner through setOpened(false), or
+    // close() itself, as the sensor object does when its device leaves. Nothing streams from a
+    // closed device, and opened again the stream that is still wanted starts again.
+    void closingStopsTheStream_data()
+    {
+        QTest::addColumn<bool>("byOwner");
+        QTest::newRow("setOpened(false)") << true;
+        QTest::newRow("close()") << false;
+    }
+    void closingStopsTheStream()
+    {
+        QFETCH(bool, byOwner);
+        SimulatedSensor sensor;
+        sensor.hardware().streaming = true;
+        QSignalSpy data(&sensor, &UsbDeviceBase::data);
+        QSignalSpy started(&sensor, &UsbDeviceBase::pollingStartedChanged);
+        sensor.setPollingEnabled(true);
+        sensor.setOpened(true);
+        QVERIFY(sensor.sendPacket());
+        QVERIFY(!data.isEmpty());
+
+        if (byOwner)
+            sensor.setOpened(false);
+        else
+            sensor.close();
+        QVERIFY(!sensor.opened());
+        QVERIFY(!sensor.pollingStarted());
+        QCOMPARE(started.size(), 2);
+        data.clear();
+        QVERIFY(!sensor.sendPacket());
+        QVERIFY(data.isEmpty());
+
+        sensor.setOpened(true);
+        QVERIFY(sensor.pollingStarted());
+        QCOMPARE(started.size(), 3);
+        QVERIFY(sensor.sendPacket());
+        QVERIFY(!data.isEmpty());
+    }
+
     void deviceWithoutStreamingPipeDoesNotPoll()
     {
         SimulatedSensor sensor;
@@ -420,6 +459,45 @@ private Q_SLOTS:
             QVERIFY(completed.wait(1000));
             QCOMPARE(completed.first().first().value<VendorRequest>().request, quint8(0x45));
         }
+    }
+
+    // A held sensor answers the request but reports nothing until the release; then the request
+    // completes as it was answered.
+    void heldCompletionWaitsForRelease_data()
+    {
+        addModeColumn();
+        QTest::newRow("queued") << SimulatedSensor::CompleteQueued;
+        QTest::newRow("delayed") << SimulatedSensor::CompleteDelayed;
+    }
+    void heldCompletionWaitsForRelease()
+    {
+        QFETCH(SimulatedSensor::CompletionMode, mode);
+        SimulatedSensor sensor;
+        sensor.setCompletionMode(mode);
+        sensor.setCompletionDelay(2);
+        sensor.hardware().firmwareVersion = 0x0304;
+        QVERIFY(sensor.open());
+        QSignalSpy completed(&sensor, &UsbDeviceBase::requestCompleted);
+        sensor.holdCompletions(true);
+        QVERIFY(sensor.vendorRequestAsync(readRequest(0x44, 4)));
+        QCOMPARE(sensor.requestLog().size(), 1);
+        // Started after the submission with the same delay, this timer fires after the moment
+        // the completion would have come.
+        bool passed = false;
+        QTimer::singleShot(mode == SimulatedSensor::CompleteDelayed ? 2 : 0, &sensor,
+                           [&passed] { passed = true; });
+        QTRY_VERIFY(passed);
+        QVERIFY(completed.isEmpty());
+        QVERIFY(sensor.asyncRequestInFlight());
+        QVERIFY(!sensor.vendorRequestAsync(readRequest(0x40, 8)));
+
+        sensor.holdCompletions(false);
+        QVERIFY(completed.wait(1000));
+        QCOMPARE(completed.size(), 1);
+        const VendorRequest done = completed.first().first().value<VendorRequest>();
+        QVERIFY(done.success);
+        QCOMPARE(int(done.data.at(0)), 0x04);
+        QVERIFY(!sensor.asyncRequestInFlight());
     }
 
     // Pulled from the bus: the request in flight fails, new ones cannot start, opening fails.

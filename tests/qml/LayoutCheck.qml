@@ -1,11 +1,13 @@
 import QtQuick 2.9
+import QtQuick.Layouts 1.3
 import QtQuick.Templates 2.2 as T
 
 // What a user must be able to see and reach in the program's window, as geometry: every
 // control (button, box, field, slider) and every text lies inside the window, inside the range
 // pane or pop-up that holds it, inside the control it belongs to and inside the areas that clip
 // it (a list may hide what it can scroll to, nothing else may); no two of them overlap, apart
-// from a control and what belongs to it. `problems` lists what breaks these rules, one line each.
+// from a control and what belongs to it; and a text of a layout's line is elided only where the
+// line has no room for it whole. `problems` lists what breaks these rules, one line each.
 QtObject {
     readonly property real tolerance: 1
 
@@ -26,6 +28,42 @@ QtObject {
         return probe.implicitHeight > item.lineHeight + tolerance
     }
 
+    // The width a text needs to show whole on one line (as layouts hand out widths).
+    function wholeWidth(item) {
+        probe.font = item.font
+        probe.textFormat = item.textFormat
+        probe.text = item.text
+        return Math.ceil(probe.implicitWidth) + (item.leftPadding || 0) + (item.rightPadding || 0)
+    }
+
+    // A text on one line of a row or grid layout that is elided although the line has room for
+    // it whole: what the other items of its line hold beyond what they need, and what the line
+    // leaves free at its end. Another elided text of the line needs nothing; a text shown whole
+    // needs its whole width, anything else its implicit width. Empty when all is well.
+    function elidedWithRoom(item) {
+        var line = item.parent
+        if (item.elide === Text.ElideNone || !item.truncated || item.wrapMode !== Text.NoWrap
+                || !(line instanceof RowLayout || line instanceof GridLayout))
+            return ""
+        var room = item.width
+        var right = item.x + item.width
+        for (var i = 0; i < line.children.length; ++i) {
+            var other = line.children[i]
+            if (other === item || !other.visible || other.y >= item.y + item.height
+                    || other.y + other.height <= item.y)
+                continue
+            var need = other.implicitWidth
+            if (other instanceof Text)
+                need = other.elide !== Text.ElideNone && other.truncated ? 0 : wholeWidth(other)
+            room += Math.max(0, other.width - need)
+            right = Math.max(right, other.x + other.width)
+        }
+        room += Math.max(0, line.width - right)
+        var whole = wholeWidth(item)
+        return room >= whole ? "is elided although its line has room for it whole (" + whole
+                               + " in " + Math.floor(room) + ")" : ""
+    }
+
     function isControl(item) {
         return item instanceof T.AbstractButton || item instanceof T.TextField
                 || item instanceof T.TextArea || item instanceof T.ComboBox
@@ -35,6 +73,12 @@ QtObject {
 
     function isText(item) {
         return item instanceof Text && item.text !== ""
+    }
+
+    // A breach drawn on a target with its number: part of the picture, under the target's
+    // overlays (the result and the clock lie over the breaches).
+    function isTargetMark(item) {
+        return item.caliber !== undefined && item.target !== undefined && item.center !== undefined
     }
 
     function isFlickable(item) {
@@ -130,7 +174,8 @@ QtObject {
 
     // The controls and texts under `item` that are shown, each with the areas it must lie in.
     function collect(item, context, found) {
-        if (!item || !item.visible || item.opacity <= 0.01 || context.skip.indexOf(item) >= 0)
+        if (!item || !item.visible || item.opacity <= 0.01 || context.skip.indexOf(item) >= 0
+                || isTargetMark(item))
             return
         var own = rectOf(item)
         var kind = isControl(item) ? "control" : isText(item) ? "text" : ""
@@ -178,6 +223,9 @@ QtObject {
         for (var i = 0; i < found.length; ++i) {
             var e = found[i]
             var what = describe(e.item) + " " + describeRect(e.rect)
+            var elided = e.kind === "text" ? elidedWithRoom(e.item) : ""
+            if (elided !== "")
+                result.push(what + " " + elided)
             if (e.kind === "text" && linesTooLow(e.item))
                 result.push(what + " has lines lower than its characters (" + e.item.lineHeight
                             + " for " + probe.implicitHeight + ")")

@@ -144,7 +144,9 @@ Item {
             toPractice(range, sensor, RangeData.CalibrationStep)
             checkWindow("calibration")
             toPractice(range, sensor, RangeData.ShootingStep)
+            shoot(range, sensors[0])
             checkWindow("shooting")
+            testHook.setRangeClockAhead(range, 0)
             range.gotoHome()
 
             app.mode = App.SettingsEditorMode
@@ -191,6 +193,7 @@ Item {
                 ranges[i].gotoHome()
             toPractice(ranges[0], testHook.sensorObject(sensors[0]), RangeData.CalibrationStep)
             toPractice(ranges[1], testHook.sensorObject(sensors[1]), RangeData.ShootingStep)
+            shoot(ranges[1], sensors[1])
             ranges[2].gotoCatalogMode()
             catalogChoosesItsShooter(ranges[2])
             ranges[3].gotoCatalogMode()
@@ -198,6 +201,7 @@ Item {
             click(part(pageOf(3), "openButton"))
             compare(ranges[3].catalogStep, RangeData.SessionViewStep)
             checkWindow("grid_2")
+            testHook.setRangeClockAhead(ranges[1], 0)
             for (i = 0; i < 4; ++i)
                 ranges[i].gotoHome()
             keepOneRange()
@@ -257,6 +261,33 @@ Item {
             compare(range.practiceStep, step)
         }
 
+        // A shot at the shooting step, with the time since the first shot as long as an hour's
+        // practice makes it (1:02:03).
+        function shoot(range, address) {
+            var before = range.session.shots.count
+            testHook.setAim(address, { x: 370, y: 236 })
+            // Until the sensor, set up for the step, streams what the range takes.
+            tryVerify(function() {
+                testHook.sendPackets(address, 1)
+                wait(0)
+                return range.hardware.targetVisible
+            }, 5000, "the range takes the sensor's samples")
+            send(address, 60)
+            testHook.fireShot(address)
+            send(address, 121)
+            testHook.setAim(address, { visible: false })
+            send(address, 30)
+            tryVerify(function() { return range.session.shots.count > before }, 5000, "a shot")
+            testHook.setRangeClockAhead(range, 3723)
+            tryVerify(function() { return range.secondsSinceFirstShot >= 3723 }, 5000, "the clock")
+        }
+
+        // Packets of the simulated sensor, decoded before the test goes on.
+        function send(address, packets) {
+            compare(testHook.sendPackets(address, packets), packets)
+            wait(0)
+        }
+
         // ---- Looking
 
         function findIn(item, name) {
@@ -310,7 +341,7 @@ Item {
         // Warnings of layouts that do not settle, or of a page that did not load.
         function layoutWarnings() {
             return testHook.takeWarnings().filter(function(warning) {
-                return /Binding loop|recursive rearrange|Unexpected token|is not a type|unavailable/
+                return /Binding loop|recursive rearrange|Polish loop|Unexpected token|is not a type|unavailable/
                         .test(warning)
             })
         }
@@ -329,6 +360,73 @@ Item {
             }
             note(screen, layoutWarnings())
             note(screen, check.problems(win.contentItem.parent, win, null, "the window", [win.overlay]))
+            note(screen, shotListProblems())
+            note(screen, infoBoxProblems())
+        }
+
+        function shownItems(name) {
+            var items = []
+            function walk(item) {
+                if (!item || !item.visible)
+                    return
+                if (item.objectName === name)
+                    items.push(item)
+                for (var i = 0; i < item.children.length; ++i)
+                    walk(item.children[i])
+            }
+            walk(win.contentItem)
+            return items
+        }
+
+        // A shot list with shots shows at least one shot row whole, and no row cut at its top
+        // (the serie's picture above all).
+        function shotListProblems() {
+            var problems = []
+            var lists = shownItems("shotList")
+            for (var l = 0; l < lists.length; ++l) {
+                var list = lists[l]
+                if (!list.range || !list.range.session || list.range.session.shots.count === 0)
+                    continue
+                var whole = 0
+                for (var i = 0; i < list.count; ++i) {
+                    var delegate = list.itemAtIndex(i)
+                    if (!delegate)
+                        continue
+                    var top = delegate.y - list.contentY
+                    var bottom = top + delegate.height
+                    if (top < -1 && bottom > 1)
+                        problems.push("shot list row " + i + " cut at its top (" + top + " to "
+                                      + bottom + ")")
+                    var row = delegate.children[0].item
+                    if (row && row.objectName === "shotRow" && top >= -1 && bottom <= list.height + 1)
+                        ++whole
+                }
+                if (whole === 0)
+                    problems.push("shot list " + check.describeRect(check.rectOf(list))
+                                  + " shows no shot row whole")
+            }
+            return problems
+        }
+
+        // The result and the clock over the target stay apart and inside it.
+        function infoBoxProblems() {
+            var problems = []
+            var timers = shownItems("timerBox")
+            for (var t = 0; t < timers.length; ++t) {
+                var timer = check.rectOf(timers[t])
+                var target = check.rectOf(timers[t].parent.parent)
+                if (!check.inside(timer, target))
+                    problems.push("the clock " + check.describeRect(timer) + " is not inside its target "
+                                  + check.describeRect(target))
+                var results = shownItems("resultBox")
+                for (var r = 0; r < results.length; ++r) {
+                    var result = check.rectOf(results[r])
+                    if (check.overlap(timer, result))
+                        problems.push("the clock " + check.describeRect(timer) + " overlaps the result "
+                                      + check.describeRect(result))
+                }
+            }
+            return problems
         }
 
         // `fitsRows`: the pop-up's content is rows stacked one above the other, and the pop-up is

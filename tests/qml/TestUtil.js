@@ -66,8 +66,10 @@ function findByText(root, text) {
     return findFirst(root, function(node) { return node.text === text })
 }
 
-// Whether an item and all its ancestors are visible.
+// Whether an item and all its ancestors are visible; a missing item is not shown.
 function isShown(item) {
+    if (!item)
+        return false
     for (var i = item; i; i = i.parent) {
         if (!i.visible)
             return false

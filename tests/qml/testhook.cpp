@@ -19,10 +19,14 @@
 #include "targets/targetdescriptor.h"
 #include "targets/targetmanager.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
@@ -223,6 +227,23 @@ TargetDescriptor *TestHook::createTarget(const QVariantMap &options)
     return target;
 }
 
+// One trace for series `s`: a slow spiral with the shots evenly along it.
+static void appendSeries(Session *session, int s, int shots)
+{
+    Trace *trace = session->appendSegment(session->timer() + s * Q_INT64_C(60000));
+    if (!trace)
+        return;
+    const int samples = 50 * (shots + 1);
+    for (int i = 0; i < samples; ++i) {
+        const double a = i * 0.05;
+        const double r = 30.0 * (1.0 - double(i) / samples);
+        trace->appendSample(-1,
+                            Trace::Sample(float(r * std::cos(a)), float(r * std::sin(a)), 0.0f));
+    }
+    for (int k = 1; k <= shots; ++k)
+        trace->appendShot(ushort(s), 50 * k, false, std::numeric_limits<double>::quiet_NaN());
+}
+
 Session *TestHook::createSession(const QVariantMap &options)
 {
     Storage *storage = m_app ? m_app->storage() : nullptr;
@@ -276,23 +297,9 @@ Session *TestHook::createSession(const QVariantMap &options)
         }
     }
 
-    // One trace per series: a slow spiral with the shots evenly along it.
     const QVariantList series = options.value(QStringLiteral("series")).toList();
-    for (int s = 0; s < series.size(); ++s) {
-        const int shots = series.at(s).toInt();
-        Trace *trace = session->appendSegment(timer + s * Q_INT64_C(60000));
-        if (!trace)
-            continue;
-        const int samples = 50 * (shots + 1);
-        for (int i = 0; i < samples; ++i) {
-            const double a = i * 0.05;
-            const double r = 30.0 * (1.0 - double(i) / samples);
-            trace->appendSample(-1, Trace::Sample(float(r * std::cos(a)), float(r * std::sin(a)),
-                                                  0.0f));
-        }
-        for (int k = 1; k <= shots; ++k)
-            trace->appendShot(ushort(s), 50 * k, false, std::numeric_limits<double>::quiet_NaN());
-    }
+    for (int s = 0; s < series.size(); ++s)
+        appendSeries(session, s, series.at(s).toInt());
 
     if (options.value(QStringLiteral("write"), true).toBool())
         session->write();
@@ -402,6 +409,46 @@ void TestHook::discardSessions()
     }
 }
 
+QString TestHook::leaveUnsavedPractice(const QVariantMap &options)
+{
+    Storage *storage = m_app ? m_app->storage() : nullptr;
+    if (!storage)
+        return QString();
+    const QVariantList series = options.value(QStringLiteral("series")).toList();
+    const int stored = options.value(QStringLiteral("storedSeries"), 0).toInt();
+    QVariantMap first = options;
+    first.insert(QStringLiteral("series"), series.mid(0, stored));
+    first.insert(QStringLiteral("write"), stored > 0);
+    Session *session = createSession(first);
+    if (!session)
+        return QString();
+    for (int s = stored; s < series.size(); ++s)
+        appendSeries(session, s, series.at(s).toInt());
+    const QString path = m_app->unsavedPracticePath(
+        QFileInfo(Storage::mainStoreFileName()).absolutePath(), QDateTime::currentDateTime());
+    if (path.isEmpty() || !storage->exportSessionsNow({session}, path))
+        return QString();
+    // What the program holds at its next start: what the store holds.
+    const QString uuid = session->uuid();
+    storage->sessionList()->remove(session);
+    storage->initSessions();
+    if (auto *listed = qobject_cast<Session *>(storage->sessionList()->get(uuid)))
+        m_sessions.append(listed);
+    return path;
+}
+
+void TestHook::restoreUnsavedPractices()
+{
+    if (m_app)
+        m_app->restoreUnsavedPractices();
+}
+
+void TestHook::setSaving(bool saving)
+{
+    if (m_app)
+        m_app->set_saving(saving);
+}
+
 bool TestHook::setStoreReadOnly(bool readOnly)
 {
     Storage *storage = m_app ? m_app->storage() : nullptr;
@@ -466,6 +513,19 @@ void TestHook::setLogTime(const QDateTime &utc)
         m_app->log()->setClock(nullptr);
 }
 
+void TestHook::setRangeClockAhead(QObject *range, int seconds)
+{
+    auto *data = qobject_cast<RangeData *>(range);
+    if (!data)
+        return;
+    if (seconds == 0) {
+        data->setClock(nullptr);
+        return;
+    }
+    const qint64 ahead = qint64(seconds) * 1000;
+    data->setClock([ahead] { return QDateTime::currentMSecsSinceEpoch() + ahead; });
+}
+
 QStringList TestHook::takeOpenedUrls()
 {
     return std::exchange(m_openedUrls, {});
@@ -481,9 +541,10 @@ void TestHook::resetLanguage()
     AppTranslations *translations = m_app ? m_app->translations() : nullptr;
     if (!translations)
         return;
-    // The catalogue loader is the translations object's own; removing it from the application
-    // leaves it for the next switch.
-    if (QTranslator *translator = translations->findChild<QTranslator *>())
+    // The catalogue loaders (the program's and Qt's) are the translations object's own; removing
+    // them from the application leaves them for the next switch.
+    const QList<QTranslator *> translators = translations->findChildren<QTranslator *>();
+    for (QTranslator *translator : translators)
         QCoreApplication::removeTranslator(translator);
     QSettings().remove(QStringLiteral("locale"));
     QLocale::setDefault(QLocale::system());
@@ -491,6 +552,39 @@ void TestHook::resetLanguage()
     // (the application's name, the targets' names) takes the texts as written again.
     translations->set_currentIndex(translations->locales().size());
     translations->reset_currentIndex();
+}
+
+QStringList TestHook::shownDialogButtons() const
+{
+    QStringList texts;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!qobject_cast<QDialog *>(window) || !window->isVisible())
+            continue;
+        for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+            if (button->isVisible())
+                texts.append(button->text());
+        }
+    }
+    return texts;
+}
+
+bool TestHook::saveShownDialog(const QString &path) const
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QDialog *>(window) && window->isVisible())
+            return window->grab().save(path);
+    }
+    return false;
+}
+
+QStringList TestHook::shownFileDialogSelection() const
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<QFileDialog *>(window);
+        if (dialog && dialog->isVisible())
+            return dialog->selectedFiles();
+    }
+    return {};
 }
 
 QString TestHook::plugSensor(const QVariantMap &options)
@@ -561,6 +655,15 @@ void TestHook::removeFirmwareImages()
         if (catalogue && image)
             catalogue->firmwareList()->remove(image.data());
     }
+}
+
+bool TestHook::holdCompletions(const QString &address, bool hold)
+{
+    SimulatedSensor *device = simulatedSensor(address);
+    if (!device)
+        return false;
+    device->holdCompletions(hold);
+    return true;
 }
 
 void TestHook::unplugSensor(const QString &addressOrPort)

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QFileInfo>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
@@ -91,6 +92,17 @@ public:
     Q_INVOKABLE bool shootAt(QPointF mm);
     Q_INVOKABLE void discardLiveRange();
 
+    // A practice that the store took only in part, as a quit on a store that refused writes
+    // leaves it: the sessions options of createSession, of which the first `storedSeries` series
+    // are stored and all `series` are in an unsaved-practice document beside the store, named as
+    // the program names them. The store's list then holds the stored part only, as at the next
+    // start. The document's path; empty when a step failed.
+    Q_INVOKABLE QString leaveUnsavedPractice(const QVariantMap &options);
+    // What the program does with those documents when the store opens.
+    Q_INVOKABLE void restoreUnsavedPractices();
+    // The application's notice that the quit is saving, on or off, without a quit.
+    Q_INVOKABLE void setSaving(bool saving);
+
     // A store that refuses every write (true) or takes them again (false); true when applied.
     Q_INVOKABLE bool setStoreReadOnly(bool readOnly);
 
@@ -106,6 +118,7 @@ public:
 
     // Removes a file (left by an earlier run); true when it is gone.
     Q_INVOKABLE bool removeFile(const QString &path) const;
+    Q_INVOKABLE bool fileExists(const QString &path) const { return QFileInfo::exists(path); }
 
     // The value stored in the settings under the key (undefined when absent).
     Q_INVOKABLE QVariant setting(const QString &key) const;
@@ -122,16 +135,26 @@ public:
     // The time of the event log entries made from now on (UTC); an invalid time gives the clock
     // back.
     Q_INVOKABLE void setLogTime(const QDateTime &utc);
+    // The clock of a range's time since the first shot runs `seconds` ahead of the real one
+    // (0: the real one), so that the time shown is as long as a test needs.
+    Q_INVOKABLE void setRangeClockAhead(QObject *range, int seconds);
 
     // The addresses handed to the desktop to open (web, mail, file and script schemes) since the
     // last call; none of them reaches a browser during the tests.
     Q_INVOKABLE QStringList takeOpenedUrls();
 
-    // Back to the texts as written and the system's locale, as at a first start on a system whose
-    // language has no catalogue: no catalogue installed, no language chosen or stored. The
-    // runner does this before every test file, so that a language chosen by one does not reach
-    // the next.
+    // Back to the texts as written and the system's locale: no catalogue (the program's or Qt's)
+    // installed, no language chosen or stored. The runner does this before every test file, so
+    // that a language chosen by one does not reach the next.
     Q_INVOKABLE void resetLanguage();
+    // The texts of the buttons of Qt's own dialog windows now shown (the colour and file
+    // dialogs of Qt Quick Dialogs are widgets under the program's application object).
+    Q_INVOKABLE QStringList shownDialogButtons() const;
+    // Saves a picture of the first of Qt's dialog windows now shown; false when none is.
+    Q_INVOKABLE bool saveShownDialog(const QString &path) const;
+    // The files that Qt's own file dialog now shown would hand out if accepted (the name in its
+    // field, in its folder); empty when no file dialog is shown.
+    Q_INVOKABLE QStringList shownFileDialogSelection() const;
     // A path in a folder of the hook's own for the files a test writes and reads (documents to
     // import, exports); the folder goes with the hook, so no run sees an earlier run's files.
     // The folder of the returned path exists.
@@ -154,6 +177,9 @@ public:
     // application's firmware catalogue (where a sensor finds it) until removeFirmwareImages().
     Q_INVOKABLE void addFirmwareImage(int hardwareVersion, int version);
     Q_INVOKABLE void removeFirmwareImages();
+    // While held, the device at this address answers requests without reporting their
+    // completions; the release lets the one in flight complete. False when there is no device.
+    Q_INVOKABLE bool holdCompletions(const QString &address, bool hold);
     // Pulls out the sensor at this address or port; its sensor object leaves app.devices.
     Q_INVOKABLE void unplugSensor(const QString &addressOrPort);
     Q_INVOKABLE QStringList pluggedSensors() const;

@@ -38,7 +38,7 @@ Item {
 
         function cleanup() {
             if (app.diagnostics.active)
-                app.diagnostics.stopAndSave("file://" + testHook.outputPath("about cleanup"))
+                app.diagnostics.stopAndSave("file://" + testHook.scratchPath("about cleanup"))
             app.diagnosticMode = false
             page = null
         }
@@ -126,12 +126,11 @@ Item {
             compare(dialog.title, "Save LOG as")
             compare(dialog.nameFilters, ["VELKO files (*.velko-diag)"])
             compare(dialog.defaultSuffix, "velko-diag")
-            var path = testHook.outputPath("about recording")
-            verify(testHook.removeFile(path + ".velko-diag"))
+            var path = testHook.scratchPath("about recording")
             dialog.currentFile = "file://" + path
             dialog.accept()
             compare(app.diagnostics.active, false)
-            verify(testHook.files(testHook.outputFolder).indexOf("about recording.velko-diag") >= 0)
+            verify(testHook.fileExists(path + ".velko-diag"))
             verify(!Util.isShown(find("stopLogButton")))
         }
 

@@ -622,32 +622,42 @@ Item {
 
             var list = find("listSessions")
             compare(list.count, 3)
-            var first = Util.findByName(row("listSessions", 0), "sessionText")
-            var date = Qt.formatDateTime(sessions[0].dateTime, "dd.MM.yyyy hh:mm")
-            var targetName = sessions[0].targetDescriptor.displayName
+            // The date, the target, the shot count and the comments, each as it is.
+            function parts(index) {
+                var names = ["sessionDate", "sessionTarget", "sessionShots", "sessionComments"]
+                return names.map(function(name) {
+                    var text = Util.findByName(row("listSessions", index), name)
+                    verify(text, name)
+                    if (name === "sessionTarget" || name === "sessionComments")
+                        compare(text.textFormat, Text.PlainText)
+                    return text.visible ? text.text : null
+                })
+            }
             // The plural as the page's translation gives it ("1 shot(s)" where none is loaded).
             var shots = function(n) {
                 return qsTranslate("RangeView_CatalogMode_SelectSessionStep", "%n shot(s)", "", n)
             }
-            compare(first.text, date + " " + targetName + " " + shots(1) + " <i>windy</i> &amp; cold")
-            compare(first.textFormat, Text.PlainText)
-            compare(Util.findByName(row("listSessions", 1), "sessionText").text, "Unsupported target")
-            var third = Util.findByName(row("listSessions", 2), "sessionText")
-            compare(third.text, Qt.formatDateTime(sessions[2].dateTime, "dd.MM.yyyy hh:mm") + " "
-                    + targetName + " " + shots(5) + " ")
+            var targetName = sessions[0].targetDescriptor.displayName
+            compare(parts(0), [Qt.formatDateTime(sessions[0].dateTime, "dd.MM.yyyy hh:mm"), targetName,
+                               shots(1), "<i>windy</i> &amp; cold"])
+            compare(parts(1), [null, "Unsupported target", null, null])
+            compare(parts(2), [Qt.formatDateTime(sessions[2].dateTime, "dd.MM.yyyy hh:mm"), targetName,
+                               shots(5), null])
         }
 
-        // A long comment wraps to three lines at most and ends with an ellipsis.
+        // A long comment wraps to two lines below the date, the target and the count at most,
+        // and ends with an ellipsis.
         function test_longComments() {
             var words = []
             for (var i = 0; i < 120; ++i)
                 words.push("word" + i)
             store([{ shooter: "Anna", series: [1], comments: words.join(" ") }])
             openCatalog("Anna")
-            var text = Util.findByName(row("listSessions", 0), "sessionText")
+            var text = Util.findByName(row("listSessions", 0), "sessionComments")
             verify(text.truncated)
-            compare(text.lineCount, 3)
+            compare(text.lineCount, 2)
             verify(text.width <= find("listSessions").width)
+            verify(!Util.findByName(row("listSessions", 0), "sessionShots").truncated)
         }
 
         // ---- Pictures

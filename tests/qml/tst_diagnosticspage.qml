@@ -212,30 +212,44 @@ Item {
             var sensor = testHook.sensorObject(address)
             tryCompare(sensor, "initialized", true)
             openPage()
+
+            // The bootloader's object is taken as the list gets it, before its upload has gone
+            // past the erase, and its answers are held after the first piece written: the row
+            // is looked at in the middle of the writing however fast the upload runs.
+            var loader = null
+            var heldAt = ""
+            var stages = []
+            var progress = []
+            function takeLoader() {
+                for (var i = 0; i < app.devices.count && !loader; ++i) {
+                    var device = app.devices.get(i)
+                    if (!device.usbDevice || device.usbDevice.product !== 0x00FF)
+                        continue
+                    loader = device
+                    loader.updateStatusTextChanged.connect(function() { stages.push(loader.updateStatusText) })
+                    loader.updateProgressChanged.connect(function() {
+                        progress.push(loader.updateProgress)
+                        if (!heldAt && loader.updateProgress > 0 && loader.updateProgress < 1
+                                && testHook.holdCompletions(loader.usbDevice.address, true))
+                            heldAt = loader.usbDevice.address
+                    })
+                }
+            }
+            app.devices.countChanged.connect(takeLoader)
             var button = Util.findByName(deviceRow(sensor), "updateButton")
             verify(Util.isShown(button))
             mouseClick(button)
             compare(Util.findByName(appWindow, "updateQuestion"), null)
+            tryVerify(function() { return heldAt !== "" }, 10000, "stages: " + stages)
+            app.devices.countChanged.disconnect(takeLoader)
 
-            var loader = null
-            tryVerify(function() {
-                for (var i = 0; i < app.devices.count; ++i) {
-                    var device = app.devices.get(i)
-                    if (device.usbDevice && device.usbDevice.product === 0x00FF)
-                        loader = device
-                }
-                return loader !== null
-            }, 10000)
-            var stages = []
-            var progress = []
-            loader.updateStatusTextChanged.connect(function() { stages.push(loader.updateStatusText) })
-            loader.updateProgressChanged.connect(function() { progress.push(loader.updateProgress) })
-            tryCompare(loader, "updating", true)
+            compare(loader.updateStatusText, "Writing the firmware to the device")
+            verify(loader.updating)
             var row = deviceRow(loader)
-            verify(Util.findByName(row, "updateView"))
+            tryVerify(function() { return Util.isShown(Util.findByName(row, "updateProgress")) })
             compare(Util.findByName(row, "infoView"), null)
-            tryVerify(function() { return Util.isShown(Util.findByName(row, "updateProgress")) }, 10000)
             compare(text(row, "updateStatus"), "Writing the firmware to the device")
+            verify(testHook.holdCompletions(heldAt, false))
 
             // The sensor comes back in place of its bootloader.
             tryVerify(function() {

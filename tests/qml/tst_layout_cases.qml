@@ -98,6 +98,13 @@ Item {
             return pane.page
         }
 
+        // Warnings of layouts that do not settle.
+        function layoutWarnings() {
+            return testHook.takeWarnings().filter(function(warning) {
+                return /Binding loop|recursive rearrange|Polish loop/.test(warning)
+            })
+        }
+
         // Nothing of the window sticks out or lies over anything else.
         function verifyFits(what) {
             var problems = check.problems(win.contentItem.parent, win, null, "the window", [win.overlay])
@@ -275,6 +282,115 @@ Item {
             verify(box.visible)
             verify(box.height <= target.height / 2, "hint " + box.height + " over a target " + target.height)
             verifyFits("hint")
+        }
+
+        // A font chosen while the ranges show their pages (the calibration, the catalogue): the
+        // pages take it without a binding loop, and the window still fits. One range, and four
+        // in the grid.
+        function test_fontChangedOnAPage_data() {
+            var rows = []
+            var pages = ["calibration", "catalogue"]
+            for (var p = 0; p < pages.length; ++p) {
+                for (var ranges = 1; ranges <= 4; ranges += 3) {
+                    rows.push({ tag: pages[p] + ", " + ranges + " ranges, to 14 points", page: pages[p],
+                                ranges: ranges, from: 0, to: 14 })
+                    rows.push({ tag: pages[p] + ", " + ranges + " ranges, back to the default",
+                                page: pages[p], ranges: ranges, from: 14, to: 0 })
+                }
+            }
+            return rows
+        }
+
+        function test_fontChangedOnAPage(data) {
+            if (data.from > 0)
+                setFont(data.from)
+            while (app.ranges.count < data.ranges)
+                app.newRange()
+            var shooter = newShooter()
+            testHook.createSession({ shooter: shooter.name, series: [10, 5], timer: 1546300800000,
+                                     comments: "Morning practice before the league match" })
+            for (var i = 0; i < data.ranges; ++i) {
+                var range = app.ranges.get(i)
+                if (data.page === "calibration") {
+                    startPractice(range, plug(i, {}), shooter)
+                    compare(range.practiceStep, RangeData.CalibrationStep)
+                } else {
+                    range.gotoCatalogMode()
+                    range.catalogSelectedShooter = null
+                    range.catalogSelectedShooter = shooter
+                    tryVerify(function() { return !!range.catalogSelectedSession })
+                }
+            }
+            settle()
+            testHook.takeWarnings()
+            if (data.to > 0)
+                setFont(data.to)
+            else
+                app.style.font = defaultFont
+            settle()
+            save(data.page + "_" + data.ranges + "_font_" + (data.to > 0 ? data.to : "default"))
+            compare(layoutWarnings(), [])
+            verifyFits(data.page + " after a font change")
+        }
+
+        // The catalogue's practice rows in a quarter pane keep the date and the shot count whole;
+        // the target's name, the longest the catalogue has in the language, gives way first.
+        function test_sessionRowsInTheGrid_data() {
+            return [
+                { tag: "Russian, default font", locale: "ru", size: 0 },
+                { tag: "Russian, font 14", locale: "ru", size: 14 },
+                { tag: "German, font 14", locale: "de", size: 14 }
+            ]
+        }
+
+        function test_sessionRowsInTheGrid(data) {
+            app.translations.currentIndex = app.translations.locales.indexOf(data.locale)
+            if (data.size > 0)
+                setFont(data.size)
+            while (app.ranges.count < 4)
+                app.newRange()
+            var faces = app.targetManager.allTargets
+            var face = faces.get(0)
+            for (var i = 1; i < faces.count; ++i) {
+                if (faces.get(i).displayName.length > face.displayName.length)
+                    face = faces.get(i)
+            }
+            var name = "Layout Case Catalogue " + (++shooterNumber)
+            testHook.createSession({ shooter: name, target: face.uuid, series: [10, 10, 10, 10, 10, 10],
+                                     timer: 1546300800000 })
+            testHook.createSession({ shooter: name, target: face.uuid, series: [5], timer: 1546387200000,
+                                     comments: "Morning practice before the league match" })
+            var range = app.ranges.get(0)
+            range.gotoCatalogMode()
+            var shooters = app.storage.sortedShooters
+            range.catalogSelectedShooter = null
+            for (i = 0; i < shooters.count; ++i) {
+                if (shooters.get(i).name === name)
+                    range.catalogSelectedShooter = shooters.get(i)
+            }
+            tryVerify(function() { return !!range.catalogSelectedSession })
+            settle()
+            save("grid_catalog_" + data.locale + "_" + (data.size > 0 ? data.size : "default"))
+            var list = findIn(pageOf(range), "listSessions")
+            compare(list.count, 2)
+            var area = check.rectOf(list)
+            for (var r = 0; r < list.count; ++r) {
+                var row = list.itemAtIndex(r)
+                verify(row, "row " + r)
+                var names = ["sessionDate", "sessionShots"]
+                for (var n = 0; n < names.length; ++n) {
+                    var text = findIn(row, names[n])
+                    var what = "row " + r + " " + names[n] + " \"" + text.text + "\""
+                    verify(text.visible && text.text !== "", what + " shown")
+                    verify(!text.truncated, what + " whole")
+                    verify(text.width >= Math.ceil(text.implicitWidth) - 1, what + " has its width")
+                    // The list may scroll to a row below; across, the texts stay inside it.
+                    var box = check.rectOf(text)
+                    verify(box.x >= area.x - 1 && box.x + box.w <= area.x + area.w + 1,
+                           what + " inside the list's width")
+                }
+            }
+            verifyFits("the catalogue in the grid")
         }
 
         // In the 2 x 2 grid at 14 points every button of the shooting page is in reach: "New

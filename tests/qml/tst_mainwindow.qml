@@ -223,7 +223,7 @@ Item {
                 tryCompare(popup, "opened", true)
                 compare(Util.findByName(popup.contentItem, "message").text,
                         "Are you sure you want to quit application?")
-                compare(Util.findByName(popup.contentItem, "acceptButton").text, "Ok")
+                compare(Util.findByName(popup.contentItem, "acceptButton").text, "OK")
                 compare(Util.findByName(popup.contentItem, "rejectButton").text, "Cancel")
                 if (data.answer === "escape")
                     keyClick(Qt.Key_Escape)
@@ -347,7 +347,7 @@ Item {
         function test_exportJobPopup(data) {
             openWindow()
             var name = "mainwindow export " + data.how + ".velko-tarno"
-            var path = testHook.outputPath(name)
+            var path = testHook.scratchPath(name)
             verify(testHook.removeFile(path))
             var popup = startExport(path)
             compare(Util.findByName(popup.contentItem, "jobLabel").text, "Exporting to " + path)
@@ -371,7 +371,7 @@ Item {
             }
             tryCompare(app.storage, "jobInProgress", false, 20000)
             tryCompare(popup, "visible", false)
-            compare(testHook.files(testHook.outputFolder).indexOf(name) >= 0, data.exported)
+            compare(testHook.fileExists(path), data.exported)
             // A finished export says where it went; a cancelled one says nothing.
             var confirm = find("jobConfirmPopup")
             compare(confirm.visible, data.exported)
@@ -384,7 +384,7 @@ Item {
 
         function test_jobErrorsAreShown() {
             openWindow()
-            var path = testHook.outputPath("missing folder") + "/export.velko-tarno"
+            var path = testHook.scratchPath("missing folder") + "/export.velko-tarno"
             startExport(path)
             var confirm = find("jobConfirmPopup")
             tryCompare(confirm, "opened", true, 20000)
@@ -433,7 +433,7 @@ Item {
             tryCompare(win.confirmQuitPopup, "visible", false)
 
             app.log.warning("A warning raises the attention button")
-            var exportPath = testHook.outputPath("mainwindow picture.velko-tarno")
+            var exportPath = testHook.scratchPath("mainwindow picture.velko-tarno")
             startExport(exportPath)
             save("mainwindow_export.png")
             tryCompare(app.storage, "jobInProgress", false, 20000)

@@ -129,14 +129,15 @@ Item {
             var label = Util.findByName(page(), "messageLabel")
             verify(box && label)
             tryVerify(function() { return Util.isShown(box) })
-            compare(label.text, "The practice could not be saved: attempt to write a readonly database")
+            compare(label.text, "The practice could not be saved: the database file is read-only")
             waitForRendering(win.contentItem)
             grabImage(win.contentItem).save(testHook.outputPath("practice_refused_message.png"))
             var logged = false
             for (var i = 0; i < app.log.items.count; ++i) {
                 var entry = app.log.items.get(i)
                 if (entry.message.indexOf("Unable to save the session of ") === 0
-                        && entry.message.indexOf(": attempt to write a readonly database") > 0)
+                        && entry.message.indexOf(
+                            ": the database file is read-only (attempt to write a readonly database)") > 0)
                     logged = true
             }
             verify(logged, "the failure is in the event log")

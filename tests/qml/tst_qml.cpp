@@ -26,8 +26,10 @@ public:
     static void finish(QQmlEngine *engine)
     {
         QQmlIncubationController *previous = engine->incubationController();
-        if (!previous || previous->incubatingObjectCount() == 0)
+        if (previous && previous->incubatingObjectCount() == 0)
             return;
+        // Without a controller (the window that drove it is gone) the engine still holds what
+        // was being created; the drain finishes that too.
         IncubationDrain drain;
         engine->setIncubationController(&drain);
         QElapsedTimer bound;

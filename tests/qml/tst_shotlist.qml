@@ -308,19 +308,36 @@ Item {
             compare(list.shotRowResultWidth, result.implicitWidth)
         }
 
+        // Square and at most 12 grid units high; in a low list no higher than leaves a shot row
+        // in view below the title and the header, and none below two grid units.
         function test_targetHeight_data() {
             return [
                 { tag: "narrow", width: 6 * app.style.gridUnit, height: 6 * app.style.gridUnit },
-                { tag: "wide", width: 30 * app.style.gridUnit, height: 12 * app.style.gridUnit }
+                { tag: "wide", width: 30 * app.style.gridUnit, height: 12 * app.style.gridUnit },
+                { tag: "low", width: 30 * app.style.gridUnit, listHeight: 10 * app.style.gridUnit,
+                  rowsBelow: true },
+                { tag: "too low for a picture", width: 30 * app.style.gridUnit,
+                  listHeight: 3 * app.style.gridUnit, height: 0 }
             ]
         }
 
         function test_targetHeight(data) {
             var session = testHook.createSession({ series: [3, 2], write: false })
-            var list = createList(session, { width: data.width })
-            var target = rowOf(list, "serieTargetRow")
+            var properties = { width: data.width }
+            if (data.listHeight)
+                properties.height = data.listHeight
+            var list = createList(session, properties)
+            var expected = data.rowsBelow ? data.listHeight - list.serieTitleRowHeight
+                                            - list.descriptorRowHeight - list.shotRowHeight
+                                          : data.height
+            compare(list.targetHeight, expected)
+            if (expected === 0)
+                return
+            // The first serie's picture, below its title.
+            var target = list.itemAtIndex(1).children[0].item
+            compare(target.objectName, "serieTargetRow")
             compare(target.width, data.width)
-            compare(target.height, data.height)
+            compare(target.height, expected)
             // Each serie target shows the breaches of its own serie.
             compare(Util.findAll(target, function(n) { return n.caliber !== undefined }).length, 3)
         }
@@ -340,13 +357,20 @@ Item {
             compare(list.currentIndex, -1)
         }
 
-        // The view keeps the selected shot's serie block in view when it fits, else its tail.
+        // The view shows the selected shot's row, and its whole serie block where that fits;
+        // it starts at the top of a row, so that no row (a serie's picture above all) is cut at
+        // its top, also at the end of the list. Reached from the first shot, from the last and
+        // from the view scrolled to its end.
         function test_position_data() {
             return [
                 { tag: "first shot, block fits", shot: 0, height: 400, showSeries: true },
                 { tag: "middle shot, no serie targets", shot: 1, height: 150, showSeries: false },
                 { tag: "last serie: two summaries after", shot: 4, height: 400, showSeries: true },
                 { tag: "block taller than the view", shot: 1, height: 260, showSeries: true },
+                { tag: "last shot, block taller than the view", shot: 4, height: 260, showSeries: true },
+                { tag: "second serie from the end", shot: 3, height: 300, showSeries: true, from: "end" },
+                { tag: "first serie from the last shot", shot: 2, height: 330, showSeries: true, from: 4 },
+                { tag: "a low view", shot: 4, height: 110, showSeries: true },
                 { tag: "no room for the rows after", shot: 0, height: 60, showSeries: false }
             ]
         }
@@ -354,28 +378,57 @@ Item {
         function test_position(data) {
             var session = testHook.createSession({ series: [3, 2], write: false })
             var list = createList(session, { height: data.height, showSeries: data.showSeries })
+            if (data.from === "end") {
+                list.positionViewAtEnd()
+            } else if (data.from !== undefined) {
+                list.range.selectedShot = session.shots.get(data.from)
+                waitForRendering(list)
+            }
             var shot = session.shots.get(data.shot)
             list.range.selectedShot = shot
-            var k = shot.indexInSerie
-            var n = shot.serie.shots.count
-            var before = list.serieTitleRowHeight + list.descriptorRowHeight + k * list.shotRowHeight
-                    + (data.showSeries ? list.targetHeight : 0)
-            var after = list.summaryRowHeight * (shot.serie.next() ? 1 : 2) + (n - k - 1) * list.shotRowHeight
-            var total = before + list.shotRowHeight + after
-            var fits = total <= data.height
-            var begin = fits ? before : Math.max(0, data.height - list.shotRowHeight - after)
-            var end = Math.max(0, data.height - after)
-            compare(list.preferredHighlightBegin, begin)
-            compare(list.preferredHighlightEnd, end)
+            waitForRendering(list)
 
-            // The view shows the whole block when it fits, else keeps the row in that range.
-            var row = list.itemAtIndex(list.currentIndex)
-            function top() { return row.y - list.contentY }
-            if (fits) {
-                tryVerify(function() { return top() - before >= -1 && top() + row.height + after <= data.height + 1 })
-            } else {
-                tryVerify(function() { return top() >= begin - 1 && top() <= Math.max(begin, end - row.height) + 1 })
+            // Where each row with a delegate lies in the view; NaN for a row without one (the
+            // view makes delegates only for the rows in view).
+            function top(index) {
+                var delegate = list.itemAtIndex(index)
+                return delegate ? delegate.y - list.contentY : NaN
             }
+            function bottom(index) {
+                var delegate = list.itemAtIndex(index)
+                return delegate ? delegate.y + delegate.height - list.contentY : NaN
+            }
+            var current = list.currentIndex
+            compare(list.currentItem.children[0].item.shot, shot)
+            var first = current
+            while (list.model.get(first).rowType !== SerieListItem.SerieTitleRow)
+                --first
+            var end = current + 1
+            while (end < list.count && list.model.get(end).rowType !== SerieListItem.SerieTitleRow)
+                ++end
+            var blockHeight = 0
+            for (var i = first; i < end; ++i)
+                blockHeight += list.rowHeight(list.model.get(i))
+            function problems() {
+                var found = []
+                if (!(top(current) >= -1 && bottom(current) <= data.height + 1))
+                    found.push("the shot's row at " + top(current) + " in " + data.height)
+                if (blockHeight <= data.height
+                        && !(top(first) >= -1 && bottom(end - 1) <= data.height + 1))
+                    found.push("the block at " + top(first) + " to " + bottom(end - 1))
+                for (var i = 0; i < list.count; ++i) {
+                    if (list.itemAtIndex(i) && top(i) < -1 && bottom(i) > 1)
+                        found.push("row " + i + " cut at the top: " + top(i) + " to " + bottom(i))
+                }
+                return found
+            }
+            // Until the view has placed itself.
+            tryVerify(function() { return problems().length === 0 }, 5000,
+                      "the shot's row and its block in view, no row cut at its top: " + problems())
+            // A picture, if any, leaves room for the shot's row below the title and the header.
+            if (data.showSeries && list.targetHeight > 0)
+                verify(list.serieTitleRowHeight + list.targetHeight + list.descriptorRowHeight
+                       + list.shotRowHeight <= data.height + 1)
         }
 
         function test_keys_data() {

@@ -72,6 +72,13 @@ const QHash<QString, Usage> &usages()
         {"ControlText",
          {R"(Style.ControlText { id: label; text: "Label 日本語"; elide: Text.ElideRight })",
           "label.text = \"Longer label\"; label.width = 20"}},
+        // Not a control: the hidden twin that measures a text whole, reached by its file.
+        {"WholeText",
+         {R"(Column {
+               Label { id: shown; text: "Label 日本語"; width: 20; elide: Text.ElideRight }
+               Style.WholeText { id: twin; of: shown }
+             })",
+          "shown.text = \"Longer label\"; twin.width = 30; twin.wrapMode = Text.Wrap"}},
         {"ComboBox",
          {R"(Column {
                ComboBox { id: combo; model: ["One", "Two", "Three"] }

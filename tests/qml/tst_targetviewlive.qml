@@ -156,5 +156,25 @@ Item {
             verify(!marker.visible)
             verify(part("resultBox").visible)
         }
+
+        // A correction started during the replay ends the replay, and the marker blinks.
+        function test_correctionDuringReplay() {
+            var selection = range.traceSelection
+            var marker = part("correctionBreach")
+            verify(testHook.shootAt(Qt.point(3, -2)))
+            tryVerify(function() { return range.secondsSinceFirstShot > 0 })
+            selection.startReplay()
+            tryVerify(function() { return selection.position > selection.startPosition })
+            verify(selection.replayActive)
+
+            range.startCorrection()
+            verify(range.hardware.correctionMode)
+            verify(!selection.replayActive)
+            compare(selection.position, selection.endPosition)
+            tryVerify(function() { return !marker.visible }, 1000)
+            tryVerify(function() { return marker.visible }, 1000)
+            verify(range.hardware.correctionMode)
+            range.abortCorrection()
+        }
     }
 }

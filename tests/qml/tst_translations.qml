@@ -222,6 +222,52 @@ Item {
             testHook.discardSessions()
         }
 
+        // Qt's own dialogs speak the chosen language too: Japanese chosen in the preferences'
+        // language selector, then the colour dialog of a colour button, both by clicks.
+        function test_qtDialogInTheChosenLanguage() {
+            if (!hasPage("/MainWindow.qml") || !hasPage("/SettingsEditorMode.qml"))
+                skip("the program has no main window and preferences page yet")
+            app.mode = App.ShootingViewMode
+            openWindow()
+            var top = win.contentItem.parent
+            mouseClick(Util.findByName(top, "modeButtonSettingsEditorMode"))
+            var page = null
+            tryVerify(function() {
+                page = Util.findByName(top, "settingsEditorMode")
+                return page !== null && Util.isShown(page)
+            })
+            var box = Util.findByName(page, "languageSelector")
+            mouseClick(box)
+            tryCompare(box.popup, "opened", true)
+            var index = app.translations.locales.indexOf("ja")
+            var list = box.popup.contentItem
+            list.positionViewAtIndex(index, ListView.Contain)
+            var row = null
+            tryVerify(function() {
+                row = Util.findFirst(list.contentItem, function(node) {
+                    return node.text === app.translations.titles[index] && node.width > 0
+                })
+                return row !== null
+            })
+            mouseClick(row)
+            tryCompare(app.translations, "currentIndex", index)
+
+            // The page is built anew in Japanese.
+            var button = null
+            tryVerify(function() {
+                var rebuilt = Util.findByName(top, "settingsEditorMode")
+                button = rebuilt && rebuilt !== page
+                        ? Util.findByName(rebuilt, "colorButton_targetBackground") : null
+                return button !== null && Util.isShown(button)
+            })
+            mouseClick(button)
+            tryVerify(function() { return testHook.shownDialogButtons().indexOf("キャンセル") >= 0 },
+                      5000, "buttons: " + testHook.shownDialogButtons().join(" | "))
+            verify(testHook.saveShownDialog(testHook.outputPath("translations_colordialog_ja.png")))
+            button.dialog.reject()
+            tryVerify(function() { return testHook.shownDialogButtons().length === 0 })
+        }
+
         // Pictures of pop-ups with long texts, which the program has in every build.
         function test_popupPictures_data() {
             return pictureLanguages.map(function(code) { return { tag: code, code: code } })

@@ -142,6 +142,39 @@ Item {
             return sessions
         }
 
+        // ---- Right after the start
+
+        // The window's first page has the keys without a click: the stack holds the active
+        // focus and hands it down through the shooting view and the range's pane to the page,
+        // whose list then takes End.
+        function test_keysAtStart_data() {
+            return [
+                { tag: "one range at home", ranges: 1, page: "RangeView_UndefinedMode" },
+                { tag: "three ranges at home", ranges: 3, page: "RangeView_UndefinedMode" },
+                { tag: "a range in the catalogue", ranges: 1, catalogue: true,
+                  page: "RangeView_CatalogMode_SelectSessionStep" }
+            ]
+        }
+
+        function test_keysAtStart(data) {
+            store([{ shooter: "Anna", series: [1] }, { shooter: "Bert", series: [1] }])
+            while (app.ranges.count < data.ranges)
+                app.newRange()
+            if (data.catalogue)
+                range(0).gotoCatalogMode()
+            openWindow()
+            var page = pageIs(0, data.page)
+            var stack = Util.findByName(win.contentItem, "stack")
+            verify(stack)
+            tryVerify(function() { return stack.activeFocus }, 2000, "the stack has the keys")
+            tryVerify(function() { return pane(0).activeFocus }, 2000, "the first range has them")
+            verify(page.activeFocus, "its page has them")
+            if (data.catalogue) {
+                keyClick(Qt.Key_End)
+                compare(range(0).catalogSelectedShooter, shooter("Bert"))
+            }
+        }
+
         // ---- The step lists
 
         // Which row of its list the page's choice is, by step.

@@ -18,6 +18,8 @@ Item {
         when: windowShown
 
         property var win: null
+        // A test changed the language: the texts as written come back after it.
+        property bool languageChanged: false
         // Session start times a minute apart, oldest first.
         readonly property double firstTimer: 1546300800000
 
@@ -56,6 +58,10 @@ Item {
             testHook.removeFirmwareImages()
             testHook.discardSessions()
             app.mode = App.ShootingViewMode
+            if (languageChanged) {
+                testHook.resetLanguage()
+                languageChanged = false
+            }
         }
 
         function range() {
@@ -274,6 +280,7 @@ Item {
                                 "file://" + folder + "/empty.velko-tarno"])
             compare(takeJobMessage(), "Unable to import 2 file(s).\n"
                     + "notes.velko-tarno is not a session document.\n"
+                    + "good.velko-tarno: 1 session(s) imported.\n"
                     + "empty.velko-tarno is not a session document.")
             tryCompare(app.storage, "checkableSessionCount", 1)
         }
@@ -304,6 +311,54 @@ Item {
             catalog = openCatalog()
             compare(String(find("importDialog", catalog).folder), folder)
             app.documentFolder = ""
+        }
+
+        // "Export" proposes a name made from the checked practices, in the program's language:
+        // the shooter (or, for several shooters, how many practices), the day and the target,
+        // with the document's extension; safe as a file name.
+        function test_exportProposesAName_data() {
+            return [
+                { tag: "English, one practice", locale: "en", shooters: ["Anna"] },
+                { tag: "Russian, two shooters", locale: "ru", shooters: ["Anna", "Bert"] }
+            ]
+        }
+
+        function test_exportProposesAName(data) {
+            var face = app.targetManager.allTargets.get(0)
+            var practices = data.shooters.map(function(name) {
+                return { shooter: name, series: [2], target: face.uuid }
+            })
+            var sessions = store(practices)
+            languageChanged = true
+            app.translations.currentIndex = app.translations.locales.indexOf(data.locale)
+            openWindow()
+            var catalog = openCatalog()
+            mouseClick(part("checkboxAllSessions"))
+            tryCompare(range(), "catalogExportEnabled", true)
+            click("exportButton")
+            var dialog = find("exportDialog", catalog)
+            tryCompare(dialog, "visible", true)
+            // As the dialog shows it, in the folder where it opened.
+            var shown = []
+            tryVerify(function() {
+                shown = testHook.shownFileDialogSelection()
+                return shown.length === 1
+            }, 5000, "the file dialog shows one file")
+            var file = shown[0]
+            verify(testHook.saveShownDialog(testHook.outputPath("windowpages_export_name_" + data.locale
+                                                                + ".png")))
+            var day = Qt.formatDate(sessions[0].dateTime, "yyyy-MM-dd")
+            var first = data.shooters.length === 1
+                    ? data.shooters[0]
+                    : qsTranslate("Storage", "%n practice session(s)", "", data.shooters.length)
+            compare(file.substring(file.lastIndexOf("/") + 1),
+                    first + " " + day + " " + face.displayName.replace(/[\\/:*?"<>|]/g, " ")
+                                                        .replace(/ +/g, " ")
+                    + ".velko-tarno")
+            compare("file://" + file.substring(0, file.lastIndexOf("/")),
+                    decodeURIComponent(String(dialog.folder)))
+            dialog.reject()
+            tryCompare(dialog, "visible", false)
         }
 
         // ---- The print pop-up of the target step

@@ -110,6 +110,33 @@ int storedShots(const QString &fileName, const QString &uuid)
     return count;
 }
 
+// The rows stored for the session of that uuid in a table joined to it ("sessions", "traces"
+// or "shots"), counted through a connection of its own; -1 when the database cannot be read.
+int storedRows(const QString &fileName, const QString &uuid, const QString &table)
+{
+    const QString join = table == QLatin1String("sessions")
+                             ? QString()
+                             : table == QLatin1String("traces")
+                                   ? QStringLiteral(" JOIN sessions USING (session_id)")
+                                   : QStringLiteral(" JOIN traces USING (trace_id) JOIN sessions "
+                                                    "USING (session_id)");
+    const QString name = QUuid::createUuid().toString();
+    int count = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(fileName);
+        QSqlQuery query(db);
+        if (db.open() && query.prepare(QStringLiteral("SELECT COUNT(*) FROM %1%2 WHERE uuid=?;")
+                                           .arg(table, join))) {
+            query.addBindValue(uuid);
+            if (query.exec() && query.next())
+                count = query.value(0).toInt();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return count;
+}
+
 bool execute(const QString &fileName, const QString &statement)
 {
     const QString name = QUuid::createUuid().toString();
@@ -747,20 +774,24 @@ private Q_SLOTS:
     }
 
     // Every way out of a practice, or of its recording, while the shooter still aims after a
-    // shot (no aiming has ended, so no write point has come): the shot is stored first.
+    // shot (no aiming has ended, so no write point has come): the shot is stored first. Only
+    // deleting the practice's shots stores nothing.
     void leavingDuringAnAimingKeepsTheShot_data()
     {
         QTest::addColumn<QString>("way");
-        QTest::newRow("stop practice") << "gotoHome";
-        QTest::newRow("recalibration") << "gotoCalibrationStep";
-        QTest::newRow("new session") << "restartSession";
-        QTest::newRow("mains frequency") << "mains";
-        QTest::newRow("reset storage") << "deleteAll";
-        QTest::newRow("range removed") << "destroy";
+        QTest::addColumn<int>("stored");
+        QTest::newRow("stop practice") << "gotoHome" << 1;
+        QTest::newRow("recalibration") << "gotoCalibrationStep" << 1;
+        QTest::newRow("new session") << "restartSession" << 1;
+        QTest::newRow("mains frequency") << "mains" << 1;
+        QTest::newRow("reset storage") << "deleteAll" << 1;
+        QTest::newRow("range removed") << "destroy" << 1;
+        QTest::newRow("shots deleted") << "deleteAllShots" << 0;
     }
     void leavingDuringAnAimingKeepsTheShot()
     {
         QFETCH(QString, way);
+        QFETCH(int, stored);
         Lane lane;
         // Something stored before, which a reset deletes.
         lane.toShooting(QStringLiteral("Boris"));
@@ -786,7 +817,12 @@ private Q_SLOTS:
             apply(lane, way);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        QCOMPARE(storedShots(lane.env.fileName, uuid), 1);
+        QCOMPARE(storedShots(lane.env.fileName, uuid), stored);
+        if (way == QLatin1String("deleteAllShots")) {
+            QVERIFY(lane.session() != recorded);
+            QCOMPARE(lane.session()->shotList()->count(), 0);
+            QCOMPARE(lane->practiceStep(), RangeData::ShootingStep);
+        }
         if (way == QLatin1String("deleteAll")) {
             // The reset spares the practice the range records, and its shooter, and nothing else.
             QCOMPARE(storedShots(lane.env.fileName, earlier), 0);
@@ -803,18 +839,23 @@ private Q_SLOTS:
     void practiceOnAStoreThatRefusesWrites_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("reason"); // on screen
+        QTest::addColumn<QString>("words");  // SQLite's, after the reason in the log
         QTest::newRow("refused write") << "refused write"
+                                       << "the database file is read-only"
                                        << "attempt to write a readonly database";
         QTest::newRow("read-only file") << "read-only file"
+                                        << "the database file is read-only"
                                         << "attempt to write a readonly database";
         QTest::newRow("damaged store") << "damaged store"
+                                       << "the database file is damaged"
                                        << "database disk image is malformed";
     }
     void practiceOnAStoreThatRefusesWrites()
     {
         QFETCH(QString, how);
         QFETCH(QString, reason);
+        QFETCH(QString, words);
         Lane lane;
         QSignalSpy errors(&lane.env.storage, &Storage::error);
         // The shooter is stored before: a new session is what the store refuses.
@@ -840,7 +881,8 @@ private Q_SLOTS:
         QCOMPARE(lane.env.storage.unsavedSessions(), (QList<Session *>{first, second}));
         QCOMPARE(storedShots(lane.env.fileName, first->uuid()), 0);
 
-        // One report per session, with SQLite's reason, however many write points failed.
+        // One report per session, with the reason and SQLite's words, however many write points
+        // failed.
         QStringList reports;
         for (const QList<QVariant> &error : errors) {
             const QString text = error.first().toString();
@@ -848,10 +890,11 @@ private Q_SLOTS:
                 reports.append(text);
         }
         QCOMPARE(reports.size(), 2);
+        const QString report = QStringLiteral(": ") + reason + QStringLiteral(" (") + words + ')';
         QVERIFY2(reports.first().startsWith(
                      QStringLiteral("Unable to save the session of %1 (")
                          .arg(Storage::sessionDateText(*first))) &&
-                     reports.first().endsWith(QStringLiteral(": ") + reason),
+                     reports.first().endsWith(report),
                  qPrintable(reports.first()));
 
         refusing.accept();
@@ -861,6 +904,74 @@ private Q_SLOTS:
         QCOMPARE(lane.env.storage.unsavedSessions(), QList<Session *>());
         QCOMPARE(storedShots(lane.env.fileName, first->uuid()), 2);
         QCOMPARE(storedShots(lane.env.fileName, second->uuid()), 2);
+    }
+
+    // An aiming that ends without a shot is written with its trace; a practice that holds no
+    // shot is not written when it is left during an aiming.
+    void aimingWithoutAShot_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<int>("sessions");
+        QTest::addColumn<int>("traces");
+        QTest::newRow("the aim leaves the target") << "leave" << 1 << 1;
+        QTest::newRow("home during the aiming") << "home" << 0 << 0;
+    }
+    void aimingWithoutAShot()
+    {
+        QFETCH(QString, ending);
+        QFETCH(int, sessions);
+        QFETCH(int, traces);
+        Lane lane;
+        lane.toShooting();
+        Session *session = lane.session();
+        const QString uuid = session->uuid();
+        for (int i = 0; i < 60; ++i)
+            lane.hardware()->onSample(lane.clock.next(true));
+        QVERIFY(lane.hardware()->currentTrace());
+        QVERIFY(session->isEmpty());
+        if (ending == QLatin1String("leave")) {
+            for (int i = 0; i < 30; ++i)
+                lane.hardware()->onSample(lane.clock.next(false));
+            QVERIFY(lane.hardware()->currentTrace()->readOnly());
+        } else {
+            lane->gotoHome();
+        }
+        QCOMPARE(storedRows(lane.env.fileName, uuid, QStringLiteral("sessions")), sessions);
+        QCOMPARE(storedRows(lane.env.fileName, uuid, QStringLiteral("traces")), traces);
+        QCOMPARE(storedRows(lane.env.fileName, uuid, QStringLiteral("shots")), 0);
+    }
+
+    // The message line tells of a refused write as soon as the aiming that could not be stored
+    // ends, before the aim leaves; a correction's instruction stays while the correction runs,
+    // and the failure comes back when it ends.
+    void refusedWriteIsShownAtOnce()
+    {
+        Lane lane;
+        lane.env.shooter();
+        RefusingStore refusing(lane.env, QStringLiteral("refused write"));
+        lane.toShooting();
+        const QString failure =
+            QStringLiteral("The practice could not be saved: the database file is read-only");
+        lane.shoot(false);
+        QVERIFY(lane.hardware()->waitingForTargetExit());
+        QCOMPARE(lane->message(), failure);
+
+        lane.hardware()->onSample(lane.clock.next(false));
+        lane.shoot(false);
+        QCOMPARE(lane->message(), failure);
+        QVERIFY(lane.hardware()->correctionAllowed());
+        lane->toogleCorrection();
+        QVERIFY(lane.hardware()->correctionMode());
+        const QString instruction = lane->message();
+        QVERIFY(instruction.startsWith(QStringLiteral("To make correction")));
+        // The aim leaves the target: a write point that fails again.
+        const int before = lane.env.storage.statementCount();
+        lane.hardware()->onSample(lane.clock.next(false));
+        QVERIFY(lane.env.storage.statementCount() > before);
+        QVERIFY(lane.hardware()->correctionMode());
+        QCOMPARE(lane->message(), instruction);
+        lane->abortCorrection();
+        QCOMPARE(lane->message(), failure);
     }
 
     // A change of the mains frequency during practice goes home, with a session of the new

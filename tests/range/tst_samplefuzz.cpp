@@ -138,7 +138,7 @@ struct Harness
             EXPECT(finite(aiming->aimingPoint()));
             EXPECT(aiming->samples().size() <= 50);
         }
-        EXPECT(hardware.calibrationAimingList()->count() <= HardwareData::calibrationShotWindow);
+        EXPECT(hardware.calibrationAimingList()->count() <= HardwareData::calibrationAimingLimit);
         if (const Trace *trace = hardware.currentTrace()) {
             if (trace->count() > 0) {
                 const Trace::Sample &last = trace->samples().last();

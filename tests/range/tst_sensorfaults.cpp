@@ -1,7 +1,8 @@
 // Samples of a sensor that misbehaves, as the range's processing must take them: an angle or a
 // position that is no reading (not finite, or far off the sensor), a target-shift flag that stays
-// on, and a trigger that stays on while the device counter jumps in the calibration.
+// on or flaps, and a trigger that stays on while the device counter jumps in the calibration.
 
+#include "logcapture.h"
 #include "rangefixture.h"
 
 #include "records/shot.h"
@@ -153,7 +154,7 @@ private Q_SLOTS:
     }
 
     // A shift flag that stays on is one shift: one new trace, which records the aim that
-    // follows. It counts again once it has gone off.
+    // follows. It counts again once it has gone off, or when samples resume after a gap.
     void stuckShiftFlagIsOneShift_data()
     {
         QTest::addColumn<bool>("shifted");
@@ -187,23 +188,37 @@ private Q_SLOTS:
         rig.feed(flagged(true));
         QCOMPARE(shifts.size(), 2);
         QCOMPARE(rig.traces(), 3);
+
+        // Samples dropped in between say nothing of the flag meanwhile: still on when samples
+        // resume, it is a shift of its own.
+        rig.hardware.onFlowReset();
+        rig.feed(flagged(true));
+        QCOMPARE(shifts.size(), 3);
+        QCOMPARE(rig.traces(), 4);
+        QCOMPARE(rig.trace()->count(), 1);
     }
 
-    // A trigger held on while the counter jumps makes every visible calibration sample a shot;
-    // the calibration keeps and averages only its latest shots.
-    void calibrationKeepsItsLatestShots_data()
+    // Every calibration shot's aiming is kept, drawn and averaged. A trigger held on while the
+    // counter jumps makes every visible calibration sample a shot: the list stays within its
+    // limit, the oldest making way, and reaching the limit is logged once.
+    void calibrationKeepsEveryAiming_data()
     {
         QTest::addColumn<int>("shots");
-        QTest::newRow("3") << 3;
-        QTest::newRow("10") << 10;
-        QTest::newRow("11") << 11;
-        QTest::newRow("500") << 500;
+        QTest::addColumn<int>("kept");
+        const int limit = HardwareData::calibrationAimingLimit;
+        QTest::newRow("3") << 3 << 3;
+        QTest::newRow("12") << 12 << 12;
+        QTest::newRow("at the limit") << limit << limit;
+        QTest::newRow("one past the limit") << limit + 1 << limit;
+        QTest::newRow("stuck trigger") << 3 * limit << limit;
     }
-    void calibrationKeepsItsLatestShots()
+    void calibrationKeepsEveryAiming()
     {
         QFETCH(int, shots);
+        QFETCH(int, kept);
         Rig rig(HardwareData::Calibration);
         QSignalSpy calibrationShots(&rig.hardware, &HardwareData::calibrationShot);
+        LogCapture log("hd");
         // 0.4 s of device time between samples, and a little wrap of the counter on the way.
         rig.clock.ticksPerSample = 2000;
         rig.clock.counter = 0xFFFFFFFFu - 2000u * 5u;
@@ -211,7 +226,6 @@ private Q_SLOTS:
             rig.feed(rig.clock.next(true, 4000, 300.0 + i, 240.0));
         QCOMPARE(calibrationShots.size(), shots);
 
-        const int kept = qMin(shots, int(HardwareData::calibrationShotWindow));
         const QQmlObjectListModel<CalibrationAiming> *aimings =
             rig.hardware.calibrationAimingList();
         QCOMPARE(aimings->count(), kept);
@@ -219,10 +233,53 @@ private Q_SLOTS:
         QCOMPARE(aimings->at(kept - 1)->averageShotHwPoint().x(), 300.0 + shots - 1);
         // The mean of the kept shots' positions 300 + shots - kept ... 300 + shots - 1.
         QCOMPARE(rig.hardware.calibrationAverageHwPoint().x(), 300.0 + shots - (kept + 1) / 2.0);
+        QCOMPARE(log.linesWith(QStringLiteral("aimings")).size(), shots > kept ? 1 : 0);
 
         // The aimings dropped from the list are gone, not kept somewhere.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(rig.hardware.findChildren<CalibrationAiming *>().size(), kept);
+    }
+
+    // A shift flag that flaps opens a trace at each rise until the session holds its limit of
+    // traces; past it a shift opens none, the aim goes on in the open trace, and the log says so
+    // once. A new session starts afresh.
+    void tracesOfASessionAreBounded()
+    {
+        Rig rig;
+        QSignalSpy shifts(&rig.hardware, &HardwareData::targetShifted);
+        LogCapture log("hd");
+        auto flagged = [&](bool on) {
+            VelkoKRBase::Sample s = rig.clock.next();
+            s.targetShifted = on;
+            return s;
+        };
+        const int limit = HardwareData::sessionTraceLimit;
+        rig.aim(1);
+        while (rig.traces() < limit) {
+            rig.feed(flagged(true));
+            rig.feed(flagged(false));
+        }
+        QCOMPARE(shifts.size(), limit - 1);
+        Trace *last = rig.trace();
+        QCOMPARE(last->count(), 2);
+        for (int i = 0; i < 100; ++i) {
+            rig.feed(flagged(true));
+            rig.feed(flagged(false));
+        }
+        QCOMPARE(rig.traces(), limit);
+        QCOMPARE(shifts.size(), limit - 1);
+        QCOMPARE(rig.trace(), last);
+        QVERIFY(!last->readOnly());
+        QCOMPARE(last->count(), 202);
+        QCOMPARE(log.linesWith(QStringLiteral("traces")).size(), 1);
+
+        PracticeSession next(&rig.owner);
+        rig.hardware.set_session(next.session);
+        rig.feed(flagged(true));
+        rig.feed(flagged(false));
+        rig.feed(flagged(true));
+        QCOMPARE(next.session->segmentList()->count(), 2);
+        QCOMPARE(shifts.size(), limit + 1);
     }
 };
 

@@ -19,6 +19,10 @@
 #include <QUrl>
 #include <QtEndian>
 
+#include <cmath>
+
+#include <unistd.h>
+
 using namespace storagefixture;
 
 namespace {
@@ -57,8 +61,14 @@ public:
     int below(int n) { return int(m_rng.bounded(n)); }
     double fraction() { return m_rng.generateDouble(); }
     bool chance(int percent) { return below(100) < percent; }
-    // A number that survives the values blob's single precision, and the samples' floats.
-    float single(double range) { return float((m_rng.generateDouble() - 0.5) * range); }
+    // A number that survives the values blob's single precision, and the samples' floats: a whole
+    // number of 1/1024ths, the same in a float and in a double (GCC 12 at -O3 vectorises two
+    // such numbers and leaves out their rounding to float).
+    float single(double range)
+    {
+        const double scaled = std::ldexp((m_rng.generateDouble() - 0.5) * range, 10);
+        return float(std::ldexp(std::floor(scaled), -10));
+    }
 
     QString text()
     {
@@ -310,6 +320,7 @@ private Q_SLOTS:
     void randomSessionsReadBackAsRecorded();
     void rewriteWritesOnlyWhatChanged();
     void refusedWriteStoresNothing();
+    void writeToAClosedConnectionStaysUnsaved();
     void valuesBeyondWhatABlobHoldsAreReported();
     void storedValuesWaitForTheirRow();
     void unfetchedSessionIsNotWritten();
@@ -321,6 +332,10 @@ private Q_SLOTS:
     void shooterNames();
     void escapedStrings_data();
     void escapedStrings();
+    void documentFileNames_data();
+    void documentFileNames();
+    void safeFileNames_data();
+    void safeFileNames();
     void damagedRowsFailTheFetch_data();
     void damagedRowsFailTheFetch();
     void closingTwiceEmitsNothing();
@@ -558,6 +573,80 @@ void TestStorage::refusedWriteStoresNothing()
     Sql sql(file);
     QCOMPARE(rowCount(sql, QStringLiteral("sessions")), 1);
     QCOMPARE(rowCount(sql, QStringLiteral("traces")), 3);
+}
+
+// The store runs as a user that only the file's permissions bind: root writes whatever they say,
+// so it steps down to nobody meanwhile.
+class FileUser
+{
+public:
+    FileUser()
+    {
+        if (geteuid() == 0)
+            m_stepped = seteuid(65534) == 0;
+    }
+    ~FileUser()
+    {
+        if (m_stepped)
+            QVERIFY(seteuid(0) == 0);
+    }
+    FileUser(const FileUser &) = delete;
+    FileUser &operator=(const FileUser &) = delete;
+
+private:
+    bool m_stepped = false;
+};
+
+// A store that SQLite could only open for reading is opened again before a write; when that
+// fails (the file cannot even be read now), the connection is closed. A session written then is
+// reported and kept among the unsaved sessions, so that the quit puts it into a document, and it
+// is stored once the file can be written again.
+void TestStorage::writeToAClosedConnectionStaysUnsaved()
+{
+    const QString folder = m_dir.filePath(QStringLiteral("reopen"));
+    QVERIFY(QDir().mkpath(folder));
+    const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                          QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(m_dir.path(), QFile::permissions(m_dir.path()) |
+                                                    QFile::ExeGroup | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(folder, everyone));
+    const QString file = QDir(folder).filePath(QStringLiteral("store.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(file, QStringLiteral("reopen")));
+    QVERIFY(storage.getShooter(QStringLiteral("Anna"), true));
+    storage.closeConnection();
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    {
+        FileUser user;
+        QVERIFY(storage.createConnection(file, QStringLiteral("reopen")));
+    }
+    Session *session = newSession(storage);
+    addTrace(session, session->timer(), 200, {50, 120});
+    QVERIFY(QFile::setPermissions(file, QFileDevice::Permissions()));
+
+    QSignalSpy errors(&storage, &Storage::error);
+    {
+        FileUser user;
+        // Another write meets the read-only connection first; opening it again fails.
+        QVERIFY(!storage.addShooter(QStringLiteral("Boris")));
+        QVERIFY(!QSqlDatabase::database(QStringLiteral("reopen"), false).isOpen());
+        errors.clear();
+        QVERIFY(!session->write());
+    }
+    QCOMPARE(errors.count(), 1);
+    const QString reported = errors.at(0).at(0).toString();
+    QVERIFY2(reported.startsWith(QStringLiteral("Unable to save the session of %1 (")
+                                     .arg(Storage::sessionDateText(*session))),
+             qPrintable(reported));
+    QCOMPARE(storage.unsavedSessions(), QList<Session *>{session});
+    QVERIFY(session->dirty());
+
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(session->write());
+    QCOMPARE(storage.unsavedSessions(), QList<Session *>());
+    Sql sql(file);
+    QCOMPARE(rowCount(sql, QStringLiteral("shots")), 2);
 }
 
 // Free values that each fit a values blob but together do not: the write fails and says so,
@@ -844,6 +933,123 @@ void TestStorage::escapedStrings()
     QFETCH(QString, comments);
     QCOMPARE(Storage::escapedNameString(input), name);
     QCOMPARE(Storage::escapedCommentsString(input), comments);
+}
+
+void TestStorage::documentFileNames_data()
+{
+    // Per session its shooter, its start (ms since the epoch, noon UTC; 0: none) and its target
+    // ("" for one the catalogue does not hold).
+    QTest::addColumn<QStringList>("shooters");
+    QTest::addColumn<QList<qint64>>("starts");
+    QTest::addColumn<QStringList>("targets");
+    QTest::addColumn<QString>("name");
+
+    const qint64 day1 = Q_INT64_C(1546344000000); // 2019-01-01 12:00 UTC
+    const qint64 day3 = day1 + 2 * 24 * 3600 * 1000;
+    const QString air = QStringLiteral("10m Air Pistol Target");
+    const QString odd = QStringLiteral(".25yds/50ft: \"Prone\" *B-6*? <NRA>|");
+
+    QTest::newRow("one session") << QStringList{"Anna"} << QList<qint64>{day1} << QStringList{air}
+                                 << "Anna 2019-01-01 10m Air Pistol Target.velko-tarno";
+    QTest::newRow("one day") << QStringList{"Anna", "Anna"} << QList<qint64>{day1, day1 + 3600000}
+                             << QStringList{air, air}
+                             << "Anna 2019-01-01 10m Air Pistol Target.velko-tarno";
+    QTest::newRow("days apart") << QStringList{"Anna", "Anna"} << QList<qint64>{day3, day1}
+                                << QStringList{air, air}
+                                << QString::fromUtf8("Anna 2019-01-01 \u2013 2019-01-03 10m Air Pistol "
+                                                     "Target.velko-tarno");
+    QTest::newRow("several shooters") << QStringList{"Anna", "Bert", "Anna"}
+                                      << QList<qint64>{day1, day1, day1}
+                                      << QStringList{air, air, air}
+                                      << "3 practice session(s) 2019-01-01 10m Air Pistol "
+                                         "Target.velko-tarno";
+    QTest::newRow("several targets") << QStringList{"Anna", "Anna"} << QList<qint64>{day1, day1}
+                                     << QStringList{air, odd}
+                                     << "Anna 2019-01-01.velko-tarno";
+    QTest::newRow("a target the catalogue does not hold")
+        << QStringList{"Anna"} << QList<qint64>{day1} << QStringList{""}
+        << "Anna 2019-01-01.velko-tarno";
+    QTest::newRow("no start") << QStringList{"Anna"} << QList<qint64>{0} << QStringList{air}
+                              << "Anna 10m Air Pistol Target.velko-tarno";
+    QTest::newRow("characters file systems refuse")
+        << QStringList{"Anna"} << QList<qint64>{day1} << QStringList{odd}
+        << "Anna 2019-01-01 .25yds 50ft Prone B-6 NRA.velko-tarno";
+    QTest::newRow("a name of characters file systems refuse")
+        << QStringList{"./.."} << QList<qint64>{0} << QStringList{""}
+        << "1 practice session(s).velko-tarno";
+    QTest::newRow("a long name") << QStringList{QString(160, QLatin1Char('x'))}
+                                 << QList<qint64>{day1} << QStringList{air}
+                                 << QString(150, QLatin1Char('x')) + ".velko-tarno";
+}
+
+void TestStorage::documentFileNames()
+{
+    QFETCH(QStringList, shooters);
+    QFETCH(QList<qint64>, starts);
+    QFETCH(QStringList, targets);
+    QFETCH(QString, name);
+
+    Storage storage;
+    QVERIFY(storage.createConnection(freshFile(), QStringLiteral("names")));
+    QList<Session *> sessions;
+    for (int i = 0; i < shooters.size(); ++i) {
+        Session *session = newSession(storage, shooters.at(i), starts.at(i));
+        TargetDescriptor *target = nullptr;
+        if (!targets.at(i).isEmpty()) {
+            // A face of the catalogue by that name, made once.
+            const QString uuid = QUuid::createUuidV5(QUuid(targetUuid), targets.at(i))
+                                     .toString(QUuid::WithBraces).toUpper();
+            target = TargetManager::instance()->findByUuid(uuid);
+            if (!target) {
+                target = recordbuilder::ringTarget(TargetManager::instance());
+                target->set_uuid(uuid);
+                target->set_name(targets.at(i));
+                QVERIFY(TargetManager::instance()->appendTarget(target));
+            }
+        }
+        session->set_targetDescriptor(target);
+        sessions.append(session);
+    }
+    QCOMPARE(Storage::documentFileName(sessions, storage.exportFileExtension()), name);
+
+    // The export proposes the name of the checked sessions (those with a scored shot: not those
+    // whose target is unknown).
+    if (targets.contains(QString()))
+        return;
+    for (Session *session : sessions) {
+        addTrace(session, session->timer(), 10, {5});
+        session->set_checked(true);
+    }
+    Session *unchecked = newSession(storage, QStringLiteral("Cara"), starts.first());
+    addTrace(unchecked, unchecked->timer(), 10, {5});
+    QCOMPARE(storage.checkedSessions(), sessions);
+    QCOMPARE(storage.exportFileName(), name);
+}
+
+void TestStorage::safeFileNames_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("as it is") << "Anna 2019-01-01" << "Anna 2019-01-01";
+    QTest::newRow("path separators") << "a/b\\c" << "a b c";
+    QTest::newRow("refused characters") << "a:b*c?d\"e<f>g|h" << "a b c d e f g h";
+    QTest::newRow("control characters") << "a\tb\nc\u0001d" << "a b c d";
+    QTest::newRow("dots and blanks at the ends") << " . .hidden name. . " << "hidden name";
+    QTest::newRow("nothing left") << " / . " << "";
+    QTest::newRow("letters of any language") << QString::fromUtf8("Трениро́вка 射撃 ćw")
+                                             << QString::fromUtf8("Трениро́вка 射撃 ćw");
+    // A character beyond the basic plane at the cut is left out whole.
+    QTest::newRow("cut before a surrogate pair")
+        << QString(149, QLatin1Char('x')) + QString::fromUtf8("\U0001F3AF")
+        << QString(149, QLatin1Char('x'));
+}
+
+void TestStorage::safeFileNames()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+    QCOMPARE(Storage::safeFileName(text), name);
 }
 
 void TestStorage::damagedRowsFailTheFetch_data()

@@ -237,7 +237,8 @@ void TestStorageDelete::refusedWritesAreReported()
     QCOMPARE(errors.count(), 1);
     const QString text = errors.first().first().toString();
     QVERIFY2(text.startsWith(report) &&
-                 text.endsWith(QStringLiteral(": attempt to write a readonly database")),
+                 text.endsWith(QStringLiteral(": the database file is read-only (attempt to "
+                                              "write a readonly database)")),
              qPrintable(text));
     QCOMPARE(rows(m_file, QStringLiteral("shots")), 2);
 }

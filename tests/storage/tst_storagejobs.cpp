@@ -220,6 +220,8 @@ private Q_SLOTS:
     void exportReplacesAnExistingFile();
     void failedExportKeepsTheOldFile();
     void importOfKnownSessionsWritesNothing();
+    void importOfAStoredPractice_data();
+    void importOfAStoredPractice();
     void newerFormatVersion();
     void damagedDocumentAmongOthers();
     void importTellsWhyAFileFailed_data();
@@ -353,7 +355,9 @@ void TestStorageJobs::exportThenImportRoundTrip()
     QVERIFY(target.importFile(QUrl::fromLocalFile(document)));
     QVERIFY(finish(target));
     QCOMPARE(errors.count(), 0);
-    QCOMPARE(importConfirms.count(), 0);
+    // The summary names the document and what came in.
+    QCOMPARE(stringArguments(importConfirms),
+             QStringList{QFileInfo(document).fileName() + QStringLiteral(": 2 session(s) imported.")});
     QCOMPARE(intArguments(importStages),
              (QList<int>{Storage::JobImportDequeue, Storage::JobImportUpdateUi,
                          Storage::JobImportCopyToTemp, Storage::JobImportOpenSecondaryStorage,
@@ -447,12 +451,171 @@ void TestStorageJobs::importOfKnownSessionsWritesNothing()
     QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
     QVERIFY(finish(storage));
     QCOMPARE(errors.count(), 0);
-    QCOMPARE(confirms.count(), 0);
+    // Nothing silent: the document's sessions are already there.
+    QCOMPARE(stringArguments(confirms),
+             QStringList{QStringLiteral("same.velko-tarno: 2 session(s) already in the training "
+                                        "database.")});
     QCOMPARE(intArguments(totals), (QList<int>{1, 3, 0}));
     QCOMPARE(intArguments(done), (QList<int>{1, 2, 3, 0}));
     QCOMPARE(storage.statementCount(QStringLiteral("INSERT")), 0);
     QCOMPARE(storage.sessionList()->count(), 2);
     QCOMPARE(fileBytes(mainFile), before);
+}
+
+// A practice as the range records it: a complete aiming, then one that goes on after the first
+// write (the stored state has its first samples and shot), then a third aiming.
+Session *practiceState(Storage &storage, const QString &uuid, const QString &shooter, int state,
+                       int shiftedShot = 0)
+{
+    Session *session = newSession(storage, shooter, start);
+    if (!uuid.isEmpty() && !session->set_uuid(uuid))
+        return nullptr;
+    addTrace(session, start, 240, {40, 120, 239});
+    if (state == 1) {
+        addTrace(session, start + 30000, 150, {60 + shiftedShot});
+    } else {
+        addTrace(session, start + 30000, 300, {60 + shiftedShot, 250});
+        addTrace(session, start + 60000, 200, {150});
+    }
+    return session->write() ? session : nullptr;
+}
+
+// A document's session of a practice that the training database holds already: a later state
+// completes it, the same state is already there, anything else leaves the stored one as it is;
+// documents that hold nothing, that were written by an older version or that are damaged. Each
+// case is named per file; wherever the import takes nothing, the store keeps every byte.
+void TestStorageJobs::importOfAStoredPractice_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("storedShots");
+    QTest::addColumn<QStringList>("told");
+    QTest::addColumn<QStringList>("errors");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<bool>("unchanged");
+
+    const QString session = QStringLiteral("The session of %1 (%2) in %3 ");
+    QTest::newRow("new session") << "new" << 4 << QStringList() << QStringList()
+                                 << "%1: 1 session(s) imported." << false;
+    QTest::newRow("later state of a stored session")
+        << "later" << 6
+        << QStringList{session + "was completed with the shots that the training database lacked."}
+        << QStringList()
+        << "%1: 1 session(s) completed with the shots that the training database lacked." << false;
+    QTest::newRow("identical session")
+        << "same" << 4 << QStringList{session + "is already in the training database."}
+        << QStringList() << "%1: 1 session(s) already in the training database." << true;
+    QTest::newRow("conflicting session")
+        << "conflict" << 4
+        << QStringList{session + "differs from the one in the training database, which was kept."}
+        << QStringList()
+        << "%1: 1 session(s) differ from those in the training database, which were kept." << true;
+    QTest::newRow("earlier state of a stored session")
+        << "earlier" << 6
+        << QStringList{session + "differs from the one in the training database, which was kept."}
+        << QStringList()
+        << "%1: 1 session(s) differ from those in the training database, which were kept." << true;
+    QTest::newRow("another shooter under the same uuid")
+        << "shooter" << 4
+        << QStringList{session + "differs from the one in the training database, which was kept."}
+        << QStringList()
+        << "%1: 1 session(s) differ from those in the training database, which were kept." << true;
+    QTest::newRow("empty document") << "empty" << 4 << QStringList()
+                                    << QStringList{"%1 holds no practice."}
+                                    << "Unable to import 1 file(s).\n%1 holds no practice." << true;
+    QTest::newRow("older version") << "older" << 4 << QStringList() << QStringList()
+                                   << "%1: 2 session(s) imported." << false;
+    QTest::newRow("damaged file") << "damaged" << 4 << QStringList() << QStringList{"%1 is damaged."}
+                                  << "Unable to import 1 file(s).\n%1 is damaged." << true;
+}
+
+void TestStorageJobs::importOfAStoredPractice()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, storedShots);
+    QFETCH(QStringList, told);
+    QFETCH(QStringList, errors);
+    QFETCH(QString, summary);
+    QFETCH(bool, unchanged);
+
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    const int storedState = kind == QLatin1String("earlier") ? 2 : 1;
+    Session *stored = practiceState(storage, QString(), QStringLiteral("Anna"), storedState);
+    QVERIFY(stored);
+    const QString uuid = stored->uuid();
+    // Not in memory, as after a start.
+    stored->unload();
+
+    const QString document = freshPath(QStringLiteral("practice.velko-tarno"));
+    Storage source;
+    QVERIFY(source.createConnection(freshPath(QStringLiteral("source.dat")), QStringLiteral("s")));
+    Session *theirs = nullptr;
+    if (kind == QLatin1String("new"))
+        theirs = practiceState(source, QString(), QStringLiteral("Anna"), 1);
+    else if (kind == QLatin1String("later"))
+        theirs = practiceState(source, uuid, QStringLiteral("anna"), 2);
+    else if (kind == QLatin1String("same"))
+        theirs = practiceState(source, uuid, QStringLiteral("Anna"), 1);
+    else if (kind == QLatin1String("conflict"))
+        theirs = practiceState(source, uuid, QStringLiteral("Anna"), 2, 1);
+    else if (kind == QLatin1String("earlier"))
+        theirs = practiceState(source, uuid, QStringLiteral("Anna"), 1);
+    else if (kind == QLatin1String("shooter"))
+        theirs = practiceState(source, uuid, QStringLiteral("Boris"), 1);
+    if (theirs) {
+        QVERIFY(source.exportSessions({theirs}, QUrl::fromLocalFile(document)));
+        QVERIFY(finish(source));
+    } else if (kind == QLatin1String("empty")) {
+        Storage empty;
+        QVERIFY(empty.createConnection(document, QStringLiteral("empty")));
+    } else if (kind == QLatin1String("older")) {
+        QVERIFY(Sql(document).runScript(QFINDTESTDATA("fixtures/storage_v2.sql")));
+    } else {
+        QVERIFY(source.exportSessions({practiceState(source, uuid, QStringLiteral("Anna"), 2)},
+                                      QUrl::fromLocalFile(document)));
+        QVERIFY(finish(source));
+        const QByteArray bytes = fileBytes(document);
+        QVERIFY(writeFile(document, bytes.left(bytes.size() / 2)));
+    }
+    const QByteArray documentBytes = fileBytes(document);
+
+    const QByteArray before = fileBytes(mainFile);
+    QSignalSpy errorSpy(&storage, &Storage::error);
+    QSignalSpy infos(&storage, &Storage::info);
+    QSignalSpy warnings(&storage, &Storage::warning);
+    QSignalSpy confirms(&storage, &Storage::confirm);
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    QVERIFY(finish(storage));
+
+    const QString name = QFileInfo(document).fileName();
+    QStringList expectedTold;
+    for (const QString &text : told)
+        expectedTold.append(text.arg(Storage::sessionDateText(*stored),
+                                     Storage::sessionTargetText(*stored), document));
+    QCOMPARE(stringArguments(infos) + stringArguments(warnings), expectedTold);
+    QStringList expectedErrors;
+    for (const QString &text : errors)
+        expectedErrors.append(text.arg(document));
+    QCOMPARE(stringArguments(errorSpy), expectedErrors);
+    QCOMPARE(stringArguments(confirms), QStringList{summary.arg(name)});
+    QCOMPARE(fileBytes(document), documentBytes);
+    if (unchanged)
+        QCOMPARE(fileBytes(mainFile), before);
+
+    // What a look of its own into the file finds.
+    Storage reopened;
+    QVERIFY(reopened.createConnection(mainFile, QStringLiteral("reopened")));
+    auto *again = qobject_cast<Session *>(reopened.sessionList()->get(uuid));
+    QVERIFY(again && reopened.sessionFetchMore(again));
+    QCOMPARE(again->shotList()->count(), storedShots);
+    QCOMPARE(again->shooter()->name(), QStringLiteral("Anna"));
+    // The list in memory tells the same.
+    QCOMPARE(stored->summaryShotCount(), storedShots);
+    QVERIFY(storage.sessionFetchMore(stored));
+    QCOMPARE(stored->shotList()->count(), storedShots);
+    QCOMPARE(snapshot(stored), snapshot(again));
+    QCOMPARE(filesIn(m_tempFolder), QStringList());
 }
 
 void TestStorageJobs::newerFormatVersion()
@@ -519,10 +682,15 @@ void TestStorageJobs::damagedDocumentAmongOthers()
 
         QCOMPARE(stringArguments(errors),
                  QStringList{QStringLiteral("%1 is not a session document.").arg(second)});
+        // The summary tells of each file, in the order they were chosen.
+        const QString imported = english ? QStringLiteral("\nsessions.velko-tarno: 2 sessions imported.")
+                                         : QStringLiteral("\nsessions.velko-tarno: 2 session(s) imported.");
         QCOMPARE(stringArguments(confirms),
                  QStringList{(english ? QStringLiteral("Unable to import 1 file.")
                                       : QStringLiteral("Unable to import 1 file(s).")) +
-                             QStringLiteral("\nbroken.velko-tarno is not a session document.")});
+                             imported +
+                             QStringLiteral("\nbroken.velko-tarno is not a session document.") +
+                             imported});
         QCOMPARE(uuidsOf(storage), QStringList{earlier->uuid()} + firstUuids + thirdUuids);
         QCOMPARE(namesOf(storage), (QStringList{"Boris", "Anna"}));
         // The lists grown during the import are those a reload of the file gives.
@@ -588,7 +756,8 @@ void TestStorageJobs::importTellsWhyAFileFailed()
 
     QCOMPARE(stringArguments(errors), QStringList{reason.arg(bad)});
     QStringList summary{QStringLiteral("Unable to import 1 file(s)."),
-                        reason.arg(QStringLiteral("chosen.velko-tarno"))};
+                        reason.arg(QStringLiteral("chosen.velko-tarno")),
+                        QStringLiteral("sessions.velko-tarno: 2 session(s) imported.")};
     if (kind == QLatin1String("newer"))
         summary += QStringLiteral("Please reinstall the latest software for access to saved "
                                   "sessions in a newer format.");
@@ -750,7 +919,8 @@ void TestStorageJobs::laterFailureTakesTheDocumentBack()
     QSignalSpy confirms(&storage, &Storage::confirm);
     QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
     QVERIFY(finish(storage));
-    const QString notStored = QStringLiteral("%1 could not be stored in the training database.");
+    const QString notStored = QStringLiteral("%1 could not be stored in the training database: "
+                                             "the database reported an error");
     QCOMPARE(stringArguments(errors), QStringList{notStored.arg(document)});
     QCOMPARE(stringArguments(confirms),
              QStringList{QStringLiteral("Unable to import 1 file(s).\n") +
@@ -780,7 +950,8 @@ void TestStorageJobs::laterFailureKeepsAShooterThatWasThere()
     QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
     QVERIFY(finish(storage));
     QCOMPARE(stringArguments(errors),
-             QStringList{QStringLiteral("%1 could not be stored in the training database.")
+             QStringList{QStringLiteral("%1 could not be stored in the training database: the "
+                                        "database reported an error")
                              .arg(document)});
     // Anna's session was written, then the document failed on Boris's.
     QVERIFY(intArguments(done).contains(1));

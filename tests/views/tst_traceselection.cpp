@@ -2,13 +2,16 @@
 #include "views/traceselection.h"
 
 #include <QAbstractItemModel>
-#include <QPropertyAnimation>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimeLine>
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -109,10 +112,32 @@ QStringList shown(const TraceSelection &selection)
     return lines;
 }
 
-QPropertyAnimation *replayAnimation(TraceSelection &selection)
+QTimeLine *replayTimeLine(TraceSelection &selection)
 {
-    return selection.findChild<QPropertyAnimation *>();
+    return selection.findChild<QTimeLine *>();
 }
+
+// The warnings printed while it exists.
+class WarningLog
+{
+public:
+    WarningLog() { m_previous = qInstallMessageHandler(record); }
+    ~WarningLog() { qInstallMessageHandler(m_previous); }
+    QStringList take() { return std::exchange(warnings(), {}); }
+
+private:
+    static QStringList &warnings()
+    {
+        static QStringList list;
+        return list;
+    }
+    static void record(QtMsgType type, const QMessageLogContext &, const QString &message)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            warnings().append(message);
+    }
+    QtMessageHandler m_previous = nullptr;
+};
 
 } // namespace
 
@@ -369,13 +394,13 @@ private Q_SLOTS:
         selection.set_replaySpeed(2000);
         selection.set_selection(selectShot ? static_cast<QObject *>(shot) : trace);
         QVERIFY(selection.replayAllowed());
-        QPropertyAnimation *animation = replayAnimation(selection);
-        QVERIFY(animation);
+        QTimeLine *timeLine = replayTimeLine(selection);
+        QVERIFY(timeLine);
 
         selection.startReplay();
         QVERIFY(selection.replayActive());
         QVERIFY(!selection.replayPaused());
-        QCOMPARE(animation->duration(), 150); // 3 s at 2000 %
+        QCOMPARE(timeLine->duration(), 150); // 3 s at 2000 %
         QTRY_VERIFY(selection.position() > 0);
 
         selection.pauseReplay();
@@ -392,7 +417,7 @@ private Q_SLOTS:
         selection.resumeReplay();
         QVERIFY(!selection.replayPaused());
         QVERIFY(selection.replayActive());
-        QCOMPARE(animation->duration(), (300 - paused) * 10 * 100 / 2000);
+        QCOMPARE(timeLine->duration(), (300 - paused) * 10 * 100 / 2000);
         QTRY_VERIFY_WITH_TIMEOUT(!selection.replayActive(), 10000);
         QCOMPARE(selection.position(), 300);
         QVERIFY(!selection.replayPaused());
@@ -422,6 +447,35 @@ private Q_SLOTS:
         QCOMPARE(selection.position(), 301);
     }
 
+    // The pages' timers and animations run on QML's animation timer. A replay that stops in the
+    // same turn of the event loop as a page's timer starts (a correction started during the
+    // replay starts the marker's blinking) leaves Qt's animations without a complaint.
+    void replayStopsAsAPageTimerStarts()
+    {
+        Recording recording(100);
+        Trace *trace = recording.trace(301);
+        trace->appendShot(0, 100, false, recordbuilder::notANumber);
+        TraceSelection selection;
+        selection.set_selection(trace);
+        selection.set_replaySpeed(10); // 30 s
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQml 2.2\nTimer { interval: 20 }", QUrl());
+        std::unique_ptr<QObject> timer(component.create());
+        QVERIFY2(timer, qPrintable(component.errorString()));
+        QSignalSpy triggered(timer.get(), SIGNAL(triggered()));
+        selection.startReplay();
+        QTRY_VERIFY(selection.position() > selection.startPosition());
+
+        WarningLog log;
+        selection.stopReplay();
+        timer->setProperty("running", true);
+        // The timer's trigger comes after everything the stop and the start left queued.
+        QVERIFY(triggered.wait(5000));
+        QCOMPARE(log.take(), QStringList());
+        QCOMPARE(selection.position(), 300);
+    }
+
     // A speed of 0 (or below) would divide by zero or run backwards: the replay runs at 1 %.
     void replaySpeedBelowOnePercent_data()
     {
@@ -441,7 +495,7 @@ private Q_SLOTS:
         selection.set_replaySpeed(speed);
         selection.startReplay();
         QVERIFY(selection.replayActive());
-        QCOMPARE(replayAnimation(selection)->duration(), 300000);
+        QCOMPARE(replayTimeLine(selection)->duration(), 300000);
         selection.stopReplay();
         QCOMPARE(selection.position(), 300);
     }

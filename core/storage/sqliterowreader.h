@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+class QSqlDatabase;
+struct sqlite3_stmt;
+
+// The rows of one statement read straight from SQLite on an open Qt connection, for the loads
+// that read a whole table (a store's session list): a row costs a fraction of what QSqlQuery
+// spends on it, which turns every column into a variant and every text into UTF-16 through
+// SQLite. Each read answers what QSqlQuery's value(column) converted the same way would:
+// columns of the expected type are taken as they are, any other goes through the variant that
+// Qt's SQLite driver makes for it, so that a damaged row reads as it always did.
+class SqliteRowReader
+{
+public:
+    // Prepares the statement on the connection; isValid() tells whether that worked.
+    SqliteRowReader(const QSqlDatabase &db, const QString &statement);
+    ~SqliteRowReader();
+    SqliteRowReader(const SqliteRowReader &) = delete;
+    SqliteRowReader &operator=(const SqliteRowReader &) = delete;
+
+    bool isValid() const { return m_statement != nullptr; }
+    // Binds the statement's placeholder at `position` (from 0), before the first next().
+    bool bind(int position, qint64 value);
+    // The next row; false at the end and on a failure, which failed() then tells.
+    bool next();
+    bool failed() const { return m_failed; }
+    // SQLite's words for the failure.
+    QString errorText() const { return m_error; }
+
+    // The column's value as the driver gives it.
+    QVariant value(int column) const;
+    // value(column).toLongLong(ok), .toInt(), .toDouble() and .toString().
+    qint64 toLongLong(int column, bool *ok = nullptr) const;
+    int toInt(int column) const;
+    double toDouble(int column) const;
+    QString toString(int column) const;
+
+private:
+    sqlite3_stmt *m_statement = nullptr;
+    bool m_failed = false;
+    QString m_error;
+};

@@ -1,0 +1,201 @@
+#include "appdata.h"
+#include "appresources.h"
+#include "keepgldriver.h"
+#include "qmlregistration.h"
+#include "records/session.h"
+#include "records/trace.h"
+#include "testoutput.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUuid>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <utility>
+
+// The program's main window while the program quits on a training database that another program
+// has locked: the window shows that it is saving before the quit's writes wait for the lock, and
+// the quit ends soon after. A picture of the screen at that moment.
+class TestQuitWindow : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+
+    // A practice that the range records, with an aiming that is not stored yet.
+    static Session *recordedPractice(Storage *storage, TargetDescriptor *target)
+    {
+        auto *session = new Session(storage, nullptr);
+        session->set_sampleRate(100);
+        session->set_targetDescriptor(target);
+        session->set_shooter(storage->getShooter(QStringLiteral("Anna"), true));
+        session->set_caliber(RealValue(4.5, RealValue::CALIBER_MMS));
+        session->set_distance(RealValue(10.0, RealValue::METERS));
+        session->set_timer(Q_INT64_C(1546300800000));
+        storage->sessionList()->append(session);
+        Trace *trace = session->appendSegment(session->timer());
+        for (int i = 0; i < 600; ++i) {
+            const double a = i * 0.02;
+            trace->appendSample(-1, Trace::Sample(float(10.0 * std::cos(a)),
+                                                  float(8.0 * std::sin(a)), float(a), -1));
+        }
+        trace->appendShot(0, 300, false, std::nan(""));
+        trace->appendShot(0, 599, false, std::nan(""));
+        return session;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // A home of its own: copies of this test that run side by side have stores of their own.
+        QVERIFY(m_home.isValid());
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("VELKO Electronics"));
+        QCoreApplication::setApplicationName(QStringLiteral("Velko Tarno"));
+        QSettings().clear();
+        initVelkoResources();
+        registerQmlTypes();
+        QQuickStyle::setStyle(QStringLiteral("qrc:/qml/style"));
+    }
+
+    void savingIsShownWhileTheQuitWaits()
+    {
+        auto app = std::make_unique<AppData>(nullptr, AppData::DeviceBus::Simulated);
+        QTRY_COMPARE(app->storage()->state(), Storage::opened);
+        QTRY_COMPARE(app->ranges()->count(), 1);
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty(QStringLiteral("app"), app.get());
+        engine.rootContext()->setContextProperty(QStringLiteral("qApp"), qApp);
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/main.qml")));
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        QScopedPointer<QObject> root(component.create());
+        auto *window = qobject_cast<QQuickWindow *>(root.data());
+        QVERIFY(window);
+        window->setGeometry(0, 0, 1024, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        keepGlDriverLoaded();
+
+        Storage *storage = app->storage();
+        TargetManager *targets = app->targetManager();
+        QVERIFY(!targets->targetList()->isEmpty());
+        app->rangeList()->at(0)->set_session(recordedPractice(storage, targets->targetList()->at(0)));
+        const QString locker = QUuid::createUuid().toString();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), locker);
+            db.setDatabaseName(Storage::mainStoreFileName());
+            QVERIFY(db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE;")));
+        }
+
+        // The screen once the first frame synchronized after the notice came on is swapped:
+        // a frame that the render thread had in hand before would not show it. 0: armed,
+        // 1: synchronized, 2: on the screen.
+        const auto stage = std::make_shared<std::atomic<int>>(-1);
+        QImage shown;
+        QRectF label;
+        // Its end takes the handlers, and calls still queued for them, with it.
+        QObject watching;
+        connect(app.get(), &AppData::savingChanged, &watching, [stage](bool saving) {
+            if (saving)
+                stage->store(0);
+        });
+        connect(
+            window, &QQuickWindow::afterSynchronizing, &watching,
+            [stage] {
+                int armed = 0;
+                stage->compare_exchange_strong(armed, 1);
+            },
+            Qt::DirectConnection);
+        connect(
+            window, &QQuickWindow::frameSwapped, &watching,
+            [stage] {
+                int synchronized = 1;
+                stage->compare_exchange_strong(synchronized, 2);
+            },
+            Qt::DirectConnection);
+        // On the GUI thread: before the quit's writes only when the program waits for that frame.
+        connect(
+            window, &QQuickWindow::frameSwapped, &watching,
+            [&] {
+                if (stage->load() != 2 || !shown.isNull() || !app->saving())
+                    return;
+                shown = window->screen()
+                            ->grabWindow(0, window->x(), window->y(), window->width(),
+                                         window->height())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+                if (auto *text = window->findChild<QQuickItem *>(QStringLiteral("savingLabel")))
+                    label = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+            },
+            Qt::QueuedConnection);
+
+        QElapsedTimer quitting;
+        QTimer::singleShot(0, qApp, [&quitting] {
+            quitting.start();
+            QCoreApplication::quit();
+        });
+        QCoreApplication::exec();
+        const qint64 took = quitting.elapsed();
+        qInfo("the quit took %lld ms", took);
+        QVERIFY2(!shown.isNull(), "no frame with the notice was on the screen during the quit");
+        QVERIFY(shown.save(testOutputPath(QStringLiteral("quit_saving_window.png"))));
+        QVERIFY(!app->saving());
+        // SQLite's own wait of 5 s for a single write would exceed this; the quit is meant to
+        // end within 3 s.
+        QVERIFY2(took < 5000, qPrintable(QString::number(took)));
+
+        // The notice's box beside its text, in the window's own colour; the window around it
+        // dimmed by the notice (a white page would stay white without it).
+        QVERIFY(!label.isEmpty());
+        const QColor background = app->style()->colors()->windowBackground();
+        const auto near = [](QRgb pixel, const QColor &expected, int tolerance) {
+            return std::abs(qRed(pixel) - expected.red()) <= tolerance &&
+                   std::abs(qGreen(pixel) - expected.green()) <= tolerance &&
+                   std::abs(qBlue(pixel) - expected.blue()) <= tolerance;
+        };
+        const QPoint box(int(label.left()) - app->style()->largeSpacing(),
+                         int(label.center().y()));
+        QVERIFY2(near(shown.pixel(box), background, 2),
+                 qPrintable(QColor(shown.pixel(box)).name()));
+        for (const QPoint corner : {QPoint(8, shown.height() - 8),
+                                    QPoint(shown.width() - 8, shown.height() - 8)}) {
+            const QRgb pixel = shown.pixel(corner);
+            // At least four fifths of the window's colour, whatever lies beneath.
+            for (const auto &[value, of] : {std::pair(qRed(pixel), background.red()),
+                                            std::pair(qGreen(pixel), background.green()),
+                                            std::pair(qBlue(pixel), background.blue())})
+                QVERIFY2(value >= of * 4 / 5 - 1 && value <= of * 4 / 5 + 52,
+                         qPrintable(QColor(pixel).name()));
+        }
+
+        root.reset();
+        app.reset();
+        {
+            QSqlDatabase db = QSqlDatabase::database(locker, false);
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK;"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(locker);
+    }
+};
+
+QTEST_MAIN(TestQuitWindow)
+#include "tst_quitwindow.moc"
