@@ -10,8 +10,8 @@
 // beside it the GUI thread's share. Each case runs in a process of its own, since the scene
 // graph is chosen once per process:
 //
-//   bench_scenegraph [seconds per window, default 16] [windows, default 3]
-//                    [minutes of the long practice, default 10; 0 leaves it out]
+//   bench_scenegraph [seconds per window, default 16] [windows, default 3; 0 leaves the short
+//                    cases out] [minutes of the long practice, default 10; 0 leaves it out]
 //
 // The long practice: one range shooting in real time, every minute measured on its own, the
 // first and the last reported with the process's memory at their end: what a practice costs
@@ -342,7 +342,9 @@ int runParent(const QString &self, int seconds, int windows, int longMinutes)
         {QStringLiteral("software scene graph"), QStringLiteral("software")},
         {QStringLiteral("OpenGL scene graph"), QStringLiteral("opengl")},
     };
-    for (int ranges : {1, 4}) {
+    // Without windows only the long practice runs.
+    const std::vector<int> rangeCounts = windows > 0 ? std::vector<int>{1, 4} : std::vector<int>();
+    for (int ranges : rangeCounts) {
         for (const Case &c : cases) {
             const CaseRun run = runCase(self, home.path(), c, ranges, seconds, windows);
             const QString what = QStringLiteral("%1 range%2 shooting, %3, %4x%5, median of %6 "
@@ -415,7 +417,7 @@ int main(int argc, char **argv)
         return runChild(argc, argv, std::max(1, atoi(argv[2])), std::max(1, atoi(argv[3])),
                         std::max(1, atoi(argv[4])));
     const int seconds = argc >= 2 ? std::max(1, atoi(argv[1])) : 16;
-    const int windows = argc >= 3 ? std::max(1, atoi(argv[2])) : 3;
+    const int windows = argc >= 3 ? std::max(0, atoi(argv[2])) : 3;
     const int longMinutes = argc >= 4 ? std::max(0, atoi(argv[3])) : 10;
     QCoreApplication application(argc, argv);
     return runParent(QCoreApplication::applicationFilePath(), seconds, windows, longMinutes);

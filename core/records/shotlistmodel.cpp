@@ -1,10 +1,29 @@
 #include "records/shotlistmodel.h"
 
 #include <QSet>
+#include <QVector>
+
+namespace {
+
+// A row as the session asks for it.
+struct WantedRow
+{
+    SerieListItem::RowType type;
+    QObject *record;
+};
+
+bool shows(const SerieListItem *row, const WantedRow &wanted)
+{
+    return row->rowType() == wanted.type && row->object() == wanted.record;
+}
+
+} // namespace
 
 ShotListModel::ShotListModel(QQuickItem *parent)
     : QQuickItem(parent)
 {
+    m_rowList = new ShotListRowModel(this);
+    m_rowModel = m_rowList;
     // Connected first, so that the rows are rebuilt before anyone else hears of the change.
     connect(this, &ShotListModel::sessionChanged, this, &ShotListModel::sessionReaction);
     connect(this, &ShotListModel::showSeriesChanged, this, &ShotListModel::updateModel);
@@ -40,45 +59,79 @@ void ShotListModel::requestUpdate()
         Qt::QueuedConnection);
 }
 
-void ShotListModel::addRow(SerieListItem::RowType type, QObject *record)
+int ShotListModel::rowOfShot(QObject *shot) const
 {
-    auto *row = new SerieListItem(this);
-    row->set_rowType(type);
-    if (record)
-        row->set_object(record);
-    m_rows.append(row);
+    if (!shot)
+        return -1;
+    // The newest shot, the one most asked for, is near the end.
+    const QList<SerieListItem *> &rows = m_rowList->rows();
+    for (int i = rows.size() - 1; i >= 0; --i) {
+        const SerieListItem *row = rows.at(i);
+        if (row->rowType() == SerieListItem::ShotRow && row->object() == shot)
+            return i;
+    }
+    return -1;
 }
 
 void ShotListModel::updateModel()
 {
-    m_rows.clear();
-
+    QVector<WantedRow> wanted;
     if (Session *s = session()) {
         Serie *previousSerie = nullptr;
         const QList<QPointer<Shot>> &shots = s->shotList()->items();
+        auto add = [&wanted](SerieListItem::RowType type, QObject *record) {
+            wanted.append(WantedRow{type, record});
+        };
         for (int i = 0; i < shots.size(); ++i) {
             Shot *shot = shots.at(i).data();
             Serie *serie = shot ? shot->serie() : nullptr;
             if (serie != previousSerie) {
                 if (previousSerie)
-                    addRow(SerieListItem::SerieSummaryRow, previousSerie);
+                    add(SerieListItem::SerieSummaryRow, previousSerie);
                 previousSerie = serie;
-                addRow(SerieListItem::SerieTitleRow, serie);
+                add(SerieListItem::SerieTitleRow, serie);
                 if (m_showSeries)
-                    addRow(SerieListItem::SerieTargetRow, serie);
-                addRow(SerieListItem::ShotDescriptionRow, serie);
+                    add(SerieListItem::SerieTargetRow, serie);
+                add(SerieListItem::ShotDescriptionRow, serie);
             }
-            addRow(SerieListItem::ShotRow, shot);
+            add(SerieListItem::ShotRow, shot);
             if (i == shots.size() - 1) {
-                addRow(SerieListItem::SerieSummaryRow, previousSerie);
-                addRow(SerieListItem::SessionSummaryRow, shot ? shot->session() : s);
+                add(SerieListItem::SerieSummaryRow, previousSerie);
+                add(SerieListItem::SessionSummaryRow, shot ? shot->session() : s);
             }
         }
     }
 
-    // Rows of earlier builds (and rows a page took out of the list) go once the views have
-    // moved to the new ones.
-    const QSet<SerieListItem *> current(m_rows.cbegin(), m_rows.cend());
+    // The rows the view shows that still show the same at the start and at the end are kept.
+    const QList<SerieListItem *> &shown = m_rowList->rows();
+    const int was = shown.size();
+    const int now = wanted.size();
+    int head = 0;
+    while (head < was && head < now && shows(shown.at(head), wanted.at(head)))
+        ++head;
+    int tail = 0;
+    while (tail < was - head && tail < now - head &&
+           shows(shown.at(was - 1 - tail), wanted.at(now - 1 - tail)))
+        ++tail;
+    QList<SerieListItem *> rows;
+    rows.reserve(now);
+    for (int i = 0; i < head; ++i)
+        rows.append(shown.at(i));
+    for (int i = head; i < now - tail; ++i) {
+        auto *row = new SerieListItem(this);
+        row->set_rowType(wanted.at(i).type);
+        if (QObject *record = wanted.at(i).record)
+            row->set_object(record);
+        rows.append(row);
+    }
+    for (int i = was - tail; i < was; ++i)
+        rows.append(shown.at(i));
+    m_rows = rows;
+    m_rowList->setRows(rows);
+
+    // Rows no longer shown (and rows a page took out of the list) go once the views have let
+    // go of them.
+    const QSet<SerieListItem *> current(rows.cbegin(), rows.cend());
     const QList<SerieListItem *> children =
         findChildren<SerieListItem *>(QString(), Qt::FindDirectChildrenOnly);
     for (SerieListItem *row : children) {

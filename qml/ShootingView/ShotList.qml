@@ -69,7 +69,8 @@ ListView {
     // highest row of the block from which the shot's row is still in view. At the end of the
     // list, room below the last row lets the view go that far.
     function positionViewAtRow(index) {
-        var rows = root.model
+        // The view's rows, as a list.
+        var rows = shotListModel.objects
         if (!rows || index < 0 || index >= rows.length)
             return
         var tops = []
@@ -90,18 +91,29 @@ ListView {
         var blockTop = tops[first]
         var blockBottom = tops[end]
         var top = y
+        var topRow = index
         if (blockBottom - blockTop <= root.height) {
+            // Where the view starts now, from the row at its top: the view has delegates only
+            // for the rows in view and places the others by estimate.
             var now = root.contentY - root.originY
+            var shown = root.indexAt(root.contentX, root.contentY)
+            var shownItem = root.itemAt(root.contentX, root.contentY)
+            if (shown >= 0 && shownItem)
+                now = tops[shown] + root.contentY - shownItem.y
             top = blockTop
+            topRow = first
             for (i = 0; i <= first; ++i) {
                 if (tops[i] + root.height >= blockBottom
-                        && Math.abs(tops[i] - now) < Math.abs(top - now))
+                        && Math.abs(tops[i] - now) < Math.abs(top - now)) {
                     top = tops[i]
+                    topRow = i
+                }
             }
         } else {
             for (i = first; i < index; ++i) {
                 if (y + h <= tops[i] + root.height) {
                     top = tops[i]
+                    topRow = i
                     break
                 }
             }
@@ -110,9 +122,11 @@ ListView {
         preferredHighlightBegin = y - top
         preferredHighlightEnd = y - top + h
         // The range applies when the current row changes; a new height or picture changes it
-        // for the same row: the view takes its place at once. Rows lie where the sample rows'
-        // sizes put them.
-        contentY = originY + top
+        // for the same row: the view takes its place at once, from the row at its top. The view
+        // reckons the rows it has no delegates for by their average height, and may stop short
+        // of a row near the end; once there, it knows the rows down to the end.
+        positionViewAtIndex(topRow, ListView.Beginning)
+        positionViewAtIndex(topRow, ListView.Beginning)
     }
 
     function positionViewAtCurrentShot() {
@@ -125,28 +139,18 @@ ListView {
     pixelAligned: true
     highlightMoveDuration: -1
     highlightMoveVelocity: -1
-    // About one serie block of delegates stays alive above and below the visible rows.
-    displayMarginBeginning: serieTitleRowHeight + targetHeight + descriptorRowHeight
-                            + shotRowHeight * scoring.shotsPerSerie
-    displayMarginEnd: shotRowHeight * scoring.shotsPerSerie + summaryRowHeight
-    model: shotListModel.objects
+    // Delegates only for the rows in view: every item in the window costs in each frame of a live
+    // trace, shown or not, and the rows are quick to make when the view moves.
+    cacheBuffer: 0
+    // Told of each row added or removed, the view keeps the delegates of the other rows.
+    model: shotListModel.rowModel
 
     // The row of the selected shot; the list never writes the selection from its current row.
-    // Reading the view's own model (notified after the view has taken it) keeps the view from
-    // resetting the current row after a rebuild.
+    // The rows are read for their change, which is told after the view has taken the new rows.
     currentIndex: {
         var shot = root.range ? root.range.selectedShot : null
-        var rows = root.model
-        if (!shot || !rows)
-            return -1
-        for (var i = 0; i < rows.length; ++i) {
-            var row = rows[i]
-            if (row.rowType !== SerieListItem.ShotRow)
-                continue
-            if (row.object === shot)
-                return i
-        }
-        return -1
+        var rows = shotListModel.objects
+        return shotListModel.rowOfShot(shot)
     }
 
     ScrollIndicator.vertical: ScrollIndicator { active: true }
@@ -199,24 +203,24 @@ ListView {
     // In handlers, not in the binding of the current row: the view's own position, which the
     // placing reads, must not make the binding follow every scroll.
     onCurrentIndexChanged: positionViewAtCurrentShot()
-    onModelChanged: positionViewAtCurrentShot()
     onHeightChanged: positionViewAtCurrentShot()
     onTargetHeightChanged: positionViewAtCurrentShot()
 
     ShotListModel {
         id: shotListModel
         session: root.range ? root.range.session : null
+        // Rows added or gone around the current one move its block and the list's end.
+        onObjectsChanged: root.positionViewAtCurrentShot()
     }
 
     // A session whose face is not in the catalogue, or a face without a score calculator, is
-    // listed with whole-number scores and ten shots to a serie.
+    // listed with whole-number scores.
     QtObject {
         id: scoring
         readonly property var session: root.range ? root.range.session : null
         readonly property var target: session ? session.targetDescriptor : null
         readonly property var calculator: target ? target.scoreCalculator : null
         readonly property int decimals: calculator && calculator.decimals ? 1 : 0
-        readonly property int shotsPerSerie: target ? target.defaultShotsPerSerie : 10
         readonly property int shotCount: session ? session.shots.count : 0
         readonly property real caliber: session ? session.caliber.mms : 0
 

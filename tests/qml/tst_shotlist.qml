@@ -98,6 +98,13 @@ Item {
             return rowItems(list).filter(function(item) { return item.objectName === "shotRow" })
         }
 
+        // The shot of the current row.
+        function currentShot(list) {
+            var delegate = list.currentItem
+            verify(delegate, "there is a current row")
+            return delegate.children[0].item.shot
+        }
+
         function rowOf(list, name, n) {
             return rowItems(list).filter(function(item) { return item.objectName === name })[n || 0]
         }
@@ -259,7 +266,7 @@ Item {
         }
 
         // A stored session whose face is gone from the catalogue, and a face that cannot score:
-        // listed with whole-number scores and ten shots to a serie, without script errors.
+        // listed with whole-number scores, without script errors.
         function test_faceWithoutScoring_data() {
             return [
                 { tag: "face not in the catalogue", target: "{0BADFACE-0000-0000-0000-000000000000}" },
@@ -277,9 +284,6 @@ Item {
                     ["", "", "", "", ""])
             var sample = createTemporaryObject(boldTextComponent, testCase, { text: "109" })
             compare(list.shotRowResultWidth, sample.implicitWidth)
-            compare(list.displayMarginEnd, 10 * list.shotRowHeight + list.summaryRowHeight)
-            compare(list.displayMarginBeginning, list.serieTitleRowHeight + list.targetHeight
-                    + list.descriptorRowHeight + 10 * list.shotRowHeight)
         }
 
         // The index column is as wide as the number 100, or ten times the shot count once that
@@ -384,30 +388,33 @@ Item {
             list.range.selectedShot = shot
             waitForRendering(list)
 
-            // The delegates, loaded or not (null), and where each row lies in the view.
-            var delegates = []
-            for (var i = 0; i < list.count; ++i)
-                delegates.push(list.itemAtIndex(i))
+            // Where each row with a delegate lies in the view; NaN for a row without one (the
+            // view makes delegates only for the rows in view).
             function top(index) {
                 var delegate = list.itemAtIndex(index)
                 return delegate ? delegate.y - list.contentY : NaN
             }
-            function bottom(index) { return top(index) + list.itemAtIndex(index).height }
+            function bottom(index) {
+                var delegate = list.itemAtIndex(index)
+                return delegate ? delegate.y + delegate.height - list.contentY : NaN
+            }
             var current = list.currentIndex
-            compare(delegates[current].children[0].item.shot, shot)
+            compare(list.currentItem.children[0].item.shot, shot)
             var first = current
-            while (list.model[first].rowType !== SerieListItem.SerieTitleRow)
+            while (list.model.get(first).rowType !== SerieListItem.SerieTitleRow)
                 --first
             var end = current + 1
-            while (end < list.count && list.model[end].rowType !== SerieListItem.SerieTitleRow)
+            while (end < list.count && list.model.get(end).rowType !== SerieListItem.SerieTitleRow)
                 ++end
-            verify(delegates[first] && delegates[end - 1], "the block's rows are made")
+            var blockHeight = 0
+            for (var i = first; i < end; ++i)
+                blockHeight += list.rowHeight(list.model.get(i))
             function problems() {
                 var found = []
-                if (top(current) < -1 || bottom(current) > data.height + 1)
+                if (!(top(current) >= -1 && bottom(current) <= data.height + 1))
                     found.push("the shot's row at " + top(current) + " in " + data.height)
-                if (bottom(end - 1) - top(first) <= data.height
-                        && (top(first) < -1 || bottom(end - 1) > data.height + 1))
+                if (blockHeight <= data.height
+                        && !(top(first) >= -1 && bottom(end - 1) <= data.height + 1))
                     found.push("the block at " + top(first) + " to " + bottom(end - 1))
                 for (var i = 0; i < list.count; ++i) {
                     if (list.itemAtIndex(i) && top(i) < -1 && bottom(i) > 1)
@@ -417,7 +424,7 @@ Item {
             }
             // Until the view has placed itself.
             tryVerify(function() { return problems().length === 0 }, 5000,
-                      "the shot's row and its block in view, no row cut at its top")
+                      "the shot's row and its block in view, no row cut at its top: " + problems())
             // A picture, if any, leaves room for the shot's row below the title and the header.
             if (data.showSeries && list.targetHeight > 0)
                 verify(list.serieTitleRowHeight + list.targetHeight + list.descriptorRowHeight
@@ -452,7 +459,7 @@ Item {
                 list.range.selectedShot = session.shots.get(data.from)
             keyClick(data.key, data.modifiers || Qt.NoModifier)
             compare(list.range.selectedShot, session.shots.get(data.to))
-            compare(list.model[list.currentIndex].object, session.shots.get(data.to))
+            compare(currentShot(list), session.shots.get(data.to))
             compare(keyCatcher.keys, [])
         }
 
@@ -501,7 +508,7 @@ Item {
 
             mouseClick(rows[3])
             compare(list.range.selectedShot, session.shots.get(3))
-            compare(list.model[list.currentIndex].object, session.shots.get(3))
+            compare(currentShot(list), session.shots.get(3))
             mouseClick(rowOf(list, "shotDescriptorRow"))
             mouseClick(rowOf(list, "serieSummaryRow"))
             mouseClick(rowOf(list, "sessionSummaryRow"))
@@ -541,6 +548,51 @@ Item {
             waitForRendering(list)
         }
 
+        // A long practice in a list of ordinary height: each new shot is selected, and the view
+        // follows it to the end; delegates are made for the rows in view, not for the session.
+        function test_longPractice() {
+            var session = testHook.createSession({ series: [10, 10, 10, 10, 10, 9], write: false })
+            var list = createList(session, { height: 400 })
+            compare(list.count, 5 * 14 + 13 + 1)
+            // The rows other than the current one whose delegates lie outside the view.
+            function outOfView() {
+                var rows = []
+                for (var i = 0; i < list.count; ++i) {
+                    var item = list.itemAtIndex(i)
+                    if (item && item !== list.currentItem
+                            && (item.y + item.height <= list.contentY || item.y >= list.contentY + list.height))
+                        rows.push(i)
+                }
+                return rows
+            }
+            // The last serie's tenth shot, then two shots that each open a serie.
+            var counts = [85, 90, 95]
+            var trace = session.segments.get(5)
+            for (var n = 0; n < counts.length; ++n) {
+                var shot = trace.appendShot(5 + n, -1, false, NaN)
+                list.range.selectedShot = shot
+                tryCompare(list, "count", counts[n])
+                compare(currentShot(list), shot)
+                var row = list.currentItem
+                tryVerify(function() {
+                    return row.y >= list.contentY && row.y + row.height <= list.contentY + list.height
+                }, 2000, "the new shot's row is in the view")
+                compare(list.itemAtIndex(0), null)
+                // Once the view moves (here by a pixel) it keeps delegates only for the rows in
+                // view.
+                list.contentY -= 1
+                tryVerify(function() { return outOfView().length === 0 }, 2000,
+                          "rows with delegates out of view: " + outOfView())
+            }
+            keyClick(Qt.Key_Home)
+            compare(currentShot(list), session.shots.get(0))
+            tryVerify(function() {
+                var first = list.currentItem
+                return first.y >= list.contentY && first.y + first.height <= list.contentY + list.height
+            }, 2000, "the first shot's row is in the view")
+            compare(list.itemAtIndex(list.count - 1), null)
+        }
+
         // A picture of a list with scores in tenths and one selected shot, for the eye.
         // The picture of a scored session with its third shot selected: that row is highlighted
         // and wholly in the view.
@@ -560,21 +612,48 @@ Item {
         }
 
         // A shot added to the session shows in the list on the next pass of the event loop, and
-        // the selected new shot becomes the current row.
-        function test_newShot() {
+        // the selected new shot becomes the current row. The rows around it keep their
+        // delegates; a shot that opens a serie brings that serie's rows.
+        function test_newShot_data() {
+            return [
+                { tag: "in the last serie", serie: 1, count: 15, current: 12,
+                  rows: ["shotRow", "serieSummaryRow", "sessionSummaryRow"] },
+                { tag: "in a new serie", serie: 2, count: 19, current: 16,
+                  rows: ["serieSummaryRow", "serieTitleRow", "serieTargetRow", "shotDescriptorRow",
+                         "shotRow", "serieSummaryRow", "sessionSummaryRow"] }
+            ]
+        }
+
+        function test_newShot(data) {
             var session = testHook.createSession({ series: [3, 2], write: false })
             var list = createList(session)
+            var before = []
+            for (var i = 0; i < list.count; ++i)
+                before.push(list.itemAtIndex(i))
             var trace = session.segments.get(1)
-            var shot = trace.appendShot(1, -1, false, NaN)
+            var shot = trace.appendShot(data.serie, -1, false, NaN)
             verify(shot)
             list.range.selectedShot = shot
             compare(list.currentIndex, -1)
-            tryCompare(list, "count", 15)
-            compare(list.currentIndex, 12)
+            tryCompare(list, "count", data.count)
+            compare(list.currentIndex, data.current)
+            compare(currentShot(list), shot)
+            verify(list.currentItem.children[0].item.highlighted)
             compare(shotRows(list).map(function(r) { return texts(r, "indexText")[0] }),
                     ["1", "2", "3", "4", "5", "6"])
+            compare(rowNames(list).slice(-data.rows.length), data.rows)
             compare(texts(rowOf(list, "serieSummaryRow", 1), "indexText")[0],
                     String(session.series.get(1).stat.resultInt))
+
+            // The rows before the new ones and the session's sums keep their delegates.
+            var added = data.count - before.length
+            var first = data.current - (data.serie === 1 ? 0 : 3)
+            for (var k = 0; k < first; ++k)
+                verify(list.itemAtIndex(k) === before[k], "row " + k + " kept its delegate")
+            for (k = first; k < first + added; ++k)
+                verify(before.indexOf(list.itemAtIndex(k)) < 0, "row " + k + " is new")
+            for (k = first + added; k < data.count; ++k)
+                verify(list.itemAtIndex(k) === before[k - added], "row " + k + " kept its delegate")
         }
     }
 }

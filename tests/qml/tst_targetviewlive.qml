@@ -87,7 +87,7 @@ Item {
             tryCompare(list, "count", 6)
             var shot = range.session.shots.get(0)
             compare(range.selectedShot, shot)
-            compare(list.model[list.currentIndex].object, shot)
+            compare(list.currentItem.children[0].item.shot, shot)
             compare(resultText.text, shot.result.toFixed(1))
             tryVerify(function() { return range.secondsSinceFirstShot > 0 })
             verify(timerBox.visible)
@@ -97,8 +97,13 @@ Item {
             tryCompare(list, "count", 7)
             compare(range.selectedShot, range.session.shots.get(1))
             compare(list.currentIndex, 4)
-            compare(Util.findAll(list, function(n) { return n.objectName === "indexText" })
-                    .map(function(n) { return n.text }).slice(0, 2), ["1", "2"])
+            var numbers = []
+            for (var i = 0; i < list.count; ++i) {
+                var row = list.itemAtIndex(i).children[0].item
+                if (row.objectName === "shotRow")
+                    numbers.push(Util.findByName(row, "indexText").text)
+            }
+            compare(numbers, ["1", "2"])
         }
 
         // The aiming point shows while the aim is on the target and the aiming goes on.
