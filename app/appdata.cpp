@@ -652,9 +652,19 @@ void AppData::playSound(const QUrl &source)
 void AppData::openTrainingStore()
 {
     if (m_storage) {
-        m_storage->openMainStore();
+        // The stored sessions are listed from the event loop: the window draws and the first
+        // range is there meanwhile.
+        m_storage->openMainStore(Storage::SessionListing::InSlices);
         switch (m_storage->state()) {
         case Storage::opened:
+            // Rows that fail to read while being listed fail the opening as they would have.
+            connect(m_storage, &Storage::stateChanged, this, [this](Storage::State state) {
+                if (state == Storage::errorDatabaseFailure && !m_storage->sessionsListed() &&
+                    !showMessageAndQuit()) {
+                    set_message(tr("Error opening training files."));
+                    set_showMessageAndQuit(true);
+                }
+            });
             break;
         case Storage::errorUnsupportedFormatVersion:
             set_message(tr("Existing training files are in newer format. Please reinstall the "

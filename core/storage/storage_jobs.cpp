@@ -113,6 +113,8 @@ bool _copy(const QString &sourcePath, QFile &target)
 
 bool Storage::deleteSessions(QList<Session *> sessions, QList<Shooter *> shooters)
 {
+    // A job works on the whole list.
+    listSessionsNow();
     if (sessions.isEmpty() && shooters.isEmpty())
         return true;
     if (jobInProgress())
@@ -131,6 +133,7 @@ bool Storage::deleteSessions(QList<Session *> sessions, QList<Shooter *> shooter
 
 bool Storage::exportSessions(QList<Session *> sessions, const QUrl &url)
 {
+    listSessionsNow();
     if (jobInProgress() || sessions.isEmpty())
         return false;
     // Only a local file can be written; anything else would land in the working folder.
@@ -170,6 +173,7 @@ bool Storage::exportSessionsNow(const QList<Session *> &sessions, const QString 
 
 bool Storage::importFile(QUrl url)
 {
+    listSessionsNow();
     if (jobInProgress() && !jobImportInProgress())
         return false;
     if (!hasExtension(url, exportFileExtension()))
@@ -184,6 +188,7 @@ bool Storage::importFile(QUrl url)
 
 void Storage::_jobTimer()
 {
+    listSessionsNow();
     if (!jobInProgress())
         return;
     if (jobDeletionInProgress()) {
