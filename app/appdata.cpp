@@ -685,10 +685,21 @@ void AppData::playSound(const QUrl &source)
 void AppData::openTrainingStore()
 {
     if (m_storage) {
-        m_storage->openMainStore();
+        // The stored sessions are listed from the event loop: the window draws and the first
+        // range is there meanwhile.
+        m_storage->openMainStore(Storage::SessionListing::InSlices);
         switch (m_storage->state()) {
         case Storage::opened:
-            // Before the first range: no range has a stored session open yet.
+            // Rows that fail to read while being listed fail the opening as they would have.
+            connect(m_storage, &Storage::stateChanged, this, [this](Storage::State state) {
+                if (state == Storage::errorDatabaseFailure && !m_storage->sessionsListed() &&
+                    !showMessageAndQuit()) {
+                    set_message(tr("Error opening training files."));
+                    set_showMessageAndQuit(true);
+                }
+            });
+            // Before the first range: no range has a stored session open yet. A document to
+            // restore has the sessions listed at once, to be compared with the stored ones.
             restoreUnsavedPractices();
             break;
         case Storage::errorUnsupportedFormatVersion:

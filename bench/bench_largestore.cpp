@@ -5,6 +5,8 @@
 // - the first range ready: from the start of the application object's construction until the
 //   range list holds the range that the opening of the store creates (beside it the GUI
 //   thread's processor time, and the part until the store was opened);
+// - every stored session listed: from the same start until the store's sessions are all in its
+//   list (they are listed from the event loop after the first range is there);
 // - a new range (the pages' "+"): createNewRange and what it queued;
 // - the first showing of a new range's catalogue: the catalogue mode and its list read;
 // - switching the catalogue's shooter: the choice and what it queued, the list shown;
@@ -163,6 +165,9 @@ int runApplicationObject(int argc, char **argv, int sessions)
         qFatal("no first range");
     const double firstRange = msSince(clock);
     const double firstRangeCpu = threadCpuMs() - cpuAtStart;
+    if (!waitFor([&] { return appData.storage()->sessionsListed(); }, 120000))
+        qFatal("the store's sessions were not listed");
+    const double listed = msSince(clock);
     settle();
 
     Storage *storage = appData.storage();
@@ -223,7 +228,7 @@ int runApplicationObject(int argc, char **argv, int sessions)
 
     QTextStream(stdout) << firstRange << ' ' << median(newRange) << ' ' << median(firstCatalogue)
                         << ' ' << (switches.empty() ? 0.0 : median(switches)) << ' '
-                        << firstRangeCpu << ' ' << storeOpened << Qt::endl;
+                        << firstRangeCpu << ' ' << storeOpened << ' ' << listed << Qt::endl;
     return 0;
 }
 
@@ -256,7 +261,7 @@ int runWindows(int argc, char **argv, const QString &program, const QString &hom
 struct StoreFigures
 {
     std::vector<double> firstRange, newRange, firstCatalogue, switchShooter, mapped, drawn;
-    std::vector<double> firstRangeCpu, storeOpened;
+    std::vector<double> firstRangeCpu, storeOpened, listed;
 };
 
 } // namespace
@@ -331,7 +336,7 @@ int main(int argc, char **argv)
             if (!child.waitForFinished(600000) || child.exitCode() != 0)
                 qFatal("the application object's run failed");
             const QList<QByteArray> values = child.readAllStandardOutput().trimmed().split(' ');
-            if (values.size() != 6)
+            if (values.size() != 7)
                 qFatal("the application object's run printed no figures");
             f.firstRange.push_back(values.at(0).toDouble());
             f.newRange.push_back(values.at(1).toDouble());
@@ -339,6 +344,7 @@ int main(int argc, char **argv)
             f.switchShooter.push_back(values.at(3).toDouble());
             f.firstRangeCpu.push_back(values.at(4).toDouble());
             f.storeOpened.push_back(values.at(5).toDouble());
+            f.listed.push_back(values.at(6).toDouble());
         }
         if (haveX) {
             QProcess child;
@@ -374,6 +380,10 @@ int main(int argc, char **argv)
                     median(f.firstRangeCpu), QStringLiteral("ms"));
         printFigure(what + QStringLiteral(": of it until the store was opened") + of,
                     median(f.storeOpened), QStringLiteral("ms"));
+        printFigure(what + QStringLiteral(": every stored session listed after the application "
+                                          "object's construction began") +
+                        of,
+                    median(f.listed), QStringLiteral("ms"));
         printFigure(what + QStringLiteral(": a new range") + of, median(f.newRange),
                     QStringLiteral("ms"));
         printFigure(what + QStringLiteral(": a new range's catalogue shown first") + of,
@@ -403,6 +413,7 @@ int main(int argc, char **argv)
                         median(b) / median(a), QStringLiteral("times"));
     };
     ratio(QStringLiteral("first range ready"), small.firstRange, large.firstRange);
+    ratio(QStringLiteral("every stored session listed"), small.listed, large.listed);
     ratio(QStringLiteral("a new range"), small.newRange, large.newRange);
     ratio(QStringLiteral("a new range's catalogue shown first"), small.firstCatalogue,
           large.firstCatalogue);

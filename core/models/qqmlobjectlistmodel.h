@@ -73,6 +73,17 @@ public:
         insertEntries(m_items.size(), entries);
     }
     void append(const QList<QPointer<T>> &list) { insertEntries(m_items.size(), list); }
+    // The items as rows idx, idx + 1, ... in one insertion.
+    void insert(int idx, const QList<T *> &list)
+    {
+        if (idx < 0 || idx > m_items.size())
+            return;
+        QList<QPointer<T>> entries;
+        entries.reserve(list.size());
+        for (T *item : list)
+            entries.append(item);
+        insertEntries(idx, entries);
+    }
     void remove(T *item)
     {
         if (item)

@@ -196,6 +196,8 @@ private:
     void onAutoReplayTimer();
     void onShootingClock();
     void onCatalogSelectedShooterChanged(Shooter *shooter);
+    // The catalogue's first session, or none.
+    void selectFirstSession();
     void onZoomChanged();
     void onZoomTimer();
     void selectFirstShooterIfNone();

@@ -53,6 +53,14 @@ void RangeData::setupCatalog()
         filter->setSourceModel(st->sessionList());
     connect(this, &RangeData::catalogSelectedShooterChanged, this,
             &RangeData::onCatalogSelectedShooterChanged);
+    // A range made while the store was still being listed chooses as it would have with every
+    // session there; until then its catalogue has not been shown.
+    if (st) {
+        connect(st, &Storage::sessionsListedChanged, this, [this](bool listed) {
+            if (listed && mode() != CatalogMode)
+                selectFirstSession();
+        });
+    }
     // A deleted practice is no longer the choice, from the moment it leaves the store's list:
     // the record itself may outlive the deletion for a while.
     if (st) {
@@ -82,8 +90,15 @@ void RangeData::onCatalogSelectedShooterChanged(Shooter *shooter)
     if (!filter)
         return;
     filter->set_filterShooter(shooter);
-    set_catalogSelectedSession(filter->count() > 0 ? qobject_cast<Session *>(filter->get(0))
-                                                   : nullptr);
+    selectFirstSession();
+}
+
+void RangeData::selectFirstSession()
+{
+    SessionsProxyModel *filter = catalogSessions();
+    set_catalogSelectedSession(filter && filter->count() > 0
+                                   ? qobject_cast<Session *>(filter->get(0))
+                                   : nullptr);
 }
 
 void RangeData::_updateSelection()

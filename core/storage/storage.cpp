@@ -5,6 +5,7 @@
 #include "records/session.h"
 #include "records/shooter.h"
 #include "storage/integritycheck.h"
+#include "storage/sqliterowreader.h"
 #include "storage/storagefailure.h"
 #include "targets/targetdescriptor.h"
 
@@ -87,6 +88,13 @@ Storage::Storage(QObject *parent)
     connect(m_sessionList, &QQmlObjectListModelBase::countChanged, this, &Storage::_updateCounts);
     connect(m_shooterList, &QQmlObjectListModelBase::countChanged, this, &Storage::_updateCounts);
 
+    m_listingTimer.setSingleShot(true);
+    m_listingTimer.setInterval(0);
+    connect(&m_listingTimer, &QTimer::timeout, this, [this] {
+        if (listSessionSlice(sessionsPerListingSlice) && m_listingRows)
+            m_listingTimer.start();
+    });
+
     m_jobTimer.setInterval(10);
     m_jobTimer.setSingleShot(true);
     connect(&m_jobTimer, &QTimer::timeout, this, &Storage::_jobTimer);
@@ -117,15 +125,16 @@ QString Storage::mainStoreConnectionName()
     return QStringLiteral("velko");
 }
 
-bool Storage::openMainStore()
+bool Storage::openMainStore(SessionListing listing)
 {
     QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
-    return createConnection(mainStoreFileName(), mainStoreConnectionName());
+    return createConnection(mainStoreFileName(), mainStoreConnectionName(), listing);
 }
 
-bool Storage::createConnection(const QString &fileName, const QString &connectionName)
+bool Storage::createConnection(const QString &fileName, const QString &connectionName,
+                               SessionListing listing)
 {
-    return openConnection(fileName, connectionName, false);
+    return openConnection(fileName, connectionName, false, listing);
 }
 
 bool Storage::openDocument(const QString &fileName, const QString &connectionName)
@@ -133,7 +142,8 @@ bool Storage::openDocument(const QString &fileName, const QString &connectionNam
     return openConnection(fileName, connectionName, true);
 }
 
-bool Storage::openConnection(const QString &fileName, const QString &connectionName, bool untrusted)
+bool Storage::openConnection(const QString &fileName, const QString &connectionName, bool untrusted,
+                             SessionListing listing)
 {
     _closeConnection();
     m_connectionName = connectionName;
@@ -158,7 +168,17 @@ bool Storage::openConnection(const QString &fileName, const QString &connectionN
     // A document's sessions are checked one by one before anything of it is written.
     if (!untrusted)
         startIntegrityCheck(fileName);
-    if (initSchema() && initShooters() && initSessions()) {
+    // Slices only append: the list must hold no stored session that a merge would keep.
+    const auto storedListed = [this] {
+        for (const Session *session : m_sessionList->items()) {
+            if (session && session->storageId != 0)
+                return true;
+        }
+        return false;
+    };
+    const bool sliced = listing == SessionListing::InSlices && !untrusted && !storedListed();
+    if (initSchema() && initShooters() && (sliced ? startSessionListing() : initSessions())) {
+        set_sessionsListed(!sliced);
         set_state(opened);
         return true;
     }
@@ -171,6 +191,8 @@ bool Storage::openConnection(const QString &fileName, const QString &connectionN
 
 void Storage::_closeConnection()
 {
+    stopSessionListing();
+    set_sessionsListed(false);
     stopIntegrityCheck();
     if (m_connectionName.isEmpty())
         return;
@@ -265,6 +287,9 @@ bool Storage::runPlain(QSqlQuery &query, const QString &text)
 
 void Storage::prepareWrite()
 {
+    // The listing's rows are read on this connection: a row written meanwhile would be listed
+    // a second time.
+    listSessionsNow();
     awaitIntegrityCheck();
     m_lastWriteError.clear();
     m_lastWriteDetail.clear();
@@ -376,7 +401,13 @@ void Storage::startIntegrityCheck(const QString &fileName)
         QMetaObject::invokeMethod(
             this,
             [this, generation] {
-                if (generation == m_integrityGeneration)
+                if (generation != m_integrityGeneration)
+                    return;
+                // A file whose sessions are still being listed may yet fail to open: it is
+                // copied aside only once it stays open.
+                if (m_listingRows)
+                    m_integrityAnswerDeferred = true;
+                else
                     takeIntegrityAnswer();
             },
             Qt::QueuedConnection);
@@ -390,6 +421,7 @@ void Storage::awaitIntegrityCheck()
 
 void Storage::takeIntegrityAnswer(bool copyDamage)
 {
+    m_integrityAnswerDeferred = false;
     if (!m_integrityCheck)
         return;
     const std::unique_ptr<IntegrityCheck> check = std::move(m_integrityCheck);

@@ -67,6 +67,8 @@ public:
 
 private:
     VK_ENUM_PROPERTY(Storage::State, state, closed)
+    // Every stored session of the open store is in the session list.
+    VK_READONLY_PROPERTY(bool, sessionsListed, false)
     VK_CONSTANT_PROPERTY(QQmlObjectListModelBase *, shooters, nullptr)
     VK_CONSTANT_PROPERTY(QQmlObjectListProxyModelBase *, sortedShooters, nullptr)
     VK_CONSTANT_PROPERTY(QQmlObjectListModelBase *, sessions, nullptr)
@@ -109,18 +111,28 @@ public:
     QQmlObjectListModel<Shooter> *shooterList() const { return m_shooterList; }
     QQmlObjectListModel<Session> *sessionList() const { return m_sessionList; }
 
+    // How opening lists the stored sessions: before it returns, or from the event loop a slice
+    // per pass, so that a large store keeps the program drawing and answering meanwhile
+    // (sessionsListed tells when all are there). Whatever needs all of them (a write, a reload,
+    // a check mark, a job, a catalogue shown) lists the rest at once first.
+    enum class SessionListing { AtOnce, InSlices };
+    // Rows per slice: a few milliseconds to a few tens of them.
+    static constexpr int sessionsPerListingSlice = 1000;
+
     // The user's main store: "storage.dat" in the application's local data folder, registered
     // as "velko".
     static QString mainStoreFileName();
     static QString mainStoreConnectionName();
     // Creates the data folder when missing and opens the main store there.
-    bool openMainStore();
+    bool openMainStore(SessionListing listing = SessionListing::AtOnce);
 
     // Opens (or creates) the file, brings its schema to the current version and loads the
-    // shooters and sessions; true when the state is `opened`. SQLite's quick check of the file
+    // shooters and sessions (the sessions afterwards when listed in slices); true when the state
+    // is `opened`. SQLite's quick check of the file
     // runs meanwhile on a thread of its own; the first write waits for its answer, and a damaged
     // file is first copied aside as it is and reported through `error`.
-    bool createConnection(const QString &fileName, const QString &connectionName);
+    bool createConnection(const QString &fileName, const QString &connectionName,
+                          SessionListing listing = SessionListing::AtOnce);
     // createConnection for a file from outside (a session document to import): a file whose
     // schema is not, statement for statement, the one this program writes for its version is
     // refused (state errorDatabaseFailure), so that nothing of the file's own ever runs; and a
@@ -135,6 +147,11 @@ public:
     // Merge the database's rows into the lists; false on a failed query.
     bool initShooters();
     bool initSessions();
+    // Lists the stored sessions that a sliced listing has not listed yet; nothing when there
+    // are none. False when reading them failed (the store is then closed, as a failed open).
+    bool listSessionsNow();
+    // A sliced listing is under way.
+    bool listingSessions() const { return m_listingRows != nullptr; }
     // Lists the session stored under that row id, as initSessions would list a new row; false
     // on a failed query or when there is no such row.
     bool initSession(qint64 sessionId);
@@ -338,7 +355,14 @@ private:
 
     bool readSchemaVersion(int &version);
 
-    bool openConnection(const QString &fileName, const QString &connectionName, bool untrusted);
+    bool openConnection(const QString &fileName, const QString &connectionName, bool untrusted,
+                        SessionListing listing = SessionListing::AtOnce);
+    // The sliced listing: started by opening, one slice per pass of the event loop.
+    bool startSessionListing();
+    // Lists up to `rows` rows (all for 0) in one insertion; false when reading them failed.
+    bool listSessionSlice(int rows);
+    void stopSessionListing();
+    void sessionListingFailed();
     bool schemaIsOwn();
     // What the rows of one load share: the shooters by their stored ids, the targets by uuid.
     struct SessionRowContext
@@ -435,11 +459,21 @@ private:
     // The export's document is in place: its end is told as a success.
     bool m_jobExportWritten = false;
 
+    // The sliced listing under way: its rows, where its sessions go in the list (before any
+    // record added meanwhile, as a listing at once would have them) and the timer of its next
+    // slice.
+    std::unique_ptr<SqliteRowReader> m_listingRows;
+    int m_listingInsertAt = 0;
+    bool m_listingNow = false;
+    QTimer m_listingTimer;
+
     QString m_connectionName;
     int m_busyTimeout = -1;
     // The file is from outside: see openDocument.
     bool m_untrusted = false;
     std::unique_ptr<IntegrityCheck> m_integrityCheck;
+    // The check answered while the sessions were being listed; acted on when they are.
+    bool m_integrityAnswerDeferred = false;
     quint64 m_integrityGeneration = 0;
     QString m_integrityFile;
     QString m_damagedCopyPath;

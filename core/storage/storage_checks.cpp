@@ -139,6 +139,8 @@ QList<Shooter *> Storage::checkedShooters() const
 
 void Storage::setChecked(bool checked)
 {
+    // Sessions listed later would come unchecked.
+    listSessionsNow();
     for (Session *session : m_sessionList->items()) {
         if (isCheckable(session))
             session->set_checked(checked);
@@ -152,6 +154,7 @@ void Storage::setChecked(bool checked)
 
 void Storage::checkShooter(Shooter *shooter, bool checked)
 {
+    listSessionsNow();
     if (!shooter)
         return;
     bool found = false;
@@ -170,6 +173,7 @@ void Storage::checkShooter(Shooter *shooter, bool checked)
 
 void Storage::toggleShooterCheckState(Shooter *shooter)
 {
+    listSessionsNow();
     if (!shooter)
         return;
     checkShooter(shooter, shooter->checkState() != Qt::Checked);
@@ -177,5 +181,6 @@ void Storage::toggleShooterCheckState(Shooter *shooter)
 
 void Storage::toggleCheckState()
 {
+    listSessionsNow();
     setChecked(sessionsCheckState() != Qt::Checked);
 }

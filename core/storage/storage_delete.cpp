@@ -143,6 +143,7 @@ bool Storage::deleteShooter(Shooter *shooter)
 // and keep their shooters.
 void Storage::deleteAll()
 {
+    listSessionsNow();
     QList<Session *> kept;
     for (const QPointer<Session> &held : qAsConst(m_sessionHolds)) {
         if (held && !held->isEmpty() && m_sessionList->contains(held) && !kept.contains(held))
@@ -215,6 +216,7 @@ void destroyOwnedRecords(QQmlObjectListModel<Record> *list)
 
 void Storage::_cleanup()
 {
+    stopSessionListing();
     const QList<QPointer<Session>> sessions = m_sessionList->items();
     for (Session *session : sessions) {
         if (session && session->isValid() && !session->requiresFetchMore() && session->dirty())

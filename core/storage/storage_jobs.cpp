@@ -232,6 +232,8 @@ bool _copy(const QString &sourcePath, QFile &target)
 
 bool Storage::deleteSessions(QList<Session *> sessions, QList<Shooter *> shooters)
 {
+    // A job works on the whole list.
+    listSessionsNow();
     if (sessions.isEmpty() && shooters.isEmpty())
         return true;
     if (jobInProgress())
@@ -250,6 +252,7 @@ bool Storage::deleteSessions(QList<Session *> sessions, QList<Shooter *> shooter
 
 bool Storage::exportSessions(QList<Session *> sessions, const QUrl &url)
 {
+    listSessionsNow();
     if (jobInProgress() || sessions.isEmpty())
         return false;
     // Only a local file can be written; anything else would land in the working folder.
@@ -290,6 +293,7 @@ bool Storage::exportSessionsNow(const QList<Session *> &sessions, const QString 
 
 bool Storage::importFile(QUrl url)
 {
+    listSessionsNow();
     if (jobInProgress() && !jobImportInProgress())
         return false;
     if (!hasExtension(url, exportFileExtension()))
@@ -304,6 +308,7 @@ bool Storage::importFile(QUrl url)
 
 void Storage::_jobTimer()
 {
+    listSessionsNow();
     if (!jobInProgress())
         return;
     if (jobDeletionInProgress()) {

@@ -134,6 +134,9 @@ bool mergeRows(Rows &query, QQmlObjectListModel<Record> *list, IdOf idOf, MakeRe
 
 bool Storage::initShooters()
 {
+    // The listing's rows find their shooters in the list.
+    if (!listSessionsNow())
+        return false;
     QSqlDatabase db = database();
     QSqlQuery query(db);
     query.setForwardOnly(true);
@@ -238,6 +241,9 @@ void Storage::applySessionRow(Session *session, const SqliteRowReader &row,
 // the sessions.
 bool Storage::initSessions()
 {
+    // A merge lists every row itself; the listing's rows would come twice.
+    if (!listSessionsNow())
+        return false;
     QSqlDatabase db = database();
     SessionRowContext context{shootersByPersonId(), {}};
     bool merged = false;
@@ -256,11 +262,97 @@ bool Storage::initSessions()
     return merged;
 }
 
+bool Storage::startSessionListing()
+{
+    QSqlDatabase db = database();
+    if (!db.isOpen())
+        return false;
+    countStatement(selectSessions);
+    auto rows = std::make_unique<SqliteRowReader>(db, selectSessions);
+    if (!rows->isValid()) {
+        if (!rows->errorText().isEmpty())
+            noteFailure(rows->errorText());
+        set_state(errorDatabaseFailure);
+        return false;
+    }
+    m_listingRows = std::move(rows);
+    m_listingInsertAt = m_sessionList->count();
+    m_listingTimer.start();
+    return true;
+}
+
+bool Storage::listSessionSlice(int rows)
+{
+    if (!m_listingRows || m_listingNow)
+        return true;
+    m_listingNow = true;
+    // Looked up afresh for each slice: the shooters or targets may have changed between two.
+    SessionRowContext context{shootersByPersonId(), {}};
+    QList<Session *> added;
+    bool done = false;
+    for (int row = 0; rows <= 0 || row < rows; ++row) {
+        if (!m_listingRows->next()) {
+            done = true;
+            break;
+        }
+        qint64 id = 0;
+        // A row that no 32-bit id can name cannot be written back either.
+        if (readRowId(*m_listingRows, id))
+            added.append(sessionFromRow(*m_listingRows, id, context));
+    }
+    const bool failed = m_listingRows->failed();
+    if (failed) {
+        if (!m_listingRows->errorText().isEmpty())
+            noteFailure(m_listingRows->errorText());
+        qDeleteAll(added);
+        added.clear();
+    }
+    const int at = std::min(m_listingInsertAt, m_sessionList->count());
+    m_listingInsertAt = at + int(added.size());
+    m_sessionList->insert(at, added);
+    m_listingNow = false;
+    if (failed) {
+        sessionListingFailed();
+        return false;
+    }
+    if (done) {
+        stopSessionListing();
+        if (m_integrityAnswerDeferred)
+            takeIntegrityAnswer();
+        set_sessionsListed(true);
+    }
+    return true;
+}
+
+bool Storage::listSessionsNow()
+{
+    if (!m_listingRows || m_listingNow)
+        return true;
+    return listSessionSlice(0);
+}
+
+void Storage::stopSessionListing()
+{
+    m_listingTimer.stop();
+    m_listingRows.reset();
+}
+
+// As a failed open: the store is closed and the report says whether the file is damaged.
+void Storage::sessionListingFailed()
+{
+    stopSessionListing();
+    set_state(errorDatabaseFailure);
+    takeIntegrityAnswer(false);
+    _closeConnection();
+}
+
 // The one new row of an import: what initSessions would add for it, without reading every other
 // row again (a reload per imported session would make an import grow with the square of the
 // store's size).
 bool Storage::initSession(qint64 sessionId)
 {
+    if (!listSessionsNow())
+        return false;
     QSqlDatabase db = database();
     if (!db.isOpen())
         return false;

@@ -409,6 +409,8 @@ QString Storage::escapedCommentsString(QString str)
 
 bool Storage::vacuum()
 {
+    // SQLite refuses it while the listing's statement is open.
+    listSessionsNow();
     awaitIntegrityCheck();
     QSqlDatabase db = database();
     if (!db.isOpen())

@@ -63,6 +63,8 @@ private Q_SLOTS:
         const QString openError = QStringLiteral("Error opening training files.");
         QTest::newRow("not a database") << "garbage" << openError;
         QTest::newRow("tables overwritten") << "pages" << openError;
+        // Found only while the sessions are listed, after the store opened.
+        QTest::newRow("last sessions overwritten") << "sessions" << openError;
         QTest::newRow("newer format")
             << "newer"
             << "Existing training files are in newer format. Please reinstall the latest software.";
@@ -86,6 +88,44 @@ private Q_SLOTS:
             // Everything after the first page (the schema) is noise.
             file.seek(4096);
             file.write(QByteArray(int(file.size()) - 4096, char(0xA5)));
+        } else if (damage == QLatin1String("sessions")) {
+            writeStore();
+            qint64 page = 0;
+            int pageSize = 0;
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "rows");
+                db.setDatabaseName(storeFile());
+                QVERIFY(db.open());
+                QSqlQuery query(db);
+                QVERIFY(query.exec(QStringLiteral("BEGIN;")));
+                QVERIFY(query.prepare(QStringLiteral(
+                    "INSERT INTO sessions (uuid, person_id, target_uuid, distance, caliber, "
+                    "timer, shot_count, sample_rate, position, properties, result) VALUES "
+                    "(?, ?, '{00000000-0000-4000-8000-000000000001}', 10.0, 4.5, ?, 1, 100, 3, "
+                    "x'00', 0);")));
+                for (int i = 0; i < 3 * Storage::sessionsPerListingSlice; ++i) {
+                    query.addBindValue(QStringLiteral("{%1}").arg(
+                        QStringLiteral("%1").arg(i, 8, 16, QLatin1Char('0')) +
+                        QStringLiteral("-0000-4000-8000-000000000000")));
+                    query.addBindValue(1 + i % 50);
+                    query.addBindValue(Q_INT64_C(1546300800000) + i * 1000);
+                    QVERIFY(query.exec());
+                }
+                QVERIFY(query.exec(QStringLiteral("COMMIT;")));
+                QVERIFY(query.exec(QStringLiteral("PRAGMA page_size;")) && query.next());
+                pageSize = query.value(0).toInt();
+                // The last leaf of the sessions table holds its last rows.
+                QVERIFY(query.exec(QStringLiteral("SELECT pageno FROM dbstat WHERE "
+                                                  "name='sessions' AND pagetype='leaf' ORDER "
+                                                  "BY path DESC LIMIT 1;")) &&
+                        query.next());
+                page = query.value(0).toLongLong();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("rows"));
+            QFile file(storeFile());
+            QVERIFY(file.open(QIODevice::ReadWrite) && pageSize > 0 && page > 1);
+            file.seek((page - 1) * pageSize);
+            file.write(QByteArray(pageSize, char(0xA5)));
         } else {
             writeStore();
             {
@@ -102,8 +142,8 @@ private Q_SLOTS:
         {
             AppData app(nullptr, AppData::DeviceBus::Simulated);
             QTRY_VERIFY(app.targetManager()->initialized());
+            QTRY_VERIFY(app.showMessageAndQuit());
             QVERIFY(app.storage()->state() != Storage::opened);
-            QVERIFY(app.showMessageAndQuit());
             QCOMPARE(app.message(), message);
         }
         QCOMPARE(fileDigest(storeFile()), before);

@@ -70,7 +70,7 @@ QString writtenStoreFile()
 // A copy of the written store opened again, with the ranges' services.
 struct StoredCatalogue
 {
-    StoredCatalogue()
+    explicit StoredCatalogue(Storage::SessionListing listing = Storage::SessionListing::AtOnce)
     {
         fileName = dir.filePath(QStringLiteral("storage.dat"));
         QFile::copy(writtenStoreFile(), fileName);
@@ -79,7 +79,8 @@ struct StoredCatalogue
         app.targetManager = targets;
         app.powerManager = &power;
         static int connections = 0;
-        storage.createConnection(fileName, QStringLiteral("catalogue-%1").arg(++connections));
+        storage.createConnection(fileName, QStringLiteral("catalogue-%1").arg(++connections),
+                                 listing);
     }
 
     ~StoredCatalogue()
@@ -283,6 +284,46 @@ private Q_SLOTS:
         QCOMPARE(first->catalogSelectedSession(), c.expected(bo).value(0));
         QCOMPARE(second->catalogSelectedSession(), c.expected(anna).value(0));
         verifyAll();
+    }
+
+    void madeWhileListing_data()
+    {
+        QTest::addColumn<QString>("shooter");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("first shooter, listed by the event loop") << "" << false;
+        QTest::newRow("Bo chosen meanwhile, listed by the event loop") << "Bo" << false;
+        QTest::newRow("catalogue shown meanwhile") << "" << true;
+        QTest::newRow("Bo chosen and catalogue shown meanwhile") << "Bo" << true;
+    }
+
+    // Ranges made while the store is still being listed end as ranges made with every session
+    // there; a catalogue shown meanwhile is complete when shown.
+    void madeWhileListing()
+    {
+        QFETCH(QString, shooter);
+        QFETCH(bool, shown);
+        StoredCatalogue c(Storage::SessionListing::InSlices);
+        QVERIFY(!c.storage.sessionsListed());
+        QCOMPARE(c.storage.sessionList()->count(), 0);
+        RangeData *range = c.newRange();
+        RangeData *other = c.newRange();
+        QCOMPARE(range->catalogSelectedShooter(), c.shooter(QStringLiteral("Anna")));
+        if (!shooter.isEmpty())
+            range->set_catalogSelectedShooter(c.shooter(shooter));
+        if (shown) {
+            range->gotoCatalogMode();
+            QVERIFY(c.storage.sessionsListed());
+            // With the two ranges' practices.
+            QCOMPARE(c.storage.sessionList()->count(), int(writtenStore.size()) + 2);
+        }
+        QTRY_VERIFY(c.storage.sessionsListed());
+        for (RangeData *r : {range, other}) {
+            QCOMPARE(r->catalogSelectedSession(), c.expected(r->catalogSelectedShooter()).value(0));
+            r->gotoCatalogMode();
+            verifyCatalogue(c, r);
+        }
+        QCOMPARE(range->catalogSelectedShooter(),
+                 c.shooter(shooter.isEmpty() ? QStringLiteral("Anna") : shooter));
     }
 
     // Opening the first practice and stepping forward and back walks the list in its order.
