@@ -351,6 +351,18 @@ void AppData::bindWindow(QQuickWindow *window)
     if (!window)
         return;
     window->setIcon(QIcon(QStringLiteral(":/images/velko_tarno_icon_48px.svg")));
+    // The stored sessions are listed from the event loop once the window has been drawn: before,
+    // a large store's listing would take turns with the window's mapping and first frame.
+    // Queued: the threaded render loop swaps on its own thread.
+    m_storage->setSessionListingHeld(true);
+    auto swapped = std::make_shared<QMetaObject::Connection>();
+    *swapped = connect(
+        window, &QQuickWindow::frameSwapped, this,
+        [this, swapped] {
+            disconnect(*swapped);
+            m_storage->setSessionListingHeld(false);
+        },
+        Qt::QueuedConnection);
     m_style->set_devicePixelRatio(window->devicePixelRatio());
     updateGraphicsApi(window);
 

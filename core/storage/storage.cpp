@@ -91,7 +91,7 @@ Storage::Storage(QObject *parent)
     m_listingTimer.setSingleShot(true);
     m_listingTimer.setInterval(0);
     connect(&m_listingTimer, &QTimer::timeout, this, [this] {
-        if (listSessionSlice(sessionsPerListingSlice) && m_listingRows)
+        if (listSessionSlice(sessionsPerListingSlice) && m_listingRows && !m_listingHeld)
             m_listingTimer.start();
     });
 

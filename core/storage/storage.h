@@ -152,6 +152,10 @@ public:
     bool listSessionsNow();
     // A sliced listing is under way.
     bool listingSessions() const { return m_listingRows != nullptr; }
+    // While held, a sliced listing lists nothing from the event loop (the program's window is
+    // still being mapped and drawn for the first time, say); whatever needs every session still
+    // lists them at once.
+    void setSessionListingHeld(bool held);
     // Lists the session stored under that row id, as initSessions would list a new row; false
     // on a failed query or when there is no such row.
     bool initSession(qint64 sessionId);
@@ -465,6 +469,7 @@ private:
     std::unique_ptr<SqliteRowReader> m_listingRows;
     int m_listingInsertAt = 0;
     bool m_listingNow = false;
+    bool m_listingHeld = false;
     QTimer m_listingTimer;
 
     QString m_connectionName;

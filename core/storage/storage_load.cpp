@@ -277,8 +277,18 @@ bool Storage::startSessionListing()
     }
     m_listingRows = std::move(rows);
     m_listingInsertAt = m_sessionList->count();
-    m_listingTimer.start();
+    if (!m_listingHeld)
+        m_listingTimer.start();
     return true;
+}
+
+void Storage::setSessionListingHeld(bool held)
+{
+    m_listingHeld = held;
+    if (held)
+        m_listingTimer.stop();
+    else if (m_listingRows)
+        m_listingTimer.start();
 }
 
 bool Storage::listSessionSlice(int rows)

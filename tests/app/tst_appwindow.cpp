@@ -1,10 +1,13 @@
 #include "appdata.h"
 #include "appresources.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -26,6 +29,49 @@ private:
     }
 
     static QVariant stored(const QString &key) { return QSettings().value(key); }
+
+    // The user's store with a shooter and `count` sessions, the sessions written by plain SQL.
+    static void writeStore(int count)
+    {
+        const QString folder =
+            QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = QDir(folder).filePath(QStringLiteral("storage.dat"));
+        {
+            Storage storage;
+            QVERIFY(storage.createConnection(file, QStringLiteral("fixture")));
+            QVERIFY(storage.addShooter(QStringLiteral("Anna")));
+        }
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "rows");
+            db.setDatabaseName(file);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("BEGIN;")));
+            QVERIFY(query.prepare(QStringLiteral(
+                "INSERT INTO sessions (uuid, person_id, target_uuid, distance, caliber, timer, "
+                "shot_count, sample_rate, position, properties, result) VALUES (?, "
+                "(SELECT person_id FROM persons LIMIT 1), "
+                "'{00000000-0000-4000-8000-000000000001}', 10.0, 4.5, ?, 1, 100, 3, x'00', 0);")));
+            for (int i = 0; i < count; ++i) {
+                query.addBindValue(QStringLiteral("{%1-0000-4000-8000-000000000000}")
+                                       .arg(i, 8, 16, QLatin1Char('0')));
+                query.addBindValue(Q_INT64_C(1546300800000) + i * 1000);
+                QVERIFY(query.exec());
+            }
+            QVERIFY(query.exec(QStringLiteral("COMMIT;")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("rows"));
+    }
+
+    static int storedSessions(Storage *storage)
+    {
+        int stored = 0;
+        for (const Session *session : storage->sessionList()->items())
+            stored += session && session->storageId != 0 ? 1 : 0;
+        return stored;
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -141,6 +187,39 @@ private Q_SLOTS:
         second.reset();
         QCOMPARE(app.window(), nullptr);
         QCOMPARE(changed.count(), 3);
+    }
+
+    // A large store's sessions wait for the window's first frame, so that listing them does not
+    // take turns with it; what needs them all meanwhile lists them at once.
+    void sessionsAreListedOnceTheWindowHasDrawn_data()
+    {
+        QTest::addColumn<bool>("needed");
+        QTest::newRow("the window drawn") << false;
+        QTest::newRow("every session ticked before") << true;
+    }
+    void sessionsAreListedOnceTheWindowHasDrawn()
+    {
+        QFETCH(bool, needed);
+        const int count = 3 * Storage::sessionsPerListingSlice;
+        writeStore(count);
+        QScopedPointer<QQuickWindow> window(new QQuickWindow);
+        window->setGeometry(100, 110, 800, 600);
+        AppData app(nullptr, AppData::DeviceBus::Simulated);
+        app.set_window(window.data());
+        QTRY_COMPARE(app.storage()->state(), Storage::opened);
+        QVERIFY(app.storage()->listingSessions());
+        // Passes of the event loop without a frame list nothing.
+        for (int pass = 0; pass < 20; ++pass)
+            QCoreApplication::processEvents();
+        QCOMPARE(storedSessions(app.storage()), 0);
+        if (needed) {
+            app.storage()->setChecked(true);
+            QVERIFY(app.storage()->sessionsListed());
+            QCOMPARE(storedSessions(app.storage()), count);
+        }
+        window->show();
+        QTRY_VERIFY(app.storage()->sessionsListed());
+        QCOMPARE(storedSessions(app.storage()), count);
     }
 };
 

@@ -97,6 +97,7 @@ private Q_SLOTS:
     void listsAsAtOnce();
     void listsTheRestFirst_data();
     void listsTheRestFirst();
+    void aHeldListingWaits();
     void unreadableRowsFailTheOpening();
 
 private:
@@ -229,6 +230,35 @@ void TestStorageListing::listsTheRestFirst()
     // The event loop adds nothing more.
     QTest::qWait(0);
     QVERIFY(!QTest::qWaitFor([&] { return !listedOnce(storage); }, 200));
+}
+
+// Held, from the opening or after a slice, the listing lists nothing from the event loop; let go,
+// it lists the rest.
+void TestStorageListing::aHeldListingWaits()
+{
+    const auto passes = [] {
+        for (int pass = 0; pass < 20; ++pass)
+            QCoreApplication::processEvents();
+    };
+    Storage storage;
+    storage.setSessionListingHeld(true);
+    QVERIFY(storage.createConnection(copy(), QStringLiteral("held"),
+                                     Storage::SessionListing::InSlices));
+    passes();
+    QCOMPARE(storage.sessionList()->count(), 0);
+
+    storage.setSessionListingHeld(false);
+    QTRY_VERIFY(storage.sessionList()->count() > 0);
+    storage.setSessionListingHeld(true);
+    const int listed = storage.sessionList()->count();
+    passes();
+    QCOMPARE(storage.sessionList()->count(), listed);
+    QVERIFY(!storage.sessionsListed());
+
+    storage.setSessionListingHeld(false);
+    QTRY_VERIFY(storage.sessionsListed());
+    QCOMPARE(storage.sessionList()->count(), storedRows);
+    QVERIFY(listedOnce(storage));
 }
 
 // Rows that cannot be read fail the opening as a listing at once fails it, only later: the
