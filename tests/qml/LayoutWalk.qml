@@ -25,6 +25,8 @@ Item {
         when: windowShown
 
         property var win: null
+        // The window until it is really gone (a destroyed object reads as null here).
+        property QtObject closing: null
         property var sensors: []
         property var defaultFont
         property var found: []
@@ -64,10 +66,15 @@ Item {
         }
 
         function cleanupTestCase() {
+            // The window goes first, whole: the program's state changed below would otherwise
+            // still reach its pages, which would make rows until the end of the run.
             if (win) {
                 app.confirmQuit = false
+                tryVerify(function() { return testHook.incubatingObjects(win) === 0 })
+                closing = win
                 win.destroy()
                 win = null
+                tryVerify(function() { return closing === null }, 10000, "the window is gone")
             }
             keepOneRange()
             app.ranges.get(0).gotoHome()
@@ -331,6 +338,9 @@ Item {
             }, 10000, "the sensors are started")
             mouseMove(win.contentItem, 1, win.contentItem.height - 1)
             frame()
+            // Rows that a list makes in the background take their place once made.
+            tryVerify(function() { return testHook.incubatingObjects(win) === 0 }, 10000,
+                      "the lists' rows are made")
             frame()
             // A list places the rows that it made or that changed size after the last frame in
             // its next polish: each list lays out what it holds before it is looked at.
@@ -351,7 +361,7 @@ Item {
         // unchanged window draws none).
         function frame() {
             win.update()
-            waitForRendering(win.contentItem)
+            testHook.waitForFrame(win.contentItem)
         }
 
         function save(screen) {

@@ -25,13 +25,19 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cmath>
@@ -146,6 +152,53 @@ TestHook::~TestHook()
 QStringList TestHook::takeMessages()
 {
     return takeRecorded(false);
+}
+
+bool TestHook::waitForFrame(QObject *itemOrWindow, int timeout)
+{
+    auto *window = qobject_cast<QQuickWindow *>(itemOrWindow);
+    if (auto *item = qobject_cast<QQuickItem *>(itemOrWindow))
+        window = item->window();
+    if (!window)
+        return false;
+    bool swapped = false;
+    QEventLoop loop;
+    // Queued: the frame is told on the render thread, the flag is read on this one.
+    connect(
+        window, &QQuickWindow::frameSwapped, &loop,
+        [&swapped, &loop] {
+            swapped = true;
+            loop.quit();
+        },
+        Qt::QueuedConnection);
+    QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
+    loop.exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return swapped;
+}
+
+int TestHook::countFrames(QQuickWindow *window)
+{
+    if (!window)
+        return 0;
+    const QVariant counted = window->property("_testFrames");
+    if (!counted.isValid()) {
+        window->setProperty("_testFrames", 0);
+        connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [window] {
+                window->setProperty("_testFrames", window->property("_testFrames").toInt() + 1);
+            },
+            Qt::QueuedConnection);
+    }
+    return counted.toInt();
+}
+
+int TestHook::incubatingObjects(QObject *object) const
+{
+    QQmlEngine *engine = qmlEngine(object);
+    QQmlIncubationController *controller = engine ? engine->incubationController() : nullptr;
+    return controller ? controller->incubatingObjectCount() : 0;
 }
 
 QStringList TestHook::takeWarnings()

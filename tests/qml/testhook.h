@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QScopedPointer>
 #include <QString>
 #include <QStringList>
@@ -112,6 +113,16 @@ public:
     Q_INVOKABLE QStringList takeMessages();
     // The same, warnings and worse only.
     Q_INVOKABLE QStringList takeWarnings();
+    // Objects that the engine of `object` still creates in the background (the delegates that
+    // a list incubates): a page is looked at once they are made.
+    Q_INVOKABLE int incubatingObjects(QObject *object) const;
+    // Waits for the next frame of the window of `itemOrWindow`, as TestCase.waitForRendering
+    // does; that one records the frame on the render thread in a list that the test's thread
+    // frees, which now and then frees it twice.
+    Q_INVOKABLE bool waitForFrame(QObject *itemOrWindow, int timeout = 5000);
+    // The frames that `window` has drawn since the first call for it (a signal spy would count
+    // them on the render thread).
+    Q_INVOKABLE int countFrames(QQuickWindow *window);
 
     // The names of the files in a folder (a resource folder too), sorted.
     Q_INVOKABLE QStringList files(const QString &folder) const;

@@ -46,7 +46,7 @@ Item {
         function openPage(diagnostic) {
             app.diagnosticMode = diagnostic
             page = createTemporaryObject(pageComponent, content)
-            waitForRendering(page)
+            testHook.waitForFrame(page)
             return page
         }
 

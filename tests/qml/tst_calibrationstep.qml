@@ -108,7 +108,7 @@ Item {
         function openPage() {
             var page = createTemporaryObject(pageComponent, content, { range: range })
             verify(page)
-            waitForRendering(page)
+            testHook.waitForFrame(page)
             return page
         }
 
@@ -117,7 +117,7 @@ Item {
         }
 
         function save(item, name) {
-            waitForRendering(item)
+            testHook.waitForFrame(item)
             grabImage(item).save(testHook.outputPath(name))
         }
 

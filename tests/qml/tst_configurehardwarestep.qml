@@ -68,7 +68,7 @@ Item {
         function openPage(r) {
             var page = createTemporaryObject(pageComponent, content, { range: r })
             verify(page)
-            waitForRendering(page)
+            testHook.waitForFrame(page)
             return page
         }
 
@@ -90,7 +90,7 @@ Item {
         }
 
         function save(page, name) {
-            waitForRendering(page)
+            testHook.waitForFrame(page)
             grabImage(page).save(testHook.outputPath(name))
         }
 

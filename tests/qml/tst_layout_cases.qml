@@ -71,7 +71,7 @@ Item {
 
         function frame() {
             win.update()
-            waitForRendering(win.contentItem)
+            testHook.waitForFrame(win.contentItem)
         }
 
         function settle() {

@@ -19,11 +19,6 @@ Item {
 
     SignalSpy { id: modeSpy; target: app; signalName: "modeChanged" }
 
-    Component {
-        id: frameSpyComponent
-        SignalSpy { signalName: "frameSwapped" }
-    }
-
     TestCase {
         name: "MainWindow"
         when: windowShown
@@ -60,13 +55,13 @@ Item {
         function openWindow() {
             win = createTemporaryObject(windowComponent, root)
             verify(win)
-            var frames = createTemporaryObject(frameSpyComponent, root, { target: win })
+            testHook.countFrames(win)
             tryCompare(win, "visible", true)
             win.requestActivate()
             tryCompare(win, "active", true)
-            // Its first frame is drawn (waitForRendering would wait for another one, in vain
-            // when nothing changes).
-            tryVerify(function() { return frames.count > 0 })
+            // Its first frame is drawn (waiting for the next one would wait in vain when nothing
+            // changes).
+            tryVerify(function() { return testHook.countFrames(win) > 0 })
             return win
         }
 
@@ -408,7 +403,7 @@ Item {
 
         // Pictures of every page as the user sees it.
         function save(name) {
-            waitForRendering(win.contentItem)
+            testHook.waitForFrame(win.contentItem)
             var image = grabImage(win.contentItem.parent)
             compare(image.width, win.width)
             image.save(testHook.outputPath(name))

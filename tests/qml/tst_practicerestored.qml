@@ -58,7 +58,7 @@ Item {
         }
 
         function save(name) {
-            waitForRendering(win.contentItem)
+            testHook.waitForFrame(win.contentItem)
             grabImage(win.contentItem.parent).save(testHook.outputPath(name))
         }
 

@@ -72,7 +72,7 @@ Item {
         function openPage() {
             var page = createTemporaryObject(pageComponent, content, { range: range })
             verify(page)
-            waitForRendering(page)
+            testHook.waitForFrame(page)
             return page
         }
 
@@ -81,7 +81,7 @@ Item {
         }
 
         function save(page, name) {
-            waitForRendering(page)
+            testHook.waitForFrame(page)
             grabImage(page).save(testHook.outputPath(name))
         }
 

@@ -104,7 +104,7 @@ Item {
             var page = createTemporaryObject(component || pageComponent, parentItem || content,
                                              { range: r })
             verify(page)
-            waitForRendering(page)
+            testHook.waitForFrame(page)
             return page
         }
 
@@ -113,7 +113,7 @@ Item {
         }
 
         function save(item, name) {
-            waitForRendering(item)
+            testHook.waitForFrame(item)
             grabImage(item).save(testHook.outputPath(name))
         }
 
@@ -300,7 +300,7 @@ Item {
             var pistol = targetWithTags2(["pistol"])
             var row = app.filteredTargets.indexOf(pistol)
             grid.positionViewAtIndex(row, GridView.Contain)
-            waitForRendering(grid)
+            testHook.waitForFrame(grid)
             mouseClick(grid.itemAtIndex(row))
             compare(range.session.targetDescriptor, pistol)
             tryCompare(grid, "currentIndex", row)

@@ -57,7 +57,7 @@ Item {
 
         function openPage() {
             page = createTemporaryObject(pageComponent, content)
-            waitForRendering(page)
+            testHook.waitForFrame(page)
             return page
         }
 
@@ -364,7 +364,7 @@ Item {
 
         function test_picture() {
             openPage()
-            waitForRendering(page)
+            testHook.waitForFrame(page)
             grabImage(page).save(testHook.outputPath("preferences_page.png"))
         }
     }

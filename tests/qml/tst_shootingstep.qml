@@ -122,7 +122,7 @@ Item {
         function openPage() {
             var page = createTemporaryObject(pageComponent, content, { range: range })
             verify(page)
-            waitForRendering(page)
+            testHook.waitForFrame(page)
             return page
         }
 
@@ -131,7 +131,7 @@ Item {
         }
 
         function save(item, name) {
-            waitForRendering(item)
+            testHook.waitForFrame(item)
             grabImage(item).save(testHook.outputPath(name))
         }
 
