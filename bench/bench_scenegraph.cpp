@@ -12,10 +12,14 @@
 //
 //   bench_scenegraph [seconds per window, default 16] [windows, default 3; 0 leaves the short
 //                    cases out] [minutes of the long practice, default 10; 0 leaves it out]
+//                    [shots of the long practice taken at a quick pace before its first minute,
+//                    default 0]
 //
 // The long practice: one range shooting in real time, every minute measured on its own, the
 // first and the last reported with the process's memory at their end: what a practice costs
-// should not grow with the shots and traces it holds.
+// should not grow with the shots and traces it holds. Shots taken at a quick pace first (about
+// one every two seconds) show the cost of a long session without waiting for it; their traces
+// are shorter than those of the usual pace.
 //
 // Needs xvfb-run (package xvfb). The machine's load average is printed before and after: the
 // figures are processor time, not wall time, but a loaded machine still slows llvmpipe's
@@ -119,7 +123,8 @@ SimulatedShooter *shooterOf(VelkoKRBase *sensor)
 
 // One case in this process: the program as main() starts it, `ranges` ranges shooting, then
 // `windows` measurements of `seconds` each, printed as lines "window <cpu %> <gui thread %>".
-int runChild(int argc, char **argv, int ranges, int seconds, int windows)
+// The first range takes `quickShots` shots at a quick pace before the measurements.
+int runChild(int argc, char **argv, int ranges, int seconds, int windows, int quickShots)
 {
     QTextStream out(stdout);
     auto fail = [&out](const QString &what) {
@@ -223,6 +228,19 @@ int runChild(int argc, char **argv, int ranges, int seconds, int windows)
     };
     if (!waitFor(calibrated, 120000))
         return fail(QStringLiteral("the calibration"));
+    if (quickShots > 0) {
+        // Short aimings; the follow-through still lasts beyond the second that ends an aiming.
+        SimulatedShooter::Pace brisk;
+        brisk.raise = 5;
+        brisk.settle = 30;
+        brisk.follow = 110;
+        brisk.lower = 5;
+        shooterOf(appData.deviceList()->at(0))->setPace(brisk);
+        RangeData *range = appData.rangeList()->at(0);
+        if (!waitFor([&] { return range->session()->shotList()->count() >= quickShots; },
+                     quickShots * 10000))
+            return fail(QStringLiteral("the shots at a quick pace"));
+    }
     for (int i = 0; i < ranges; ++i) {
         shooterOf(appData.deviceList()->at(i))->setPace(SimulatedShooter::Pace());
         // A calibration taken over from an earlier case says so; the case measures without it.
@@ -270,7 +288,7 @@ struct CaseRun
 };
 
 CaseRun runCase(const QString &self, const QString &homePath, const Case &c, int ranges,
-                int seconds, int windows)
+                int seconds, int windows, int quickShots = 0)
 {
     const QString runtime = homePath + QStringLiteral("/runtime");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -294,8 +312,8 @@ CaseRun runCase(const QString &self, const QString &homePath, const Case &c, int
                      .arg(windowSize.width())
                      .arg(windowSize.height()),
                  self, childOption, QString::number(ranges), QString::number(seconds),
-                 QString::number(windows)});
-    const int limit = (120 + 60 + seconds * windows + 60) * 1000;
+                 QString::number(windows), QString::number(quickShots)});
+    const int limit = (120 + 60 + seconds * windows + 60 + 10 * quickShots) * 1000;
     if (!child.waitForFinished(limit)) {
         child.kill();
         child.waitForFinished();
@@ -321,7 +339,7 @@ CaseRun runCase(const QString &self, const QString &homePath, const Case &c, int
     return run;
 }
 
-int runParent(const QString &self, int seconds, int windows, int longMinutes)
+int runParent(const QString &self, int seconds, int windows, int longMinutes, int quickShots)
 {
     QTextStream out(stdout);
     if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()) {
@@ -373,10 +391,13 @@ int runParent(const QString &self, int seconds, int windows, int longMinutes)
     // A long practice: one range shooting for `longMinutes` minutes in real time (the
     // simulated shooter's usual pace), each minute measured on its own.
     if (longMinutes > 0) {
-        const CaseRun run = runCase(self, home.path(), cases.front(), 1, 60, longMinutes);
-        const QString what =
+        const CaseRun run =
+            runCase(self, home.path(), cases.front(), 1, 60, longMinutes, quickShots);
+        QString what =
             QStringLiteral("long practice, 1 range shooting %1 minutes, automatic choice")
                 .arg(longMinutes);
+        if (quickShots > 0)
+            what += QStringLiteral(", after %1 shots at a quick pace").arg(quickShots);
         if (int(run.total.size()) != longMinutes) {
             out << what << ": not measured ("
                 << (run.error.isEmpty() ? QStringLiteral("the case did not finish") : run.error)
@@ -413,12 +434,14 @@ int runParent(const QString &self, int seconds, int windows, int longMinutes)
 
 int main(int argc, char **argv)
 {
-    if (argc >= 5 && QString::fromLocal8Bit(argv[1]) == childOption)
+    if (argc >= 6 && QString::fromLocal8Bit(argv[1]) == childOption)
         return runChild(argc, argv, std::max(1, atoi(argv[2])), std::max(1, atoi(argv[3])),
-                        std::max(1, atoi(argv[4])));
+                        std::max(1, atoi(argv[4])), std::max(0, atoi(argv[5])));
     const int seconds = argc >= 2 ? std::max(1, atoi(argv[1])) : 16;
     const int windows = argc >= 3 ? std::max(0, atoi(argv[2])) : 3;
     const int longMinutes = argc >= 4 ? std::max(0, atoi(argv[3])) : 10;
+    const int quickShots = argc >= 5 ? std::max(0, atoi(argv[4])) : 0;
     QCoreApplication application(argc, argv);
-    return runParent(QCoreApplication::applicationFilePath(), seconds, windows, longMinutes);
+    return runParent(QCoreApplication::applicationFilePath(), seconds, windows, longMinutes,
+                     quickShots);
 }
