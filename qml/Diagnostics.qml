@@ -94,6 +94,9 @@ Pane {
         ListView {
             id: listview
             objectName: "deviceList"
+            // Rows only for what is in view: a row made ahead in the background and dropped half
+            // made (the list changed or went) is never freed.
+            cacheBuffer: 0
             Layout.fillWidth: true
             Layout.fillHeight: true
             model: app.devices
@@ -264,6 +267,9 @@ Pane {
         ListView {
             id: listview2
             objectName: "logList"
+            // Rows only for what is in view: a row made ahead in the background and dropped half
+            // made (the list changed or went) is never freed.
+            cacheBuffer: 0
             Layout.fillWidth: true
             Layout.fillHeight: true
             model: app.log.items

@@ -10,6 +10,9 @@ import "../shared"
 // through rows that nobody chose, and it returns to the range's object once the model settles.
 ListView {
     id: list
+    // Rows only for what is in view: a row made ahead in the background and dropped half
+    // made (the list changed or went) is never freed.
+    cacheBuffer: 0
 
     property var selected: null
     property string emptyText

@@ -42,6 +42,9 @@ Pane {
             ListView {
                 id: listShooters
                 objectName: "listShooters"
+                // Rows only for what is in view: a row made ahead in the background and dropped half
+                // made (the list changed or went) is never freed.
+                cacheBuffer: 0
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 focus: true

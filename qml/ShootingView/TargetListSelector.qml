@@ -7,6 +7,9 @@ import Velko 1.0
 // target; choosing a row (click or keys) makes its target the session's.
 ListView {
     id: root
+    // Rows only for what is in view: a row made ahead in the background and dropped half
+    // made (the list changed or went) is never freed.
+    cacheBuffer: 0
 
     property var range: null
 

@@ -174,6 +174,9 @@ ButtonWithPopup {
                     ListView {
                         id: familiesList
                         objectName: "familiesList"
+                        // Rows only for what is in view: a row made ahead in the background and dropped half
+                        // made (the list changed or went) is never freed.
+                        cacheBuffer: 0
                         implicitWidth: hintFamiliesWidth.width
                         implicitHeight: 7 * hintFamiliesHeight.height
                         Layout.fillHeight: true
@@ -204,6 +207,9 @@ ButtonWithPopup {
                     ListView {
                         id: stylesList
                         objectName: "stylesList"
+                        // Rows only for what is in view: a row made ahead in the background and dropped half
+                        // made (the list changed or went) is never freed.
+                        cacheBuffer: 0
                         implicitWidth: hintStylesWidth.width
                         Layout.fillHeight: true
                         activeFocusOnTab: true
@@ -232,6 +238,9 @@ ButtonWithPopup {
                     ListView {
                         id: sizesList
                         objectName: "sizesList"
+                        // Rows only for what is in view: a row made ahead in the background and dropped half
+                        // made (the list changed or went) is never freed.
+                        cacheBuffer: 0
                         implicitWidth: hintSizesWidth.width
                         Layout.fillHeight: true
                         activeFocusOnTab: true

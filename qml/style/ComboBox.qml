@@ -106,6 +106,9 @@ T.ComboBox {
 
         contentItem: ListView {
             id: list
+            // Rows only for what is in view: a row made ahead in the background and dropped half
+            // made (the list changed or went) is never freed.
+            cacheBuffer: 0
 
             clip: true
             implicitHeight: contentHeight

@@ -14,6 +14,9 @@ T.Menu {
     margins: 0
 
     contentItem: ListView {
+        // Rows only for what is in view: a row made ahead in the background and dropped half
+        // made (the list changed or went) is never freed.
+        cacheBuffer: 0
         // As wide as the widest item: five grid units leave most texts elided.
         implicitWidth: {
             var widest = 0
