@@ -62,7 +62,7 @@ QtObject {
     // One frame drawn: the layouts have placed what the mouse clicks.
     function settle() {
         win.update()
-        testHook.waitForFrame(win.contentItem)
+        testCase.waitForRendering(win.contentItem)
     }
 
     function range(index) {

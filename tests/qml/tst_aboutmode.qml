@@ -46,7 +46,7 @@ Item {
         function openPage(diagnostic) {
             app.diagnosticMode = diagnostic
             page = createTemporaryObject(pageComponent, content)
-            testHook.waitForFrame(page)
+            waitForRendering(page)
             return page
         }
 

@@ -108,7 +108,7 @@ Item {
         function openPage() {
             var page = createTemporaryObject(pageComponent, content, { range: range })
             verify(page)
-            testHook.waitForFrame(page)
+            waitForRendering(page)
             return page
         }
 
@@ -117,7 +117,7 @@ Item {
         }
 
         function save(item, name) {
-            testHook.waitForFrame(item)
+            waitForRendering(item)
             grabImage(item).save(testHook.outputPath(name))
         }
 

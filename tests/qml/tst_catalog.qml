@@ -119,7 +119,7 @@ Item {
             }
             var page = pane.page
             verify(page && find("listShooters", page), "the session list page is shown")
-            testHook.waitForFrame(page)
+            waitForRendering(page)
             return page
         }
 
@@ -663,7 +663,7 @@ Item {
         // ---- Pictures
 
         function savePicture(name) {
-            testHook.waitForFrame(pane)
+            waitForRendering(pane)
             // Throws when the picture cannot be written.
             grabImage(pane).save(testHook.outputPath(name))
         }

@@ -68,7 +68,7 @@ Item {
         function openPage(r) {
             var page = createTemporaryObject(pageComponent, content, { range: r })
             verify(page)
-            testHook.waitForFrame(page)
+            waitForRendering(page)
             return page
         }
 
@@ -90,7 +90,7 @@ Item {
         }
 
         function save(page, name) {
-            testHook.waitForFrame(page)
+            waitForRendering(page)
             grabImage(page).save(testHook.outputPath(name))
         }
 

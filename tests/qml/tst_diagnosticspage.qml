@@ -41,7 +41,7 @@ Item {
 
         function openPage() {
             page = createTemporaryObject(pageComponent, content)
-            testHook.waitForFrame(page)
+            waitForRendering(page)
             return page
         }
 
@@ -175,7 +175,7 @@ Item {
             compare(Util.findByName(row, "name").textFormat, Text.PlainText)
             compare(Util.findByName(page, "noDevicesLabel").visible, false)
             if (data.picture) {
-                testHook.waitForFrame(page)
+                waitForRendering(page)
                 grabImage(page).save(testHook.outputPath(data.picture))
             }
         }

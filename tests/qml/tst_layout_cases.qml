@@ -71,7 +71,7 @@ Item {
 
         function frame() {
             win.update()
-            testHook.waitForFrame(win.contentItem)
+            waitForRendering(win.contentItem)
         }
 
         function settle() {

@@ -403,7 +403,7 @@ Item {
 
         // Pictures of every page as the user sees it.
         function save(name) {
-            testHook.waitForFrame(win.contentItem)
+            waitForRendering(win.contentItem)
             var image = grabImage(win.contentItem.parent)
             compare(image.width, win.width)
             image.save(testHook.outputPath(name))

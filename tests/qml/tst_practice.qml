@@ -78,7 +78,7 @@ Item {
                 var p = page()
                 return p && String(Util.findByName(win.contentItem, "pageLoader").source).indexOf(file + ".qml") >= 0
             }, 5000, "the page " + file)
-            testHook.waitForFrame(win.contentItem)
+            waitForRendering(win.contentItem)
             return page()
         }
 
@@ -95,7 +95,7 @@ Item {
         }
 
         function save(name) {
-            testHook.waitForFrame(win.contentItem)
+            waitForRendering(win.contentItem)
             grabImage(win.contentItem).save(testHook.outputPath(name))
         }
 
@@ -186,7 +186,7 @@ Item {
             }
             verify(target, "a target with a choice of distances")
             grid.positionViewAtIndex(row, GridView.Contain)
-            testHook.waitForFrame(grid)
+            waitForRendering(grid)
             mouseClick(grid.itemAtIndex(row))
             compare(range().session.targetDescriptor, target)
             var distance = target.distances[1]

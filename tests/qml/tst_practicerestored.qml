@@ -58,7 +58,7 @@ Item {
         }
 
         function save(name) {
-            testHook.waitForFrame(win.contentItem)
+            waitForRendering(win.contentItem)
             grabImage(win.contentItem.parent).save(testHook.outputPath(name))
         }
 

@@ -72,7 +72,7 @@ Item {
         function openPage() {
             var page = createTemporaryObject(pageComponent, content, { range: range })
             verify(page)
-            testHook.waitForFrame(page)
+            waitForRendering(page)
             return page
         }
 
@@ -81,7 +81,7 @@ Item {
         }
 
         function save(page, name) {
-            testHook.waitForFrame(page)
+            waitForRendering(page)
             grabImage(page).save(testHook.outputPath(name))
         }
 

@@ -104,7 +104,7 @@ Item {
             var page = createTemporaryObject(component || pageComponent, parentItem || content,
                                              { range: r })
             verify(page)
-            testHook.waitForFrame(page)
+            waitForRendering(page)
             return page
         }
 
@@ -113,7 +113,7 @@ Item {
         }
 
         function save(item, name) {
-            testHook.waitForFrame(item)
+            waitForRendering(item)
             grabImage(item).save(testHook.outputPath(name))
         }
 
@@ -300,7 +300,7 @@ Item {
             var pistol = targetWithTags2(["pistol"])
             var row = app.filteredTargets.indexOf(pistol)
             grid.positionViewAtIndex(row, GridView.Contain)
-            testHook.waitForFrame(grid)
+            waitForRendering(grid)
             mouseClick(grid.itemAtIndex(row))
             compare(range.session.targetDescriptor, pistol)
             tryCompare(grid, "currentIndex", row)

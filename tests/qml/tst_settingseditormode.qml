@@ -57,7 +57,7 @@ Item {
 
         function openPage() {
             page = createTemporaryObject(pageComponent, content)
-            testHook.waitForFrame(page)
+            waitForRendering(page)
             return page
         }
 
@@ -364,7 +364,7 @@ Item {
 
         function test_picture() {
             openPage()
-            testHook.waitForFrame(page)
+            waitForRendering(page)
             grabImage(page).save(testHook.outputPath("preferences_page.png"))
         }
     }

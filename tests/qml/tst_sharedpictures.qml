@@ -116,7 +116,7 @@ Item {
         }
 
         function save(name) {
-            testHook.waitForFrame(appWindow)
+            waitForRendering(appWindow)
             var image = grabImage(appWindow)
             var path = testHook.outputPath(name)
             image.save(path)
@@ -170,7 +170,7 @@ Item {
             for (var tabs = 0; tabs < 4 && !gallery.focused.activeFocus; ++tabs)
                 keyClick(Qt.Key_Tab)
             verify(gallery.focused.visualFocus, "Tab shows the focus on the second button")
-            testHook.waitForFrame(gallery)
+            waitForRendering(gallery)
             verify(gallery.longCaption.width <= 180)
             var caption = Util.findFirst(gallery.longCaption.contentItem, function(node) {
                 return node.text === gallery.longCaption.text

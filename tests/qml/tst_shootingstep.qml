@@ -122,7 +122,7 @@ Item {
         function openPage() {
             var page = createTemporaryObject(pageComponent, content, { range: range })
             verify(page)
-            testHook.waitForFrame(page)
+            waitForRendering(page)
             return page
         }
 
@@ -131,7 +131,7 @@ Item {
         }
 
         function save(item, name) {
-            testHook.waitForFrame(item)
+            waitForRendering(item)
             grabImage(item).save(testHook.outputPath(name))
         }
 

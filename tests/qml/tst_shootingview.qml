@@ -93,7 +93,7 @@ Item {
         function test_grid(data) {
             addRanges(data.ranges)
             // The grid places its cells when it is polished, before the next frame.
-            testHook.waitForFrame(view)
+            waitForRendering(view)
             var grid = Util.findByName(layout(), "grid")
             compare(grid.columns, data.columns)
             var shown = panes()
@@ -231,7 +231,7 @@ Item {
         }
 
         function save(name) {
-            testHook.waitForFrame(view)
+            waitForRendering(view)
             var image = grabImage(appWindow)
             image.save(testHook.outputPath(name))
         }

@@ -294,7 +294,7 @@ TestCase {
         popup.open()
         toolTip.open()
         focusedSpinBox.forceActiveFocus()
-        testHook.waitForFrame(sheet, 1000)
+        waitForRendering(sheet, 1000)
         wait(300) // opening transitions of the pop-ups
         var image = grabImage(sheet)
         compare(image.width, sheet.width)

@@ -109,7 +109,7 @@ TestCase {
     function test_textKeepsRoomAfterFontChange(row) {
         var control = createTemporaryObject(row.component, testCase, { text: "50 Hz" })
         control.width = Qt.binding(function() { return control.implicitWidth })
-        testHook.waitForFrame(control, 500)
+        waitForRendering(control, 500)
         verify(StyleFonts.useGridUnit(40))
         var text = control.contentItem
         compare(text.implicitWidth, text.leftPadding + text.rightPadding + naturalText.implicitWidth)

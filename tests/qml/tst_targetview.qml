@@ -71,7 +71,7 @@ Item {
         function createView(range) {
             var view = createTemporaryObject(viewComponent, page, { range: range })
             views.push(view)
-            testHook.waitForFrame(view)
+            waitForRendering(view)
             return view
         }
 
@@ -239,7 +239,7 @@ Item {
         function test_rangeBoundLater() {
             var view = createTemporaryObject(viewComponent, page)
             views.push(view)
-            testHook.waitForFrame(view)
+            waitForRendering(view)
             var target = part(view, "mainTarget")
             verify(!target.enableAnimation)
             compare(target.zoomLevel, 1)
@@ -325,7 +325,7 @@ Item {
             range.selectedShot = session.shots.get(1)
             tryCompare(selection, "replayAllowed", true)
             selection.startReplay()
-            testHook.waitForFrame(slider)
+            waitForRendering(slider)
             // The running replay moves the handle without pausing itself.
             tryVerify(function() { return slider.value > selection.startPosition })
             verify(!selection.replayPaused)
@@ -471,7 +471,7 @@ Item {
             range.message = "Previous calibration settings are in use."
             verify(box.visible)
             compare(part(view, "messageLabel").text, "Previous calibration settings are in use.")
-            testHook.waitForFrame(view)
+            waitForRendering(view)
             compare(box.width, part(view, "mainTarget").width)
             range.message = ""
             verify(!box.visible)
@@ -525,7 +525,7 @@ Item {
                                                         + range.traceSelection.endPosition * 2) / 3)
             mouseMove(target, target.width / 2, target.height / 2)
             tryVerify(function() { return Util.isShown(part(view, "zoomPanel")) })
-            testHook.waitForFrame(view)
+            waitForRendering(view)
             var image = grabImage(window)
             image.save(testHook.outputPath("targetview-replay.png"))
         }

@@ -50,7 +50,7 @@ Item {
             range = testHook.createLiveRange()
             verify(range, "the live range reaches the shooting step")
             view = createTemporaryObject(viewComponent, page, { range: range })
-            testHook.waitForFrame(view)
+            waitForRendering(view)
         }
 
         function cleanup() {

@@ -164,7 +164,7 @@ Item {
             verify(win)
             win.visible = true
             tryCompare(win, "visible", true)
-            testHook.waitForFrame(win.contentItem)
+            waitForRendering(win.contentItem)
         }
 
         // The main window rebuilds itself at every switch: its mode buttons and the home page of
@@ -188,7 +188,7 @@ Item {
         }
 
         function save(item, name) {
-            testHook.waitForFrame(item)
+            waitForRendering(item)
             var image = grabImage(item)
             image.save(testHook.outputPath(name))
         }

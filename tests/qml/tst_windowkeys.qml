@@ -81,7 +81,7 @@ Item {
         // One frame drawn: the layouts have placed what the mouse clicks.
         function settle() {
             win.update()
-            testHook.waitForFrame(win.contentItem)
+            waitForRendering(win.contentItem)
         }
 
         // The pane that shows the range at this position.

@@ -85,7 +85,7 @@ Item {
         // One frame drawn: the layouts have placed what the mouse clicks.
         function settle() {
             win.update()
-            testHook.waitForFrame(win.contentItem)
+            waitForRendering(win.contentItem)
         }
 
         function find(name, under) {
