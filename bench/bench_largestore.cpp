@@ -54,14 +54,6 @@ namespace {
 const QString appOption = QStringLiteral("--application-object");
 const QString windowOption = QStringLiteral("--window");
 
-QString loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("unknown");
-    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
-}
-
 // Runs the event loop until `done` holds or `ms` pass; whether it holds.
 bool waitFor(const std::function<bool()> &done, int ms)
 {

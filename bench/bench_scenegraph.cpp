@@ -86,14 +86,6 @@ double residentMiB()
                              : 0;
 }
 
-QString loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("unknown");
-    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
-}
-
 // Runs the event loop until `done` holds or `ms` pass; whether it holds.
 bool waitFor(const std::function<bool()> &done, int ms)
 {

@@ -31,14 +31,6 @@ namespace {
 
 const QString windowOption = QStringLiteral("--window");
 
-QString loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("unknown");
-    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
-}
-
 // On an X server of its own: the program started `starts` times, each in a fresh home with an
 // empty store. Prints "start <mapped ms> <drawn ms> <rss MiB> <threads>" per start.
 int runStarts(int argc, char **argv, const QString &quickBackend, int starts, int idleSeconds)

@@ -1,12 +1,22 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QString>
 #include <QTextStream>
 
 #include <algorithm>
 #include <functional>
 #include <vector>
+
+// The machine's load average over 1, 5 and 15 minutes: other work slows every figure.
+inline QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("unknown");
+    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
+}
 
 // The middle of a set of measurements.
 inline double median(std::vector<double> values)
