@@ -296,20 +296,41 @@ ApplicationWindow {
     }
 
     // What became of the practices that could not be saved in an earlier run: restored, or
-    // where their document waits.
+    // where their document waits. It opens once the window has the keys (the message may come
+    // before the window is shown), takes them with its button and gives them back to the page.
     Popup {
         id: recoveryPopup
         objectName: "recoveryPopup"
 
         property int maximumLabelWidth: parent ? parent.width - 2 * padding : 0
 
+        function showWhenDue() {
+            if (app.recoveryMessage === "")
+                close()
+            else if (appWindow.active && !visible)
+                open()
+        }
+
         modal: true
         focus: true
         padding: app.style.largeSpacing
         x: parent ? (parent.width - width) * 0.5 : 0
         y: parent ? (parent.height - height) * 0.5 : 0
-        visible: app.recoveryMessage !== ""
         onClosed: app.dismissRecoveryMessage()
+        Component.onCompleted: showWhenDue()
+
+        Connections {
+            target: app
+            function onRecoveryMessageChanged() {
+                recoveryPopup.showWhenDue()
+            }
+        }
+        Connections {
+            target: appWindow
+            function onActiveChanged() {
+                recoveryPopup.showWhenDue()
+            }
+        }
 
         ColumnLayout {
             spacing: app.style.spacing
@@ -328,8 +349,11 @@ ApplicationWindow {
             Button {
                 objectName: "recoveryButton"
                 Layout.alignment: Qt.AlignVCenter | Qt.AlignHCenter
-                text: qsTr("Ok")
+                text: qsTr("OK")
+                focus: true
                 onClicked: recoveryPopup.close()
+                Keys.onReturnPressed: recoveryPopup.close()
+                Keys.onEnterPressed: recoveryPopup.close()
             }
         }
     }
