@@ -515,6 +515,22 @@ bool TestHook::setStoreReadOnly(bool readOnly)
     return query.exec(QStringLiteral("PRAGMA query_only = %1;").arg(readOnly ? 1 : 0));
 }
 
+bool TestHook::setStoreFull(bool full)
+{
+    Storage *storage = m_app ? m_app->storage() : nullptr;
+    if (!storage)
+        return false;
+    // No free page left inside the file either.
+    if (full && !storage->vacuum())
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(storage->connectionName(), false);
+    QSqlQuery query(db);
+    if (!db.isOpen() || !query.exec(QStringLiteral("PRAGMA page_count;")) || !query.next())
+        return false;
+    const int pages = full ? query.value(0).toInt() : 1073741823;
+    return query.exec(QStringLiteral("PRAGMA max_page_count = %1;").arg(pages));
+}
+
 QString TestHook::storeFolder() const
 {
     return QDir::toNativeSeparators(QFileInfo(Storage::mainStoreFileName()).absolutePath());

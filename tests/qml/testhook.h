@@ -106,6 +106,8 @@ public:
 
     // A store that refuses every write (true) or takes them again (false); true when applied.
     Q_INVOKABLE bool setStoreReadOnly(bool readOnly);
+    // A store on a full disk (true): it takes a transaction but no new page; or no more (false).
+    Q_INVOKABLE bool setStoreFull(bool full);
     // Another program holds the store's file under an exclusive lock, which keeps out readers
     // too (true), or lets go of it (false); true when applied.
     Q_INVOKABLE bool holdStoreExclusively(bool hold);

@@ -36,6 +36,9 @@ Item {
         }
 
         function cleanup() {
+            testHook.holdStoreExclusively(false)
+            testHook.setStoreFull(false)
+            testHook.resetLanguage()
             testHook.setSaving(false)
             app.dismissRecoveryMessage()
             rig.reset()
@@ -181,6 +184,53 @@ Item {
             compare(app.recoveryMessage, "")
             verify(testHook.files(folder).indexOf(fileOf(stray)) >= 0)
             verify(testHook.removeFile(stray))
+        }
+
+        // The messages in every language, a picture each: a document of the program's own that
+        // waits for a store another program holds, beside a file it did not write; one that the
+        // store refused half-way (a full disk); and one restored.
+        function test_messagesInEveryLanguage_data() {
+            var rows = []
+            for (var i = 0; i < app.translations.locales.length; ++i)
+                rows.push({ tag: app.translations.locales[i], code: app.translations.locales[i] })
+            return rows
+        }
+
+        function test_messagesInEveryLanguage(data) {
+            app.translations.currentIndex = app.translations.locales.indexOf(data.code)
+            win = rig.open(900, 640)
+            var popup = find("recoveryPopup")
+            var folder = testHook.storeFolder()
+            var stray = folder + "/Unsaved practice 2026-12-14 21-30-05.velko-tarno"
+            verify(testHook.writeFile(stray, "notes of the season, not a practice"))
+            // A practice the store does not hold at all: the full store has no room for it.
+            var path = testHook.leaveUnsavedPractice({ shooter: "Restored Walker",
+                                                       series: [10, 10, 10] })
+            verify(path !== "")
+
+            // Each refusal lasts until its message is read: a retry meanwhile tells nothing new.
+            verify(testHook.holdStoreExclusively(true))
+            testHook.restoreUnsavedPractices()
+            tryCompare(popup, "opened", true)
+            save("practice_restore_waits_" + data.code + ".png")
+            keyClick(Qt.Key_Escape)
+            tryCompare(popup, "visible", false)
+            verify(testHook.holdStoreExclusively(false))
+            verify(testHook.setStoreFull(true))
+            verify(testHook.removeFile(stray))
+            testHook.restoreUnsavedPractices()
+            tryCompare(popup, "opened", true)
+            save("practice_restore_refused_" + data.code + ".png")
+            keyClick(Qt.Key_Escape)
+            tryCompare(popup, "visible", false)
+            verify(testHook.setStoreFull(false))
+
+            testHook.restoreUnsavedPractices()
+            tryCompare(popup, "opened", true)
+            save("practice_restored_" + data.code + ".png")
+            keyClick(Qt.Key_Escape)
+            tryCompare(popup, "visible", false)
+            compare(testHook.files(folder).indexOf(fileOf(path)), -1)
         }
 
         function test_savingNoticeCoversTheWindow() {
