@@ -296,41 +296,20 @@ ApplicationWindow {
     }
 
     // What became of the practices that could not be saved in an earlier run: restored, or
-    // where their document waits. It opens once the window has the keys (the message may come
-    // before the window is shown), takes them with its button and gives them back to the page.
+    // where their document waits. Its button has the keys; they go back to the page it covered.
     Popup {
         id: recoveryPopup
         objectName: "recoveryPopup"
 
         property int maximumLabelWidth: parent ? parent.width - 2 * padding : 0
 
-        function showWhenDue() {
-            if (app.recoveryMessage === "")
-                close()
-            else if (appWindow.active && !visible)
-                open()
-        }
-
         modal: true
         focus: true
         padding: app.style.largeSpacing
         x: parent ? (parent.width - width) * 0.5 : 0
         y: parent ? (parent.height - height) * 0.5 : 0
+        visible: app.recoveryMessage !== ""
         onClosed: app.dismissRecoveryMessage()
-        Component.onCompleted: showWhenDue()
-
-        Connections {
-            target: app
-            function onRecoveryMessageChanged() {
-                recoveryPopup.showWhenDue()
-            }
-        }
-        Connections {
-            target: appWindow
-            function onActiveChanged() {
-                recoveryPopup.showWhenDue()
-            }
-        }
 
         ColumnLayout {
             spacing: app.style.spacing
