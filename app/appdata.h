@@ -235,8 +235,9 @@ public:
     // message page when it cannot be used.
     void openStore();
     // The longest a quit waits for a training database that another program has locked, over
-    // all the writes of the quit, in milliseconds.
-    static constexpr int quitWriteBudget = 1500;
+    // all the writes of the quit, in milliseconds: with the document of what the database
+    // refused and the program's end, the quit stays within 3 s of the request on a busy machine.
+    static constexpr int quitWriteBudget = 1000;
 
 public Q_SLOTS:
     bool set_mode(AppData::Mode mode);

@@ -191,6 +191,12 @@ void UnsavedPractices::forget(const QString &path)
     writeRecords(records);
 }
 
+bool UnsavedPractices::unchanged(const Record &record)
+{
+    Record now;
+    return identify(record.path, now) && now.size == record.size && now.hash == record.hash;
+}
+
 QStringList UnsavedPractices::ownDocuments()
 {
     adoptEarlierRecords();
@@ -198,9 +204,8 @@ QStringList UnsavedPractices::ownDocuments()
     QList<Record> kept;
     const QList<Record> records = readRecords();
     for (const Record &record : records) {
-        Record now;
         // A file that went, or that is no longer what the program wrote, is not its own.
-        if (!identify(record.path, now) || now.size != record.size || now.hash != record.hash) {
+        if (!unchanged(record)) {
             qCInfo(lcUp) << "no longer the program's own document:" << record.path;
             continue;
         }
@@ -217,9 +222,7 @@ QStringList UnsavedPractices::documents() const
 {
     QStringList paths;
     for (const Record &record : readRecords()) {
-        Record now;
-        if (identify(record.path, now) && now.size == record.size && now.hash == record.hash &&
-            !paths.contains(record.path))
+        if (unchanged(record) && !paths.contains(record.path))
             paths.append(record.path);
     }
     return paths;

@@ -90,6 +90,8 @@ private:
     static void writeRecords(const QList<Record> &records);
     // The size and hash of the file as it is now; false when it cannot be read.
     static bool identify(const QString &path, Record &record);
+    // The file at the record's path is what the program wrote there.
+    static bool unchanged(const Record &record);
     // Documents that an earlier version remembered by their path alone become records.
     static void adoptEarlierRecords();
     // The remembered documents that are there, unchanged; the records of the others are dropped.
