@@ -6,7 +6,9 @@ import "TestUtil.js" as Util
 
 // A start while another program holds the training database under an exclusive lock: the
 // message page says that the training files cannot be opened and, below, why, in the user's
-// language, so that the user knows what to close. A picture per language.
+// language, so that the user knows what to close. Pictures in English and in the languages with
+// the longest words, with Cyrillic and with Japanese (each start under the lock waits for the
+// quick check of the file to give up).
 Item {
     id: root
     width: 100
@@ -48,10 +50,12 @@ Item {
         }
 
         function test_reasonIsNamed_data() {
-            var rows = []
-            for (var i = 0; i < app.translations.locales.length; ++i)
-                rows.push({ tag: app.translations.locales[i], code: app.translations.locales[i] })
-            return rows
+            return [
+                { tag: "en", code: "en" },
+                { tag: "de", code: "de" },
+                { tag: "ru", code: "ru" },
+                { tag: "ja", code: "ja" }
+            ]
         }
 
         function test_reasonIsNamed(data) {
