@@ -40,10 +40,6 @@ const QString windowYKey = QStringLiteral("window/y");
 const QString windowWidthKey = QStringLiteral("window/width");
 const QString windowHeightKey = QStringLiteral("window/height");
 const QString windowVisibilityKey = QStringLiteral("window/visibility");
-// Unsaved-practice documents that could not be written beside the training database.
-const QString unsavedElsewhereKey = QStringLiteral("unsavedPractices");
-// How often documents waiting for a training database that refuses writes are tried again.
-constexpr int restoreRetryInterval = 5000;
 // The longest the quit waits for the window to show that it is saving.
 constexpr int savingFrameWait = 500;
 
@@ -84,6 +80,7 @@ AppData::AppData(QObject *parent, DeviceBus bus)
     set_diagnostics(new Diagnostics(this));
     set_log(new EventLog(this));
     set_storage(new Storage(this));
+    m_unsavedPractices = new UnsavedPractices(m_storage, this);
     set_targetManager(new TargetManager(this));
     set_filteredTargets(new TargetsProxyModel(this));
     set_firmwareManager(new FirmwareManager(this));
@@ -106,6 +103,11 @@ AppData::AppData(QObject *parent, DeviceBus bus)
     connect(m_storage, &Storage::info, m_log, &EventLog::info);
     connect(m_storage, &Storage::warning, m_log, &EventLog::warning);
     connect(m_storage, &Storage::error, m_log, &EventLog::error);
+    connect(m_unsavedPractices, &UnsavedPractices::info, m_log, &EventLog::info);
+    connect(m_unsavedPractices, &UnsavedPractices::warning, m_log, &EventLog::warning);
+    connect(m_unsavedPractices, &UnsavedPractices::error, m_log, &EventLog::error);
+    connect(m_unsavedPractices, &UnsavedPractices::messageChanged, this,
+            &AppData::set_recoveryMessage);
     connect(m_log, &EventLog::attentionRequested, this, &AppData::raiseAttention);
     connect(m_targetManager, &TargetManager::initializedChanged, this, &AppData::openTrainingStore);
 
@@ -169,10 +171,6 @@ AppData::AppData(QObject *parent, DeviceBus bus)
 
     preloadSound(QUrl(QStringLiteral("qrc:/sounds/shot-airgun.wav")));
     preloadSound(QUrl(QStringLiteral("qrc:/sounds/shot-firearm.wav")));
-
-    m_restoreTimer.setInterval(restoreRetryInterval);
-    m_restoreTimer.setSingleShot(true);
-    connect(&m_restoreTimer, &QTimer::timeout, this, &AppData::restoreUnsavedPractices);
 
     if (QCoreApplication *application = QCoreApplication::instance())
         connect(application, &QCoreApplication::aboutToQuit, this, &AppData::_cleanup);
@@ -694,37 +692,52 @@ void AppData::playSound(const QUrl &source)
     m_sounds.value(source)->play();
 }
 
-void AppData::openTrainingStore()
+void AppData::openStore()
 {
-    if (m_storage) {
-        // The stored sessions are listed from the event loop: the window draws and the first
-        // range is there meanwhile.
-        m_storage->openMainStore(Storage::SessionListing::InSlices);
-        switch (m_storage->state()) {
-        case Storage::opened:
-            // Rows that fail to read while being listed fail the opening as they would have.
+    if (!m_storage)
+        return;
+    // The stored sessions are listed from the event loop: the window draws and the first range
+    // is there meanwhile.
+    m_storage->openMainStore(Storage::SessionListing::InSlices);
+    disconnect(m_listingFailure);
+    switch (m_storage->state()) {
+    case Storage::opened:
+        // Rows that fail to read while being listed fail the opening as they would have.
+        m_listingFailure =
             connect(m_storage, &Storage::stateChanged, this, [this](Storage::State state) {
                 if (state == Storage::errorDatabaseFailure && !m_storage->sessionsListed() &&
-                    !showMessageAndQuit()) {
-                    set_message(tr("Error opening training files."));
-                    set_showMessageAndQuit(true);
-                }
+                    !showMessageAndQuit())
+                    showOpenError();
             });
-            // Before the first range: no range has a stored session open yet. A document to
-            // restore has the sessions listed at once, to be compared with the stored ones.
-            restoreUnsavedPractices();
-            break;
-        case Storage::errorUnsupportedFormatVersion:
-            set_message(tr("Existing training files are in newer format. Please reinstall the "
-                           "latest software."));
-            set_showMessageAndQuit(true);
-            break;
-        default:
-            set_message(tr("Error opening training files."));
-            set_showMessageAndQuit(true);
-            break;
-        }
+        // Before the first range: no range has a stored session open yet. A document to
+        // restore has the sessions listed at once, to be compared with the stored ones.
+        m_unsavedPractices->restore();
+        break;
+    case Storage::errorUnsupportedFormatVersion:
+        set_message(tr("Existing training files are in newer format. Please reinstall the "
+                       "latest software."));
+        set_showMessageAndQuit(true);
+        break;
+    default:
+        showOpenError();
+        break;
     }
+}
+
+// The reason, where the store knows it, tells the user what to close or mend.
+void AppData::showOpenError()
+{
+    set_message(tr("Error opening training files."));
+    const QString reason = m_storage ? m_storage->noteOfFailure() : QString();
+    set_messageDetail(reason.isEmpty()
+                          ? QString()
+                          : tr("The training database could not be read: %1.").arg(reason));
+    set_showMessageAndQuit(true);
+}
+
+void AppData::openTrainingStore()
+{
+    openStore();
 
     m_filteredTargets->setSourceModel(m_targetManager->allTargets());
     m_filteredTargets->setFilterRole(Qt::UserRole);
@@ -805,7 +818,7 @@ void AppData::announceSaving()
 void AppData::_cleanup()
 {
     // No restore of earlier documents while the window draws the notice.
-    m_restoreTimer.stop();
+    m_unsavedPractices->stop();
     // Quitting keeps every shot: each range's session is written while the store is open. A
     // store that another program has locked gets one budget for all the writes of the quit, not
     // SQLite's wait for each of them; what it still refuses goes into a document.
@@ -833,169 +846,13 @@ void AppData::_cleanup()
     if (m_storage) {
         budgetLeft();
         m_storage->writeUnsavedSessions();
-        keepUnsavedSessions();
+        m_unsavedPractices->keep();
     }
     delete m_storage.data();
     set_saving(false);
 }
 
-QString AppData::unsavedPracticePath(const QString &folder, const QDateTime &time) const
-{
-    const QString name =
-        tr("Unsaved practice %1").arg(time.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")));
-    const QString extension =
-        QLatin1Char('.') + (m_storage ? m_storage->exportFileExtension()
-                                      : QStringLiteral("velko-tarno"));
-    // Never over another file.
-    for (int n = 1; n <= 100; ++n) {
-        const QString path = QDir(folder).filePath(
-            n == 1 ? name + extension : QStringLiteral("%1 (%2)%3").arg(name).arg(n).arg(extension));
-        if (!QFileInfo::exists(path))
-            return path;
-    }
-    return QString();
-}
-
-QString AppData::keepUnsavedSessions()
-{
-    if (!m_storage)
-        return QString();
-    const QList<Session *> unsaved = m_storage->unsavedSessions();
-    if (unsaved.isEmpty())
-        return QString();
-    const QDateTime now = m_clock ? m_clock() : QDateTime::currentDateTime();
-    const QString beside = QFileInfo(Storage::mainStoreFileName()).absolutePath();
-    const QStringList folders{beside,
-                              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)};
-    for (const QString &folder : folders) {
-        if (folder.isEmpty() || !QDir().mkpath(folder))
-            continue;
-        const QString path = unsavedPracticePath(folder, now);
-        if (path.isEmpty() || !m_storage->exportSessionsNow(unsaved, path))
-            continue;
-        // The next start finds those beside the store by themselves.
-        if (QFileInfo(path).absolutePath() != QFileInfo(beside).absoluteFilePath()) {
-            QStringList elsewhere = Settings::value(unsavedElsewhereKey).toStringList();
-            elsewhere.append(path);
-            Settings::setValue(unsavedElsewhereKey, elsewhere);
-        }
-        const QString message =
-            tr("%n practice session(s) could not be saved in the training database. They were "
-               "saved as %1 and are restored from there at the next start.",
-               nullptr, unsaved.size())
-                .arg(QDir::toNativeSeparators(path));
-        qCWarning(lcAd).noquote() << message;
-        m_log->error(message);
-        return path;
-    }
-    const QString message =
-        tr("%n practice session(s) could not be saved, neither in the training database nor as "
-           "a document.",
-           nullptr, unsaved.size());
-    qCWarning(lcAd).noquote() << message;
-    m_log->error(message);
-    return QString();
-}
-
-QStringList AppData::unsavedPracticeDocuments() const
-{
-    QStringList paths;
-    const QString extension =
-        m_storage ? m_storage->exportFileExtension() : QStringLiteral("velko-tarno");
-    const QDir beside(QFileInfo(Storage::mainStoreFileName()).absolutePath());
-    for (const QString &name :
-         beside.entryList({QStringLiteral("*.") + extension}, QDir::Files, QDir::Name))
-        paths.append(beside.filePath(name));
-    for (const QString &path : Settings::value(unsavedElsewhereKey).toStringList()) {
-        if (QFileInfo(path).isFile() && !paths.contains(path))
-            paths.append(path);
-    }
-    return paths;
-}
-
-void AppData::restoreUnsavedPractices()
-{
-    m_restoreTimer.stop();
-    if (!m_storage || m_storage->state() != Storage::opened)
-        return;
-    // Documents that the user deleted are forgotten.
-    const QStringList documents = unsavedPracticeDocuments();
-    QStringList elsewhere = Settings::value(unsavedElsewhereKey).toStringList();
-    elsewhere.erase(std::remove_if(elsewhere.begin(), elsewhere.end(),
-                                   [&documents](const QString &path) {
-                                       return !documents.contains(path);
-                                   }),
-                    elsewhere.end());
-    if (elsewhere.isEmpty())
-        Settings::remove(unsavedElsewhereKey);
-    else
-        Settings::setValue(unsavedElsewhereKey, elsewhere);
-    if (documents.isEmpty())
-        return;
-
-    QStringList told;
-    const auto tell = [this, &told](const QString &path, const QString &text, bool problem) {
-        if (m_restoreTold.value(path) == text)
-            return;
-        m_restoreTold.insert(path, text);
-        told.append(text);
-        if (problem)
-            m_log->warning(text);
-        else
-            m_log->info(text);
-    };
-    const auto stays = [](const QString &path) {
-        const QFileInfo info(path);
-        return tr("%1 stays in %2 until it is restored or you delete it.")
-            .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()));
-    };
-
-    // A user's job first; a store that refuses writes is asked again later.
-    bool retry = m_storage->jobInProgress();
-    if (!retry && !m_storage->acceptsWrites()) {
-        retry = true;
-        for (const QString &path : documents) {
-            const QFileInfo info(path);
-            tell(path,
-                 tr("%1 is restored into the training database as soon as the database accepts "
-                    "writes (now: %2). Until then it stays in %3.")
-                     .arg(info.fileName(), m_storage->lastWriteError(),
-                          QDir::toNativeSeparators(info.absolutePath())),
-                 true);
-        }
-    } else if (!retry) {
-        const QList<Storage::DocumentReport> reports = m_storage->importDocumentsNow(documents);
-        for (const Storage::DocumentReport &report : reports) {
-            const QString native = QDir::toNativeSeparators(report.path);
-            if (report.complete()) {
-                const int sessions = report.added + report.completed + report.present;
-                QString text = tr("%n practice session(s) that could not be saved before were "
-                                  "restored from %1.",
-                                  nullptr, sessions)
-                                   .arg(native);
-                if (!QFile::remove(report.path))
-                    text += QLatin1Char(' ') +
-                            tr("The file could not be removed; you may delete it.");
-                tell(report.path, text, false);
-                m_restoreTold.remove(report.path);
-                continue;
-            }
-            QStringList lines =
-                Storage::reportLines(report, QFileInfo(report.path).fileName());
-            lines.append(stays(report.path));
-            tell(report.path, lines.join(QLatin1Char(' ')), true);
-            // The store may take it later; a document that it cannot take stays as it is.
-            if (report.failure.isEmpty() ? report.inUse > 0 : report.storeRefused)
-                retry = true;
-        }
-    }
-    if (retry)
-        m_restoreTimer.start();
-    if (!told.isEmpty())
-        set_recoveryMessage(told.join(QStringLiteral("\n\n")));
-}
-
 void AppData::dismissRecoveryMessage()
 {
-    set_recoveryMessage(QString());
+    m_unsavedPractices->dismissMessage();
 }

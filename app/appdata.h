@@ -17,6 +17,7 @@
 #include "scenegraphchoice.h"
 #include "settingsproperty.h"
 #include "storage/storage.h"
+#include "storage/unsavedpractices.h"
 #include "targets/realvalue.h"
 #include "targets/targetmanager.h"
 #include "targets/targetsproxymodel.h"
@@ -167,6 +168,8 @@ private:
     // Run-time state.
     VK_READONLY_PROPERTY(bool, showMessageAndQuit, false)
     VK_PROPERTY(QString, message)
+    // Why, below the message, where the program knows it; empty otherwise.
+    VK_PROPERTY(QString, messageDetail)
     // The program writes what it could not save at quit: the window says so meanwhile.
     VK_READONLY_PROPERTY(bool, saving, false)
     // What became of the unsaved-practice documents of earlier runs, for the window; empty when
@@ -225,25 +228,16 @@ public:
     // window arrives.
     void setSceneGraphChoice(const SceneGraphChoice &choice) { m_sceneGraphChoice = choice; }
 
-    // The documents of sessions that the training database refused at quit: every session
-    // document beside the database, and those that had to go elsewhere.
-    QStringList unsavedPracticeDocuments() const;
-    // Brings them into the training database once it accepts writes (tried again every few
-    // seconds until it does), removes each one that is stored in full, and tells the user, on
-    // screen and in the event log, what it restored and what stays where. Runs when the store
-    // opens.
-    void restoreUnsavedPractices();
-    // Writes the sessions that the training database refuses into a document beside it (or in
-    // the documents folder); its path, or empty when none was needed or none could be written.
-    QString keepUnsavedSessions();
-    // Where the document of sessions refused at `time` goes in `folder`: the first name not
-    // taken; empty when all are.
-    QString unsavedPracticePath(const QString &folder, const QDateTime &time) const;
-    // The time of the document names (tests); the clock when unset.
-    void setClock(const std::function<QDateTime()> &clock) { m_clock = clock; }
+    // The practices that the training database refused at quit: kept in documents, restored at
+    // the next start.
+    UnsavedPractices *unsavedPractices() const { return m_unsavedPractices; }
+    // Opens the training store (when the target catalogue is ready, or again in a test); the
+    // message page when it cannot be used.
+    void openStore();
     // The longest a quit waits for a training database that another program has locked, over
-    // all the writes of the quit, in milliseconds.
-    static constexpr int quitWriteBudget = 1500;
+    // all the writes of the quit, in milliseconds: with the document of what the database
+    // refused and the program's end, the quit stays within 3 s of the request on a busy machine.
+    static constexpr int quitWriteBudget = 1000;
 
 public Q_SLOTS:
     bool set_mode(AppData::Mode mode);
@@ -294,6 +288,7 @@ private:
     void reportSensorError(VelkoKRBase *sensor, int problems = AnySensorProblem);
     // A sensor that finished its start-up goes back to the first range that remembers it.
     void returnSensorToRange(VelkoKRBase *sensor);
+    void showOpenError();
     // Before the quit's writes: the window shows that it is saving (one frame drawn).
     void announceSaving();
     bool hasPracticeToSave() const;
@@ -325,10 +320,7 @@ private:
     QHash<QUrl, MultiSoundEffect *> m_sounds;
     MultiSoundEffect::VoiceFactory m_voiceFactory;
     SceneGraphChoice m_sceneGraphChoice;
-    std::function<QDateTime()> m_clock;
-    // Documents waiting for a training database that refused writes; tried again on its timeout.
-    QTimer m_restoreTimer;
-    // What was told last about each document, so that a retry tells only what is new.
-    QHash<QString, QString> m_restoreTold;
+    UnsavedPractices *m_unsavedPractices = nullptr;
+    QMetaObject::Connection m_listingFailure;
     inline static AppData *s_instance = nullptr;
 };

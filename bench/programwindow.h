@@ -14,6 +14,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 struct ProgramWindowFigures
@@ -100,7 +101,39 @@ public:
         return f;
     }
 
+    // The program's window once it is mapped; 0 until then.
+    xcb_window_t mappedWindow() { return mappedTopLevel(); }
+
+    // Asks the window to close as a window manager's close button does (WM_DELETE_WINDOW); true
+    // when the request was sent to the server.
+    bool requestClose(xcb_window_t window)
+    {
+        xcb_connection_t *c = m_connection.get();
+        const xcb_atom_t protocols = atom("WM_PROTOCOLS");
+        const xcb_atom_t deleteWindow = atom("WM_DELETE_WINDOW");
+        if (!window || !protocols || !deleteWindow)
+            return false;
+        xcb_client_message_event_t event = {};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = window;
+        event.type = protocols;
+        event.data.data32[0] = deleteWindow;
+        event.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
+        return xcb_flush(c) > 0;
+    }
+
 private:
+    xcb_atom_t atom(const char *name)
+    {
+        xcb_connection_t *c = m_connection.get();
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr),
+            std::free);
+        return reply ? reply->atom : 0;
+    }
+
     // The first viewable child of the root that is larger than a tool tip.
     xcb_window_t mappedTopLevel()
     {

@@ -296,7 +296,7 @@ ApplicationWindow {
     }
 
     // What became of the practices that could not be saved in an earlier run: restored, or
-    // where their document waits.
+    // where their document waits. Its button has the keys; they go back to the page it covered.
     Popup {
         id: recoveryPopup
         objectName: "recoveryPopup"
@@ -328,8 +328,11 @@ ApplicationWindow {
             Button {
                 objectName: "recoveryButton"
                 Layout.alignment: Qt.AlignVCenter | Qt.AlignHCenter
-                text: qsTr("Ok")
+                text: qsTr("OK")
+                focus: true
                 onClicked: recoveryPopup.close()
+                Keys.onReturnPressed: recoveryPopup.close()
+                Keys.onEnterPressed: recoveryPopup.close()
             }
         }
     }

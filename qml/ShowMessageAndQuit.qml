@@ -24,6 +24,17 @@ Pane {
             Layout.maximumWidth: root.availableWidth
             Layout.alignment: Qt.AlignHCenter
         }
+        // Why, where the program knows: what to close or mend.
+        Label {
+            objectName: "messageDetail"
+            visible: text !== ""
+            text: app.messageDetail
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            Layout.maximumWidth: root.availableWidth
+            Layout.alignment: Qt.AlignHCenter
+        }
         Button {
             objectName: "quitButton"
             text: qsTr("Quit")

@@ -181,6 +181,8 @@ public:
     bool writeShooter(Shooter *shooter);
     // Why the last write or deletion failed, in the user's language (StorageFailure).
     QString lastWriteError() const { return failureReason(); }
+    // The reason noted for the last failure (of an open too); empty when none was noted.
+    QString noteOfFailure() const { return m_lastWriteError; }
     // The sessions of this storage whose last write failed, in the order they failed.
     QList<Session *> unsavedSessions() const;
     // Writes the unsaved sessions again; true when none is left.

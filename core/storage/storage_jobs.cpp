@@ -545,7 +545,7 @@ void Storage::jobImportFileFailed(ImportFailure reason, const QString &why)
         break;
     case ImportFailure::NotStored:
         // The reason now, the name later (one pass: the reason may hold anything).
-        text = tr("%1 could not be stored in the training database: %2")
+        text = tr("%1 could not be stored in the training database: %2.")
                    .arg(QStringLiteral("%1"), why.isEmpty() ? failureReason() : why);
         break;
     }

@@ -78,48 +78,12 @@
         <translation>Firmware zařízení je zastaralý. Aktualizujte jej na nejnovější verzi</translation>
     </message>
     <message>
-        <source>Unsaved practice %1</source>
-        <translation>Neuložený trénink %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
-        <translation>
-            <numerusform>%n trénink nelze uložit ani do tréninkové databáze, ani jako dokument.</numerusform>
-            <numerusform>%n tréninky nelze uložit ani do tréninkové databáze, ani jako dokument.</numerusform>
-            <numerusform>%n tréninků nelze uložit ani do tréninkové databáze, ani jako dokument.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>The sensor %1 did not respond while starting up</source>
         <translation>Snímač %1 při spouštění neodpověděl</translation>
     </message>
-    <message numerus="yes">
-        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
-        <translation>
-            <numerusform>%n trénink nelze uložit do tréninkové databáze. Byl uložen jako %1 a při příštím spuštění bude odtud obnoven.</numerusform>
-            <numerusform>%n tréninky nelze uložit do tréninkové databáze. Byly uloženy jako %1 a při příštím spuštění budou odtud obnoveny.</numerusform>
-            <numerusform>%n tréninků nelze uložit do tréninkové databáze. Byly uloženy jako %1 a při příštím spuštění budou odtud obnoveny.</numerusform>
-        </translation>
-    </message>
     <message>
-        <source>%1 stays in %2 until it is restored or you delete it.</source>
-        <translation>Soubor %1 zůstává ve složce %2, dokud nebude obnoven nebo dokud jej nesmažete.</translation>
-    </message>
-    <message>
-        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
-        <translation>Soubor %1 bude obnoven do tréninkové databáze, jakmile databáze přijme zápis (nyní: %2). Do té doby zůstává ve složce %3.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
-        <translation>
-            <numerusform>%n trénink, který dříve nebylo možné uložit, byl obnoven ze souboru %1.</numerusform>
-            <numerusform>%n tréninky, které dříve nebylo možné uložit, byly obnoveny ze souboru %1.</numerusform>
-            <numerusform>%n tréninků, které dříve nebylo možné uložit, bylo obnoveno ze souboru %1.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The file could not be removed; you may delete it.</source>
-        <translation>Soubor nebylo možné odstranit; můžete jej smazat.</translation>
+        <source>The training database could not be read: %1.</source>
+        <translation>Tréninkovou databázi nebylo možné načíst: %1.</translation>
     </message>
 </context>
 <context>
@@ -284,10 +248,6 @@
     <message>
         <source>Saving the practice...</source>
         <translation>Ukládání tréninku…</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1065,10 +1025,6 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
         <translation>Soubor %1 neobsahuje žádný trénink.</translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database: %2</source>
-        <translation>Soubor %1 nebylo možné uložit do tréninkové databáze: %2</translation>
-    </message>
-    <message>
         <source>The session of %1 (%2) in %3 is already in the training database.</source>
         <translation>Trénink z %1 (%2) v souboru %3 už v tréninkové databázi je.</translation>
     </message>
@@ -1133,6 +1089,10 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
             <numerusform>%n tréninků</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 could not be stored in the training database: %2.</source>
+        <translation>Soubor %1 nebylo možné uložit do tréninkové databáze: %2.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>
@@ -1175,6 +1135,57 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
     <message>
         <source>%1 sec</source>
         <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedPractices</name>
+    <message>
+        <source>Unsaved practice %1</source>
+        <translation>Neuložený trénink %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
+        <translation>
+            <numerusform>%n trénink se nepodařilo uložit do tréninkové databáze. Byl uložen jako %1 a při příštím spuštění bude odtud obnoven.</numerusform>
+            <numerusform>%n tréninky se nepodařilo uložit do tréninkové databáze. Byly uloženy jako %1 a při příštím spuštění budou odtud obnoveny.</numerusform>
+            <numerusform>%n tréninků se nepodařilo uložit do tréninkové databáze. Byly uloženy jako %1 a při příštím spuštění budou odtud obnoveny.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
+        <translation>
+            <numerusform>%n trénink se nepodařilo uložit ani do tréninkové databáze, ani jako dokument.</numerusform>
+            <numerusform>%n tréninky se nepodařilo uložit ani do tréninkové databáze, ani jako dokument.</numerusform>
+            <numerusform>%n tréninků se nepodařilo uložit ani do tréninkové databáze, ani jako dokument.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 stays in %2 until it is restored or you delete it.</source>
+        <translation>Soubor %1 zůstává ve složce %2, dokud nebude obnoven nebo dokud jej nesmažete.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 was not written by this version of the program and is not restored by itself.</source>
+        <translation>Soubor %1 ve složce %2 nezapsala tato verze programu, a proto nebude obnoven automaticky.</translation>
+    </message>
+    <message>
+        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
+        <translation>Soubor %1 bude obnoven do tréninkové databáze, jakmile databáze přijme zápis (nyní: %2). Do té doby zůstává ve složce %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
+        <translation>
+            <numerusform>%n trénink, který dříve nebylo možné uložit, byl obnoven ze souboru %1.</numerusform>
+            <numerusform>%n tréninky, které dříve nebylo možné uložit, byly obnoveny ze souboru %1.</numerusform>
+            <numerusform>%n tréninků, které dříve nebylo možné uložit, bylo obnoveno ze souboru %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file could not be removed; you may delete it.</source>
+        <translation>Soubor nebylo možné odstranit; můžete jej smazat.</translation>
+    </message>
+    <message>
+        <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
+        <translation>Pokud obsahuje chybějící tréninky, importujte jej v části „Otevřít nedávné tréninky“.</translation>
     </message>
 </context>
 <context>

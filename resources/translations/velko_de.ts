@@ -78,45 +78,12 @@
         <translation>Die Firmware des Geräts ist veraltet. Bitte aktualisieren Sie sie auf die neueste Version</translation>
     </message>
     <message>
-        <source>Unsaved practice %1</source>
-        <translation>Nicht gespeichertes Training %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
-        <translation>
-            <numerusform>%n Training konnte weder in der Trainingsdatenbank noch als Dokument gespeichert werden.</numerusform>
-            <numerusform>%n Trainings konnten weder in der Trainingsdatenbank noch als Dokument gespeichert werden.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>The sensor %1 did not respond while starting up</source>
         <translation>Der Sensor %1 hat beim Starten nicht geantwortet</translation>
     </message>
-    <message numerus="yes">
-        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
-        <translation>
-            <numerusform>%n Training konnte nicht in der Trainingsdatenbank gespeichert werden. Es wurde als %1 gespeichert und wird beim nächsten Start von dort wiederhergestellt.</numerusform>
-            <numerusform>%n Trainings konnten nicht in der Trainingsdatenbank gespeichert werden. Sie wurden als %1 gespeichert und werden beim nächsten Start von dort wiederhergestellt.</numerusform>
-        </translation>
-    </message>
     <message>
-        <source>%1 stays in %2 until it is restored or you delete it.</source>
-        <translation>Die Datei %1 bleibt im Ordner %2, bis sie wiederhergestellt ist oder Sie sie löschen.</translation>
-    </message>
-    <message>
-        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
-        <translation>Die Datei %1 wird in der Trainingsdatenbank wiederhergestellt, sobald die Datenbank Schreibzugriffe annimmt (derzeit: %2). Bis dahin bleibt sie im Ordner %3.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
-        <translation>
-            <numerusform>%n Training, das zuvor nicht gespeichert werden konnte, wurde aus %1 wiederhergestellt.</numerusform>
-            <numerusform>%n Trainings, die zuvor nicht gespeichert werden konnten, wurden aus %1 wiederhergestellt.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The file could not be removed; you may delete it.</source>
-        <translation>Die Datei konnte nicht entfernt werden; Sie können sie löschen.</translation>
+        <source>The training database could not be read: %1.</source>
+        <translation>Die Trainingsdatenbank konnte nicht gelesen werden: %1.</translation>
     </message>
 </context>
 <context>
@@ -281,10 +248,6 @@
     <message>
         <source>Saving the practice...</source>
         <translation>Training wird gespeichert …</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1059,10 +1022,6 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
         <translation>Die Datei %1 enthält kein Training.</translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database: %2</source>
-        <translation>Die Datei %1 konnte nicht in der Trainingsdatenbank gespeichert werden: %2</translation>
-    </message>
-    <message>
         <source>The session of %1 (%2) in %3 is already in the training database.</source>
         <translation>Das Training vom %1 (%2) in %3 ist bereits in der Trainingsdatenbank.</translation>
     </message>
@@ -1121,6 +1080,10 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
             <numerusform>%n Trainings</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 could not be stored in the training database: %2.</source>
+        <translation>Die Datei %1 konnte nicht in der Trainingsdatenbank gespeichert werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>
@@ -1163,6 +1126,54 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
     <message>
         <source>%1 sec</source>
         <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedPractices</name>
+    <message>
+        <source>Unsaved practice %1</source>
+        <translation>Nicht gespeichertes Training %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
+        <translation>
+            <numerusform>%n Training konnte nicht in der Trainingsdatenbank gespeichert werden. Es wurde als %1 gespeichert und wird beim nächsten Start von dort wiederhergestellt.</numerusform>
+            <numerusform>%n Trainings konnten nicht in der Trainingsdatenbank gespeichert werden. Sie wurden als %1 gespeichert und werden beim nächsten Start von dort wiederhergestellt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
+        <translation>
+            <numerusform>%n Training konnte weder in der Trainingsdatenbank noch als Dokument gespeichert werden.</numerusform>
+            <numerusform>%n Trainings konnten weder in der Trainingsdatenbank noch als Dokument gespeichert werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 stays in %2 until it is restored or you delete it.</source>
+        <translation>Die Datei %1 bleibt im Ordner %2, bis sie wiederhergestellt ist oder Sie sie löschen.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 was not written by this version of the program and is not restored by itself.</source>
+        <translation>Die Datei %1 im Ordner %2 wurde nicht von dieser Programmversion geschrieben und wird nicht von selbst übernommen.</translation>
+    </message>
+    <message>
+        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
+        <translation>Die Datei %1 wird in die Trainingsdatenbank übernommen, sobald die Datenbank Schreibzugriffe annimmt (derzeit: %2). Bis dahin bleibt sie im Ordner %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
+        <translation>
+            <numerusform>%n Training, das zuvor nicht gespeichert werden konnte, wurde aus %1 wiederhergestellt.</numerusform>
+            <numerusform>%n Trainings, die zuvor nicht gespeichert werden konnten, wurden aus %1 wiederhergestellt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file could not be removed; you may delete it.</source>
+        <translation>Die Datei konnte nicht entfernt werden; Sie können sie löschen.</translation>
+    </message>
+    <message>
+        <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
+        <translation>Wenn sie fehlende Trainings enthält, importieren Sie sie unter „Letzte Trainings öffnen“.</translation>
     </message>
 </context>
 <context>

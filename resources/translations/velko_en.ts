@@ -2,30 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
-    <name>AppData</name>
-    <message numerus="yes">
-        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
-        <translation>
-            <numerusform>%n practice session could not be saved, neither in the training database nor as a document.</numerusform>
-            <numerusform>%n practice sessions could not be saved, neither in the training database nor as a document.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
-        <translation>
-            <numerusform>%n practice session could not be saved in the training database. It was saved as %1 and is restored from there at the next start.</numerusform>
-            <numerusform>%n practice sessions could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
-        <translation>
-            <numerusform>%n practice session that could not be saved before was restored from %1.</numerusform>
-            <numerusform>%n practice sessions that could not be saved before were restored from %1.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>RangeView_CatalogMode_SelectSessionStep</name>
     <message numerus="yes">
         <source>%n shot(s)</source>
@@ -92,6 +68,30 @@
         <translation>
             <numerusform>%n practice session</numerusform>
             <numerusform>%n practice sessions</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedPractices</name>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
+        <translation>
+            <numerusform>%n practice session could not be saved in the training database. It was saved as %1 and is restored from there at the next start.</numerusform>
+            <numerusform>%n practice sessions could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
+        <translation>
+            <numerusform>%n practice session could not be saved, neither in the training database nor as a document.</numerusform>
+            <numerusform>%n practice sessions could not be saved, neither in the training database nor as a document.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
+        <translation>
+            <numerusform>%n practice session that could not be saved before was restored from %1.</numerusform>
+            <numerusform>%n practice sessions that could not be saved before were restored from %1.</numerusform>
         </translation>
     </message>
 </context>

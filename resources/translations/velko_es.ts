@@ -78,45 +78,12 @@
         <translation>El firmware del dispositivo está obsoleto. Actualícelo a la última versión</translation>
     </message>
     <message>
-        <source>Unsaved practice %1</source>
-        <translation>Entrenamiento sin guardar %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
-        <translation>
-            <numerusform>%n entrenamiento no se pudo guardar ni en la base de datos de entrenamiento ni como documento.</numerusform>
-            <numerusform>%n entrenamientos no se pudieron guardar ni en la base de datos de entrenamiento ni como documento.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>The sensor %1 did not respond while starting up</source>
         <translation>El sensor %1 no respondió durante el arranque</translation>
     </message>
-    <message numerus="yes">
-        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
-        <translation>
-            <numerusform>%n entrenamiento no se pudo guardar en la base de datos de entrenamiento. Se guardó como %1 y se restaurará desde allí en el próximo inicio.</numerusform>
-            <numerusform>%n entrenamientos no se pudieron guardar en la base de datos de entrenamiento. Se guardaron como %1 y se restaurarán desde allí en el próximo inicio.</numerusform>
-        </translation>
-    </message>
     <message>
-        <source>%1 stays in %2 until it is restored or you delete it.</source>
-        <translation>El archivo %1 permanece en %2 hasta que se restaure o lo elimine.</translation>
-    </message>
-    <message>
-        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
-        <translation>El archivo %1 se restaurará en la base de datos de entrenamiento en cuanto la base de datos admita escrituras (ahora: %2). Hasta entonces permanece en %3.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
-        <translation>
-            <numerusform>%n entrenamiento que antes no se pudo guardar se ha restaurado desde %1.</numerusform>
-            <numerusform>%n entrenamientos que antes no se pudieron guardar se han restaurado desde %1.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The file could not be removed; you may delete it.</source>
-        <translation>No se ha podido quitar el archivo; puede eliminarlo.</translation>
+        <source>The training database could not be read: %1.</source>
+        <translation>No se ha podido leer la base de datos de entrenamiento: %1.</translation>
     </message>
 </context>
 <context>
@@ -281,10 +248,6 @@
     <message>
         <source>Saving the practice...</source>
         <translation>Guardando el entrenamiento…</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -1059,10 +1022,6 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
         <translation>El archivo %1 no contiene ningún entrenamiento.</translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database: %2</source>
-        <translation>No se ha podido guardar el archivo %1 en la base de datos de entrenamiento: %2</translation>
-    </message>
-    <message>
         <source>The session of %1 (%2) in %3 is already in the training database.</source>
         <translation>El entrenamiento con fecha %1 (%2) de %3 ya está en la base de datos de entrenamiento.</translation>
     </message>
@@ -1121,6 +1080,10 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
             <numerusform>%n entrenamientos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 could not be stored in the training database: %2.</source>
+        <translation>No se ha podido guardar el archivo %1 en la base de datos de entrenamiento: %2.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>
@@ -1138,7 +1101,7 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
     </message>
     <message>
         <source>the disk could not be read or written</source>
-        <translation>no se pudo leer ni escribir en el disco</translation>
+        <translation>no se pudo leer o escribir en el disco</translation>
     </message>
     <message>
         <source>the database file is damaged</source>
@@ -1163,6 +1126,54 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
     <message>
         <source>%1 sec</source>
         <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedPractices</name>
+    <message>
+        <source>Unsaved practice %1</source>
+        <translation>Entrenamiento sin guardar %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
+        <translation>
+            <numerusform>%n entrenamiento no se pudo guardar en la base de datos de entrenamiento. Se guardó como %1 y se restaurará desde allí en el próximo inicio.</numerusform>
+            <numerusform>%n entrenamientos no se pudieron guardar en la base de datos de entrenamiento. Se guardaron como %1 y se restaurarán desde allí en el próximo inicio.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
+        <translation>
+            <numerusform>%n entrenamiento no se pudo guardar ni en la base de datos de entrenamiento ni como documento.</numerusform>
+            <numerusform>%n entrenamientos no se pudieron guardar ni en la base de datos de entrenamiento ni como documento.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 stays in %2 until it is restored or you delete it.</source>
+        <translation>El archivo %1 permanece en %2 hasta que se restaure o lo elimine.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 was not written by this version of the program and is not restored by itself.</source>
+        <translation>El archivo %1 de %2 no lo escribió esta versión del programa y no se restaura automáticamente.</translation>
+    </message>
+    <message>
+        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
+        <translation>El archivo %1 se restaurará en la base de datos de entrenamiento en cuanto la base de datos admita escrituras (ahora: %2). Hasta entonces permanece en %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
+        <translation>
+            <numerusform>%n entrenamiento que antes no se pudo guardar se ha restaurado desde %1.</numerusform>
+            <numerusform>%n entrenamientos que antes no se pudieron guardar se han restaurado desde %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file could not be removed; you may delete it.</source>
+        <translation>No se ha podido eliminar el archivo; puede borrarlo usted.</translation>
+    </message>
+    <message>
+        <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
+        <translation>Si contiene entrenamientos que faltan, impórtelo desde «Abrir entrenamientos recientes».</translation>
     </message>
 </context>
 <context>

@@ -78,45 +78,12 @@
         <translation>Le micrologiciel de l&apos;appareil est obsolète. Veuillez le mettre à jour</translation>
     </message>
     <message>
-        <source>Unsaved practice %1</source>
-        <translation>Entraînement non enregistré %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
-        <translation>
-            <numerusform>%n entraînement n&apos;a pu être enregistré ni dans la base de données d&apos;entraînement ni comme document.</numerusform>
-            <numerusform>%n entraînements n&apos;ont pu être enregistrés ni dans la base de données d&apos;entraînement ni comme document.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>The sensor %1 did not respond while starting up</source>
         <translation>Le capteur %1 n&apos;a pas répondu au démarrage</translation>
     </message>
-    <message numerus="yes">
-        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
-        <translation>
-            <numerusform>%n entraînement n&apos;a pas pu être enregistré dans la base de données d&apos;entraînement. Il a été enregistré sous %1 et sera restauré à partir de ce fichier au prochain démarrage.</numerusform>
-            <numerusform>%n entraînements n&apos;ont pas pu être enregistrés dans la base de données d&apos;entraînement. Ils ont été enregistrés sous %1 et seront restaurés à partir de ce fichier au prochain démarrage.</numerusform>
-        </translation>
-    </message>
     <message>
-        <source>%1 stays in %2 until it is restored or you delete it.</source>
-        <translation>Le fichier %1 reste dans %2 jusqu&apos;à ce qu&apos;il soit restauré ou que vous le supprimiez.</translation>
-    </message>
-    <message>
-        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
-        <translation>Le fichier %1 sera restauré dans la base de données d&apos;entraînement dès que la base acceptera les écritures (actuellement&#x202f;: %2). D&apos;ici là, il reste dans %3.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
-        <translation>
-            <numerusform>%n entraînement qui n&apos;avait pas pu être enregistré a été restauré à partir de %1.</numerusform>
-            <numerusform>%n entraînements qui n&apos;avaient pas pu être enregistrés ont été restaurés à partir de %1.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The file could not be removed; you may delete it.</source>
-        <translation>Le fichier n&apos;a pas pu être supprimé&#x202f;; vous pouvez le supprimer vous-même.</translation>
+        <source>The training database could not be read: %1.</source>
+        <translation>La base de données d&apos;entraînement n&apos;a pas pu être lue : %1.</translation>
     </message>
 </context>
 <context>
@@ -281,10 +248,6 @@
     <message>
         <source>Saving the practice...</source>
         <translation>Enregistrement de l&apos;entraînement…</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1059,10 +1022,6 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
         <translation>Le fichier %1 ne contient aucun entraînement.</translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database: %2</source>
-        <translation>Le fichier %1 n&apos;a pas pu être enregistré dans la base de données d&apos;entraînement&#x202f;: %2</translation>
-    </message>
-    <message>
         <source>The session of %1 (%2) in %3 is already in the training database.</source>
         <translation>L&apos;entraînement (%1, %2) de %3 est déjà dans la base de données d&apos;entraînement.</translation>
     </message>
@@ -1121,6 +1080,10 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
             <numerusform>%n entraînements</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 could not be stored in the training database: %2.</source>
+        <translation>Le fichier %1 n&apos;a pas pu être enregistré dans la base de données d&apos;entraînement : %2.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>
@@ -1163,6 +1126,54 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
     <message>
         <source>%1 sec</source>
         <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedPractices</name>
+    <message>
+        <source>Unsaved practice %1</source>
+        <translation>Entraînement non enregistré %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
+        <translation>
+            <numerusform>%n entraînement n&apos;a pas pu être enregistré dans la base de données d&apos;entraînement. Il a été enregistré sous %1 et sera restauré à partir de ce fichier au prochain démarrage.</numerusform>
+            <numerusform>%n entraînements n&apos;ont pas pu être enregistrés dans la base de données d&apos;entraînement. Ils ont été enregistrés sous %1 et seront restaurés à partir de ce fichier au prochain démarrage.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
+        <translation>
+            <numerusform>%n entraînement n&apos;a pu être enregistré ni dans la base de données d&apos;entraînement ni comme document.</numerusform>
+            <numerusform>%n entraînements n&apos;ont pu être enregistrés ni dans la base de données d&apos;entraînement ni comme document.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 stays in %2 until it is restored or you delete it.</source>
+        <translation>Le fichier %1 reste dans %2 jusqu&apos;à ce qu&apos;il soit restauré ou que vous le supprimiez.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 was not written by this version of the program and is not restored by itself.</source>
+        <translation>Le fichier %1 dans %2 n&apos;a pas été écrit par cette version du programme et n&apos;est pas restauré automatiquement.</translation>
+    </message>
+    <message>
+        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
+        <translation>Le fichier %1 sera restauré dans la base de données d&apos;entraînement dès que la base acceptera les écritures (actuellement&#x202f;: %2). D&apos;ici là, il reste dans %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
+        <translation>
+            <numerusform>%n entraînement qui n&apos;avait pas pu être enregistré a été restauré à partir de %1.</numerusform>
+            <numerusform>%n entraînements qui n&apos;avaient pas pu être enregistrés ont été restaurés à partir de %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file could not be removed; you may delete it.</source>
+        <translation>Le fichier n&apos;a pas pu être supprimé&#x202f;; vous pouvez le supprimer vous-même.</translation>
+    </message>
+    <message>
+        <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
+        <translation>S&apos;il contient des entraînements manquants, importez-le depuis « Ouvrir les entraînements récents ».</translation>
     </message>
 </context>
 <context>

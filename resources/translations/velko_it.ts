@@ -78,45 +78,12 @@
         <translation>Il firmware del dispositivo è obsoleto. Aggiornarlo all&apos;ultima versione</translation>
     </message>
     <message>
-        <source>Unsaved practice %1</source>
-        <translation>Allenamento non salvato %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
-        <translation>
-            <numerusform>%n allenamento non è stato salvato né nel database di allenamento né come documento.</numerusform>
-            <numerusform>%n allenamenti non sono stati salvati né nel database di allenamento né come documento.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>The sensor %1 did not respond while starting up</source>
         <translation>Il sensore %1 non ha risposto durante l&apos;avvio</translation>
     </message>
-    <message numerus="yes">
-        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
-        <translation>
-            <numerusform>%n allenamento non è stato salvato nel database di allenamento. È stato salvato come %1 e verrà ripristinato da lì al prossimo avvio.</numerusform>
-            <numerusform>%n allenamenti non sono stati salvati nel database di allenamento. Sono stati salvati come %1 e verranno ripristinati da lì al prossimo avvio.</numerusform>
-        </translation>
-    </message>
     <message>
-        <source>%1 stays in %2 until it is restored or you delete it.</source>
-        <translation>Il file %1 rimane in %2 finché non viene ripristinato o finché non lo elimini.</translation>
-    </message>
-    <message>
-        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
-        <translation>Il file %1 verrà ripristinato nel database di allenamento non appena il database accetterà le scritture (ora: %2). Fino ad allora rimane in %3.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
-        <translation>
-            <numerusform>%n allenamento che prima non era stato possibile salvare è stato ripristinato da %1.</numerusform>
-            <numerusform>%n allenamenti che prima non era stato possibile salvare sono stati ripristinati da %1.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The file could not be removed; you may delete it.</source>
-        <translation>Impossibile rimuovere il file; puoi eliminarlo.</translation>
+        <source>The training database could not be read: %1.</source>
+        <translation>Impossibile leggere il database di allenamento: %1.</translation>
     </message>
 </context>
 <context>
@@ -276,10 +243,6 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Ok</source>
         <translation>OK</translation>
     </message>
     <message>
@@ -1059,10 +1022,6 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
         <translation>Il file %1 non contiene alcun allenamento.</translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database: %2</source>
-        <translation>Impossibile salvare il file %1 nel database di allenamento: %2</translation>
-    </message>
-    <message>
         <source>The session of %1 (%2) in %3 is already in the training database.</source>
         <translation>L&apos;allenamento in data %1 (%2) in %3 è già nel database di allenamento.</translation>
     </message>
@@ -1121,6 +1080,10 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
             <numerusform>%n allenamenti</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 could not be stored in the training database: %2.</source>
+        <translation>Impossibile salvare il file %1 nel database di allenamento: %2.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>
@@ -1163,6 +1126,54 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
     <message>
         <source>%1 sec</source>
         <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedPractices</name>
+    <message>
+        <source>Unsaved practice %1</source>
+        <translation>Allenamento non salvato %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
+        <translation>
+            <numerusform>%n allenamento non è stato salvato nel database di allenamento. È stato salvato come %1 e verrà ripristinato da lì al prossimo avvio.</numerusform>
+            <numerusform>%n allenamenti non sono stati salvati nel database di allenamento. Sono stati salvati come %1 e verranno ripristinati da lì al prossimo avvio.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
+        <translation>
+            <numerusform>%n allenamento non è stato salvato né nel database di allenamento né come documento.</numerusform>
+            <numerusform>%n allenamenti non sono stati salvati né nel database di allenamento né come documento.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 stays in %2 until it is restored or you delete it.</source>
+        <translation>Il file %1 rimane in %2 finché non viene ripristinato o eliminato.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 was not written by this version of the program and is not restored by itself.</source>
+        <translation>Il file %1 in %2 non è stato scritto da questa versione del programma e non viene ripristinato automaticamente.</translation>
+    </message>
+    <message>
+        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
+        <translation>Il file %1 verrà ripristinato nel database di allenamento non appena il database accetterà le scritture (ora: %2). Fino ad allora rimane in %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
+        <translation>
+            <numerusform>%n allenamento che prima non era stato possibile salvare è stato ripristinato da %1.</numerusform>
+            <numerusform>%n allenamenti che prima non era stato possibile salvare sono stati ripristinati da %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file could not be removed; you may delete it.</source>
+        <translation>Impossibile rimuovere il file; è possibile eliminarlo manualmente.</translation>
+    </message>
+    <message>
+        <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
+        <translation>Se contiene allenamenti mancanti, importarlo da «Apri allenamenti recenti».</translation>
     </message>
 </context>
 <context>

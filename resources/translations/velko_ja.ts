@@ -78,42 +78,12 @@
         <translation>デバイスのファームウェアが古くなっています。最新バージョンに更新してください</translation>
     </message>
     <message>
-        <source>Unsaved practice %1</source>
-        <translation>未保存の練習 %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
-        <translation>
-            <numerusform>%n 件の練習を練習データベースにもドキュメントとしても保存できませんでした。</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>The sensor %1 did not respond while starting up</source>
         <translation>センサー %1 が起動中に応答しませんでした</translation>
     </message>
-    <message numerus="yes">
-        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
-        <translation>
-            <numerusform>%n 件の練習を練習データベースに保存できませんでした。%1 として保存しました。次回の起動時にそこから復元します。</numerusform>
-        </translation>
-    </message>
     <message>
-        <source>%1 stays in %2 until it is restored or you delete it.</source>
-        <translation>ファイル %1 は、復元されるか削除されるまで %2 に残ります。</translation>
-    </message>
-    <message>
-        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
-        <translation>ファイル %1 は、練習データベースが書き込みを受け付けるようになりしだい復元されます（現在：%2）。それまでは %3 に残ります。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
-        <translation>
-            <numerusform>以前保存できなかった %n 件の練習を %1 から復元しました。</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The file could not be removed; you may delete it.</source>
-        <translation>ファイルを削除できませんでした。手動で削除してかまいません。</translation>
+        <source>The training database could not be read: %1.</source>
+        <translation>練習データベースを読み込めませんでした：%1。</translation>
     </message>
 </context>
 <context>
@@ -278,10 +248,6 @@
     <message>
         <source>Saving the practice...</source>
         <translation>練習を保存しています…</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1053,10 +1019,6 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>ファイル %1 には練習が含まれていません。</translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database: %2</source>
-        <translation>ファイル %1 を練習データベースに保存できませんでした：%2</translation>
-    </message>
-    <message>
         <source>The session of %1 (%2) in %3 is already in the training database.</source>
         <translation>%3 の %1 の練習（%2）は、すでに練習データベースにあります。</translation>
     </message>
@@ -1109,6 +1071,10 @@ You need to restart practice session(s) to apply the change.</source>
             <numerusform>%n 件の練習</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 could not be stored in the training database: %2.</source>
+        <translation>ファイル %1 を練習データベースに保存できませんでした：%2。</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>
@@ -1151,6 +1117,51 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>%1 sec</source>
         <translation>%1 秒</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedPractices</name>
+    <message>
+        <source>Unsaved practice %1</source>
+        <translation>未保存の練習 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
+        <translation>
+            <numerusform>%n 件の練習を練習データベースに保存できませんでした。%1 として保存しました。次回の起動時にそこから復元します。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
+        <translation>
+            <numerusform>%n 件の練習を練習データベースにもドキュメントとしても保存できませんでした。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 stays in %2 until it is restored or you delete it.</source>
+        <translation>ファイル %1 は、復元されるか削除されるまで %2 に残ります。</translation>
+    </message>
+    <message>
+        <source>%1 in %2 was not written by this version of the program and is not restored by itself.</source>
+        <translation>%2 にあるファイル %1 はこのバージョンのプログラムが書き込んだものではないため、自動的には復元されません。</translation>
+    </message>
+    <message>
+        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
+        <translation>ファイル %1 は、練習データベースが書き込みを受け付けるようになりしだい復元されます（現在：%2）。それまでは %3 に残ります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
+        <translation>
+            <numerusform>以前保存できなかった %n 件の練習を %1 から復元しました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file could not be removed; you may delete it.</source>
+        <translation>ファイルを削除できませんでした。手動で削除してかまいません。</translation>
+    </message>
+    <message>
+        <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
+        <translation>足りない練習が含まれている場合は、「最近の練習を開く」からインポートしてください。</translation>
     </message>
 </context>
 <context>

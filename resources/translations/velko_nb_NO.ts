@@ -78,45 +78,12 @@
         <translation>Enhetens fastvare er utdatert. Oppdater til nyeste versjon</translation>
     </message>
     <message>
-        <source>Unsaved practice %1</source>
-        <translation>Ulagret trening %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
-        <translation>
-            <numerusform>%n trening kunne verken lagres i treningsdatabasen eller som dokument.</numerusform>
-            <numerusform>%n treninger kunne verken lagres i treningsdatabasen eller som dokument.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>The sensor %1 did not respond while starting up</source>
         <translation>Sensoren %1 svarte ikke under oppstarten</translation>
     </message>
-    <message numerus="yes">
-        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
-        <translation>
-            <numerusform>%n trening kunne ikke lagres i treningsdatabasen. Den ble lagret som %1 og gjenopprettes derfra ved neste oppstart.</numerusform>
-            <numerusform>%n treninger kunne ikke lagres i treningsdatabasen. De ble lagret som %1 og gjenopprettes derfra ved neste oppstart.</numerusform>
-        </translation>
-    </message>
     <message>
-        <source>%1 stays in %2 until it is restored or you delete it.</source>
-        <translation>Filen %1 blir liggende i %2 til den er gjenopprettet eller du sletter den.</translation>
-    </message>
-    <message>
-        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
-        <translation>Filen %1 gjenopprettes i treningsdatabasen så snart databasen tar imot skriving (nå: %2). Inntil da blir den liggende i %3.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
-        <translation>
-            <numerusform>%n trening som ikke kunne lagres tidligere, ble gjenopprettet fra %1.</numerusform>
-            <numerusform>%n treninger som ikke kunne lagres tidligere, ble gjenopprettet fra %1.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The file could not be removed; you may delete it.</source>
-        <translation>Filen kunne ikke fjernes; du kan slette den.</translation>
+        <source>The training database could not be read: %1.</source>
+        <translation>Treningsdatabasen kunne ikke leses: %1.</translation>
     </message>
 </context>
 <context>
@@ -281,10 +248,6 @@
     <message>
         <source>Saving the practice...</source>
         <translation>Lagrer treningen …</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1059,10 +1022,6 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
         <translation>Filen %1 inneholder ingen trening.</translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database: %2</source>
-        <translation>Filen %1 kunne ikke lagres i treningsdatabasen: %2</translation>
-    </message>
-    <message>
         <source>The session of %1 (%2) in %3 is already in the training database.</source>
         <translation>Treningen fra %1 (%2) i %3 finnes allerede i treningsdatabasen.</translation>
     </message>
@@ -1121,6 +1080,10 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
             <numerusform>%n treninger</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 could not be stored in the training database: %2.</source>
+        <translation>Filen %1 kunne ikke lagres i treningsdatabasen: %2.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>
@@ -1163,6 +1126,54 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
     <message>
         <source>%1 sec</source>
         <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedPractices</name>
+    <message>
+        <source>Unsaved practice %1</source>
+        <translation>Ulagret trening %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
+        <translation>
+            <numerusform>%n trening kunne ikke lagres i treningsdatabasen. Den ble lagret som %1 og gjenopprettes derfra ved neste oppstart.</numerusform>
+            <numerusform>%n treninger kunne ikke lagres i treningsdatabasen. De ble lagret som %1 og gjenopprettes derfra ved neste oppstart.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
+        <translation>
+            <numerusform>%n trening kunne verken lagres i treningsdatabasen eller som dokument.</numerusform>
+            <numerusform>%n treninger kunne verken lagres i treningsdatabasen eller som dokument.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 stays in %2 until it is restored or you delete it.</source>
+        <translation>Filen %1 blir liggende i %2 til den er gjenopprettet eller du sletter den.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 was not written by this version of the program and is not restored by itself.</source>
+        <translation>Filen %1 i %2 ble ikke skrevet av denne versjonen av programmet og gjenopprettes ikke automatisk.</translation>
+    </message>
+    <message>
+        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
+        <translation>Filen %1 gjenopprettes i treningsdatabasen så snart databasen tar imot skriving (nå: %2). Inntil da blir den liggende i %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
+        <translation>
+            <numerusform>%n trening som ikke kunne lagres tidligere, ble gjenopprettet fra %1.</numerusform>
+            <numerusform>%n treninger som ikke kunne lagres tidligere, ble gjenopprettet fra %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file could not be removed; you may delete it.</source>
+        <translation>Filen kunne ikke fjernes; du kan slette den.</translation>
+    </message>
+    <message>
+        <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
+        <translation>Hvis den inneholder treninger som mangler, kan du importere den fra «Åpne nylige treninger».</translation>
     </message>
 </context>
 <context>

@@ -78,48 +78,12 @@
         <translation>Oprogramowanie układowe urządzenia jest nieaktualne. Zaktualizuj je do najnowszej wersji</translation>
     </message>
     <message>
-        <source>Unsaved practice %1</source>
-        <translation>Niezapisany trening %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
-        <translation>
-            <numerusform>Nie udało się zapisać %n treningu ani w bazie danych treningów, ani jako dokumentu.</numerusform>
-            <numerusform>Nie udało się zapisać %n treningów ani w bazie danych treningów, ani jako dokumentu.</numerusform>
-            <numerusform>Nie udało się zapisać %n treningów ani w bazie danych treningów, ani jako dokumentu.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>The sensor %1 did not respond while starting up</source>
         <translation>Czujnik %1 nie odpowiedział podczas uruchamiania</translation>
     </message>
-    <message numerus="yes">
-        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
-        <translation>
-            <numerusform>Nie udało się zapisać %n treningu w bazie danych treningów. Zapisano go jako %1 i przy następnym uruchomieniu zostanie stamtąd przywrócony.</numerusform>
-            <numerusform>Nie udało się zapisać %n treningów w bazie danych treningów. Zapisano je jako %1 i przy następnym uruchomieniu zostaną stamtąd przywrócone.</numerusform>
-            <numerusform>Nie udało się zapisać %n treningów w bazie danych treningów. Zapisano je jako %1 i przy następnym uruchomieniu zostaną stamtąd przywrócone.</numerusform>
-        </translation>
-    </message>
     <message>
-        <source>%1 stays in %2 until it is restored or you delete it.</source>
-        <translation>Plik %1 pozostaje w folderze %2, dopóki nie zostanie przywrócony lub go nie usuniesz.</translation>
-    </message>
-    <message>
-        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
-        <translation>Plik %1 zostanie przywrócony do bazy danych treningów, gdy tylko baza przyjmie zapis (teraz: %2). Do tego czasu pozostaje w folderze %3.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
-        <translation>
-            <numerusform>Przywrócono z pliku %1 %n trening, którego wcześniej nie udało się zapisać.</numerusform>
-            <numerusform>Przywrócono z pliku %1 %n treningi, których wcześniej nie udało się zapisać.</numerusform>
-            <numerusform>Przywrócono z pliku %1 %n treningów, których wcześniej nie udało się zapisać.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The file could not be removed; you may delete it.</source>
-        <translation>Nie udało się usunąć pliku; możesz usunąć go samodzielnie.</translation>
+        <source>The training database could not be read: %1.</source>
+        <translation>Nie udało się odczytać bazy danych treningów: %1.</translation>
     </message>
 </context>
 <context>
@@ -284,10 +248,6 @@
     <message>
         <source>Saving the practice...</source>
         <translation>Zapisywanie treningu…</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1065,10 +1025,6 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
         <translation>Plik %1 nie zawiera żadnego treningu.</translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database: %2</source>
-        <translation>Nie udało się zapisać pliku %1 w bazie danych treningów: %2</translation>
-    </message>
-    <message>
         <source>The session of %1 (%2) in %3 is already in the training database.</source>
         <translation>Trening z %1 (%2) w pliku %3 jest już w bazie danych treningów.</translation>
     </message>
@@ -1133,6 +1089,10 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
             <numerusform>%n treningów</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 could not be stored in the training database: %2.</source>
+        <translation>Nie udało się zapisać pliku %1 w bazie danych treningów: %2.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>
@@ -1175,6 +1135,57 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
     <message>
         <source>%1 sec</source>
         <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedPractices</name>
+    <message>
+        <source>Unsaved practice %1</source>
+        <translation>Niezapisany trening %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
+        <translation>
+            <numerusform>Nie udało się zapisać %n treningu w bazie danych treningów. Zapisano go jako %1 i przy następnym uruchomieniu zostanie stamtąd przywrócony.</numerusform>
+            <numerusform>Nie udało się zapisać %n treningów w bazie danych treningów. Zapisano je jako %1 i przy następnym uruchomieniu zostaną stamtąd przywrócone.</numerusform>
+            <numerusform>Nie udało się zapisać %n treningów w bazie danych treningów. Zapisano je jako %1 i przy następnym uruchomieniu zostaną stamtąd przywrócone.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
+        <translation>
+            <numerusform>Nie udało się zapisać %n treningu ani w bazie danych treningów, ani jako dokumentu.</numerusform>
+            <numerusform>Nie udało się zapisać %n treningów ani w bazie danych treningów, ani jako dokumentu.</numerusform>
+            <numerusform>Nie udało się zapisać %n treningów ani w bazie danych treningów, ani jako dokumentu.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 stays in %2 until it is restored or you delete it.</source>
+        <translation>Plik %1 pozostaje w folderze %2, dopóki nie zostanie przywrócony lub go nie usuniesz.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 was not written by this version of the program and is not restored by itself.</source>
+        <translation>Plik %1 w folderze %2 nie został zapisany przez tę wersję programu i nie zostanie przywrócony automatycznie.</translation>
+    </message>
+    <message>
+        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
+        <translation>Plik %1 zostanie przywrócony do bazy danych treningów, gdy tylko baza przyjmie zapis (teraz: %2). Do tego czasu pozostaje w folderze %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
+        <translation>
+            <numerusform>Przywrócono %n trening, którego wcześniej nie udało się zapisać, z pliku %1.</numerusform>
+            <numerusform>Przywrócono %n treningi, których wcześniej nie udało się zapisać, z pliku %1.</numerusform>
+            <numerusform>Przywrócono %n treningów, których wcześniej nie udało się zapisać, z pliku %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file could not be removed; you may delete it.</source>
+        <translation>Nie udało się usunąć pliku; możesz usunąć go samodzielnie.</translation>
+    </message>
+    <message>
+        <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
+        <translation>Jeśli zawiera brakujące treningi, zaimportuj go w „Otwórz ostatnie treningi”.</translation>
     </message>
 </context>
 <context>

@@ -78,48 +78,12 @@
         <translation>Прошивка устройства устарела. Обновите её до последней версии</translation>
     </message>
     <message>
-        <source>Unsaved practice %1</source>
-        <translation>Несохранённая тренировка %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
-        <translation>
-            <numerusform>Не удалось сохранить %n тренировку ни в базе данных тренировок, ни как документ.</numerusform>
-            <numerusform>Не удалось сохранить %n тренировки ни в базе данных тренировок, ни как документ.</numerusform>
-            <numerusform>Не удалось сохранить %n тренировок ни в базе данных тренировок, ни как документ.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>The sensor %1 did not respond while starting up</source>
         <translation>Датчик %1 не ответил при запуске</translation>
     </message>
-    <message numerus="yes">
-        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
-        <translation>
-            <numerusform>Не удалось сохранить %n тренировку в базе данных тренировок. Она сохранена как %1 и при следующем запуске будет восстановлена оттуда.</numerusform>
-            <numerusform>Не удалось сохранить %n тренировки в базе данных тренировок. Они сохранены как %1 и при следующем запуске будут восстановлены оттуда.</numerusform>
-            <numerusform>Не удалось сохранить %n тренировок в базе данных тренировок. Они сохранены как %1 и при следующем запуске будут восстановлены оттуда.</numerusform>
-        </translation>
-    </message>
     <message>
-        <source>%1 stays in %2 until it is restored or you delete it.</source>
-        <translation>Файл %1 остаётся в папке %2, пока он не будет восстановлен или пока вы его не удалите.</translation>
-    </message>
-    <message>
-        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
-        <translation>Файл %1 будет восстановлен в базе данных тренировок, как только база данных примет запись (сейчас: %2). До тех пор он остаётся в папке %3.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
-        <translation>
-            <numerusform>%n тренировка, которую раньше не удалось сохранить, восстановлена из файла %1.</numerusform>
-            <numerusform>%n тренировки, которые раньше не удалось сохранить, восстановлены из файла %1.</numerusform>
-            <numerusform>%n тренировок, которые раньше не удалось сохранить, восстановлены из файла %1.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The file could not be removed; you may delete it.</source>
-        <translation>Не удалось удалить файл; вы можете удалить его сами.</translation>
+        <source>The training database could not be read: %1.</source>
+        <translation>Не удалось прочитать базу данных тренировок: %1.</translation>
     </message>
 </context>
 <context>
@@ -284,10 +248,6 @@
     <message>
         <source>Saving the practice...</source>
         <translation>Сохранение тренировки…</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1065,10 +1025,6 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>Файл %1 не содержит ни одной тренировки.</translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database: %2</source>
-        <translation>Не удалось сохранить файл %1 в базе данных тренировок: %2</translation>
-    </message>
-    <message>
         <source>The session of %1 (%2) in %3 is already in the training database.</source>
         <translation>Тренировка от %1 (%2) из файла %3 уже есть в базе данных тренировок.</translation>
     </message>
@@ -1133,6 +1089,10 @@ You need to restart practice session(s) to apply the change.</source>
             <numerusform>%n тренировок</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 could not be stored in the training database: %2.</source>
+        <translation>Не удалось сохранить файл %1 в базе данных тренировок: %2.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>
@@ -1175,6 +1135,57 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>%1 sec</source>
         <translation>%1 с</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedPractices</name>
+    <message>
+        <source>Unsaved practice %1</source>
+        <translation>Несохранённая тренировка %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
+        <translation>
+            <numerusform>Не удалось сохранить %n тренировку в базе данных тренировок. Данные сохранены в файле %1 и при следующем запуске будут восстановлены оттуда.</numerusform>
+            <numerusform>Не удалось сохранить %n тренировки в базе данных тренировок. Данные сохранены в файле %1 и при следующем запуске будут восстановлены оттуда.</numerusform>
+            <numerusform>Не удалось сохранить %n тренировок в базе данных тренировок. Данные сохранены в файле %1 и при следующем запуске будут восстановлены оттуда.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
+        <translation>
+            <numerusform>Не удалось сохранить %n тренировку ни в базе данных тренировок, ни как документ.</numerusform>
+            <numerusform>Не удалось сохранить %n тренировки ни в базе данных тренировок, ни как документ.</numerusform>
+            <numerusform>Не удалось сохранить %n тренировок ни в базе данных тренировок, ни как документ.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 stays in %2 until it is restored or you delete it.</source>
+        <translation>Файл %1 остаётся в папке %2, пока он не будет восстановлен или пока вы его не удалите.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 was not written by this version of the program and is not restored by itself.</source>
+        <translation>Файл %1 в папке %2 записан не этой версией программы и не будет восстановлен автоматически.</translation>
+    </message>
+    <message>
+        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
+        <translation>Файл %1 будет восстановлен в базе данных тренировок, как только база данных примет запись (сейчас: %2). До тех пор он остаётся в папке %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
+        <translation>
+            <numerusform>%n тренировка, которую раньше не удалось сохранить, восстановлена из файла %1.</numerusform>
+            <numerusform>%n тренировки, которые раньше не удалось сохранить, восстановлены из файла %1.</numerusform>
+            <numerusform>%n тренировок, которые раньше не удалось сохранить, восстановлены из файла %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file could not be removed; you may delete it.</source>
+        <translation>Не удалось удалить файл; вы можете удалить его сами.</translation>
+    </message>
+    <message>
+        <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
+        <translation>Если в нём есть недостающие тренировки, импортируйте его в разделе «Открыть последние тренировки».</translation>
     </message>
 </context>
 <context>

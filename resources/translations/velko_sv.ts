@@ -78,45 +78,12 @@
         <translation>Enhetens inbyggda programvara är inaktuell. Uppdatera till den senaste versionen</translation>
     </message>
     <message>
-        <source>Unsaved practice %1</source>
-        <translation>Osparad träning %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
-        <translation>
-            <numerusform>%n träning kunde varken sparas i träningsdatabasen eller som dokument.</numerusform>
-            <numerusform>%n träningar kunde varken sparas i träningsdatabasen eller som dokument.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>The sensor %1 did not respond while starting up</source>
         <translation>Sensorn %1 svarade inte vid starten</translation>
     </message>
-    <message numerus="yes">
-        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
-        <translation>
-            <numerusform>%n träning kunde inte sparas i träningsdatabasen. Den sparades som %1 och återställs därifrån vid nästa start.</numerusform>
-            <numerusform>%n träningar kunde inte sparas i träningsdatabasen. De sparades som %1 och återställs därifrån vid nästa start.</numerusform>
-        </translation>
-    </message>
     <message>
-        <source>%1 stays in %2 until it is restored or you delete it.</source>
-        <translation>Filen %1 ligger kvar i %2 tills den har återställts eller du tar bort den.</translation>
-    </message>
-    <message>
-        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
-        <translation>Filen %1 återställs i träningsdatabasen så snart databasen tar emot skrivningar (nu: %2). Tills dess ligger den kvar i %3.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
-        <translation>
-            <numerusform>%n träning som inte kunde sparas tidigare har återställts från %1.</numerusform>
-            <numerusform>%n träningar som inte kunde sparas tidigare har återställts från %1.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The file could not be removed; you may delete it.</source>
-        <translation>Filen kunde inte tas bort; du kan ta bort den själv.</translation>
+        <source>The training database could not be read: %1.</source>
+        <translation>Träningsdatabasen kunde inte läsas: %1.</translation>
     </message>
 </context>
 <context>
@@ -281,10 +248,6 @@
     <message>
         <source>Saving the practice...</source>
         <translation>Sparar träningen …</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1059,10 +1022,6 @@ Starta om träningarna för att ändringen ska gälla.</translation>
         <translation>Filen %1 innehåller ingen träning.</translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database: %2</source>
-        <translation>Filen %1 kunde inte sparas i träningsdatabasen: %2</translation>
-    </message>
-    <message>
         <source>The session of %1 (%2) in %3 is already in the training database.</source>
         <translation>Träningen från %1 (%2) i %3 finns redan i träningsdatabasen.</translation>
     </message>
@@ -1121,6 +1080,10 @@ Starta om träningarna för att ändringen ska gälla.</translation>
             <numerusform>%n träningar</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 could not be stored in the training database: %2.</source>
+        <translation>Filen %1 kunde inte sparas i träningsdatabasen: %2.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>
@@ -1163,6 +1126,54 @@ Starta om träningarna för att ändringen ska gälla.</translation>
     <message>
         <source>%1 sec</source>
         <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedPractices</name>
+    <message>
+        <source>Unsaved practice %1</source>
+        <translation>Osparad träning %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
+        <translation>
+            <numerusform>%n träning kunde inte sparas i träningsdatabasen. Den sparades som %1 och återställs därifrån vid nästa start.</numerusform>
+            <numerusform>%n träningar kunde inte sparas i träningsdatabasen. De sparades som %1 och återställs därifrån vid nästa start.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
+        <translation>
+            <numerusform>%n träning kunde varken sparas i träningsdatabasen eller som dokument.</numerusform>
+            <numerusform>%n träningar kunde varken sparas i träningsdatabasen eller som dokument.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 stays in %2 until it is restored or you delete it.</source>
+        <translation>Filen %1 ligger kvar i %2 tills den har återställts eller du tar bort den.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 was not written by this version of the program and is not restored by itself.</source>
+        <translation>Filen %1 i %2 skrevs inte av den här versionen av programmet och återställs inte automatiskt.</translation>
+    </message>
+    <message>
+        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
+        <translation>Filen %1 återställs i träningsdatabasen så snart databasen tar emot skrivningar (nu: %2). Tills dess ligger den kvar i %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
+        <translation>
+            <numerusform>%n träning som inte kunde sparas tidigare har återställts från %1.</numerusform>
+            <numerusform>%n träningar som inte kunde sparas tidigare har återställts från %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file could not be removed; you may delete it.</source>
+        <translation>Filen kunde inte tas bort; du kan ta bort den själv.</translation>
+    </message>
+    <message>
+        <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
+        <translation>Om den innehåller träningar som saknas kan du importera den från ”Öppna senaste träningar”.</translation>
     </message>
 </context>
 <context>

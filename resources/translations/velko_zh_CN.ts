@@ -78,42 +78,12 @@
         <translation>设备固件已过期。请更新到最新版本</translation>
     </message>
     <message>
-        <source>Unsaved practice %1</source>
-        <translation>未保存的练习 %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
-        <translation>
-            <numerusform>有 %n 次练习既无法保存到练习数据库，也无法保存为文档。</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>The sensor %1 did not respond while starting up</source>
         <translation>传感器 %1 在启动时没有响应</translation>
     </message>
-    <message numerus="yes">
-        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
-        <translation>
-            <numerusform>有 %n 次练习无法保存到练习数据库，已保存为 %1，下次启动时将从该文件恢复。</numerusform>
-        </translation>
-    </message>
     <message>
-        <source>%1 stays in %2 until it is restored or you delete it.</source>
-        <translation>文件 %1 将保留在 %2 中，直到它被恢复或您将其删除。</translation>
-    </message>
-    <message>
-        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
-        <translation>一旦练习数据库接受写入，文件 %1 就会恢复到练习数据库中（当前：%2）。在此之前，它保留在 %3 中。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
-        <translation>
-            <numerusform>已从 %1 恢复 %n 次之前无法保存的练习。</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The file could not be removed; you may delete it.</source>
-        <translation>无法移除该文件；您可以自行删除。</translation>
+        <source>The training database could not be read: %1.</source>
+        <translation>无法读取练习数据库：%1。</translation>
     </message>
 </context>
 <context>
@@ -278,10 +248,6 @@
     <message>
         <source>Saving the practice...</source>
         <translation>正在保存练习…</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -1053,10 +1019,6 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>文件 %1 不包含任何练习。</translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database: %2</source>
-        <translation>无法将文件 %1 保存到练习数据库：%2</translation>
-    </message>
-    <message>
         <source>The session of %1 (%2) in %3 is already in the training database.</source>
         <translation>%3 中 %1 的练习（%2）已在练习数据库中。</translation>
     </message>
@@ -1109,6 +1071,10 @@ You need to restart practice session(s) to apply the change.</source>
             <numerusform>%n 次练习</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 could not be stored in the training database: %2.</source>
+        <translation>无法将文件 %1 保存到练习数据库：%2。</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>
@@ -1151,6 +1117,51 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>%1 sec</source>
         <translation>%1 秒</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedPractices</name>
+    <message>
+        <source>Unsaved practice %1</source>
+        <translation>未保存的练习 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
+        <translation>
+            <numerusform>有 %n 次练习无法保存到练习数据库，已保存为 %1，下次启动时将从该文件恢复。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
+        <translation>
+            <numerusform>有 %n 次练习既无法保存到练习数据库，也无法保存为文档。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 stays in %2 until it is restored or you delete it.</source>
+        <translation>文件 %1 将保留在 %2 中，直到它被恢复或您将其删除。</translation>
+    </message>
+    <message>
+        <source>%1 in %2 was not written by this version of the program and is not restored by itself.</source>
+        <translation>%2 中的文件 %1 不是由此版本的程序写入的，不会自动恢复。</translation>
+    </message>
+    <message>
+        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
+        <translation>一旦练习数据库接受写入，文件 %1 就会恢复到练习数据库中（当前：%2）。在此之前，它保留在 %3 中。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
+        <translation>
+            <numerusform>已从 %1 恢复 %n 次之前无法保存的练习。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file could not be removed; you may delete it.</source>
+        <translation>无法移除该文件；您可以自行删除。</translation>
+    </message>
+    <message>
+        <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
+        <translation>如果其中有缺失的练习，请通过“打开最近的练习”导入。</translation>
     </message>
 </context>
 <context>

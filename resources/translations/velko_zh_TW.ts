@@ -78,42 +78,12 @@
         <translation>裝置韌體已過時。請更新至最新版本</translation>
     </message>
     <message>
-        <source>Unsaved practice %1</source>
-        <translation>未儲存的練習 %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
-        <translation>
-            <numerusform>有 %n 次練習既無法儲存到練習資料庫，也無法儲存為文件。</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>The sensor %1 did not respond while starting up</source>
         <translation>感測器 %1 在啟動時沒有回應</translation>
     </message>
-    <message numerus="yes">
-        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
-        <translation>
-            <numerusform>有 %n 次練習無法儲存到練習資料庫，已儲存為 %1，下次啟動時將從該檔案還原。</numerusform>
-        </translation>
-    </message>
     <message>
-        <source>%1 stays in %2 until it is restored or you delete it.</source>
-        <translation>檔案 %1 將保留在 %2 中，直到它被還原或您將其刪除。</translation>
-    </message>
-    <message>
-        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
-        <translation>一旦練習資料庫接受寫入，檔案 %1 就會還原到練習資料庫中（目前：%2）。在此之前，它保留在 %3 中。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
-        <translation>
-            <numerusform>已從 %1 還原 %n 次之前無法儲存的練習。</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The file could not be removed; you may delete it.</source>
-        <translation>無法移除該檔案；您可以自行刪除。</translation>
+        <source>The training database could not be read: %1.</source>
+        <translation>無法讀取練習資料庫：%1。</translation>
     </message>
 </context>
 <context>
@@ -278,10 +248,6 @@
     <message>
         <source>Saving the practice...</source>
         <translation>正在儲存練習…</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>確定</translation>
     </message>
 </context>
 <context>
@@ -1053,10 +1019,6 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>檔案 %1 不包含任何練習。</translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database: %2</source>
-        <translation>無法將檔案 %1 儲存至練習資料庫：%2</translation>
-    </message>
-    <message>
         <source>The session of %1 (%2) in %3 is already in the training database.</source>
         <translation>%3 中 %1 的練習（%2）已在練習資料庫中。</translation>
     </message>
@@ -1109,6 +1071,10 @@ You need to restart practice session(s) to apply the change.</source>
             <numerusform>%n 次練習</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 could not be stored in the training database: %2.</source>
+        <translation>無法將檔案 %1 儲存至練習資料庫：%2。</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>
@@ -1151,6 +1117,51 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>%1 sec</source>
         <translation>%1 秒</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedPractices</name>
+    <message>
+        <source>Unsaved practice %1</source>
+        <translation>未儲存的練習 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
+        <translation>
+            <numerusform>有 %n 次練習無法儲存到練習資料庫，已儲存為 %1，下次啟動時將從該檔案還原。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
+        <translation>
+            <numerusform>有 %n 次練習既無法儲存到練習資料庫，也無法儲存為文件。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 stays in %2 until it is restored or you delete it.</source>
+        <translation>檔案 %1 將保留在 %2 中，直到它被還原或您將其刪除。</translation>
+    </message>
+    <message>
+        <source>%1 in %2 was not written by this version of the program and is not restored by itself.</source>
+        <translation>%2 中的檔案 %1 不是由此版本的程式寫入的，不會自動還原。</translation>
+    </message>
+    <message>
+        <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
+        <translation>一旦練習資料庫接受寫入，檔案 %1 就會還原到練習資料庫中（目前：%2）。在此之前，它保留在 %3 中。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n practice session(s) that could not be saved before were restored from %1.</source>
+        <translation>
+            <numerusform>已從 %1 還原 %n 次之前無法儲存的練習。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file could not be removed; you may delete it.</source>
+        <translation>無法移除該檔案；您可以自行刪除。</translation>
+    </message>
+    <message>
+        <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
+        <translation>如果其中有缺少的練習，請透過「開啟最近的練習」匯入。</translation>
     </message>
 </context>
 <context>

@@ -551,7 +551,7 @@ private Q_SLOTS:
     {
         startShooting();
         const QDateTime at(QDate(2026, 12, 14), QTime(21, 30, 5));
-        m_app->setClock([at] { return at; });
+        m_app->unsavedPractices()->setClock([at] { return at; });
         const QDir folder(QFileInfo(storeFile()).absolutePath());
         const QString taken =
             folder.filePath(QStringLiteral("Unsaved practice 2026-12-14 21-30-05.velko-tarno"));
@@ -616,9 +616,10 @@ private Q_SLOTS:
         checkStored(uuid, breaches);
     }
 
-    // A document that cannot be restored stays, and every start names it and its folder, until
+    // A file beside the store that bears the name the program gives its documents, but that the
+    // program did not write: every start names it and its folder, and leaves it as it is, until
     // the user deletes it.
-    void documentThatCannotBeRestoredIsNamedAtEveryStart()
+    void documentNotWrittenByTheProgramIsNamedAtEveryStart()
     {
         const QDir folder(QFileInfo(storeFile()).absolutePath());
         QVERIFY(QDir().mkpath(folder.path()));
@@ -630,9 +631,10 @@ private Q_SLOTS:
             file.write("notes of the season, not a practice");
         }
         const QString told =
-            QStringLiteral("Unsaved practice 2026-12-14 21-30-05.velko-tarno is not a session "
-                           "document. Unsaved practice 2026-12-14 21-30-05.velko-tarno stays in "
-                           "%1 until it is restored or you delete it.")
+            QStringLiteral("Unsaved practice 2026-12-14 21-30-05.velko-tarno in %1 was not "
+                           "written by this version of the program and is not restored by "
+                           "itself. If it holds practices that are missing, import it from "
+                           "\"Open recent sessions\".")
                 .arg(QDir::toNativeSeparators(folder.path()));
         for (int start = 0; start < 2; ++start) {
             m_app = std::make_unique<AppData>(nullptr, AppData::DeviceBus::Simulated);

@@ -15,6 +15,7 @@
 #include "records/shot.h"
 #include "records/trace.h"
 #include "storage/storage.h"
+#include "storage/unsavedpractices.h"
 #include "targets/simplescorecalculator.h"
 #include "targets/targetdescriptor.h"
 #include "targets/targetmanager.h"
@@ -477,9 +478,9 @@ QString TestHook::leaveUnsavedPractice(const QVariantMap &options)
         return QString();
     for (int s = stored; s < series.size(); ++s)
         appendSeries(session, s, series.at(s).toInt());
-    const QString path = m_app->unsavedPracticePath(
-        QFileInfo(Storage::mainStoreFileName()).absolutePath(), QDateTime::currentDateTime());
-    if (path.isEmpty() || !storage->exportSessionsNow({session}, path))
+    const QString path = m_app->unsavedPractices()->writeDocument(
+        {session}, QFileInfo(Storage::mainStoreFileName()).absolutePath());
+    if (path.isEmpty())
         return QString();
     // What the program holds at its next start: what the store holds.
     const QString uuid = session->uuid();
@@ -493,7 +494,7 @@ QString TestHook::leaveUnsavedPractice(const QVariantMap &options)
 void TestHook::restoreUnsavedPractices()
 {
     if (m_app)
-        m_app->restoreUnsavedPractices();
+        m_app->unsavedPractices()->restore();
 }
 
 void TestHook::setSaving(bool saving)
@@ -512,6 +513,62 @@ bool TestHook::setStoreReadOnly(bool readOnly)
         return false;
     QSqlQuery query(db);
     return query.exec(QStringLiteral("PRAGMA query_only = %1;").arg(readOnly ? 1 : 0));
+}
+
+bool TestHook::setStoreFull(bool full)
+{
+    Storage *storage = m_app ? m_app->storage() : nullptr;
+    if (!storage)
+        return false;
+    // No free page left inside the file either.
+    if (full && !storage->vacuum())
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(storage->connectionName(), false);
+    QSqlQuery query(db);
+    if (!db.isOpen() || !query.exec(QStringLiteral("PRAGMA page_count;")) || !query.next())
+        return false;
+    const int pages = full ? query.value(0).toInt() : 1073741823;
+    return query.exec(QStringLiteral("PRAGMA max_page_count = %1;").arg(pages));
+}
+
+QString TestHook::storeFolder() const
+{
+    return QDir::toNativeSeparators(QFileInfo(Storage::mainStoreFileName()).absolutePath());
+}
+
+bool TestHook::holdStoreExclusively(bool hold)
+{
+    const QString name = QStringLiteral("testhook-exclusive");
+    if (!hold) {
+        if (!QSqlDatabase::contains(name))
+            return false;
+        {
+            QSqlDatabase db = QSqlDatabase::database(name, false);
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK;"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return true;
+    }
+    bool held = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(Storage::mainStoreFileName());
+        held = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE;"));
+    }
+    if (!held)
+        QSqlDatabase::removeDatabase(name);
+    return held;
+}
+
+void TestHook::reopenStore(int busyTimeoutMs)
+{
+    Storage *storage = m_app ? m_app->storage() : nullptr;
+    if (!storage)
+        return;
+    storage->closeConnection();
+    storage->setBusyTimeout(busyTimeoutMs);
+    m_app->openStore();
 }
 
 bool TestHook::removeFile(const QString &path) const

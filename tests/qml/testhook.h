@@ -106,6 +106,14 @@ public:
 
     // A store that refuses every write (true) or takes them again (false); true when applied.
     Q_INVOKABLE bool setStoreReadOnly(bool readOnly);
+    // A store on a full disk (true): it takes a transaction but no new page; or no more (false).
+    Q_INVOKABLE bool setStoreFull(bool full);
+    // Another program holds the store's file under an exclusive lock, which keeps out readers
+    // too (true), or lets go of it (false); true when applied.
+    Q_INVOKABLE bool holdStoreExclusively(bool hold);
+    // The application object opens its store again, as at a start (a wait of at most
+    // `busyTimeoutMs` for another program's lock).
+    Q_INVOKABLE void reopenStore(int busyTimeoutMs);
 
     // The messages logged since the last call (every level; each still reaches QtTest), for checks
     // that a message was logged and how often: QtTest itself can expect warnings only. The first
@@ -126,6 +134,8 @@ public:
 
     // The names of the files in a folder (a resource folder too), sorted.
     Q_INVOKABLE QStringList files(const QString &folder) const;
+    // The folder of the training database.
+    Q_INVOKABLE QString storeFolder() const;
 
     // Removes a file (left by an earlier run); true when it is gone.
     Q_INVOKABLE bool removeFile(const QString &path) const;

@@ -13,6 +13,12 @@ Item {
     width: 100
     height: 100
 
+    WindowRig {
+        id: rig
+        testCase: testCase
+        parentItem: root
+    }
+
     TestCase {
         id: testCase
         name: "PracticeRestored"
@@ -25,32 +31,27 @@ Item {
             tryCompare(app.targetManager, "initialized", true)
         }
 
-        function cleanup() {
-            testHook.setSaving(false)
-            app.dismissRecoveryMessage()
-            if (win) {
-                win.close()
-                win.destroy()
-                win = null
-            }
-            testHook.discardSessions()
+        function init() {
+            rig.reset()
         }
 
-        function openWindow() {
-            var component = Qt.createComponent("qrc:/qml/main.qml")
-            compare(component.status, Component.Ready, component.errorString())
-            win = createTemporaryObject(component, root)
-            verify(win)
-            tryCompare(win, "visible", true)
-            win.width = 1200
-            win.height = 800
-            win.requestActivate()
-            tryCompare(win, "active", true)
-            // "active" holds already while the test's own window, the new one's transient parent,
-            // has the focus; keys reach the new one once its focus-in has arrived, which gives
-            // its items the focus.
-            tryVerify(function() { return win.activeFocusItem !== null }, 20000)
-            return win
+        function cleanup() {
+            testHook.holdStoreExclusively(false)
+            testHook.setStoreFull(false)
+            testHook.resetLanguage()
+            testHook.setSaving(false)
+            app.dismissRecoveryMessage()
+            rig.reset()
+            win = null
+        }
+
+        // The catalogue's shooter list moves by End and Home.
+        function catalogueHasKeys() {
+            var shooters = app.storage.sortedShooters
+            keyClick(Qt.Key_End)
+            tryCompare(rig.range(0), "catalogSelectedShooter", shooters.get(shooters.count - 1))
+            keyClick(Qt.Key_Home)
+            tryCompare(rig.range(0), "catalogSelectedShooter", shooters.get(0))
         }
 
         function find(name) {
@@ -79,8 +80,22 @@ Item {
             return -1
         }
 
-        function test_restoredPracticeIsShown() {
-            openWindow()
+        // The message of what was restored: its "OK" has the keys as it opens, Return, Enter,
+        // Space, Escape or a click close it, and the catalogue it covered has the keys again.
+        function test_restoredPracticeIsShown_data() {
+            return [
+                { tag: "Return", close: Qt.Key_Return, picture: true },
+                { tag: "Enter of the keypad", close: Qt.Key_Enter },
+                { tag: "Space", close: Qt.Key_Space },
+                { tag: "Escape", close: Qt.Key_Escape },
+                { tag: "OK clicked", close: "click" }
+            ]
+        }
+
+        function test_restoredPracticeIsShown(data) {
+            rig.store([{ shooter: "Anna", series: [1] }, { shooter: "Bert", series: [1] }])
+            win = rig.open(1200, 800)
+            rig.reach("catalogue", 0)
             var path = testHook.leaveUnsavedPractice({ shooter: "Restored Walker",
                                                        series: [3, 2], storedSeries: 1 })
             verify(path !== "", "the document is written")
@@ -88,9 +103,13 @@ Item {
             compare(find("jobConfirmPopup").visible, false)
             var folder = folderOf(path)
             verify(testHook.files(folder).indexOf(fileOf(path)) >= 0)
+            var uuid = ""
             var sessions = testHook.storedSessions()
-            compare(sessions.length, 1)
-            var uuid = sessions[0].uuid
+            for (var i = 0; i < sessions.length; ++i) {
+                if (sessions[i].shooter === "Restored Walker")
+                    uuid = sessions[i].uuid
+            }
+            verify(uuid !== "")
             compare(storedShots(uuid), 3)
 
             testHook.restoreUnsavedPractices()
@@ -100,41 +119,122 @@ Item {
             compare(label.text, "1 practice session(s) that could not be saved before were "
                     + "restored from " + path + ".")
             verify(Util.isShown(label))
-            save("practice_restored_message.png")
+            var button = find("recoveryButton")
+            compare(button.text, "OK")
+            verify(button.activeFocus, "OK has the keys")
+            if (data.picture)
+                save("practice_restored_message.png")
             compare(storedShots(uuid), 5)
             compare(testHook.files(folder).indexOf(fileOf(path)), -1)
 
-            mouseClick(find("recoveryButton"))
+            if (data.close === "click")
+                mouseClick(button)
+            else
+                keyClick(data.close)
             tryCompare(popup, "visible", false)
             compare(app.recoveryMessage, "")
+            catalogueHasKeys()
         }
 
-        function test_documentThatStaysIsNamed() {
-            openWindow()
-            var path = testHook.leaveUnsavedPractice({ shooter: "Restored Walker", series: [1] })
+        // The message came before the window was there, as at a start: it opens with the window,
+        // takes the keys, and Return gives them to the range's page.
+        function test_messageBeforeTheWindow() {
+            rig.store([{ shooter: "Anna", series: [1] }])
+            var path = testHook.leaveUnsavedPractice({ shooter: "Restored Walker", series: [2] })
             verify(path !== "")
-            var folder = folderOf(path)
-            verify(testHook.removeFile(path))
-            var damaged = folder + "/Unsaved practice 2026-12-14 21-30-05.velko-tarno"
-            verify(testHook.writeFile(damaged, "notes of the season, not a practice"))
+            testHook.restoreUnsavedPractices()
+            verify(app.recoveryMessage !== "")
+            win = rig.open(1200, 800)
+            var popup = find("recoveryPopup")
+            tryCompare(popup, "opened", true)
+            var button = find("recoveryButton")
+            tryVerify(function() { return button.activeFocus }, 5000, "OK has the keys")
+            keyClick(Qt.Key_Return)
+            tryCompare(popup, "visible", false)
+            compare(app.recoveryMessage, "")
+            // Tab goes round the buttons of the range's home page; Space starts a practice.
+            var page = rig.pageIs(0, "RangeView_UndefinedMode")
+            var start = rig.part(page, "newPracticeButton")
+            for (var tabs = 0; tabs < 12 && !start.activeFocus; ++tabs)
+                keyClick(Qt.Key_Tab)
+            verify(start.activeFocus, "Tab reaches the page's buttons")
+            keyClick(Qt.Key_Space)
+            rig.pageIs(0, "RangeView_PracticeMode_SelectShooterStep")
+        }
+
+        // A file named as the program names its documents, that the program did not write, is
+        // named and left where it is.
+        function test_documentNotWrittenByTheProgramIsNamed() {
+            win = rig.open(1200, 800)
+            var folder = testHook.storeFolder()
+            var stray = folder + "/Unsaved practice 2026-12-14 21-30-05.velko-tarno"
+            verify(testHook.writeFile(stray, "notes of the season, not a practice"))
 
             testHook.restoreUnsavedPractices()
             var popup = find("recoveryPopup")
             tryCompare(popup, "opened", true)
             compare(find("recoveryLabel").text,
-                    "Unsaved practice 2026-12-14 21-30-05.velko-tarno is not a session document. "
-                    + "Unsaved practice 2026-12-14 21-30-05.velko-tarno stays in " + folder
-                    + " until it is restored or you delete it.")
+                    "Unsaved practice 2026-12-14 21-30-05.velko-tarno in " + folder
+                    + " was not written by this version of the program and is not restored by "
+                    + "itself. If it holds practices that are missing, import it from "
+                    + "\"Open recent sessions\".")
             save("practice_restore_stays.png")
             keyClick(Qt.Key_Escape)
             tryCompare(popup, "visible", false)
             compare(app.recoveryMessage, "")
-            verify(testHook.files(folder).indexOf(fileOf(damaged)) >= 0)
-            verify(testHook.removeFile(damaged))
+            verify(testHook.files(folder).indexOf(fileOf(stray)) >= 0)
+            verify(testHook.removeFile(stray))
+        }
+
+        // The messages in every language, a picture each: a document of the program's own that
+        // waits for a store another program holds, beside a file it did not write; one that the
+        // store refused half-way (a full disk); and one restored.
+        function test_messagesInEveryLanguage_data() {
+            var rows = []
+            for (var i = 0; i < app.translations.locales.length; ++i)
+                rows.push({ tag: app.translations.locales[i], code: app.translations.locales[i] })
+            return rows
+        }
+
+        function test_messagesInEveryLanguage(data) {
+            app.translations.currentIndex = app.translations.locales.indexOf(data.code)
+            win = rig.open(900, 640)
+            var popup = find("recoveryPopup")
+            var folder = testHook.storeFolder()
+            var stray = folder + "/Unsaved practice 2026-12-14 21-30-05.velko-tarno"
+            verify(testHook.writeFile(stray, "notes of the season, not a practice"))
+            // A practice the store does not hold at all: the full store has no room for it.
+            var path = testHook.leaveUnsavedPractice({ shooter: "Restored Walker",
+                                                       series: [10, 10, 10] })
+            verify(path !== "")
+
+            // Each refusal lasts until its message is read: a retry meanwhile tells nothing new.
+            verify(testHook.holdStoreExclusively(true))
+            testHook.restoreUnsavedPractices()
+            tryCompare(popup, "opened", true)
+            save("practice_restore_waits_" + data.code + ".png")
+            keyClick(Qt.Key_Escape)
+            tryCompare(popup, "visible", false)
+            verify(testHook.holdStoreExclusively(false))
+            verify(testHook.setStoreFull(true))
+            verify(testHook.removeFile(stray))
+            testHook.restoreUnsavedPractices()
+            tryCompare(popup, "opened", true)
+            save("practice_restore_refused_" + data.code + ".png")
+            keyClick(Qt.Key_Escape)
+            tryCompare(popup, "visible", false)
+            verify(testHook.setStoreFull(false))
+
+            testHook.restoreUnsavedPractices()
+            tryCompare(popup, "opened", true)
+            save("practice_restored_" + data.code + ".png")
+            keyClick(Qt.Key_Escape)
+            tryCompare(popup, "visible", false)
+            compare(testHook.files(folder).indexOf(fileOf(path)), -1)
         }
 
         function test_savingNoticeCoversTheWindow() {
-            openWindow()
+            win = rig.open(1200, 800)
             testHook.setSaving(true)
             var notice = find("savingOverlay")
             tryVerify(function() { return Util.isShown(notice) })

@@ -920,7 +920,7 @@ void TestStorageJobs::laterFailureTakesTheDocumentBack()
     QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
     QVERIFY(finish(storage));
     const QString notStored = QStringLiteral("%1 could not be stored in the training database: "
-                                             "the database reported an error");
+                                             "the database reported an error.");
     QCOMPARE(stringArguments(errors), QStringList{notStored.arg(document)});
     QCOMPARE(stringArguments(confirms),
              QStringList{QStringLiteral("Unable to import 1 file(s).\n") +
@@ -951,7 +951,7 @@ void TestStorageJobs::laterFailureKeepsAShooterThatWasThere()
     QVERIFY(finish(storage));
     QCOMPARE(stringArguments(errors),
              QStringList{QStringLiteral("%1 could not be stored in the training database: the "
-                                        "database reported an error")
+                                        "database reported an error.")
                              .arg(document)});
     // Anna's session was written, then the document failed on Boris's.
     QVERIFY(intArguments(done).contains(1));

@@ -1,0 +1,357 @@
+#include "storage/unsavedpractices.h"
+
+#include "settings.h"
+#include "storage/storage.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcUp, "up", QtWarningMsg)
+
+namespace {
+// The documents the program wrote: one "<size> <sha-256 in hex> <path>" a line.
+const QString recordsKey = QStringLiteral("unsavedPracticeDocuments");
+// An earlier version's: the paths of those written away from the store.
+const QString earlierRecordsKey = QStringLiteral("unsavedPractices");
+const QString defaultExtension = QStringLiteral("velko-tarno");
+// The stamp of the names the program gives its documents, in every language.
+const QRegularExpression
+    nameStamp(QStringLiteral("\\d{4}-\\d{2}-\\d{2} \\d{2}-\\d{2}-\\d{2}(?: \\(\\d+\\))?$"));
+} // namespace
+
+UnsavedPractices::UnsavedPractices(Storage *storage, QObject *parent)
+    : QObject(parent)
+    , m_storage(storage)
+{
+    m_retry.setInterval(retryInterval);
+    m_retry.setSingleShot(true);
+    connect(&m_retry, &QTimer::timeout, this, &UnsavedPractices::restore);
+}
+
+QString UnsavedPractices::joinSentences(const QStringList &sentences)
+{
+    QString text;
+    for (const QString &sentence : sentences) {
+        if (sentence.isEmpty())
+            continue;
+        if (!text.isEmpty()) {
+            const QChar last = text.at(text.size() - 1);
+            // Full-width stops are followed by the next sentence directly.
+            if (last != QChar(0x3002) && last != QChar(0xFF01) && last != QChar(0xFF1F) &&
+                last != QChar(0xFF0E))
+                text += QLatin1Char(' ');
+        }
+        text += sentence;
+    }
+    return text;
+}
+
+QString UnsavedPractices::documentPath(const QString &folder, const QDateTime &time) const
+{
+    const QString name =
+        tr("Unsaved practice %1").arg(time.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")));
+    const QString extension =
+        QLatin1Char('.') + (m_storage ? m_storage->exportFileExtension() : defaultExtension);
+    // Never over another file.
+    for (int n = 1; n <= 100; ++n) {
+        const QString path = QDir(folder).filePath(
+            n == 1 ? name + extension
+                   : QStringLiteral("%1 (%2)%3").arg(name).arg(n).arg(extension));
+        if (!QFileInfo::exists(path))
+            return path;
+    }
+    return QString();
+}
+
+QString UnsavedPractices::writeDocument(const QList<Session *> &sessions, const QString &folder)
+{
+    if (!m_storage || sessions.isEmpty() || folder.isEmpty() || !QDir().mkpath(folder))
+        return QString();
+    const QString path = documentPath(folder, m_clock ? m_clock() : QDateTime::currentDateTime());
+    if (path.isEmpty() || !m_storage->exportSessionsNow(sessions, path))
+        return QString();
+    Record record;
+    record.path = QFileInfo(path).absoluteFilePath();
+    if (!identify(record.path, record)) {
+        // Not remembered, it would never be restored: the user is told where it is.
+        qCWarning(lcUp) << "the document just written cannot be read back" << path;
+        return path;
+    }
+    QList<Record> records = readRecords();
+    records.append(record);
+    writeRecords(records);
+    return path;
+}
+
+QString UnsavedPractices::keep()
+{
+    if (!m_storage)
+        return QString();
+    const QList<Session *> unsaved = m_storage->unsavedSessions();
+    if (unsaved.isEmpty())
+        return QString();
+    const QStringList folders{QFileInfo(Storage::mainStoreFileName()).absolutePath(),
+                              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)};
+    for (const QString &folder : folders) {
+        const QString path = writeDocument(unsaved, folder);
+        if (path.isEmpty())
+            continue;
+        const QString text =
+            tr("%n practice session(s) could not be saved in the training database. They were "
+               "saved as %1 and are restored from there at the next start.",
+               nullptr, unsaved.size())
+                .arg(QDir::toNativeSeparators(path));
+        qCWarning(lcUp).noquote() << text;
+        emit error(text);
+        return path;
+    }
+    const QString text =
+        tr("%n practice session(s) could not be saved, neither in the training database nor as "
+           "a document.",
+           nullptr, unsaved.size());
+    qCWarning(lcUp).noquote() << text;
+    emit error(text);
+    return QString();
+}
+
+QList<UnsavedPractices::Record> UnsavedPractices::readRecords()
+{
+    QList<Record> records;
+    for (const QString &line : Settings::value(recordsKey).toStringList()) {
+        Record record;
+        bool ok = false;
+        record.size = line.section(QLatin1Char(' '), 0, 0).toLongLong(&ok);
+        record.hash = QByteArray::fromHex(line.section(QLatin1Char(' '), 1, 1).toLatin1());
+        record.path = line.section(QLatin1Char(' '), 2);
+        if (ok && !record.hash.isEmpty() && !record.path.isEmpty())
+            records.append(record);
+    }
+    return records;
+}
+
+void UnsavedPractices::writeRecords(const QList<Record> &records)
+{
+    QStringList lines;
+    for (const Record &record : records) {
+        lines.append(QStringLiteral("%1 %2 %3")
+                         .arg(record.size)
+                         .arg(QString::fromLatin1(record.hash.toHex()), record.path));
+    }
+    if (lines.isEmpty())
+        Settings::remove(recordsKey);
+    else
+        Settings::setValue(recordsKey, lines);
+}
+
+bool UnsavedPractices::identify(const QString &path, Record &record)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return false;
+    record.size = file.size();
+    record.hash = hash.result();
+    return true;
+}
+
+void UnsavedPractices::adoptEarlierRecords()
+{
+    if (!Settings::contains(earlierRecordsKey))
+        return;
+    QList<Record> records = readRecords();
+    for (const QString &path : Settings::value(earlierRecordsKey).toStringList()) {
+        Record record;
+        record.path = QFileInfo(path).absoluteFilePath();
+        const bool known = std::any_of(records.begin(), records.end(), [&record](const Record &r) {
+            return r.path == record.path;
+        });
+        if (!known && identify(record.path, record))
+            records.append(record);
+    }
+    writeRecords(records);
+    Settings::remove(earlierRecordsKey);
+}
+
+void UnsavedPractices::forget(const QString &path)
+{
+    QList<Record> records = readRecords();
+    records.erase(std::remove_if(records.begin(), records.end(),
+                                 [&path](const Record &record) { return record.path == path; }),
+                  records.end());
+    writeRecords(records);
+}
+
+bool UnsavedPractices::unchanged(const Record &record)
+{
+    Record now;
+    return identify(record.path, now) && now.size == record.size && now.hash == record.hash;
+}
+
+QStringList UnsavedPractices::ownDocuments()
+{
+    adoptEarlierRecords();
+    QStringList paths;
+    QList<Record> kept;
+    const QList<Record> records = readRecords();
+    for (const Record &record : records) {
+        // A file that went, or that is no longer what the program wrote, is not its own.
+        if (!unchanged(record)) {
+            qCInfo(lcUp) << "no longer the program's own document:" << record.path;
+            continue;
+        }
+        kept.append(record);
+        if (!paths.contains(record.path))
+            paths.append(record.path);
+    }
+    if (kept.size() != records.size())
+        writeRecords(kept);
+    return paths;
+}
+
+QStringList UnsavedPractices::documents() const
+{
+    QStringList paths;
+    for (const Record &record : readRecords()) {
+        if (unchanged(record) && !paths.contains(record.path))
+            paths.append(record.path);
+    }
+    return paths;
+}
+
+QStringList UnsavedPractices::unknownDocuments(const QStringList &own) const
+{
+    const QString extension = m_storage ? m_storage->exportFileExtension() : defaultExtension;
+    const QDir beside(QFileInfo(Storage::mainStoreFileName()).absolutePath());
+    QStringList paths;
+    for (const QFileInfo &info :
+         beside.entryInfoList({QStringLiteral("*.") + extension}, QDir::Files, QDir::Name)) {
+        const QString path = info.absoluteFilePath();
+        if (!own.contains(path) && nameStamp.match(info.completeBaseName()).hasMatch())
+            paths.append(path);
+    }
+    return paths;
+}
+
+void UnsavedPractices::stop()
+{
+    m_retry.stop();
+}
+
+void UnsavedPractices::dismissMessage()
+{
+    set_message(QString());
+}
+
+void UnsavedPractices::restore()
+{
+    m_retry.stop();
+    if (!m_storage || m_storage->state() != Storage::opened)
+        return;
+    const QStringList documents = ownDocuments();
+    const QStringList unknown = unknownDocuments(documents);
+    if (documents.isEmpty() && unknown.isEmpty())
+        return;
+
+    QStringList told;
+    const auto tell = [this, &told](const QString &path, const QString &text, bool problem) {
+        if (m_told.value(path) == text)
+            return;
+        m_told.insert(path, text);
+        told.append(text);
+        if (problem)
+            emit warning(text);
+        else
+            emit info(text);
+    };
+    const auto stays = [](const QString &path) {
+        const QFileInfo info(path);
+        return tr("%1 stays in %2 until it is restored or you delete it.")
+            .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()));
+    };
+
+    for (const QString &path : unknown) {
+        const QFileInfo info(path);
+        tell(
+            path,
+            joinSentences({tr("%1 in %2 was not written by this version of the program and is "
+                              "not restored by itself.")
+                               .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath())),
+                           tr("If it holds practices that are missing, import it from "
+                              "\"Open recent sessions\".")}),
+            true);
+    }
+
+    // A user's job first; a store that refuses writes is asked again later.
+    bool retry = false;
+    if (documents.isEmpty()) {
+        // Nothing of the program's own to restore.
+    } else if (m_storage->jobInProgress()) {
+        retry = true;
+    } else if (!m_storage->acceptsWrites()) {
+        retry = true;
+        for (const QString &path : documents) {
+            const QFileInfo info(path);
+            tell(path,
+                 tr("%1 is restored into the training database as soon as the database accepts "
+                    "writes (now: %2). Until then it stays in %3.")
+                     .arg(info.fileName(), m_storage->lastWriteError(),
+                          QDir::toNativeSeparators(info.absolutePath())),
+                 true);
+        }
+    } else {
+        // The store's own lines about a document went to the log at its first try; the message
+        // of a retry tells what is new.
+        const bool again =
+            std::all_of(documents.begin(), documents.end(),
+                        [this](const QString &path) { return m_tried.contains(path); });
+        QList<Storage::DocumentReport> reports;
+        {
+            const QSignalBlocker quiet(again ? m_storage.data() : nullptr);
+            reports = m_storage->importDocumentsNow(documents);
+        }
+        for (const QString &path : documents) {
+            if (!m_tried.contains(path))
+                m_tried.append(path);
+        }
+        for (const Storage::DocumentReport &report : qAsConst(reports)) {
+            const QString native = QDir::toNativeSeparators(report.path);
+            if (report.complete()) {
+                const int sessions = report.added + report.completed + report.present;
+                QStringList text{tr("%n practice session(s) that could not be saved before were "
+                                    "restored from %1.",
+                                    nullptr, sessions)
+                                     .arg(native)};
+                if (QFile::remove(report.path))
+                    forget(report.path);
+                else
+                    text.append(tr("The file could not be removed; you may delete it."));
+                tell(report.path, joinSentences(text), false);
+                m_told.remove(report.path);
+                m_tried.removeAll(report.path);
+                continue;
+            }
+            QStringList lines = Storage::reportLines(report, QFileInfo(report.path).fileName());
+            lines.append(stays(report.path));
+            tell(report.path, joinSentences(lines), true);
+            // The store may take it later; a document that it cannot take stays as it is.
+            if (report.failure.isEmpty() ? report.inUse > 0 : report.storeRefused)
+                retry = true;
+        }
+    }
+    if (retry)
+        m_retry.start();
+    if (!told.isEmpty())
+        set_message(told.join(QStringLiteral("\n\n")));
+}
+
+#include "moc_unsavedpractices.cpp"

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "property.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+class Session;
+class Storage;
+
+// The practices that the training database refused at quit: written into a document of their
+// own ("Unsaved practice <date>.velko-tarno") beside the database, or in the documents folder
+// where that folder takes no file, and brought back into the database at the next start, once it
+// takes writes.
+//
+// Only documents that this class wrote are restored: each is remembered in the settings, with
+// its size and a hash of its content, when it is written. A user's own document in the same
+// folder, one that only bears such a name, or a copy of one of the program's under another name,
+// is never imported and never removed. Unremembered files named as this program names them
+// (such as those of an earlier version) are named in the message and left where they are.
+class UnsavedPractices : public QObject
+{
+    Q_OBJECT
+
+    // What became of the documents at the last try, for the window; empty when there is nothing
+    // new to tell, or once the user has read it.
+    VK_READONLY_PROPERTY(QString, message)
+
+public:
+    // How soon a restore that the database refused (or that a range's open session held back)
+    // is tried again, in milliseconds.
+    static constexpr int retryInterval = 5000;
+
+    explicit UnsavedPractices(Storage *storage, QObject *parent = nullptr);
+
+    // At quit: writes the store's unsaved sessions into a document beside the store (or in the
+    // documents folder), remembers it and logs where it is; its path, or empty when there was
+    // nothing to write or nowhere to write it.
+    QString keep();
+    // Writes the sessions into a new document in the folder and remembers it as one of the
+    // program's own; its path, or empty when it could not be written.
+    QString writeDocument(const QList<Session *> &sessions, const QString &folder);
+    // Where the document of sessions refused at `time` goes in `folder`: the first name not
+    // taken; empty when all are.
+    QString documentPath(const QString &folder, const QDateTime &time) const;
+    // The program's own documents that wait to be restored, in the order they were written.
+    QStringList documents() const;
+
+    // Brings the documents into the store once it takes writes, removes each one that is stored
+    // in full, and tells (the message and the log) what it restored and what stays where. A store
+    // that refuses writes, a job in progress, a refusal half-way or a session that a range holds
+    // has it tried again after the retry interval; what was told already is not told again.
+    void restore();
+    // No further try (the quit).
+    void stop();
+    bool retryPending() const { return m_retry.isActive(); }
+    // For tests: the retry interval, and the time of the document names (the clock when unset).
+    void setRetryInterval(int milliseconds) { m_retry.setInterval(milliseconds); }
+    void setClock(const std::function<QDateTime()> &clock) { m_clock = clock; }
+
+    // Sentences of a message in one text: a blank between two, none after a sentence that ends
+    // in a full-width stop (Japanese, Chinese).
+    static QString joinSentences(const QStringList &sentences);
+
+public Q_SLOTS:
+    // The user has read the message.
+    void dismissMessage();
+
+Q_SIGNALS:
+    // For the event log.
+    void info(QString message);
+    void warning(QString message);
+    void error(QString message);
+
+private:
+    // What the program remembers of a document it wrote.
+    struct Record
+    {
+        QString path;
+        qint64 size = -1;
+        QByteArray hash;
+    };
+    static QList<Record> readRecords();
+    static void writeRecords(const QList<Record> &records);
+    // The size and hash of the file as it is now; false when it cannot be read.
+    static bool identify(const QString &path, Record &record);
+    // The file at the record's path is what the program wrote there.
+    static bool unchanged(const Record &record);
+    // Documents that an earlier version remembered by their path alone become records.
+    static void adoptEarlierRecords();
+    // The remembered documents that are there, unchanged; the records of the others are dropped.
+    QStringList ownDocuments();
+    // Files beside the store named as this program names its documents, that it did not write.
+    QStringList unknownDocuments(const QStringList &own) const;
+    static void forget(const QString &path);
+
+    QPointer<Storage> m_storage;
+    QTimer m_retry;
+    std::function<QDateTime()> m_clock;
+    // What was told last about each document, so that a retry tells only what is new.
+    QHash<QString, QString> m_told;
+    // Documents tried already: a retry does not log the store's own lines about them again.
+    QStringList m_tried;
+};
