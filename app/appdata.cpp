@@ -2,6 +2,7 @@
 
 #include "appservices.h"
 #include "buildidentity.h"
+#include "dialogfocusguard.h"
 #include "device/simulatedshooter.h"
 #include "device/simulatedusbdevicemonitor.h"
 #include "device/usbdevicemonitor.h"
@@ -131,10 +132,13 @@ AppData::AppData(QObject *parent, DeviceBus bus)
             m_window->raise();
     });
     connect(this, &AppData::windowChanged, this, &AppData::bindWindow);
-    // A maximised range that leaves the list is shown alone no more, whenever it is deleted.
+    // A maximised range that leaves the list is shown alone no more, and has the keys no more,
+    // whenever it is deleted.
     connect(m_rangeList, &QAbstractItemModel::rowsRemoved, this, [this] {
         if (m_maximizedRange && !m_rangeList->contains(m_maximizedRange))
             set_maximizedRange(nullptr);
+        if (m_keysRange && !m_rangeList->contains(m_keysRange))
+            set_keysRange(nullptr);
     });
 
     connect(m_deviceMonitor, &UsbDeviceMonitorBase::deviceConnected, this,
@@ -169,6 +173,9 @@ AppData::AppData(QObject *parent, DeviceBus bus)
 
     preloadSound(QUrl(QStringLiteral("qrc:/sounds/shot-airgun.wav")));
     preloadSound(QUrl(QStringLiteral("qrc:/sounds/shot-firearm.wav")));
+
+    // The keys stay with the window across the widget dialogs and their pop-ups.
+    (new DialogFocusGuard(this))->install();
 
     m_restoreTimer.setInterval(restoreRetryInterval);
     m_restoreTimer.setSingleShot(true);
