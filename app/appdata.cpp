@@ -2,6 +2,7 @@
 
 #include "appservices.h"
 #include "buildidentity.h"
+#include "dialogfocusguard.h"
 #include "device/simulatedshooter.h"
 #include "device/simulatedusbdevicemonitor.h"
 #include "device/usbdevicemonitor.h"
@@ -133,10 +134,13 @@ AppData::AppData(QObject *parent, DeviceBus bus)
             m_window->raise();
     });
     connect(this, &AppData::windowChanged, this, &AppData::bindWindow);
-    // A maximised range that leaves the list is shown alone no more, whenever it is deleted.
+    // A maximised range that leaves the list is shown alone no more, and has the keys no more,
+    // whenever it is deleted.
     connect(m_rangeList, &QAbstractItemModel::rowsRemoved, this, [this] {
         if (m_maximizedRange && !m_rangeList->contains(m_maximizedRange))
             set_maximizedRange(nullptr);
+        if (m_keysRange && !m_rangeList->contains(m_keysRange))
+            set_keysRange(nullptr);
     });
 
     connect(m_deviceMonitor, &UsbDeviceMonitorBase::deviceConnected, this,
@@ -171,6 +175,9 @@ AppData::AppData(QObject *parent, DeviceBus bus)
 
     preloadSound(QUrl(QStringLiteral("qrc:/sounds/shot-airgun.wav")));
     preloadSound(QUrl(QStringLiteral("qrc:/sounds/shot-firearm.wav")));
+
+    // The keys stay with the window across the widget dialogs and their pop-ups.
+    (new DialogFocusGuard(this))->install();
 
     if (QCoreApplication *application = QCoreApplication::instance())
         connect(application, &QCoreApplication::aboutToQuit, this, &AppData::_cleanup);

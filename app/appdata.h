@@ -86,6 +86,9 @@ private:
     VK_CONSTANT_PROPERTY(QQmlObjectListModelBase *, ranges, nullptr)
     // The range the shooting mode shows alone; null when it shows all of them.
     VK_OBJECT_PROPERTY(RangeData, maximizedRange)
+    // The range the user works in, which has the keys of the shooting mode: kept here, so that
+    // it keeps them while another mode's page is shown. Null: the first range.
+    VK_OBJECT_PROPERTY(RangeData, keysRange)
 
     // The user's options, kept in the settings store.
     Q_PROPERTY(AppData::Mode mode READ mode WRITE set_mode RESET reset_mode NOTIFY modeChanged)

@@ -1,11 +1,12 @@
 #include "targets/targetprintout.h"
 
+#include "targets/printdialog.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRect>
@@ -133,8 +134,7 @@ void TargetPrintout::print()
     if (!dialogsAvailable())
         return;
     QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer);
-    if (dialog.exec() == QDialog::Accepted)
+    if (PrintDialog::exec(&printer))
         printDocument(&printer);
 }
 

@@ -5,8 +5,10 @@ import Velko 1.0
 
 // The pane of one range: shows the page of the range's mode and step, and builds it afresh
 // whenever the range, its mode or a step changes. The page gets the range before it completes.
-// A press anywhere in the pane gives the range the keys; a new page does not take them, since
-// the program changes pages by itself too (a mains change, a session that loses its shooter).
+// A press anywhere in the pane gives the range the keys, and makes it the range the user works
+// in, which has them again when the shooting mode comes back; a new page does not take them,
+// since the program changes pages by itself too (a mains change, a session that loses its
+// shooter).
 Pane {
     id: root
 
@@ -84,6 +86,7 @@ Pane {
             acceptedButtons: Qt.AllButtons
             onPressed: {
                 mouse.accepted = false
+                app.keysRange = root.range
                 root.forceActiveFocus(Qt.MouseFocusReason)
             }
         }

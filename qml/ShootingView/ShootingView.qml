@@ -11,14 +11,12 @@ Pane {
     padding: app.style.spacing
     focus: true
 
-    // The range last shown maximised: back in the grid, it keeps the keys.
-    property var keysRange: null
-
+    // The range last shown maximised has the keys, also back in the grid.
     Connections {
         target: app
         function onMaximizedRangeChanged() {
             if (app.maximizedRange)
-                root.keysRange = app.maximizedRange
+                app.keysRange = app.maximizedRange
         }
     }
 
@@ -52,9 +50,5 @@ Pane {
         focus: true
         source: "qrc:/qml/ShootingView/"
                 + (app.maximizedRange ? "ShootingView_Maximized" : "ShootingView_All") + ".qml"
-        onLoaded: {
-            if (item.hasOwnProperty("keysRange"))
-                item.keysRange = root.keysRange
-        }
     }
 }

@@ -3,13 +3,11 @@ import QtQuick.Controls 2.2
 import QtQuick.Layouts 1.3
 
 // Every range in a grid of equal cells, in the order of the application's list. One of them has
-// the keys: the one the user pressed in last; a new grid gives them to keysRange (the range the
-// frame last showed maximised), else to the first range, and so does the loss of the pane that
-// had them.
+// the keys: a new grid gives them to the range the user works in (app.keysRange: the one pressed
+// in or shown maximised last, kept while other modes are shown), else to the first range, and so
+// does the loss of the pane that had them.
 Pane {
     id: root
-
-    property var keysRange: null
 
     // Columns by the number of ranges: one alone, two side by side, three in a row, four in two
     // rows of two (the larger counts only matter if the limit of four ever grows).
@@ -28,7 +26,7 @@ Pane {
                 continue
             if (pane.focus)
                 return
-            if (!chosen || (pane.range && pane.range === root.keysRange))
+            if (!chosen || (pane.range && pane.range === app.keysRange))
                 chosen = pane
         }
         if (chosen)

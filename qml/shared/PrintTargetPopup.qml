@@ -2,6 +2,7 @@ import QtQuick 2.9
 import QtQml 2.14
 import QtQuick.Controls 2.2
 import QtQuick.Layouts 1.3
+import QtQuick.Window 2.2
 import Velko 1.0
 import "../shared"
 
@@ -29,6 +30,14 @@ Popup {
     padding: app.style.largeSpacing
     x: parent ? (parent.width - width) * 0.5 : 0
     y: parent ? (parent.height - height) * 0.5 : 0
+
+    // Qt gives the keys back to the window's page only when the pop-up has them as it closes;
+    // after the print dialog, a window of its own, it has them no more.
+    onClosed: {
+        var window = root.parent ? root.parent.Window.window : null
+        if (window && window.contentItem)
+            window.contentItem.focus = true
+    }
 
     function printTarget() {
         if (!printable)

@@ -2,6 +2,7 @@
 #include "appresources.h"
 #include "keepgldriver.h"
 #include "qmlregistration.h"
+#include "range/rangedata.h"
 #include "records/session.h"
 #include "records/trace.h"
 #include "testoutput.h"
@@ -17,6 +18,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -33,12 +35,34 @@
 
 // The program's main window while the program quits on a training database that another program
 // has locked: the window shows that it is saving before the quit's writes wait for the lock, and
-// the quit ends soon after. A picture of the screen at that moment.
+// the quit ends soon after. A picture of the screen at that moment. With the practice saved
+// already, the quit shows nothing and waits for nothing.
 class TestQuitWindow : public QObject
 {
     Q_OBJECT
 
     QTemporaryDir m_home;
+
+    // The program's main window on the application object, drawn on the screen.
+    static QQuickWindow *openWindow(AppData *app, QQmlEngine &engine, QScopedPointer<QObject> &root)
+    {
+        engine.rootContext()->setContextProperty(QStringLiteral("app"), app);
+        engine.rootContext()->setContextProperty(QStringLiteral("qApp"), qApp);
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/main.qml")));
+        if (!component.isReady()) {
+            qWarning("%s", qPrintable(component.errorString()));
+            return nullptr;
+        }
+        root.reset(component.create());
+        auto *window = qobject_cast<QQuickWindow *>(root.data());
+        if (!window)
+            return nullptr;
+        window->setGeometry(0, 0, 1024, 700);
+        if (!QTest::qWaitForWindowExposed(window))
+            return nullptr;
+        keepGlDriverLoaded();
+        return window;
+    }
 
     // A practice that the range records, with an aiming that is not stored yet.
     static Session *recordedPractice(Storage *storage, TargetDescriptor *target)
@@ -77,22 +101,48 @@ private Q_SLOTS:
         QQuickStyle::setStyle(QStringLiteral("qrc:/qml/style"));
     }
 
+    // Each case starts on an empty store, with no document of an earlier quit to restore.
+    void init()
+    {
+        QVERIFY(QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+                    .removeRecursively());
+    }
+
+    // The practice of the range was stored before the quit: no notice, no frame awaited for it.
+    void quitWithThePracticeSavedShowsNothing()
+    {
+        auto app = std::make_unique<AppData>(nullptr, AppData::DeviceBus::Simulated);
+        QTRY_COMPARE(app->storage()->state(), Storage::opened);
+        QTRY_COMPARE(app->ranges()->count(), 1);
+        QQmlEngine engine;
+        QScopedPointer<QObject> root;
+        QQuickWindow *window = openWindow(app.get(), engine, root);
+        QVERIFY(window);
+
+        Storage *storage = app->storage();
+        RangeData *range = app->rangeList()->at(0);
+        Session *session = recordedPractice(storage, app->targetManager()->targetList()->at(0));
+        range->set_session(session);
+        QVERIFY(range->writeSession());
+        QVERIFY(!session->dirty());
+        QSignalSpy saving(app.get(), &AppData::savingChanged);
+
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+        QCoreApplication::exec();
+        QCOMPARE(saving.count(), 0);
+        root.reset();
+        app.reset();
+    }
+
     void savingIsShownWhileTheQuitWaits()
     {
         auto app = std::make_unique<AppData>(nullptr, AppData::DeviceBus::Simulated);
         QTRY_COMPARE(app->storage()->state(), Storage::opened);
         QTRY_COMPARE(app->ranges()->count(), 1);
         QQmlEngine engine;
-        engine.rootContext()->setContextProperty(QStringLiteral("app"), app.get());
-        engine.rootContext()->setContextProperty(QStringLiteral("qApp"), qApp);
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/main.qml")));
-        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-        QScopedPointer<QObject> root(component.create());
-        auto *window = qobject_cast<QQuickWindow *>(root.data());
+        QScopedPointer<QObject> root;
+        QQuickWindow *window = openWindow(app.get(), engine, root);
         QVERIFY(window);
-        window->setGeometry(0, 0, 1024, 700);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        keepGlDriverLoaded();
 
         Storage *storage = app->storage();
         TargetManager *targets = app->targetManager();

@@ -100,7 +100,8 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 1);
     }
 
-    // The range shown alone is forgotten as soon as it leaves the list, not when it is deleted.
+    // The range shown alone, and the one with the keys, are forgotten as soon as they leave the
+    // list, not when they are deleted.
     void removingTheMaximisedRange_data()
     {
         QTest::addColumn<int>("removed");
@@ -117,10 +118,12 @@ private Q_SLOTS:
         app.newRange();
         RangeData *maximized = rangeAt(app, 1);
         app.set_maximizedRange(maximized);
+        app.set_keysRange(maximized);
         QPointer<RangeData> gone = rangeAt(app, removed);
         app.ranges()->remove(gone.data());
         QVERIFY(gone); // deleted later
         QCOMPARE(app.maximizedRange(), cleared ? nullptr : maximized);
+        QCOMPARE(app.keysRange(), cleared ? nullptr : maximized);
         QTRY_VERIFY(!gone);
         QCOMPARE(app.ranges()->count(), 1);
     }

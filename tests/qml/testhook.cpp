@@ -16,12 +16,14 @@
 #include "records/trace.h"
 #include "storage/storage.h"
 #include "storage/unsavedpractices.h"
+#include "targets/printdialog.h"
 #include "targets/simplescorecalculator.h"
 #include "targets/targetdescriptor.h"
 #include "targets/targetmanager.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -30,7 +32,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPrinter>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QQmlEngine>
@@ -38,8 +43,10 @@
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <QVBoxLayout>
 
 #include <cmath>
 #include <limits>
@@ -135,10 +142,13 @@ TestHook::TestHook(AppData *app, QObject *parent)
 {
     for (const QString &scheme : recordedSchemes)
         QDesktopServices::setUrlHandler(scheme, this, "recordOpenedUrl");
+    PrintDialog::setRunner([this](QPrinter *printer) { return runPrintDialog(printer); });
 }
 
 TestHook::~TestHook()
 {
+    PrintDialog::setRunner(nullptr);
+    emulateWindowManager(false);
     discardLiveRange();
     for (const QString &scheme : recordedSchemes)
         QDesktopServices::unsetUrlHandler(scheme);
@@ -695,6 +705,119 @@ QStringList TestHook::shownFileDialogSelection() const
             return dialog->selectedFiles();
     }
     return {};
+}
+
+namespace {
+QFileDialog *shownFileDialog()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<QFileDialog *>(window);
+        if (dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+} // namespace
+
+bool TestHook::typeInFileDialog(const QString &text, int key)
+{
+    QFileDialog *dialog = shownFileDialog();
+    if (!dialog)
+        return false;
+    // As the dialog's window would pass them on: to an open pop-up's focus, else to the focus.
+    const auto receiver = [dialog]() -> QWidget * {
+        if (QWidget *popup = QApplication::activePopupWidget())
+            return popup->focusWidget() ? popup->focusWidget() : popup;
+        return dialog->focusWidget() ? dialog->focusWidget() : dialog;
+    };
+    for (const QChar c : text)
+        QTest::keyClick(receiver(), c.toLatin1());
+    if (key != 0)
+        QTest::keyClick(receiver(), Qt::Key(key));
+    return true;
+}
+
+void TestHook::emulateWindowManager(bool on)
+{
+    if (on)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool TestHook::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Hide && qobject_cast<QDialog *>(watched)) {
+        const QWindow *dialog = static_cast<QWidget *>(watched)->windowHandle();
+        // Once the dialog is gone, as the window manager learns of it.
+        if (QWindow *below = dialog ? dialog->transientParent() : nullptr)
+            QTimer::singleShot(0, below, [below] { below->requestActivate(); });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QVariantMap TestHook::fileDialogState() const
+{
+    QVariantMap state;
+    QWidget *popup = QApplication::activePopupWidget();
+    state.insert(QStringLiteral("popup"),
+                 popup ? QString::fromLatin1(popup->metaObject()->className()) : QString());
+    QFileDialog *dialog = shownFileDialog();
+    state.insert(QStringLiteral("shown"), dialog != nullptr);
+    const QLineEdit *field = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                                    : nullptr;
+    state.insert(QStringLiteral("active"),
+                 dialog && dialog->isActiveWindow() && field && field->hasFocus());
+    const QCompleter *completer = field ? field->completer() : nullptr;
+    state.insert(QStringLiteral("completions"), completer ? completer->completionCount() : 0);
+    return state;
+}
+
+void TestHook::answerPrintDialog(bool accept)
+{
+    m_printAnswer = accept;
+}
+
+QVariantList TestHook::takePrintDialogs()
+{
+    return std::exchange(m_printDialogs, QVariantList());
+}
+
+bool TestHook::runPrintDialog(QPrinter *printer)
+{
+    QDialog dialog;
+    dialog.setObjectName(QStringLiteral("printDialog"));
+    dialog.setWindowTitle(QStringLiteral("Print"));
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(QStringLiteral("The test's print dialog"), &dialog));
+    dialog.resize(320, 160);
+    // It answers once it has the activation, as a person answers a dialog in front of them.
+    bool activated = false;
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, &dialog, [this, &dialog, &activated] {
+        if (!dialog.isVisible() || !dialog.isActiveWindow())
+            return;
+        activated = true;
+        if (m_printAnswer)
+            dialog.accept();
+        else
+            dialog.reject();
+    });
+    // A dialog that never gets it is cancelled, and the test sees that it was not activated.
+    QTimer::singleShot(10000, &dialog, &QDialog::reject);
+    answer.start();
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    QVariantMap shown{{QStringLiteral("accepted"), accepted},
+                      {QStringLiteral("activated"), activated}};
+    if (accepted) {
+        const QString output = scratchPath(QStringLiteral("printed-%1.pdf").arg(m_printDialogs.size()));
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(output);
+        shown.insert(QStringLiteral("output"), output);
+    }
+    m_printDialogs.append(shown);
+    return accepted;
 }
 
 QString TestHook::plugSensor(const QVariantMap &options)

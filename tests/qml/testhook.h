@@ -20,6 +20,7 @@
 
 class AppData;
 class Firmware;
+class QPrinter;
 struct LivePractice;
 class RangeData;
 class Session;
@@ -176,6 +177,26 @@ public:
     // The files that Qt's own file dialog now shown would hand out if accepted (the name in its
     // field, in its folder); empty when no file dialog is shown.
     Q_INVOKABLE QStringList shownFileDialogSelection() const;
+    // Types the text into Qt's own file dialog now shown, and then the key (none: 0), each key to
+    // the widget that the window system hands it to: a widget pop-up that is open (the name
+    // field's completer), else the dialog's focus. False when no file dialog is shown.
+    Q_INVOKABLE bool typeInFileDialog(const QString &text, int key = 0);
+    // The test displays have no window manager: with this on, a dialog window that goes away
+    // hands the activation to the window it stood over at once, as a window manager does.
+    Q_INVOKABLE void emulateWindowManager(bool on);
+    // What a person typing into a file dialog sees: shown (a file dialog is), active (it has the
+    // activation and its name field the keys), completions (the names that the field's
+    // completer has for what is typed, as far as it has read the folder), and popup (the class
+    // of the widget pop-up now open anywhere, such as the completer's list; empty when none).
+    Q_INVOKABLE QVariantMap fileDialogState() const;
+
+    // The print dialog is a window of the hook's own from the hook's creation on: modal like Qt's,
+    // it takes the activation from the main window and then answers as set here, accepted (the
+    // page goes into a PDF file in the scratch folder) or cancelled (the default).
+    Q_INVOKABLE void answerPrintDialog(bool accept);
+    // The print dialogs shown since the last call, oldest first, each {accepted, activated: the
+    // dialog had the activation before it answered, output: the PDF file of an accepted one}.
+    Q_INVOKABLE QVariantList takePrintDialogs();
     // A path in a folder of the hook's own for the files a test writes and reads (documents to
     // import, exports); the folder goes with the hook, so no run sees an earlier run's files.
     // The folder of the returned path exists.
@@ -236,15 +257,21 @@ public:
     // and its result. Empty when the database cannot be opened.
     Q_INVOKABLE QVariantList storedSessions() const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private Q_SLOTS:
     void recordOpenedUrl(const QUrl &url);
 
 private:
+    bool runPrintDialog(QPrinter *printer);
     SimulatedSensor *simulatedSensor(const QString &address) const;
     SimulatedShooter *shooter(const QString &address) const;
 
     QPointer<AppData> m_app;
     QStringList m_openedUrls;
+    bool m_printAnswer = false;
+    QVariantList m_printDialogs;
     QList<QPointer<Firmware>> m_firmwareImages;
     QList<QPointer<Session>> m_sessions;
     QList<QPointer<RangeData>> m_ranges;
