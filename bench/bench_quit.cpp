@@ -32,8 +32,6 @@
 
 namespace {
 
-constexpr int runs = 5;
-
 // A practice of the store's first target: one stored trace with shots, and one more in memory.
 Session *practice(Storage *storage, const QString &shooter, qint64 timer)
 {
@@ -122,6 +120,7 @@ int main(int argc, char *argv[])
     // The quit's own report of the document is not a figure.
     QLoggingCategory::setFilterRules(QStringLiteral("ad.warning=false"));
 
+    const int runs = benchSize(5, 1);
     for (const bool locked : {false, true}) {
         std::vector<double> times;
         for (int i = 0; i < runs; ++i)
