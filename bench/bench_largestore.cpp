@@ -284,7 +284,7 @@ int main(int argc, char **argv)
         qobject_cast<TargetDescriptor *>(manager.allTargets()->get(0))->uuid();
     // Multiples of the shooters: each shooter's catalogue holds a tenth.
     const std::vector<int> sizes =
-        benchSize(std::vector<int>{0, 10000, 100000}, std::vector<int>{0, 20});
+        benchSize(std::vector<int>{0, 10000, 100000}, std::vector<int>{20});
     std::map<int, QString> homes;
     for (const int sessions : sizes) {
         const QString home = dir.filePath(QStringLiteral("home-%1").arg(sessions));
@@ -387,13 +387,13 @@ int main(int argc, char **argv)
     }
 
     // How the cost grows from the smaller store to the larger.
-    const int smaller = sizes.at(sizes.size() - 2);
     const int larger = sizes.back();
+    const int smaller = sizes.size() >= 2 ? sizes.at(sizes.size() - 2) : larger;
     const StoreFigures &small = figures[smaller];
     const StoreFigures &large = figures[larger];
     const auto ratio = [&](const QString &what, const std::vector<double> &a,
                            const std::vector<double> &b) {
-        if (!a.empty() && !b.empty() && median(a) > 0)
+        if (smaller != larger && !a.empty() && !b.empty() && median(a) > 0)
             printFigure(what + QStringLiteral(": %1 sessions against %2").arg(larger).arg(smaller),
                         median(b) / median(a), QStringLiteral("times"));
     };

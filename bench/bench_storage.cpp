@@ -297,8 +297,10 @@ int main(int argc, char **argv)
     printFigure(QStringLiteral("re-save after one new shot"), median(resave), QStringLiteral("ms"));
 
     QString store10k;
-    const int small = benchSize(10000, 20);
-    for (const int count : {small, benchSize(100000, 50)}) {
+    const std::vector<int> sizes =
+        benchSize(std::vector<int>{10000, 100000}, std::vector<int>{20});
+    const int small = sizes.front();
+    for (const int count : sizes) {
         const QString file = dir.filePath(QStringLiteral("store-%1.dat").arg(count));
         writeBenchStore(file, count, targetUuid);
         if (count == small)

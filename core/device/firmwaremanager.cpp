@@ -239,7 +239,7 @@ Firmware *FirmwareManager::findById(ushort product, ushort hardwareVersion,
             firmware->hardwareVersion == hardwareVersion && firmware->type == type)
             return firmware;
     }
-    // Everything listed comes before the entries still to read, whose files all hold main
+    // Every image of the list comes before the entries still to read, whose files all hold main
     // firmware: the first good one named for that sensor is the one a full reading would find.
     if (catalogueRead() || type != Firmware::MainFirmware)
         return nullptr;
