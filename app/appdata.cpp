@@ -84,7 +84,10 @@ AppData::AppData(QObject *parent, DeviceBus bus)
     m_unsavedPractices = new UnsavedPractices(m_storage, this);
     set_targetManager(new TargetManager(this));
     set_filteredTargets(new TargetsProxyModel(this));
-    set_firmwareManager(new FirmwareManager(this));
+    // The user's firmware folder is read from the event loop, so that a folder of thousands of
+    // files does not hold up the window.
+    set_firmwareManager(new FirmwareManager(this, FirmwareManager::defaultFolders(),
+                                            FirmwareManager::Reading::InPasses));
     set_updateManager(new UpdateManager(this));
     set_deviceMonitor(createDeviceMonitor(bus));
     m_deviceList = new QQmlObjectListModel<VelkoKRBase>(this, QByteArrayLiteral("serialNumber"));
@@ -222,7 +225,7 @@ QString AppData::plugSimulatedSensor(const SimulatedSensor::Hardware &hardware,
         image->version = hardware.firmwareVersion;
         image->chipId = hardware.chipId;
         image->header = ByteVector(Firmware::headerSize, 0);
-        image->image = ByteVector(Firmware::imageSize, 0xFF);
+        image->setImage(ByteVector(Firmware::imageSize, 0xFF));
         m_firmwareManager->firmwareList()->append(image);
     }
     return bus->plug(VelkoUsbIds::sensorProduct, port, hardware);
@@ -356,16 +359,20 @@ void AppData::bindWindow(QQuickWindow *window)
     if (!window)
         return;
     window->setIcon(QIcon(QStringLiteral(":/images/velko_tarno_icon_48px.svg")));
-    // The stored sessions are listed from the event loop once the window has been drawn: before,
-    // a large store's listing would take turns with the window's mapping and first frame.
-    // Queued: the threaded render loop swaps on its own thread.
+    // The stored sessions are listed, and the firmware folder read, from the event loop once the
+    // window has been drawn: before, a large store or folder would take turns with the window's
+    // mapping and first frame. Queued: the threaded render loop swaps on its own thread.
     m_storage->setSessionListingHeld(true);
+    if (m_firmwareManager)
+        m_firmwareManager->setReadingHeld(true);
     auto swapped = std::make_shared<QMetaObject::Connection>();
     *swapped = connect(
         window, &QQuickWindow::frameSwapped, this,
         [this, swapped] {
             disconnect(*swapped);
             m_storage->setSessionListingHeld(false);
+            if (m_firmwareManager)
+                m_firmwareManager->setReadingHeld(false);
         },
         Qt::QueuedConnection);
     m_style->set_devicePixelRatio(window->devicePixelRatio());

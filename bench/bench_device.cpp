@@ -94,9 +94,9 @@ void measure(const QString &what, const QSize &picture, int packets, int runs)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    constexpr int runs = 7;
-    measure(QStringLiteral("no preview"), QSize(), 20000, runs);
-    measure(QStringLiteral("preview 64 x 48"), QSize(64, 48), 5000, runs);
-    measure(QStringLiteral("preview 255 x 255"), QSize(255, 255), 1000, runs);
+    const int runs = benchSize(7, 1);
+    measure(QStringLiteral("no preview"), QSize(), benchSize(20000, 200), runs);
+    measure(QStringLiteral("preview 64 x 48"), QSize(64, 48), benchSize(5000, 50), runs);
+    measure(QStringLiteral("preview 255 x 255"), QSize(255, 255), benchSize(1000, 10), runs);
     return 0;
 }

@@ -179,7 +179,7 @@ int runApplicationObject(int argc, char **argv, int sessions)
     // New ranges, each removed again before the next, so that the list never fills.
     std::vector<double> newRange;
     std::vector<double> firstCatalogue;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < benchSize(7, 2); ++i) {
         clock.restart();
         RangeData *range = appData.createNewRange();
         settle();
@@ -225,7 +225,7 @@ int runApplicationObject(int argc, char **argv, int sessions)
 }
 
 // On an X server of its own: the program started `runs` times over the store of `home`.
-// Prints "window <mapped ms> <drawn ms>" per run.
+// Prints a line per run (printStartLine).
 int runWindows(int argc, char **argv, const QString &program, const QString &home, int runs)
 {
     QCoreApplication application(argc, argv);
@@ -241,11 +241,8 @@ int runWindows(int argc, char **argv, const QString &program, const QString &hom
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("VELKO_SIMULATED_SENSOR"), QStringLiteral("1"));
-        const ProgramWindowFigures f = watch.run(program, env, 120000, 0);
-        if (!f.error.isEmpty())
-            QTextStream(stdout) << "error " << f.error << Qt::endl;
-        else
-            QTextStream(stdout) << "window " << f.mappedMs << ' ' << f.drawnMs << Qt::endl;
+        QTextStream out(stdout);
+        printStartLine(out, watch.run(program, env, 120000, 0));
     }
     return 0;
 }
@@ -265,7 +262,7 @@ int main(int argc, char **argv)
     if (argc == 5 && QString::fromLocal8Bit(argv[1]) == windowOption)
         return runWindows(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                           atoi(argv[4]));
-    const int runs = argc >= 2 ? std::max(1, atoi(argv[1])) : 5;
+    const int runs = argc >= 2 ? std::max(1, atoi(argv[1])) : benchSize(5, 1);
 
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
@@ -285,7 +282,9 @@ int main(int argc, char **argv)
         qFatal("the target catalogue did not load");
     const QString targetUuid =
         qobject_cast<TargetDescriptor *>(manager.allTargets()->get(0))->uuid();
-    const std::vector<int> sizes = {0, 10000, 100000};
+    // Multiples of the shooters: each shooter's catalogue holds a tenth.
+    const std::vector<int> sizes =
+        benchSize(std::vector<int>{0, 10000, 100000}, std::vector<int>{20});
     std::map<int, QString> homes;
     for (const int sessions : sizes) {
         const QString home = dir.filePath(QStringLiteral("home-%1").arg(sessions));
@@ -311,6 +310,7 @@ int main(int argc, char **argv)
         out << "xvfb-run is missing (package xvfb): the window is not measured" << Qt::endl;
 
     std::map<int, StoreFigures> figures;
+    int failures = 0;
     for (const int sessions : sizes) {
         StoreFigures &f = figures[sessions];
         const QString home = homes[sessions];
@@ -339,26 +339,17 @@ int main(int argc, char **argv)
             f.listed.push_back(values.at(6).toDouble());
         }
         if (haveX) {
-            QProcess child;
-            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            child.start(QStringLiteral("xvfb-run"),
-                        {QStringLiteral("-a"), QStringLiteral("-s"),
-                         QStringLiteral("-screen 0 1280x1024x24 -br -nolisten tcp"),
-                         QCoreApplication::applicationFilePath(), windowOption,
-                         QStringLiteral(VELKO_PROGRAM), home, QString::number(runs)});
-            if (!child.waitForFinished(runs * 180000))
-                child.kill();
-            const QStringList lines =
-                QString::fromLocal8Bit(child.readAllStandardOutput()).split(QLatin1Char('\n'));
-            for (const QString &line : lines) {
-                const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-                if (words.value(0) == QLatin1String("window") && words.size() == 3) {
-                    f.mapped.push_back(words.at(1).toDouble());
-                    f.drawn.push_back(words.at(2).toDouble());
-                } else if (words.value(0) == QLatin1String("error")) {
-                    out << "store of " << sessions << " sessions: the window " << line.mid(6)
-                        << Qt::endl;
-                }
+            const ProgramStarts starts = startsOnOwnServer(
+                {windowOption, QStringLiteral(VELKO_PROGRAM), home, QString::number(runs)},
+                runs * 180000);
+            f.mapped = starts.mapped;
+            f.drawn = starts.drawn;
+            for (const QString &error : starts.errors)
+                out << "store of " << sessions << " sessions: the window " << error << Qt::endl;
+            if (int(f.drawn.size()) != runs) {
+                out << "store of " << sessions << " sessions: the window was not measured"
+                    << Qt::endl;
+                ++failures;
             }
         }
 
@@ -395,13 +386,15 @@ int main(int argc, char **argv)
         }
     }
 
-    // How the cost grows from 10,000 to 100,000 sessions.
-    const StoreFigures &small = figures[10000];
-    const StoreFigures &large = figures[100000];
+    // How the cost grows from the smaller store to the larger.
+    const int larger = sizes.back();
+    const int smaller = sizes.size() >= 2 ? sizes.at(sizes.size() - 2) : larger;
+    const StoreFigures &small = figures[smaller];
+    const StoreFigures &large = figures[larger];
     const auto ratio = [&](const QString &what, const std::vector<double> &a,
                            const std::vector<double> &b) {
-        if (!a.empty() && !b.empty() && median(a) > 0)
-            printFigure(what + QStringLiteral(": 100,000 sessions against 10,000"),
+        if (smaller != larger && !a.empty() && !b.empty() && median(a) > 0)
+            printFigure(what + QStringLiteral(": %1 sessions against %2").arg(larger).arg(smaller),
                         median(b) / median(a), QStringLiteral("times"));
     };
     ratio(QStringLiteral("first range ready"), small.firstRange, large.firstRange);
@@ -413,5 +406,5 @@ int main(int argc, char **argv)
           large.switchShooter);
     ratio(QStringLiteral("the program's window first drawn"), small.drawn, large.drawn);
     out << "machine: load average " << loadAverage() << " at the end" << Qt::endl;
-    return 0;
+    return failures == 0 ? 0 : 1;
 }

@@ -250,7 +250,7 @@ int main(int argc, char **argv)
         return runProgram(argc, argv);
     if (argc == 3 && QString::fromLocal8Bit(argv[1]) == measureOption)
         return runQuits(argc, argv, std::max(1, atoi(argv[2])));
-    const int quits = argc >= 2 ? std::max(1, atoi(argv[1])) : 5;
+    const int quits = argc >= 2 ? std::max(1, atoi(argv[1])) : benchSize(5, 1);
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
     if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()) {

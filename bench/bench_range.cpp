@@ -69,7 +69,8 @@ void sampleCost()
     std::vector<double> ordinary;
     std::vector<double> cutting;
     QElapsedTimer timer;
-    for (int cut = 0; cut < 200; ++cut) {
+    const int cuts = benchSize(200, 2);
+    for (int cut = 0; cut < cuts; ++cut) {
         for (int k = 0; k < 100; ++k, ++i) {
             const VelkoKRBase::Sample s = next(i);
             const bool cuts = hardware.currentTrace()->count() == 1100;
@@ -97,10 +98,11 @@ struct Lane
     int packet = 0;
 };
 
-void deliveryToShot()
+// False when nothing was measured.
+bool deliveryToShot()
 {
     const int ranges = 4;
-    const int seconds = 60;
+    const int seconds = benchSize(60, 2);
     const double packetInterval = 1000.0 / 120.0;
     // The cycle of one range's aim: on the target, a shot on packet 3, the aiming ends 121
     // samples after it, then the aim leaves for longer than the grace time.
@@ -168,7 +170,7 @@ void deliveryToShot()
     if (!streaming) {
         QTextStream(stdout) << "the simulated sensors did not start streaming" << Qt::endl;
         AppServices::setApplicationObject(nullptr);
-        return;
+        return false;
     }
 
     QTimer pacer;
@@ -203,11 +205,12 @@ void deliveryToShot()
                         << " s: " << sent * ranges << " samples, " << latencies.size() << " shots"
                         << Qt::endl;
     if (latencies.empty())
-        return;
+        return false;
     printFigure(QStringLiteral("delivery to shot signal, median"), median(latencies) / 1000.0,
                 QStringLiteral("us"));
     printFigure(QStringLiteral("delivery to shot signal, 99th percentile"),
                 percentile(latencies, 0.99) / 1000.0, QStringLiteral("us"));
+    return true;
 }
 
 } // namespace
@@ -216,6 +219,5 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     sampleCost();
-    deliveryToShot();
-    return 0;
+    return deliveryToShot() ? 0 : 1;
 }

@@ -1,10 +1,12 @@
 // Cost of one sample of the range's sample processing (shooting state) against the number of
-// traces its session already holds: 5, and 40,000 as a long session with a target-shift flag
-// that stuck on for a while leaves. Figures per size: an ordinary aiming sample, a sample whose
-// shift flag comes on (it opens a trace), and a sample of a shift flag that stays on; then the
-// ratio of the 40,000 figures to the 5 ones (near 1 when the cost does not grow with the
-// session); the time to destroy such a session; and the traces opened and the memory taken by
-// 10,000 samples with the shift flag stuck on.
+// traces its session already holds: 5, and close to the most a session holds
+// (HardwareData::sessionTraceLimit, 10,000), as a long session with a target-shift flag that
+// stuck on for a while leaves. The measured samples open traces of their own, so the larger
+// session starts that many short of the bound and ends at it. Figures per size: an ordinary
+// aiming sample, a sample whose shift flag comes on (it opens a trace), and a sample of a shift
+// flag that stays on; then the ratio of the large figures to the 5 ones (near 1 when the cost
+// does not grow with the session); the time to destroy such a session; and the traces opened
+// and the memory taken by 10,000 samples with the shift flag stuck on.
 
 #include "benchtarget.h"
 #include "benchutil.h"
@@ -67,8 +69,11 @@ struct Range
     void fill(int traces)
     {
         while (session->segmentList()->count() < traces) {
+            const int before = session->segmentList()->count();
             hardware.onSample(next(true));
             hardware.onSample(next(false));
+            if (session->segmentList()->count() == before)
+                qFatal("a session opens no more than %d traces", before);
         }
     }
 
@@ -96,12 +101,18 @@ struct Figures
     double shiftStuck = 0.0;
 };
 
+// Rounds of measured samples; each opens one trace.
+int measuredRounds()
+{
+    return benchSize(500, 20);
+}
+
 Figures measure(int traces)
 {
     Range range;
     range.fill(traces);
     const QString size = QString::number(range.session->segmentList()->count());
-    const int rounds = 500;
+    const int rounds = measuredRounds();
     std::vector<double> ordinary, shiftOn, shiftStuck;
     for (int r = 0; r < rounds; ++r) {
         // A few plain samples, the flag coming on, staying on for a few samples, going off.
@@ -132,11 +143,12 @@ void stuckFlagMemory()
     range.fill(5);
     const double before = heapMegabytes();
     const int tracesBefore = range.session->segmentList()->count();
-    for (int k = 0; k < 10000; ++k)
+    const int samples = benchSize(10000, 500);
+    for (int k = 0; k < samples; ++k)
         range.hardware.onSample(range.next(true));
-    printFigure(QStringLiteral("10,000 samples with the shift flag stuck on: traces opened"),
+    printFigure(QStringLiteral("%1 samples with the shift flag stuck on: traces opened").arg(samples),
                 range.session->segmentList()->count() - tracesBefore, QString());
-    printFigure(QStringLiteral("10,000 samples with the shift flag stuck on: memory taken"),
+    printFigure(QStringLiteral("%1 samples with the shift flag stuck on: memory taken").arg(samples),
                 heapMegabytes() - before, QStringLiteral("MB"));
 }
 
@@ -145,14 +157,16 @@ void stuckFlagMemory()
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
+    const int large = HardwareData::sessionTraceLimit - measuredRounds();
     const Figures few = measure(5);
-    const Figures many = measure(40000);
-    printFigure(QStringLiteral("ratio 40,000 to 5 traces: ordinary sample"),
-                many.ordinary / few.ordinary, QString());
-    printFigure(QStringLiteral("ratio 40,000 to 5 traces: shift flag coming on"),
-                many.shiftOn / few.shiftOn, QString());
-    printFigure(QStringLiteral("ratio 40,000 to 5 traces: shift flag staying on"),
-                many.shiftStuck / few.shiftStuck, QString());
+    const Figures many = measure(large);
+    const QString ratio = QStringLiteral("ratio %1 to 5 traces: ").arg(large);
+    printFigure(ratio + QStringLiteral("ordinary sample"), many.ordinary / few.ordinary,
+                QString());
+    printFigure(ratio + QStringLiteral("shift flag coming on"), many.shiftOn / few.shiftOn,
+                QString());
+    printFigure(ratio + QStringLiteral("shift flag staying on"), many.shiftStuck / few.shiftStuck,
+                QString());
     stuckFlagMemory();
     return 0;
 }

@@ -186,10 +186,20 @@ struct Cost
 // as it does between the sensor's reads; the second figure runs it after every sample, as when
 // each sample arrives on its own. The runs of the sessions compared are interleaved, so that a
 // busy machine weighs on all of them alike.
+int measuredRuns()
+{
+    return benchSize(21, 2);
+}
+
+int secondsPerRun()
+{
+    return benchSize(5, 1);
+}
+
 std::vector<Cost> measure(const std::vector<int> &sessionShots, int traceShots)
 {
-    constexpr int runs = 21;
-    constexpr int samplesPerRun = 5 * sampleRate;
+    const int runs = measuredRuns();
+    const int samplesPerRun = secondsPerRun() * sampleRate;
     std::vector<Live> lives;
     for (int shots : sessionShots)
         lives.push_back(buildLive(shots, traceShots));
@@ -224,20 +234,25 @@ std::vector<Cost> measure(const std::vector<int> &sessionShots, int traceShots)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const std::vector<int> sessionShots{10, 60, 200};
-    for (int traceShots : {0, 1, 10}) {
+    const std::vector<int> sessionShots =
+        benchSize(std::vector<int>{10, 60, 200}, std::vector<int>{3, 6, 12});
+    for (int traceShots : benchSize(std::vector<int>{0, 1, 10}, std::vector<int>{0, 1, 3})) {
         const std::vector<Cost> costs = measure(sessionShots, traceShots);
         for (size_t i = 0; i < costs.size(); ++i) {
             printFigure(QStringLiteral("appendSample, %1 shots on the trace, %2 in the session "
-                                       "(120/s, median of 21 runs of 5 s)")
+                                       "(120/s, median of %3 runs of %4 s)")
                             .arg(traceShots)
-                            .arg(sessionShots[i]),
+                            .arg(sessionShots[i])
+                            .arg(measuredRuns())
+                            .arg(secondsPerRun()),
                         costs[i].append, QStringLiteral("ns"));
             printFigure(QStringLiteral("  the same with an event-loop pass after each sample"),
                         costs[i].appendAndPass, QStringLiteral("ns"));
         }
-        printFigure(QStringLiteral("  appendSample with 200 / with 10 shots in the session, %1 on "
+        printFigure(QStringLiteral("  appendSample with %1 / with %2 shots in the session, %3 on "
                                    "the trace (limit 1.5)")
+                        .arg(sessionShots.back())
+                        .arg(sessionShots.front())
                         .arg(traceShots),
                     costs.back().append / costs.front().append, QStringLiteral("x"));
     }

@@ -22,8 +22,8 @@ int main(int argc, char **argv)
     while (!manager.initialized())
         QCoreApplication::processEvents();
 
-    constexpr int runs = 15;
-    const QSize size(1920, 1080);
+    const int runs = benchSize(15, 1);
+    const QSize size = benchSize(QSize(1920, 1080), QSize(480, 270));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     double worst = 0;
     for (const QPointer<TargetDescriptor> &face : manager.targetList()->items()) {
@@ -40,14 +40,16 @@ int main(int argc, char **argv)
                                  true, true, true);
             });
             worst = std::max(worst, ns);
-            printFigure(QStringLiteral("render %1, 1920x1080, zoom %2, median of %3 runs")
+            printFigure(QStringLiteral("render %1, %2x%3, zoom %4, median of %5 runs")
                             .arg(face->name())
+                            .arg(size.width())
+                            .arg(size.height())
                             .arg(zoom)
                             .arg(runs),
                         ns / 1e6, QStringLiteral("ms"));
         }
     }
-    printFigure(QStringLiteral("render, slowest face, 1920x1080"), worst / 1e6,
-                QStringLiteral("ms"));
+    printFigure(QStringLiteral("render, slowest face, %1x%2").arg(size.width()).arg(size.height()),
+                worst / 1e6, QStringLiteral("ms"));
     return 0;
 }

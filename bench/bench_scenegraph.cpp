@@ -191,10 +191,10 @@ int runChild(int argc, char **argv, int ranges, int seconds, int windows, int qu
 
     // Quick aimings for the calibration, the usual pace afterwards.
     SimulatedShooter::Pace quick;
-    quick.raise = 20;
-    quick.settle = 150;
-    quick.follow = 120;
-    quick.lower = 20;
+    quick.raise = benchSize(20, 5);
+    quick.settle = benchSize(150, 30);
+    quick.follow = benchSize(120, 110);
+    quick.lower = benchSize(20, 5);
     for (int i = 0; i < ranges; ++i) {
         VelkoKRBase *sensor = appData.deviceList()->at(i);
         shooterOf(sensor)->setPace(quick);
@@ -238,7 +238,7 @@ int runChild(int argc, char **argv, int ranges, int seconds, int windows, int qu
         // A calibration taken over from an earlier case says so; the case measures without it.
         appData.rangeList()->at(i)->set_message(QString());
     }
-    runFor(4000);
+    runFor(benchSize(4000, 200));
 
     const auto shotsTaken = [&] {
         int shots = 0;
@@ -347,13 +347,20 @@ int runParent(const QString &self, int seconds, int windows, int longMinutes, in
 
     out << "machine: " << QThread::idealThreadCount() << " cores, load average " << loadAverage()
         << " at the start" << Qt::endl;
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {QStringLiteral("automatic choice"), QString()},
         {QStringLiteral("software scene graph"), QStringLiteral("software")},
         {QStringLiteral("OpenGL scene graph"), QStringLiteral("opengl")},
     };
+    std::vector<int> rangeCounts{1, 4};
+    if (benchQuick()) {
+        cases.resize(1);
+        rangeCounts.resize(1);
+    }
     // Without windows only the long practice runs.
-    const std::vector<int> rangeCounts = windows > 0 ? std::vector<int>{1, 4} : std::vector<int>();
+    if (windows == 0)
+        rangeCounts.clear();
+    int failures = 0;
     for (int ranges : rangeCounts) {
         for (const Case &c : cases) {
             const CaseRun run = runCase(self, home.path(), c, ranges, seconds, windows);
@@ -366,10 +373,11 @@ int runParent(const QString &self, int seconds, int windows, int longMinutes, in
                                      .arg(windowSize.height())
                                      .arg(run.total.size())
                                      .arg(seconds);
-            if (run.total.empty()) {
+            if (int(run.total.size()) != windows) {
                 out << what << ": not measured ("
                     << (run.error.isEmpty() ? QStringLiteral("the case did not finish") : run.error)
                     << ")" << Qt::endl;
+                ++failures;
                 continue;
             }
             out << "  [" << run.sceneGraph << "; " << run.shots << " shots]" << Qt::endl;
@@ -394,6 +402,7 @@ int runParent(const QString &self, int seconds, int windows, int longMinutes, in
             out << what << ": not measured ("
                 << (run.error.isEmpty() ? QStringLiteral("the case did not finish") : run.error)
                 << ")" << Qt::endl;
+            ++failures;
         } else {
             out << "  [" << run.sceneGraph << "; " << run.shots << " shots]" << Qt::endl;
             QString perMinute;
@@ -419,7 +428,7 @@ int runParent(const QString &self, int seconds, int windows, int longMinutes, in
         }
     }
     out << "machine: load average " << loadAverage() << " at the end" << Qt::endl;
-    return 0;
+    return failures == 0 ? 0 : 1;
 }
 
 } // namespace
@@ -429,9 +438,9 @@ int main(int argc, char **argv)
     if (argc >= 6 && QString::fromLocal8Bit(argv[1]) == childOption)
         return runChild(argc, argv, std::max(1, atoi(argv[2])), std::max(1, atoi(argv[3])),
                         std::max(1, atoi(argv[4])), std::max(0, atoi(argv[5])));
-    const int seconds = argc >= 2 ? std::max(1, atoi(argv[1])) : 16;
-    const int windows = argc >= 3 ? std::max(0, atoi(argv[2])) : 3;
-    const int longMinutes = argc >= 4 ? std::max(0, atoi(argv[3])) : 10;
+    const int seconds = argc >= 2 ? std::max(1, atoi(argv[1])) : benchSize(16, 1);
+    const int windows = argc >= 3 ? std::max(0, atoi(argv[2])) : benchSize(3, 1);
+    const int longMinutes = argc >= 4 ? std::max(0, atoi(argv[3])) : benchSize(10, 0);
     const int quickShots = argc >= 5 ? std::max(0, atoi(argv[4])) : 0;
     QCoreApplication application(argc, argv);
     return runParent(QCoreApplication::applicationFilePath(), seconds, windows, longMinutes,

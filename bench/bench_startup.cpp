@@ -46,27 +46,12 @@ int runStarts(int argc, char **argv, const QString &quickBackend, int starts, in
         QTemporaryDir home;
         const QString runtime = home.filePath(QStringLiteral("runtime"));
         QDir().mkpath(runtime);
-        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("VELKO_SIMULATED_SENSOR"), QStringLiteral("1"));
-        env.remove(QStringLiteral("QMLSCENE_DEVICE"));
-        env.remove(QStringLiteral("QSG_RHI"));
-        env.remove(QStringLiteral("QT_QUICK_BACKEND"));
+        QProcessEnvironment env =
+            programEnvironment(home.path(), home.filePath(QStringLiteral(".config")), runtime);
         if (quickBackend != QLatin1String("-"))
             env.insert(QStringLiteral("QT_QUICK_BACKEND"), quickBackend);
-        const ProgramWindowFigures f =
-            watch.run(QStringLiteral(VELKO_PROGRAM), env, 60000, idleSeconds * 1000);
-        if (!f.error.isEmpty())
-            out << "error " << f.error << Qt::endl;
-        else
-            out << "start " << f.mappedMs << ' ' << f.drawnMs << ' ' << f.rssMiB << ' '
-                << f.threads << Qt::endl;
+        printStartLine(out, watch.run(QStringLiteral(VELKO_PROGRAM), env, 60000,
+                                      idleSeconds * 1000));
     }
     return 0;
 }
@@ -84,61 +69,39 @@ int main(int argc, char **argv)
     if (argc == 5 && QString::fromLocal8Bit(argv[1]) == windowOption)
         return runStarts(argc, argv, QString::fromLocal8Bit(argv[2]), atoi(argv[3]),
                          atoi(argv[4]));
-    const int starts = argc >= 2 ? std::max(1, atoi(argv[1])) : 5;
-    const int idle = argc >= 3 ? std::max(0, atoi(argv[2])) : 5;
+    const int starts = argc >= 2 ? std::max(1, atoi(argv[1])) : benchSize(5, 1);
+    const int idle = argc >= 3 ? std::max(0, atoi(argv[2])) : benchSize(5, 0);
     QCoreApplication application(argc, argv);
-    QTextStream out(stdout);
-    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()) {
-        out << "bench_startup: xvfb-run is missing (package xvfb); nothing measured" << Qt::endl;
+    if (!xvfbRunFound(QStringLiteral("bench_startup")))
         return 0;
-    }
+    QTextStream out(stdout);
     out << "machine: " << QThread::idealThreadCount() << " cores, load average " << loadAverage()
         << " at the start" << Qt::endl;
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {QStringLiteral("automatic choice"), QStringLiteral("-")},
         {QStringLiteral("software scene graph"), QStringLiteral("software")},
         {QStringLiteral("OpenGL scene graph"), QStringLiteral("opengl")},
     };
+    // The cases differ in the program's environment only: one goes through every step.
+    if (benchQuick())
+        cases.resize(1);
+    int failures = 0;
     for (const Case &c : cases) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QStringLiteral("xvfb-run"),
-                    {QStringLiteral("-a"), QStringLiteral("-s"),
-                     QStringLiteral("-screen 0 1280x1024x24 -br -nolisten tcp"),
-                     QCoreApplication::applicationFilePath(), windowOption, c.quickBackend,
-                     QString::number(starts), QString::number(idle)});
-        if (!child.waitForFinished(starts * (idle + 120) * 1000))
-            child.kill();
-        std::vector<double> mapped, drawn, rss, threads;
-        const QStringList lines =
-            QString::fromLocal8Bit(child.readAllStandardOutput()).split(QLatin1Char('\n'));
-        for (const QString &line : lines) {
-            const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            if (words.value(0) == QLatin1String("start") && words.size() == 5) {
-                mapped.push_back(words.at(1).toDouble());
-                drawn.push_back(words.at(2).toDouble());
-                rss.push_back(words.at(3).toDouble());
-                threads.push_back(words.at(4).toDouble());
-            } else if (words.value(0) == QLatin1String("error")) {
-                out << c.name << ": " << line.mid(6) << Qt::endl;
-            }
-        }
-        if (drawn.empty()) {
+        const ProgramStarts f = startsOnOwnServer(
+            {windowOption, c.quickBackend, QString::number(starts), QString::number(idle)},
+            starts * (idle + 120) * 1000);
+        for (const QString &error : f.errors)
+            out << c.name << ": " << error << Qt::endl;
+        if (int(f.drawn.size()) != starts) {
             out << c.name << ": not measured" << Qt::endl;
+            ++failures;
             continue;
         }
         const QString what = QStringLiteral("%1, empty store, median of %2 starts")
                                  .arg(c.name)
-                                 .arg(drawn.size());
-        printFigure(what + QStringLiteral(": window mapped after the start"), median(mapped),
-                    QStringLiteral("ms"));
-        printFigure(what + QStringLiteral(": window first drawn after the start"), median(drawn),
-                    QStringLiteral("ms"));
-        printFigure(what + QStringLiteral(": resident memory after %1 s idle").arg(idle),
-                    median(rss), QStringLiteral("MiB"));
-        printFigure(what + QStringLiteral(": threads after %1 s idle").arg(idle), median(threads),
-                    QStringLiteral("threads"));
+                                 .arg(f.drawn.size());
+        printStartFigures(what, f, idle);
     }
     out << "machine: load average " << loadAverage() << " at the end" << Qt::endl;
-    return 0;
+    return failures == 0 ? 0 : 1;
 }

@@ -47,8 +47,6 @@
 
 namespace {
 
-constexpr int runs = 7;
-constexpr int traces = 10;
 constexpr int samplesPerTrace = 6000;
 constexpr int shotsPerTrace = 6;
 constexpr qint64 start = benchStoreStart;
@@ -59,6 +57,23 @@ constexpr int valuesEntriesBound = maxValuesEntries;
 // Sessions of the hostile document.
 constexpr int hostileSessions = 24;
 
+int measuredRuns()
+{
+    return benchSize(7, 1);
+}
+
+// Traces of the practice session.
+int practiceTraces()
+{
+    return benchSize(10, 2);
+}
+
+// Runs of a measuring process for each store.
+int storeRuns()
+{
+    return benchSize(5, 1);
+}
+
 Session *practice(Storage &storage, const QString &targetUuid)
 {
     auto *session = new Session(&storage, nullptr);
@@ -68,7 +83,7 @@ Session *practice(Storage &storage, const QString &targetUuid)
     session->set_caliber(RealValue(4.5, RealValue::CALIBER_MMS));
     session->set_distance(RealValue(10.0, RealValue::METERS));
     storage.sessionList()->append(session);
-    for (int t = 0; t < traces; ++t) {
+    for (int t = 0; t < practiceTraces(); ++t) {
         Trace *trace = session->appendSegment(start + t * 120000);
         for (int i = 0; i < samplesPerTrace; ++i) {
             const double a = i * 0.013;
@@ -254,7 +269,7 @@ int main(int argc, char **argv)
 
     std::vector<double> firstSave;
     std::vector<double> resave;
-    for (int run = 0; run < runs; ++run) {
+    for (int run = 0; run < measuredRuns(); ++run) {
         Storage storage;
         storage.createConnection(dir.filePath(QStringLiteral("save-%1.dat").arg(run)),
                                  QStringLiteral("save"));
@@ -264,8 +279,8 @@ int main(int argc, char **argv)
         const bool saved = session->write();
         firstSave.push_back(timer.nsecsElapsed() / 1e6);
 
-        Trace *last = session->segmentList()->at(traces - 1);
-        last->appendShot(ushort(traces / 2), samplesPerTrace - 1, false, std::nan(""));
+        Trace *last = session->segmentList()->at(practiceTraces() - 1);
+        last->appendShot(ushort(practiceTraces() / 2), samplesPerTrace - 1, false, std::nan(""));
         storage.resetStatementCounts();
         timer.restart();
         const bool savedAgain = session->write();
@@ -274,27 +289,34 @@ int main(int argc, char **argv)
             qFatal("the session was not saved as expected");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    printFigure(QStringLiteral("first save, 10 traces x 6000 samples, 60 shots"), median(firstSave),
-                QStringLiteral("ms"));
+    printFigure(QStringLiteral("first save, %1 traces x %2 samples, %3 shots")
+                    .arg(practiceTraces())
+                    .arg(samplesPerTrace)
+                    .arg(practiceTraces() * shotsPerTrace),
+                median(firstSave), QStringLiteral("ms"));
     printFigure(QStringLiteral("re-save after one new shot"), median(resave), QStringLiteral("ms"));
 
     QString store10k;
-    for (const int count : {10000, 100000}) {
+    const std::vector<int> sizes =
+        benchSize(std::vector<int>{10000, 100000}, std::vector<int>{20});
+    const int small = sizes.front();
+    for (const int count : sizes) {
         const QString file = dir.filePath(QStringLiteral("store-%1.dat").arg(count));
         writeBenchStore(file, count, targetUuid);
-        if (count == 10000)
+        if (count == small)
             store10k = file;
         printFigure(QStringLiteral("store of %1 sessions: file size").arg(count),
                     QFileInfo(file).size() / 1048576.0, QStringLiteral("MB"));
         printFigures(QStringLiteral("store of %1 sessions").arg(count),
-                     measureRuns(file, 5));
+                     measureRuns(file, storeRuns()));
     }
 
     // The largest document the bounds allow, imported into a copy of the store of 10,000.
     const QString document = dir.filePath(QStringLiteral("hostile.velko-tarno"));
-    writeBenchStore(document, hostileSessions, targetUuid, hostileValues);
+    const int hostile = benchSize(hostileSessions, 2);
+    writeBenchStore(document, hostile, targetUuid, hostileValues);
     printFigure(QStringLiteral("largest document the values bounds allow (%1 sessions): file size")
-                    .arg(hostileSessions),
+                    .arg(hostile),
                 QFileInfo(document).size() / 1024.0, QStringLiteral("KB"));
     const QString imported = dir.filePath(QStringLiteral("store-imported.dat"));
     if (!QFile::copy(store10k, imported))
@@ -305,12 +327,13 @@ int main(int argc, char **argv)
             !storage.importFile(QUrl::fromLocalFile(document)))
             qFatal("the import did not start");
         runJob(storage);
-        if (storage.sessionList()->count() != 10000 + hostileSessions)
+        if (storage.sessionList()->count() != small + hostile)
             qFatal("the document was not imported");
     }
     syncBenchFile(imported);
-    printFigures(QStringLiteral("store of 10000 sessions"), measureRuns(store10k, 5));
+    printFigures(QStringLiteral("store of %1 sessions").arg(small),
+                 measureRuns(store10k, storeRuns()));
     printFigures(QStringLiteral("the same after importing the largest document"),
-                 measureRuns(imported, 5));
+                 measureRuns(imported, storeRuns()));
     return 0;
 }

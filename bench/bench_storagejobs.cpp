@@ -34,9 +34,20 @@
 
 namespace {
 
-constexpr int runs = 3;
-constexpr int storeSize = 5000;
-constexpr int exported = 500;
+int measuredRuns()
+{
+    return benchSize(3, 1);
+}
+
+int storeSizeOf()
+{
+    return benchSize(5000, 50);
+}
+
+int exportedCount()
+{
+    return benchSize(500, 5);
+}
 constexpr int tracesPerSession = 2;
 constexpr int samplesPerTrace = 1500;
 constexpr int shotsPerTrace = 5;
@@ -159,6 +170,9 @@ double runJob(Storage &storage, bool backToBack, const QElapsedTimer &clock)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    const int runs = measuredRuns();
+    const int storeSize = storeSizeOf();
+    const int exported = exportedCount();
     QTemporaryDir dir;
     TargetManager manager;
     const QString targetUuid = registerBenchTarget(manager);

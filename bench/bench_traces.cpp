@@ -14,6 +14,8 @@
 
 #include "benchutil.h"
 
+#include "../tests/keepgldriver.h"
+
 #include "records/session.h"
 #include "records/trace.h"
 #include "targets/targetdescriptor.h"
@@ -45,7 +47,6 @@
 namespace {
 
 constexpr int sampleRate = 100;
-constexpr int longest = 65000;
 
 // A trace item that builds its geometry by hand when there is no OpenGL for a render control to
 // sync: after its polish, or after a change that repaints it without one. The items to build
@@ -161,6 +162,8 @@ public:
             m_surface.setFormat(m_context.format());
             m_surface.create();
             m_gl = m_context.makeCurrent(&m_surface);
+            // What the driver keeps for the process stays reachable for the leak checker.
+            keepGlDriverLoaded();
         }
         // The window takes the items' polish requests, with or without OpenGL.
         m_window = std::make_unique<QQuickWindow>(&m_control);
@@ -183,9 +186,14 @@ public:
 
     ~Scene()
     {
-        // Items and nodes go before the render control's scene graph.
+        // Items and nodes go before the render control's scene graph, which lets go of what it
+        // still holds (the nodes, the painted items' textures) only when invalidated.
         m_root.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (m_gl) {
+            m_context.makeCurrent(&m_surface);
+            m_control.invalidate();
+        }
     }
 
     bool hasOpenGL() const { return m_gl; }
@@ -278,9 +286,12 @@ void report(const QString &what, const QString &value)
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    constexpr int runs = 15;
-    constexpr int liveRounds = 3;
-    constexpr int liveFrames = 101;
+    const std::vector<int> sizes =
+        benchSize(std::vector<int>{1000, 10000, 65000}, std::vector<int>{100, 500, 3000});
+    const int longest = sizes.back();
+    const int runs = benchSize(15, 1);
+    const int liveRounds = benchSize(3, 1);
+    const int liveFrames = benchSize(101, 3);
 
     Recording recording;
     TraceSelection selection;
@@ -295,7 +306,6 @@ int main(int argc, char **argv)
 
     // A live trace: one sample more per frame. The three lengths take turns in rounds, so that a
     // change of the machine's load falls on all of them alike.
-    const std::vector<int> sizes{1000, 10000, longest};
     for (bool throughSelection : {false, true}) {
         const QString how = throughSelection ? QStringLiteral("through the selection")
                                              : QStringLiteral("one item over the whole trace");
@@ -335,7 +345,10 @@ int main(int argc, char **argv)
                        .arg(times[s].size()),
                    ms(figures.back()));
         }
-        report(QStringLiteral("live trace frame, %1, 65000 / 1000 samples").arg(how),
+        report(QStringLiteral("live trace frame, %1, %2 / %3 samples")
+                   .arg(how)
+                   .arg(sizes.back())
+                   .arg(sizes.front()),
                QString::number(figures.back() / figures.front(), 'f', 2));
         show(nullptr);
         for (Trace *trace : traces)

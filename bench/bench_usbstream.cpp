@@ -29,7 +29,6 @@
 namespace {
 
 constexpr int readsPerSecond = 2500;
-constexpr int feedSeconds = 15;
 constexpr int receiverMicroseconds = 1000;
 constexpr int timerInterval = 10;
 
@@ -60,6 +59,7 @@ int main(int argc, char **argv)
 {
     reexecWithUmockdevPreload(argv);
     QCoreApplication app(argc, argv);
+    const int feedSeconds = benchSize(15, 1);
     qRegisterMetaType<UsbDeviceBase *>();
 
     EmulatedUsbBus bus;

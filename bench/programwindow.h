@@ -5,10 +5,15 @@
 // black of an undrawn window (the server runs with a black root, -br), and what the process
 // holds once it idles. Only for Xvfb, where no window manager re-parents the window.
 
+#include "benchutil.h"
+
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTextStream>
 #include <QThread>
 
 #include <xcb/xcb.h>
@@ -16,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 struct ProgramWindowFigures
 {
@@ -40,6 +46,37 @@ inline void readProcessStatus(qint64 pid, double &rssMiB, int &threads)
         else if (words.size() >= 2 && words.at(0) == "Threads:")
             threads = words.at(1).toInt();
     }
+}
+
+// Whether xvfb-run is there to give the program an X server of its own; says so where it is not.
+inline bool xvfbRunFound(const QString &benchmark)
+{
+    if (!QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
+        return true;
+    QTextStream(stdout) << benchmark << ": xvfb-run is missing (package xvfb); nothing measured"
+                        << Qt::endl;
+    return false;
+}
+
+// The environment of the program started as a user starts it on this process's X server, with
+// the simulated sensor and the scene graph of its own choice: data and cache in `home`, settings
+// in `config`, the runtime folder `runtime` (made private here).
+inline QProcessEnvironment programEnvironment(const QString &home, const QString &config,
+                                              const QString &runtime)
+{
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("VELKO_SIMULATED_SENSOR"), QStringLiteral("1"));
+    env.remove(QStringLiteral("QMLSCENE_DEVICE"));
+    env.remove(QStringLiteral("QSG_RHI"));
+    env.remove(QStringLiteral("QT_QUICK_BACKEND"));
+    return env;
 }
 
 class ProgramWindowWatch
@@ -191,3 +228,66 @@ private:
     uint16_t m_width = 0;
     uint16_t m_height = 0;
 };
+
+// One start's figures as a line for the process that gathers them (startsOnOwnServer):
+// "start <mapped ms> <drawn ms> <rss MiB> <threads>", or "error <what>".
+inline void printStartLine(QTextStream &out, const ProgramWindowFigures &f)
+{
+    if (!f.error.isEmpty())
+        out << "error " << f.error << Qt::endl;
+    else
+        out << "start " << f.mappedMs << ' ' << f.drawnMs << ' ' << f.rssMiB << ' ' << f.threads
+            << Qt::endl;
+}
+
+struct ProgramStarts
+{
+    std::vector<double> mapped, drawn, rss, threads;
+    QStringList errors;
+};
+
+// This benchmark started again with `arguments` on an X server of its own (xvfb-run, a screen of
+// 1280 x 1024 with a black root), where it starts the program and prints a line per start; what
+// those lines say. The run is ended after `limitMs`.
+inline ProgramStarts startsOnOwnServer(const QStringList &arguments, int limitMs)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QStringLiteral("xvfb-run"),
+                QStringList{QStringLiteral("-a"), QStringLiteral("-s"),
+                            QStringLiteral("-screen 0 1280x1024x24 -br -nolisten tcp"),
+                            QCoreApplication::applicationFilePath()} +
+                    arguments);
+    if (!child.waitForFinished(limitMs)) {
+        child.kill();
+        child.waitForFinished();
+    }
+    ProgramStarts starts;
+    const QStringList lines =
+        QString::fromLocal8Bit(child.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.value(0) == QLatin1String("start") && words.size() == 5) {
+            starts.mapped.push_back(words.at(1).toDouble());
+            starts.drawn.push_back(words.at(2).toDouble());
+            starts.rss.push_back(words.at(3).toDouble());
+            starts.threads.push_back(words.at(4).toDouble());
+        } else if (words.value(0) == QLatin1String("error")) {
+            starts.errors.append(line.mid(6));
+        }
+    }
+    return starts;
+}
+
+// The medians of the starts gathered, as figures named after `what`.
+inline void printStartFigures(const QString &what, const ProgramStarts &starts, int idleSeconds)
+{
+    printFigure(what + QStringLiteral(": window mapped after the start"), median(starts.mapped),
+                QStringLiteral("ms"));
+    printFigure(what + QStringLiteral(": window first drawn after the start"),
+                median(starts.drawn), QStringLiteral("ms"));
+    printFigure(what + QStringLiteral(": resident memory after %1 s idle").arg(idleSeconds),
+                median(starts.rss), QStringLiteral("MiB"));
+    printFigure(what + QStringLiteral(": threads after %1 s idle").arg(idleSeconds),
+                median(starts.threads), QStringLiteral("threads"));
+}

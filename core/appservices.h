@@ -58,6 +58,15 @@ inline QObject *style()
     return service("style");
 }
 
+// Adds an entry to the application's event log through its slot `level` ("info", "warning" or
+// "error"); false without the application object or its log.
+inline bool logEvent(const char *level, const QString &message)
+{
+    QObject *log = service("log");
+    return log && QMetaObject::invokeMethod(log, level, Qt::DirectConnection,
+                                            Q_ARG(QString, message));
+}
+
 inline QObject *styleColors()
 {
     QObject *appStyle = style();

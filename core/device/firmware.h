@@ -5,8 +5,9 @@
 #include <QObject>
 #include <QString>
 
-// One image of the firmware catalogue: where it was read, what it is for, and the header and
-// image that the bootloader receives as they are.
+// One image of the firmware catalogue: where it was read, what it is for, and the header that
+// the bootloader receives as it is. The image written after the header is read from the file
+// when it is used, so that a catalogue of many files holds little of each.
 class Firmware : public QObject
 {
     Q_OBJECT
@@ -29,5 +30,16 @@ public:
     int version = 0;
     quint16 chipId = 0;
     ByteVector header; // sent with the bootloader's header request
-    ByteVector image;  // written to the bootloader in 16-byte pieces
+
+    // The image, written to the bootloader in 16-byte pieces. One made in memory (setImage)
+    // keeps it; one of the catalogue's files is read again, and must pass the same checks and
+    // still be the image that was listed (versions, chip id, header). Empty otherwise, with why
+    // in `error`.
+    ByteVector image(QString *error = nullptr) const;
+    void setImage(const ByteVector &image) { m_image = image; }
+    // Whether the image is held in memory rather than read from its file when used.
+    bool imageKept() const { return !m_image.isEmpty(); }
+
+private:
+    ByteVector m_image;
 };

@@ -1,18 +1,21 @@
 #include "device/firmwaremanager.h"
 
+#include "appservices.h"
 #include "settings.h"
 #include "device/wirebytes.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QHash>
 #include <QLoggingCategory>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,27 +49,52 @@ QString errnoText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-QString fileKind(mode_t mode)
+QString notRegular(mode_t mode)
 {
     if (S_ISFIFO(mode))
-        return QStringLiteral("a FIFO");
+        return FirmwareManager::tr("not a regular file but a FIFO");
     if (S_ISCHR(mode))
-        return QStringLiteral("a character device");
+        return FirmwareManager::tr("not a regular file but a character device");
     if (S_ISBLK(mode))
-        return QStringLiteral("a block device");
+        return FirmwareManager::tr("not a regular file but a block device");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
+        return FirmwareManager::tr("not a regular file but a socket");
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
-    return QStringLiteral("of an unknown kind");
+        return FirmwareManager::tr("not a regular file but a folder");
+    return FirmwareManager::tr("not a regular file but one of an unknown kind");
+}
+
+QString cannotBeRead(int error)
+{
+    return FirmwareManager::tr("cannot be read: %1").arg(errnoText(error));
+}
+
+QString tooShort()
+{
+    return FirmwareManager::tr("too short for a firmware file");
+}
+
+// Each is a 16-bit field of the name or the file.
+quint64 imageKey(const Firmware &firmware)
+{
+    return quint64(quint16(firmware.type)) << 48 | quint64(quint16(firmware.product)) << 32 |
+           quint64(quint16(firmware.hardwareVersion)) << 16 | quint16(firmware.version);
+}
+
+bool isOwnResource(const QString &path)
+{
+    return path.startsWith(QLatin1Char(':'));
 }
 
 // The first `length` bytes of a file of the program's resources, and its size.
-bool readResource(const QString &path, qint64 length, QByteArray &head, qint64 &size)
+bool readResource(const QString &path, qint64 length, QByteArray &head, qint64 &size,
+                  QString &reason)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        reason = FirmwareManager::tr("cannot be opened: %1").arg(file.errorString());
         return false;
+    }
     size = file.size();
     head = file.read(length);
     return true;
@@ -82,26 +110,28 @@ bool readRegularFile(const QString &path, qint64 length, QByteArray &head, qint6
     const QByteArray native = QFile::encodeName(path);
     struct stat seen;
     if (::stat(native.constData(), &seen) != 0) {
-        reason = QStringLiteral("cannot be read: %1").arg(errnoText(errno));
+        reason = cannotBeRead(errno);
         return false;
     }
     if (!S_ISREG(seen.st_mode)) {
-        reason = QStringLiteral("not a regular file but %1").arg(fileKind(seen.st_mode));
+        reason = notRegular(seen.st_mode);
         return false;
     }
-    // Too short for an image: not worth opening. The format's checks say no more than that.
-    if (seen.st_size < length)
+    // Too short for an image: not worth opening.
+    if (seen.st_size < length) {
+        reason = tooShort();
         return false;
+    }
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        reason = QStringLiteral("cannot be opened: %1").arg(errnoText(errno));
+        reason = FirmwareManager::tr("cannot be opened: %1").arg(errnoText(errno));
         return false;
     }
     struct stat opened;
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != seen.st_dev ||
         opened.st_ino != seen.st_ino) {
         ::close(fd);
-        reason = QStringLiteral("changed while it was opened");
+        reason = FirmwareManager::tr("changed while it was opened");
         return false;
     }
     size = opened.st_size;
@@ -112,7 +142,7 @@ bool readRegularFile(const QString &path, qint64 length, QByteArray &head, qint6
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
-            reason = QStringLiteral("cannot be read: %1").arg(errnoText(errno));
+            reason = cannotBeRead(errno);
             ::close(fd);
             return false;
         }
@@ -152,7 +182,7 @@ FirmwareManager::FirmwareManager(QObject *parent, const QString &folder)
     : FirmwareManager(parent, QStringList{folder})
 {}
 
-FirmwareManager::FirmwareManager(QObject *parent, const QStringList &folders)
+FirmwareManager::FirmwareManager(QObject *parent, const QStringList &folders, Reading reading)
     : QObject(parent)
 {
     m_autoUpdateFirmware = Settings::intValue(autoUpdateKey, 1) != 0;
@@ -160,43 +190,25 @@ FirmwareManager::FirmwareManager(QObject *parent, const QStringList &folders)
     m_firmware = m_firmwareList;
     m_previous = s_instance;
     s_instance = this;
+    m_passTimer.setSingleShot(true);
+    m_passTimer.setInterval(0);
+    connect(&m_passTimer, &QTimer::timeout, this, [this] { readPass(entriesPerPass); });
 
-    // One image per product, hardware version and firmware version: where a folder holds
-    // copies, the first read stands (the resources' before the user's) and the rest are dropped.
-    QHash<quint64, QString> readFrom;
-    for (const QString &folder : folders) {
-        // FIFOs, sockets and device nodes are listed too, so that the log can name them.
-        QDirIterator files(folder, QDir::Files | QDir::System, QDirIterator::Subdirectories);
-        QStringList paths;
-        while (files.hasNext())
-            paths.append(files.next());
-        // Directory listings come in no promised order; sorted paths make "the first" repeatable.
-        paths.sort();
-        for (const QString &path : qAsConst(paths)) {
-            if (!path.endsWith(fileSuffix, Qt::CaseSensitive))
-                continue;
-            QString reason;
-            Firmware *firmware = readUsbFirmware(path, nullptr, &reason);
-            if (!firmware) {
-                if (!reason.isEmpty())
-                    qCWarning(lcFw, "%s skipped: %s", qUtf8Printable(path), qUtf8Printable(reason));
-                continue;
-            }
-            // Each is a 16-bit field of the name or the file.
-            const quint64 key =
-                quint64(quint16(firmware->type)) << 48 | quint64(quint16(firmware->product)) << 32 |
-                quint64(quint16(firmware->hardwareVersion)) << 16 | quint16(firmware->version);
-            const auto first = readFrom.constFind(key);
-            if (first != readFrom.constEnd()) {
-                qCWarning(lcFw, "%s skipped: the same image as %s", qUtf8Printable(path),
-                          qUtf8Printable(first.value()));
-                delete firmware;
-                continue;
-            }
-            readFrom.insert(key, path);
-            m_firmwareList->append(firmware);
-        }
+    // The program's own images are few and at hand: a sensor that starts up with the program
+    // finds them at once. The folders from the first one outside the resources on wait.
+    int folder = 0;
+    for (; folder < folders.size() && isOwnResource(folders.at(folder)); ++folder)
+        readResourceFolder(folders.at(folder));
+    m_pendingFolders = folders.mid(folder);
+    if (m_pendingFolders.isEmpty()) {
+        m_catalogueRead = true;
+        return;
     }
+    m_listed = false;
+    if (reading == Reading::AtOnce)
+        readAll();
+    else
+        scheduleNextPass();
 }
 
 FirmwareManager::~FirmwareManager()
@@ -220,56 +232,249 @@ void FirmwareManager::reset_autoUpdateFirmware()
 }
 
 Firmware *FirmwareManager::findById(ushort product, ushort hardwareVersion,
-                                    Firmware::FirmwareType type) const
+                                    Firmware::FirmwareType type)
 {
     for (const QPointer<Firmware> &firmware : m_firmwareList->items()) {
         if (firmware && firmware->product == product &&
             firmware->hardwareVersion == hardwareVersion && firmware->type == type)
             return firmware;
     }
+    // Every image of the list comes before the entries still to read, whose files all hold main
+    // firmware: the first good one named for that sensor is the one a full reading would find.
+    if (catalogueRead() || type != Firmware::MainFirmware)
+        return nullptr;
+    listFolders();
+    for (int index = m_nextEntry; index < m_entries.size(); ++index) {
+        const Entry entry = m_entries.at(index);
+        if (!entry.folderReason.isEmpty() ||
+            hexAfterLast(entry.path, QStringLiteral("pid")) != product ||
+            hexAfterLast(entry.path, QStringLiteral("hw")) != hardwareVersion)
+            continue;
+        auto read = m_readAhead.find(index);
+        if (read == m_readAhead.end())
+            read = m_readAhead.insert(index, readEntry(index));
+        if (read->firmware)
+            return read->firmware;
+    }
     return nullptr;
 }
 
-Firmware *FirmwareManager::findById(ushort product, ushort hardwareVersion) const
+Firmware *FirmwareManager::findById(ushort product, ushort hardwareVersion)
 {
     return findById(product, hardwareVersion, Firmware::MainFirmware);
 }
 
-Firmware *FirmwareManager::readUsbFirmware(const QString &path, QObject *parent,
-                                           QString *skipReason)
+void FirmwareManager::setReadingHeld(bool held)
 {
+    m_held = held;
+    if (held)
+        m_passTimer.stop();
+    else if (!catalogueRead())
+        m_passTimer.start();
+}
+
+void FirmwareManager::readAll()
+{
+    if (!catalogueRead())
+        readPass(-1);
+}
+
+void FirmwareManager::scheduleNextPass()
+{
+    if (!m_held)
+        m_passTimer.start();
+}
+
+void FirmwareManager::readResourceFolder(const QString &folder)
+{
+    QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
+    QStringList paths;
+    while (files.hasNext())
+        paths.append(files.next());
+    // Directory listings come in no promised order; sorted paths make "the first" repeatable.
+    paths.sort();
+    QList<Firmware *> read;
+    for (const QString &path : qAsConst(paths)) {
+        if (!path.endsWith(fileSuffix, Qt::CaseSensitive))
+            continue;
+        Firmware *firmware = readUsbFirmware(path, this);
+        if (!firmware)
+            continue;
+        const quint64 key = imageKey(*firmware);
+        if (m_readFrom.contains(key)) {
+            delete firmware;
+            continue;
+        }
+        m_readFrom.insert(key, path);
+        read.append(firmware);
+    }
+    m_firmwareList->append(read);
+}
+
+void FirmwareManager::listFolders()
+{
+    if (m_listed)
+        return;
+    m_listed = true;
+    for (const QString &folder : qAsConst(m_pendingFolders)) {
+        QVector<Entry> entries;
+        listFolder(folder, entries);
+        // Directory listings come in no promised order; sorted paths make "the first"
+        // repeatable.
+        std::sort(entries.begin(), entries.end(),
+                  [](const Entry &a, const Entry &b) { return a.path < b.path; });
+        m_entries += entries;
+    }
+    m_pendingFolders.clear();
+}
+
+void FirmwareManager::listFolder(const QString &folder, QVector<Entry> &entries)
+{
+    const QString top = QDir::cleanPath(folder);
+    if (isOwnResource(top)) {
+        QDirIterator files(top, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            if (path.endsWith(fileSuffix, Qt::CaseSensitive))
+                entries.append({path, QString()});
+        }
+        return;
+    }
+    // Folders are walked without following links to them; a link named like an image is an
+    // entry, read (or named) as what it leads to. Hidden entries are left out, as a file browser
+    // leaves them out.
+    QStringList folders{top};
+    while (!folders.isEmpty()) {
+        const QString path = folders.takeLast();
+        DIR *dir = ::opendir(QFile::encodeName(path).constData());
+        if (!dir) {
+            const int error = errno;
+            // No firmware folder at all is the usual case, and nothing to name.
+            if (path != top || error != ENOENT)
+                entries.append({path, cannotBeRead(error)});
+            continue;
+        }
+        while (const dirent *found = ::readdir(dir)) {
+            if (found->d_name[0] == '.')
+                continue;
+            const QString child = path + QLatin1Char('/') + QFile::decodeName(found->d_name);
+            bool isFolder = found->d_type == DT_DIR;
+            if (found->d_type == DT_UNKNOWN) {
+                struct stat seen;
+                isFolder = ::lstat(QFile::encodeName(child).constData(), &seen) == 0 &&
+                           S_ISDIR(seen.st_mode);
+            }
+            const bool namedLikeImage = child.endsWith(fileSuffix, Qt::CaseSensitive);
+            if (isFolder) {
+                folders.append(child);
+                // Its files are read all the same.
+                if (namedLikeImage)
+                    entries.append({child, tr("not a regular file but a folder")});
+            } else if (namedLikeImage) {
+                entries.append({child, QString()});
+            }
+        }
+        ::closedir(dir);
+    }
+}
+
+FirmwareManager::ReadAhead FirmwareManager::readEntry(int index)
+{
+    ReadAhead read;
+    read.firmware = readUsbFirmware(m_entries.at(index).path, this, &read.reason);
+    return read;
+}
+
+void FirmwareManager::readPass(int entries)
+{
+    listFolders();
+    QList<Firmware *> read;
+    // Indices, not references: what a pass logs may run code that reads the rest at once.
+    for (int done = 0; m_nextEntry < m_entries.size() && (entries < 0 || done < entries); ++done) {
+        const int index = m_nextEntry++;
+        const Entry entry = m_entries.at(index);
+        if (!entry.folderReason.isEmpty()) {
+            skip(entry.path, entry.folderReason);
+            continue;
+        }
+        const ReadAhead result =
+            m_readAhead.contains(index) ? m_readAhead.take(index) : readEntry(index);
+        if (!result.firmware) {
+            skip(entry.path, result.reason);
+            continue;
+        }
+        // One image per product, hardware version and firmware version: where the folders hold
+        // copies, the first read stands (the resources' before the user's).
+        const quint64 key = imageKey(*result.firmware);
+        const auto first = m_readFrom.constFind(key);
+        if (first != m_readFrom.constEnd()) {
+            skip(entry.path, tr("the same image as %1").arg(first.value()));
+            delete result.firmware;
+            continue;
+        }
+        m_readFrom.insert(key, entry.path);
+        read.append(result.firmware);
+    }
+    m_firmwareList->append(read);
+    if (m_nextEntry < m_entries.size()) {
+        scheduleNextPass();
+        return;
+    }
+    m_entries = {};
+    m_nextEntry = 0;
+    m_readAhead.clear();
+    m_passTimer.stop();
+    set_catalogueRead(true);
+}
+
+void FirmwareManager::skip(const QString &path, const QString &reason)
+{
+    // The program's own images are its build's business, not the user's.
+    if (isOwnResource(path))
+        return;
+    qCWarning(lcFw, "%s skipped: %s", qUtf8Printable(path), qUtf8Printable(reason));
+    AppServices::logEvent("warning", tr("Firmware: %1 skipped: %2").arg(path, reason));
+}
+
+Firmware *FirmwareManager::readUsbFirmware(const QString &path, QObject *parent,
+                                           QString *skipReason, ByteVector *image)
+{
+    QString reason;
+    auto refuse = [&](const QString &why) -> Firmware * {
+        if (skipReason)
+            *skipReason = why;
+        return nullptr;
+    };
     const int product = hexAfterLast(path, QStringLiteral("pid"));
     const int hardwareVersion = hexAfterLast(path, QStringLiteral("hw"));
     if (product < 0 || hardwareVersion < 0)
-        return nullptr;
+        return refuse(tr("its name carries no product id and hardware version"));
 
     QByteArray bytes;
     qint64 size = -1;
-    QString reason;
-    const bool read = path.startsWith(QLatin1Char(':'))
-                          ? readResource(path, fixedSize, bytes, size)
+    const bool read = isOwnResource(path)
+                          ? readResource(path, fixedSize, bytes, size, reason)
                           : readRegularFile(path, fixedSize, bytes, size, reason);
-    if (skipReason)
-        *skipReason = reason;
-    if (!read || bytes.size() != fixedSize)
-        return nullptr;
+    if (!read)
+        return refuse(reason);
+    if (bytes.size() != fixedSize)
+        return refuse(tooShort());
     const auto *b = reinterpret_cast<const unsigned char *>(bytes.constData());
 
     // The name's length is the file's word; the sum is taken in 64 bits so that no length can
     // wrap it around to the real size.
     const quint64 nameLength = WireBytes::u32(b + nameLengthOffset);
     if (quint64(size) != quint64(fixedSize) + nameLength)
-        return nullptr;
-    if (b[0] != 0x20 || bytes.mid(signatureOffset, signature.size()) != signature)
-        return nullptr;
-    if (WireBytes::u32(b + formatVersionOffset) != 2)
-        return nullptr;
+        return refuse(tr("its size differs from the one its content gives"));
+    if (b[0] != 0x20 || bytes.mid(signatureOffset, signature.size()) != signature ||
+        WireBytes::u32(b + formatVersionOffset) != 2)
+        return refuse(tr("not a firmware file of this format"));
     const uLong crc = crc32(crc32(0L, Z_NULL, 0), b + headerOffset, uInt(crcOffset - headerOffset));
     if (quint32(crc) != WireBytes::u32(b + crcOffset))
-        return nullptr;
+        return refuse(tr("its checksum does not match its content"));
     if (WireBytes::u16(b + productOffset) != product ||
         WireBytes::u16(b + hardwareVersionOffset) != hardwareVersion)
-        return nullptr;
+        return refuse(tr("its product id or hardware version differs from its name"));
 
     auto *firmware = new Firmware(parent);
     firmware->path = path;
@@ -279,7 +484,8 @@ Firmware *FirmwareManager::readUsbFirmware(const QString &path, QObject *parent,
     firmware->version = WireBytes::u16(b + versionOffset);
     firmware->chipId = WireBytes::u16(b + chipIdOffset);
     firmware->header = bufToVector(b + headerOffset, Firmware::headerSize);
-    firmware->image = bufToVector(b + imageOffset, Firmware::imageSize);
+    if (image)
+        *image = bufToVector(b + imageOffset, Firmware::imageSize);
     return firmware;
 }
 

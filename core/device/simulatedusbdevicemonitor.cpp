@@ -180,11 +180,12 @@ void SimulatedUsbDeviceMonitor::onRestartRequested(const QString &port)
 
 int SimulatedUsbDeviceMonitor::catalogueVersionOf(const ByteVector &header, const ByteVector &flash)
 {
-    const FirmwareManager *catalogue = FirmwareManager::instance();
+    FirmwareManager *catalogue = FirmwareManager::instance();
     if (!catalogue)
         return -1;
+    catalogue->readAll();
     for (const QPointer<Firmware> &firmware : catalogue->firmwareList()->items()) {
-        if (firmware && firmware->header == header && firmware->image == flash)
+        if (firmware && firmware->header == header && firmware->image() == flash)
             return firmware->version;
     }
     return -1;

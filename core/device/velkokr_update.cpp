@@ -2,6 +2,7 @@
 // catalogue is chosen and checked against it, and the image is erased, written in 16-byte
 // pieces, validated and started, one request at a time, with a status text and a progress.
 
+#include "appservices.h"
 #include "device/firmwaremanager.h"
 #include "device/velkokr.h"
 #include "device/velkousbids.h"
@@ -91,21 +92,32 @@ bool VelkoKR::_identifyBootloader()
 
     // Only an image that the catalogue admitted (format, signature, CRC, product and hardware
     // version of its file) and that is made for exactly this bootloader is ever sent to it.
-    const FirmwareManager *catalogue = FirmwareManager::instance();
+    FirmwareManager *catalogue = FirmwareManager::instance();
     const Firmware *image = catalogue ? catalogue->findById(VelkoUsbIds::sensorProduct, hardware,
                                                             Firmware::MainFirmware)
                                       : nullptr;
     if (!image || image->product != VelkoUsbIds::sensorProduct ||
         image->hardwareVersion != hardware || image->chipId != chipId ||
-        image->header.size() != Firmware::headerSize ||
-        image->image.size() != Firmware::imageSize || image->image.size() > flashEnd)
+        image->header.size() != Firmware::headerSize)
         return false;
+    // Read from its file now: the file may have gone or changed since the program started.
+    QString unusable;
+    const ByteVector bytes = image->image(&unusable);
+    if (bytes.size() != Firmware::imageSize || bytes.size() > flashEnd) {
+        if (!unusable.isEmpty()) {
+            qCWarning(lcKr, "the firmware file %s cannot be used: %s", qUtf8Printable(image->path),
+                      qUtf8Printable(unusable));
+            AppServices::logEvent("error", tr("The firmware file %1 cannot be used: %2")
+                                               .arg(image->path, unusable));
+        }
+        return false;
+    }
 
     VendorRequest header = stubRequest(0x85);
     header.data = image->header;
     if (!device->vendorRequest(header))
         return false;
-    m_firmwareImage = image->image;
+    m_firmwareImage = bytes;
     return true;
 }
 

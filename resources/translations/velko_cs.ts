@@ -165,6 +165,84 @@
     </message>
 </context>
 <context>
+    <name>Firmware</name>
+    <message>
+        <source>it holds another image than when the program started</source>
+        <translation>obsahuje jiný obraz než při spuštění programu</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareManager</name>
+    <message>
+        <source>not a regular file but a FIFO</source>
+        <translation>není běžný soubor, ale FIFO</translation>
+    </message>
+    <message>
+        <source>not a regular file but a character device</source>
+        <translation>není běžný soubor, ale znakové zařízení</translation>
+    </message>
+    <message>
+        <source>not a regular file but a block device</source>
+        <translation>není běžný soubor, ale blokové zařízení</translation>
+    </message>
+    <message>
+        <source>not a regular file but a socket</source>
+        <translation>není běžný soubor, ale socket</translation>
+    </message>
+    <message>
+        <source>not a regular file but a folder</source>
+        <translation>není běžný soubor, ale složka</translation>
+    </message>
+    <message>
+        <source>not a regular file but one of an unknown kind</source>
+        <translation>není běžný soubor, ale něco neznámého druhu</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>nelze číst: %1</translation>
+    </message>
+    <message>
+        <source>too short for a firmware file</source>
+        <translation>příliš krátký na soubor firmwaru</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>nelze otevřít: %1</translation>
+    </message>
+    <message>
+        <source>changed while it was opened</source>
+        <translation>změnil se během otevírání</translation>
+    </message>
+    <message>
+        <source>the same image as %1</source>
+        <translation>stejný obraz jako %1</translation>
+    </message>
+    <message>
+        <source>Firmware: %1 skipped: %2</source>
+        <translation>Firmware: %1 přeskočen: %2</translation>
+    </message>
+    <message>
+        <source>its name carries no product id and hardware version</source>
+        <translation>jeho název neobsahuje ID produktu a verzi hardwaru</translation>
+    </message>
+    <message>
+        <source>its size differs from the one its content gives</source>
+        <translation>jeho velikost se liší od té, kterou udává jeho obsah</translation>
+    </message>
+    <message>
+        <source>not a firmware file of this format</source>
+        <translation>není soubor firmwaru tohoto formátu</translation>
+    </message>
+    <message>
+        <source>its checksum does not match its content</source>
+        <translation>jeho kontrolní součet neodpovídá obsahu</translation>
+    </message>
+    <message>
+        <source>its product id or hardware version differs from its name</source>
+        <translation>jeho ID produktu nebo verze hardwaru se liší od názvu</translation>
+    </message>
+</context>
+<context>
     <name>FontButton</name>
     <message>
         <source>Cancel</source>
@@ -1213,6 +1291,10 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
     <message>
         <source>Restarting the device</source>
         <translation>Restartování zařízení</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 cannot be used: %2</source>
+        <translation>Soubor firmwaru %1 nelze použít: %2</translation>
     </message>
 </context>
 </TS>

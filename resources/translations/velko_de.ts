@@ -165,6 +165,84 @@
     </message>
 </context>
 <context>
+    <name>Firmware</name>
+    <message>
+        <source>it holds another image than when the program started</source>
+        <translation>sie enthält ein anderes Abbild als beim Start des Programms</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareManager</name>
+    <message>
+        <source>not a regular file but a FIFO</source>
+        <translation>keine reguläre Datei, sondern ein FIFO</translation>
+    </message>
+    <message>
+        <source>not a regular file but a character device</source>
+        <translation>keine reguläre Datei, sondern ein zeichenorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>not a regular file but a block device</source>
+        <translation>keine reguläre Datei, sondern ein blockorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>not a regular file but a socket</source>
+        <translation>keine reguläre Datei, sondern ein Socket</translation>
+    </message>
+    <message>
+        <source>not a regular file but a folder</source>
+        <translation>keine reguläre Datei, sondern ein Ordner</translation>
+    </message>
+    <message>
+        <source>not a regular file but one of an unknown kind</source>
+        <translation>keine reguläre Datei, sondern etwas Unbekanntes</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>too short for a firmware file</source>
+        <translation>zu kurz für eine Firmware-Datei</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>changed while it was opened</source>
+        <translation>hat sich beim Öffnen geändert</translation>
+    </message>
+    <message>
+        <source>the same image as %1</source>
+        <translation>dasselbe Abbild wie %1</translation>
+    </message>
+    <message>
+        <source>Firmware: %1 skipped: %2</source>
+        <translation>Firmware: %1 übersprungen: %2</translation>
+    </message>
+    <message>
+        <source>its name carries no product id and hardware version</source>
+        <translation>ihr Name enthält keine Produkt-ID und Hardwareversion</translation>
+    </message>
+    <message>
+        <source>its size differs from the one its content gives</source>
+        <translation>ihre Größe weicht von der ab, die ihr Inhalt angibt</translation>
+    </message>
+    <message>
+        <source>not a firmware file of this format</source>
+        <translation>keine Firmware-Datei dieses Formats</translation>
+    </message>
+    <message>
+        <source>its checksum does not match its content</source>
+        <translation>ihre Prüfsumme passt nicht zu ihrem Inhalt</translation>
+    </message>
+    <message>
+        <source>its product id or hardware version differs from its name</source>
+        <translation>ihre Produkt-ID oder Hardwareversion weicht von ihrem Namen ab</translation>
+    </message>
+</context>
+<context>
     <name>FontButton</name>
     <message>
         <source>Cancel</source>
@@ -1201,6 +1279,10 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
     <message>
         <source>Restarting the device</source>
         <translation>Gerät wird neu gestartet</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 cannot be used: %2</source>
+        <translation>Die Firmware-Datei %1 kann nicht verwendet werden: %2</translation>
     </message>
 </context>
 </TS>

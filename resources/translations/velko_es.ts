@@ -165,6 +165,84 @@
     </message>
 </context>
 <context>
+    <name>Firmware</name>
+    <message>
+        <source>it holds another image than when the program started</source>
+        <translation>contiene otra imagen que al iniciarse el programa</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareManager</name>
+    <message>
+        <source>not a regular file but a FIFO</source>
+        <translation>no es un archivo normal sino un FIFO</translation>
+    </message>
+    <message>
+        <source>not a regular file but a character device</source>
+        <translation>no es un archivo normal sino un dispositivo de caracteres</translation>
+    </message>
+    <message>
+        <source>not a regular file but a block device</source>
+        <translation>no es un archivo normal sino un dispositivo de bloques</translation>
+    </message>
+    <message>
+        <source>not a regular file but a socket</source>
+        <translation>no es un archivo normal sino un socket</translation>
+    </message>
+    <message>
+        <source>not a regular file but a folder</source>
+        <translation>no es un archivo normal sino una carpeta</translation>
+    </message>
+    <message>
+        <source>not a regular file but one of an unknown kind</source>
+        <translation>no es un archivo normal sino algo de tipo desconocido</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>too short for a firmware file</source>
+        <translation>demasiado corto para un archivo de firmware</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>no se puede abrir: %1</translation>
+    </message>
+    <message>
+        <source>changed while it was opened</source>
+        <translation>cambió mientras se abría</translation>
+    </message>
+    <message>
+        <source>the same image as %1</source>
+        <translation>la misma imagen que %1</translation>
+    </message>
+    <message>
+        <source>Firmware: %1 skipped: %2</source>
+        <translation>Firmware: %1 omitido: %2</translation>
+    </message>
+    <message>
+        <source>its name carries no product id and hardware version</source>
+        <translation>su nombre no contiene el identificador de producto ni la versión de hardware</translation>
+    </message>
+    <message>
+        <source>its size differs from the one its content gives</source>
+        <translation>su tamaño difiere del que indica su contenido</translation>
+    </message>
+    <message>
+        <source>not a firmware file of this format</source>
+        <translation>no es un archivo de firmware de este formato</translation>
+    </message>
+    <message>
+        <source>its checksum does not match its content</source>
+        <translation>su suma de comprobación no coincide con su contenido</translation>
+    </message>
+    <message>
+        <source>its product id or hardware version differs from its name</source>
+        <translation>su identificador de producto o su versión de hardware difiere de su nombre</translation>
+    </message>
+</context>
+<context>
     <name>FontButton</name>
     <message>
         <source>Cancel</source>
@@ -1201,6 +1279,10 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
     <message>
         <source>Restarting the device</source>
         <translation>Reiniciando el dispositivo</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 cannot be used: %2</source>
+        <translation>No se puede usar el archivo de firmware %1: %2</translation>
     </message>
 </context>
 </TS>

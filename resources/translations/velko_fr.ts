@@ -165,6 +165,84 @@
     </message>
 </context>
 <context>
+    <name>Firmware</name>
+    <message>
+        <source>it holds another image than when the program started</source>
+        <translation>il contient une autre image qu’au démarrage du programme</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareManager</name>
+    <message>
+        <source>not a regular file but a FIFO</source>
+        <translation>pas un fichier ordinaire mais un FIFO</translation>
+    </message>
+    <message>
+        <source>not a regular file but a character device</source>
+        <translation>pas un fichier ordinaire mais un périphérique en mode caractère</translation>
+    </message>
+    <message>
+        <source>not a regular file but a block device</source>
+        <translation>pas un fichier ordinaire mais un périphérique en mode bloc</translation>
+    </message>
+    <message>
+        <source>not a regular file but a socket</source>
+        <translation>pas un fichier ordinaire mais un socket</translation>
+    </message>
+    <message>
+        <source>not a regular file but a folder</source>
+        <translation>pas un fichier ordinaire mais un dossier</translation>
+    </message>
+    <message>
+        <source>not a regular file but one of an unknown kind</source>
+        <translation>pas un fichier ordinaire mais un élément de type inconnu</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>lecture impossible : %1</translation>
+    </message>
+    <message>
+        <source>too short for a firmware file</source>
+        <translation>trop court pour un fichier de micrologiciel</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>ouverture impossible : %1</translation>
+    </message>
+    <message>
+        <source>changed while it was opened</source>
+        <translation>modifié pendant son ouverture</translation>
+    </message>
+    <message>
+        <source>the same image as %1</source>
+        <translation>la même image que %1</translation>
+    </message>
+    <message>
+        <source>Firmware: %1 skipped: %2</source>
+        <translation>Micrologiciel : %1 ignoré : %2</translation>
+    </message>
+    <message>
+        <source>its name carries no product id and hardware version</source>
+        <translation>son nom ne contient ni identifiant de produit ni version matérielle</translation>
+    </message>
+    <message>
+        <source>its size differs from the one its content gives</source>
+        <translation>sa taille diffère de celle qu’indique son contenu</translation>
+    </message>
+    <message>
+        <source>not a firmware file of this format</source>
+        <translation>pas un fichier de micrologiciel de ce format</translation>
+    </message>
+    <message>
+        <source>its checksum does not match its content</source>
+        <translation>sa somme de contrôle ne correspond pas à son contenu</translation>
+    </message>
+    <message>
+        <source>its product id or hardware version differs from its name</source>
+        <translation>son identifiant de produit ou sa version matérielle diffère de son nom</translation>
+    </message>
+</context>
+<context>
     <name>FontButton</name>
     <message>
         <source>Cancel</source>
@@ -1201,6 +1279,10 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
     <message>
         <source>Restarting the device</source>
         <translation>Redémarrage de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 cannot be used: %2</source>
+        <translation>Le fichier de micrologiciel %1 ne peut pas être utilisé : %2</translation>
     </message>
 </context>
 </TS>

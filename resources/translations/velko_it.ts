@@ -165,6 +165,84 @@
     </message>
 </context>
 <context>
+    <name>Firmware</name>
+    <message>
+        <source>it holds another image than when the program started</source>
+        <translation>contiene un’immagine diversa da quella all’avvio del programma</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareManager</name>
+    <message>
+        <source>not a regular file but a FIFO</source>
+        <translation>non è un file normale ma una FIFO</translation>
+    </message>
+    <message>
+        <source>not a regular file but a character device</source>
+        <translation>non è un file normale ma un dispositivo a caratteri</translation>
+    </message>
+    <message>
+        <source>not a regular file but a block device</source>
+        <translation>non è un file normale ma un dispositivo a blocchi</translation>
+    </message>
+    <message>
+        <source>not a regular file but a socket</source>
+        <translation>non è un file normale ma un socket</translation>
+    </message>
+    <message>
+        <source>not a regular file but a folder</source>
+        <translation>non è un file normale ma una cartella</translation>
+    </message>
+    <message>
+        <source>not a regular file but one of an unknown kind</source>
+        <translation>non è un file normale ma un elemento di tipo sconosciuto</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>impossibile leggere: %1</translation>
+    </message>
+    <message>
+        <source>too short for a firmware file</source>
+        <translation>troppo corto per un file firmware</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>impossibile aprire: %1</translation>
+    </message>
+    <message>
+        <source>changed while it was opened</source>
+        <translation>modificato durante l’apertura</translation>
+    </message>
+    <message>
+        <source>the same image as %1</source>
+        <translation>la stessa immagine di %1</translation>
+    </message>
+    <message>
+        <source>Firmware: %1 skipped: %2</source>
+        <translation>Firmware: %1 saltato: %2</translation>
+    </message>
+    <message>
+        <source>its name carries no product id and hardware version</source>
+        <translation>il nome non contiene l’ID prodotto e la versione hardware</translation>
+    </message>
+    <message>
+        <source>its size differs from the one its content gives</source>
+        <translation>la dimensione differisce da quella indicata dal contenuto</translation>
+    </message>
+    <message>
+        <source>not a firmware file of this format</source>
+        <translation>non è un file firmware di questo formato</translation>
+    </message>
+    <message>
+        <source>its checksum does not match its content</source>
+        <translation>il checksum non corrisponde al contenuto</translation>
+    </message>
+    <message>
+        <source>its product id or hardware version differs from its name</source>
+        <translation>l’ID prodotto o la versione hardware differisce dal nome</translation>
+    </message>
+</context>
+<context>
     <name>FontButton</name>
     <message>
         <source>Cancel</source>
@@ -1201,6 +1279,10 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
     <message>
         <source>Restarting the device</source>
         <translation>Riavvio del dispositivo</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 cannot be used: %2</source>
+        <translation>Impossibile usare il file firmware %1: %2</translation>
     </message>
 </context>
 </TS>

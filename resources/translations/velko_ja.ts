@@ -165,6 +165,84 @@
     </message>
 </context>
 <context>
+    <name>Firmware</name>
+    <message>
+        <source>it holds another image than when the program started</source>
+        <translation>プログラム起動時とは別のイメージが入っています</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareManager</name>
+    <message>
+        <source>not a regular file but a FIFO</source>
+        <translation>通常のファイルではなく FIFO です</translation>
+    </message>
+    <message>
+        <source>not a regular file but a character device</source>
+        <translation>通常のファイルではなくキャラクターデバイスです</translation>
+    </message>
+    <message>
+        <source>not a regular file but a block device</source>
+        <translation>通常のファイルではなくブロックデバイスです</translation>
+    </message>
+    <message>
+        <source>not a regular file but a socket</source>
+        <translation>通常のファイルではなくソケットです</translation>
+    </message>
+    <message>
+        <source>not a regular file but a folder</source>
+        <translation>通常のファイルではなくフォルダーです</translation>
+    </message>
+    <message>
+        <source>not a regular file but one of an unknown kind</source>
+        <translation>通常のファイルではなく不明な種類のものです</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>too short for a firmware file</source>
+        <translation>ファームウェアファイルとしては短すぎます</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>開けません: %1</translation>
+    </message>
+    <message>
+        <source>changed while it was opened</source>
+        <translation>開いている間に変更されました</translation>
+    </message>
+    <message>
+        <source>the same image as %1</source>
+        <translation>%1 と同じイメージです</translation>
+    </message>
+    <message>
+        <source>Firmware: %1 skipped: %2</source>
+        <translation>ファームウェア: %1 をスキップしました: %2</translation>
+    </message>
+    <message>
+        <source>its name carries no product id and hardware version</source>
+        <translation>名前に製品 ID とハードウェアバージョンが含まれていません</translation>
+    </message>
+    <message>
+        <source>its size differs from the one its content gives</source>
+        <translation>サイズが内容の示すサイズと異なります</translation>
+    </message>
+    <message>
+        <source>not a firmware file of this format</source>
+        <translation>この形式のファームウェアファイルではありません</translation>
+    </message>
+    <message>
+        <source>its checksum does not match its content</source>
+        <translation>チェックサムが内容と一致しません</translation>
+    </message>
+    <message>
+        <source>its product id or hardware version differs from its name</source>
+        <translation>製品 ID またはハードウェアバージョンが名前と異なります</translation>
+    </message>
+</context>
+<context>
     <name>FontButton</name>
     <message>
         <source>Cancel</source>
@@ -1189,6 +1267,10 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>Restarting the device</source>
         <translation>デバイスを再起動しています</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 cannot be used: %2</source>
+        <translation>ファームウェアファイル %1 を使用できません: %2</translation>
     </message>
 </context>
 </TS>

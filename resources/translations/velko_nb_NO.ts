@@ -165,6 +165,84 @@
     </message>
 </context>
 <context>
+    <name>Firmware</name>
+    <message>
+        <source>it holds another image than when the program started</source>
+        <translation>den inneholder et annet bilde enn da programmet startet</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareManager</name>
+    <message>
+        <source>not a regular file but a FIFO</source>
+        <translation>ikke en vanlig fil, men en FIFO</translation>
+    </message>
+    <message>
+        <source>not a regular file but a character device</source>
+        <translation>ikke en vanlig fil, men en tegnenhet</translation>
+    </message>
+    <message>
+        <source>not a regular file but a block device</source>
+        <translation>ikke en vanlig fil, men en blokkenhet</translation>
+    </message>
+    <message>
+        <source>not a regular file but a socket</source>
+        <translation>ikke en vanlig fil, men en socket</translation>
+    </message>
+    <message>
+        <source>not a regular file but a folder</source>
+        <translation>ikke en vanlig fil, men en mappe</translation>
+    </message>
+    <message>
+        <source>not a regular file but one of an unknown kind</source>
+        <translation>ikke en vanlig fil, men noe av ukjent type</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kan ikke leses: %1</translation>
+    </message>
+    <message>
+        <source>too short for a firmware file</source>
+        <translation>for kort for en fastvarefil</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>kan ikke åpnes: %1</translation>
+    </message>
+    <message>
+        <source>changed while it was opened</source>
+        <translation>ble endret mens den ble åpnet</translation>
+    </message>
+    <message>
+        <source>the same image as %1</source>
+        <translation>samme bilde som %1</translation>
+    </message>
+    <message>
+        <source>Firmware: %1 skipped: %2</source>
+        <translation>Fastvare: %1 hoppet over: %2</translation>
+    </message>
+    <message>
+        <source>its name carries no product id and hardware version</source>
+        <translation>navnet inneholder ikke produkt-ID og maskinvareversjon</translation>
+    </message>
+    <message>
+        <source>its size differs from the one its content gives</source>
+        <translation>størrelsen avviker fra den innholdet oppgir</translation>
+    </message>
+    <message>
+        <source>not a firmware file of this format</source>
+        <translation>ikke en fastvarefil i dette formatet</translation>
+    </message>
+    <message>
+        <source>its checksum does not match its content</source>
+        <translation>kontrollsummen stemmer ikke med innholdet</translation>
+    </message>
+    <message>
+        <source>its product id or hardware version differs from its name</source>
+        <translation>produkt-ID eller maskinvareversjon avviker fra navnet</translation>
+    </message>
+</context>
+<context>
     <name>FontButton</name>
     <message>
         <source>Cancel</source>
@@ -1201,6 +1279,10 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
     <message>
         <source>Restarting the device</source>
         <translation>Starter enheten på nytt</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 cannot be used: %2</source>
+        <translation>Fastvarefilen %1 kan ikke brukes: %2</translation>
     </message>
 </context>
 </TS>

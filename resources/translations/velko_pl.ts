@@ -165,6 +165,84 @@
     </message>
 </context>
 <context>
+    <name>Firmware</name>
+    <message>
+        <source>it holds another image than when the program started</source>
+        <translation>zawiera inny obraz niż przy uruchomieniu programu</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareManager</name>
+    <message>
+        <source>not a regular file but a FIFO</source>
+        <translation>nie jest zwykłym plikiem, lecz kolejką FIFO</translation>
+    </message>
+    <message>
+        <source>not a regular file but a character device</source>
+        <translation>nie jest zwykłym plikiem, lecz urządzeniem znakowym</translation>
+    </message>
+    <message>
+        <source>not a regular file but a block device</source>
+        <translation>nie jest zwykłym plikiem, lecz urządzeniem blokowym</translation>
+    </message>
+    <message>
+        <source>not a regular file but a socket</source>
+        <translation>nie jest zwykłym plikiem, lecz gniazdem</translation>
+    </message>
+    <message>
+        <source>not a regular file but a folder</source>
+        <translation>nie jest zwykłym plikiem, lecz folderem</translation>
+    </message>
+    <message>
+        <source>not a regular file but one of an unknown kind</source>
+        <translation>nie jest zwykłym plikiem, lecz czymś nieznanego rodzaju</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>nie można odczytać: %1</translation>
+    </message>
+    <message>
+        <source>too short for a firmware file</source>
+        <translation>za krótki na plik oprogramowania układowego</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>nie można otworzyć: %1</translation>
+    </message>
+    <message>
+        <source>changed while it was opened</source>
+        <translation>zmienił się podczas otwierania</translation>
+    </message>
+    <message>
+        <source>the same image as %1</source>
+        <translation>ten sam obraz co %1</translation>
+    </message>
+    <message>
+        <source>Firmware: %1 skipped: %2</source>
+        <translation>Oprogramowanie układowe: pominięto %1: %2</translation>
+    </message>
+    <message>
+        <source>its name carries no product id and hardware version</source>
+        <translation>jego nazwa nie zawiera identyfikatora produktu i wersji sprzętu</translation>
+    </message>
+    <message>
+        <source>its size differs from the one its content gives</source>
+        <translation>jego rozmiar różni się od podanego w jego zawartości</translation>
+    </message>
+    <message>
+        <source>not a firmware file of this format</source>
+        <translation>nie jest plikiem oprogramowania układowego w tym formacie</translation>
+    </message>
+    <message>
+        <source>its checksum does not match its content</source>
+        <translation>jego suma kontrolna nie zgadza się z zawartością</translation>
+    </message>
+    <message>
+        <source>its product id or hardware version differs from its name</source>
+        <translation>jego identyfikator produktu lub wersja sprzętu różni się od nazwy</translation>
+    </message>
+</context>
+<context>
     <name>FontButton</name>
     <message>
         <source>Cancel</source>
@@ -1213,6 +1291,10 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
     <message>
         <source>Restarting the device</source>
         <translation>Ponowne uruchamianie urządzenia</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 cannot be used: %2</source>
+        <translation>Nie można użyć pliku oprogramowania układowego %1: %2</translation>
     </message>
 </context>
 </TS>

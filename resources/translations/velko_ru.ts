@@ -165,6 +165,84 @@
     </message>
 </context>
 <context>
+    <name>Firmware</name>
+    <message>
+        <source>it holds another image than when the program started</source>
+        <translation>он содержит другой образ, чем при запуске программы</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareManager</name>
+    <message>
+        <source>not a regular file but a FIFO</source>
+        <translation>не обычный файл, а FIFO</translation>
+    </message>
+    <message>
+        <source>not a regular file but a character device</source>
+        <translation>не обычный файл, а символьное устройство</translation>
+    </message>
+    <message>
+        <source>not a regular file but a block device</source>
+        <translation>не обычный файл, а блочное устройство</translation>
+    </message>
+    <message>
+        <source>not a regular file but a socket</source>
+        <translation>не обычный файл, а сокет</translation>
+    </message>
+    <message>
+        <source>not a regular file but a folder</source>
+        <translation>не обычный файл, а папка</translation>
+    </message>
+    <message>
+        <source>not a regular file but one of an unknown kind</source>
+        <translation>не обычный файл, а объект неизвестного типа</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>не удаётся прочитать: %1</translation>
+    </message>
+    <message>
+        <source>too short for a firmware file</source>
+        <translation>слишком короткий для файла прошивки</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>не удаётся открыть: %1</translation>
+    </message>
+    <message>
+        <source>changed while it was opened</source>
+        <translation>изменился во время открытия</translation>
+    </message>
+    <message>
+        <source>the same image as %1</source>
+        <translation>тот же образ, что и %1</translation>
+    </message>
+    <message>
+        <source>Firmware: %1 skipped: %2</source>
+        <translation>Прошивка: %1 пропущен: %2</translation>
+    </message>
+    <message>
+        <source>its name carries no product id and hardware version</source>
+        <translation>его имя не содержит идентификатор продукта и версию оборудования</translation>
+    </message>
+    <message>
+        <source>its size differs from the one its content gives</source>
+        <translation>его размер отличается от указанного в содержимом</translation>
+    </message>
+    <message>
+        <source>not a firmware file of this format</source>
+        <translation>не файл прошивки этого формата</translation>
+    </message>
+    <message>
+        <source>its checksum does not match its content</source>
+        <translation>его контрольная сумма не совпадает с содержимым</translation>
+    </message>
+    <message>
+        <source>its product id or hardware version differs from its name</source>
+        <translation>его идентификатор продукта или версия оборудования отличается от имени</translation>
+    </message>
+</context>
+<context>
     <name>FontButton</name>
     <message>
         <source>Cancel</source>
@@ -1213,6 +1291,10 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>Restarting the device</source>
         <translation>Перезапуск устройства</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 cannot be used: %2</source>
+        <translation>Файл прошивки %1 нельзя использовать: %2</translation>
     </message>
 </context>
 </TS>

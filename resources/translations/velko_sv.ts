@@ -165,6 +165,84 @@
     </message>
 </context>
 <context>
+    <name>Firmware</name>
+    <message>
+        <source>it holds another image than when the program started</source>
+        <translation>den innehåller en annan avbild än när programmet startade</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareManager</name>
+    <message>
+        <source>not a regular file but a FIFO</source>
+        <translation>inte en vanlig fil utan en FIFO</translation>
+    </message>
+    <message>
+        <source>not a regular file but a character device</source>
+        <translation>inte en vanlig fil utan en teckenenhet</translation>
+    </message>
+    <message>
+        <source>not a regular file but a block device</source>
+        <translation>inte en vanlig fil utan en blockenhet</translation>
+    </message>
+    <message>
+        <source>not a regular file but a socket</source>
+        <translation>inte en vanlig fil utan en socket</translation>
+    </message>
+    <message>
+        <source>not a regular file but a folder</source>
+        <translation>inte en vanlig fil utan en mapp</translation>
+    </message>
+    <message>
+        <source>not a regular file but one of an unknown kind</source>
+        <translation>inte en vanlig fil utan något av okänd typ</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kan inte läsas: %1</translation>
+    </message>
+    <message>
+        <source>too short for a firmware file</source>
+        <translation>för kort för en fil med inbyggd programvara</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>kan inte öppnas: %1</translation>
+    </message>
+    <message>
+        <source>changed while it was opened</source>
+        <translation>ändrades medan den öppnades</translation>
+    </message>
+    <message>
+        <source>the same image as %1</source>
+        <translation>samma avbild som %1</translation>
+    </message>
+    <message>
+        <source>Firmware: %1 skipped: %2</source>
+        <translation>Inbyggd programvara: %1 hoppades över: %2</translation>
+    </message>
+    <message>
+        <source>its name carries no product id and hardware version</source>
+        <translation>namnet innehåller inget produkt-id och ingen hårdvaruversion</translation>
+    </message>
+    <message>
+        <source>its size differs from the one its content gives</source>
+        <translation>storleken skiljer sig från den som innehållet anger</translation>
+    </message>
+    <message>
+        <source>not a firmware file of this format</source>
+        <translation>inte en fil med inbyggd programvara i detta format</translation>
+    </message>
+    <message>
+        <source>its checksum does not match its content</source>
+        <translation>kontrollsumman stämmer inte med innehållet</translation>
+    </message>
+    <message>
+        <source>its product id or hardware version differs from its name</source>
+        <translation>produkt-id eller hårdvaruversion skiljer sig från namnet</translation>
+    </message>
+</context>
+<context>
     <name>FontButton</name>
     <message>
         <source>Cancel</source>
@@ -1201,6 +1279,10 @@ Starta om träningarna för att ändringen ska gälla.</translation>
     <message>
         <source>Restarting the device</source>
         <translation>Startar om enheten</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 cannot be used: %2</source>
+        <translation>Filen med inbyggd programvara %1 kan inte användas: %2</translation>
     </message>
 </context>
 </TS>

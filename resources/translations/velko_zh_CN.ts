@@ -165,6 +165,84 @@
     </message>
 </context>
 <context>
+    <name>Firmware</name>
+    <message>
+        <source>it holds another image than when the program started</source>
+        <translation>其中的映像与程序启动时不同</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareManager</name>
+    <message>
+        <source>not a regular file but a FIFO</source>
+        <translation>不是普通文件，而是 FIFO</translation>
+    </message>
+    <message>
+        <source>not a regular file but a character device</source>
+        <translation>不是普通文件，而是字符设备</translation>
+    </message>
+    <message>
+        <source>not a regular file but a block device</source>
+        <translation>不是普通文件，而是块设备</translation>
+    </message>
+    <message>
+        <source>not a regular file but a socket</source>
+        <translation>不是普通文件，而是套接字</translation>
+    </message>
+    <message>
+        <source>not a regular file but a folder</source>
+        <translation>不是普通文件，而是文件夹</translation>
+    </message>
+    <message>
+        <source>not a regular file but one of an unknown kind</source>
+        <translation>不是普通文件，而是未知类型的对象</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>无法读取：%1</translation>
+    </message>
+    <message>
+        <source>too short for a firmware file</source>
+        <translation>对于固件文件来说太短</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>无法打开：%1</translation>
+    </message>
+    <message>
+        <source>changed while it was opened</source>
+        <translation>在打开时发生了变化</translation>
+    </message>
+    <message>
+        <source>the same image as %1</source>
+        <translation>与 %1 的映像相同</translation>
+    </message>
+    <message>
+        <source>Firmware: %1 skipped: %2</source>
+        <translation>固件：已跳过 %1：%2</translation>
+    </message>
+    <message>
+        <source>its name carries no product id and hardware version</source>
+        <translation>其名称不含产品 ID 和硬件版本</translation>
+    </message>
+    <message>
+        <source>its size differs from the one its content gives</source>
+        <translation>其大小与其内容给出的大小不同</translation>
+    </message>
+    <message>
+        <source>not a firmware file of this format</source>
+        <translation>不是此格式的固件文件</translation>
+    </message>
+    <message>
+        <source>its checksum does not match its content</source>
+        <translation>其校验和与内容不符</translation>
+    </message>
+    <message>
+        <source>its product id or hardware version differs from its name</source>
+        <translation>其产品 ID 或硬件版本与名称不同</translation>
+    </message>
+</context>
+<context>
     <name>FontButton</name>
     <message>
         <source>Cancel</source>
@@ -1189,6 +1267,10 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>Restarting the device</source>
         <translation>正在重启设备</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 cannot be used: %2</source>
+        <translation>无法使用固件文件 %1：%2</translation>
     </message>
 </context>
 </TS>

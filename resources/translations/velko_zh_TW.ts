@@ -165,6 +165,84 @@
     </message>
 </context>
 <context>
+    <name>Firmware</name>
+    <message>
+        <source>it holds another image than when the program started</source>
+        <translation>其中的映像與程式啟動時不同</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareManager</name>
+    <message>
+        <source>not a regular file but a FIFO</source>
+        <translation>不是一般檔案，而是 FIFO</translation>
+    </message>
+    <message>
+        <source>not a regular file but a character device</source>
+        <translation>不是一般檔案，而是字元裝置</translation>
+    </message>
+    <message>
+        <source>not a regular file but a block device</source>
+        <translation>不是一般檔案，而是區塊裝置</translation>
+    </message>
+    <message>
+        <source>not a regular file but a socket</source>
+        <translation>不是一般檔案，而是通訊端</translation>
+    </message>
+    <message>
+        <source>not a regular file but a folder</source>
+        <translation>不是一般檔案，而是資料夾</translation>
+    </message>
+    <message>
+        <source>not a regular file but one of an unknown kind</source>
+        <translation>不是一般檔案，而是未知類型的物件</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>無法讀取：%1</translation>
+    </message>
+    <message>
+        <source>too short for a firmware file</source>
+        <translation>對韌體檔案來說太短</translation>
+    </message>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>無法開啟：%1</translation>
+    </message>
+    <message>
+        <source>changed while it was opened</source>
+        <translation>在開啟時發生了變更</translation>
+    </message>
+    <message>
+        <source>the same image as %1</source>
+        <translation>與 %1 的映像相同</translation>
+    </message>
+    <message>
+        <source>Firmware: %1 skipped: %2</source>
+        <translation>韌體：已略過 %1：%2</translation>
+    </message>
+    <message>
+        <source>its name carries no product id and hardware version</source>
+        <translation>其名稱不含產品 ID 與硬體版本</translation>
+    </message>
+    <message>
+        <source>its size differs from the one its content gives</source>
+        <translation>其大小與其內容所示的大小不同</translation>
+    </message>
+    <message>
+        <source>not a firmware file of this format</source>
+        <translation>不是此格式的韌體檔案</translation>
+    </message>
+    <message>
+        <source>its checksum does not match its content</source>
+        <translation>其檢查碼與內容不符</translation>
+    </message>
+    <message>
+        <source>its product id or hardware version differs from its name</source>
+        <translation>其產品 ID 或硬體版本與名稱不同</translation>
+    </message>
+</context>
+<context>
     <name>FontButton</name>
     <message>
         <source>Cancel</source>
@@ -1189,6 +1267,10 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>Restarting the device</source>
         <translation>正在重新啟動裝置</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 cannot be used: %2</source>
+        <translation>無法使用韌體檔案 %1：%2</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "appdata.h"
 #include "appresources.h"
+#include "device/firmwarefiles.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -220,6 +221,33 @@ private Q_SLOTS:
         window->show();
         QTRY_VERIFY(app.storage()->sessionsListed());
         QCOMPARE(storedSessions(app.storage()), count);
+    }
+
+    // The user's firmware folder is read once the window has drawn too, a few files a pass; a
+    // sensor's lookup meanwhile finds its image.
+    void firmwareFolderIsReadOnceTheWindowHasDrawn()
+    {
+        const QString folder = FirmwareManager::userFolder();
+        QDir(folder).removeRecursively();
+        const int count = 3 * FirmwareManager::entriesPerPass;
+        for (int i = 0; i < count; ++i) {
+            FirmwareFileSpec spec;
+            spec.hardwareVersion = quint16(i);
+            QVERIFY(!writeFirmwareFile(folder, spec).isEmpty());
+        }
+        QScopedPointer<QQuickWindow> window(new QQuickWindow);
+        window->setGeometry(100, 110, 800, 600);
+        AppData app(nullptr, AppData::DeviceBus::Simulated);
+        app.set_window(window.data());
+        FirmwareManager *catalogue = app.firmwareManager();
+        for (int pass = 0; pass < 20; ++pass)
+            QCoreApplication::processEvents();
+        QCOMPARE(catalogue->firmwareList()->count(), 0);
+        QVERIFY(catalogue->findById(0x1F01, 7));
+        window->show();
+        QTRY_VERIFY(catalogue->catalogueRead());
+        QCOMPARE(catalogue->firmwareList()->count(), count);
+        QDir(folder).removeRecursively();
     }
 };
 

@@ -1,6 +1,8 @@
 #include "appdata.h"
 #include "appresources.h"
 #include "device/firmwarefiles.h"
+#include "eventlog.h"
+#include "fileaccessasuser.h"
 #include "logcapture.h"
 
 #include <QSettings>
@@ -13,8 +15,8 @@
 
 // The firmware folder in the user's data folder as the program reads it when it starts: entries
 // that are no image file (FIFOs, devices, folders, links that lead nowhere) neither hold up the
-// start nor reach the catalogue, copies of an image are read once, and the log names each entry
-// skipped and why.
+// start nor reach the catalogue, copies of an image are read once, and both the log and the
+// event log name each entry skipped and why, once for each start.
 class TestFirmwareFolder : public QObject
 {
     Q_OBJECT
@@ -42,6 +44,18 @@ private:
         return images;
     }
 
+    // The event log's warnings about the firmware folder.
+    static QStringList firmwareWarnings(const AppData &app)
+    {
+        QStringList warnings;
+        for (const QPointer<EventLogItem> &item : app.log()->itemList()->items()) {
+            if (item->level() == EventLogItem::Warning &&
+                item->message().startsWith(QLatin1String("Firmware: ")))
+                warnings.append(item->message());
+        }
+        return warnings;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -56,7 +70,8 @@ private Q_SLOTS:
     }
     void init() { QSettings().clear(); }
 
-    // Each row adds its entry beside an image for hardware version 3 at firmware version 36.
+    // Each row adds its entry beside an image for hardware version 3 at firmware version 36;
+    // `log` holds what the log names, as "<path> skipped: <why>".
     void entriesOfTheFolder_data()
     {
         QTest::addColumn<QString>("entry");
@@ -64,6 +79,19 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("log");
         const QStringList alone{QStringLiteral("3/36")};
         const QString name = QStringLiteral("<folder>/pid1f01hw0006.velkousbfw");
+        QTest::newRow("name without product and hardware version")
+            << "bad name" << alone
+            << QStringList{"<folder>/image.velkousbfw skipped: its name carries no product id "
+                           "and hardware version"};
+        QTest::newRow("damaged image")
+            << "damaged" << alone
+            << QStringList{name + " skipped: its checksum does not match its content"};
+        QTest::newRow("truncated image")
+            << "truncated" << alone << QStringList{name + " skipped: too short for a firmware file"};
+        QTest::newRow("image for another hardware version than its name")
+            << "other hardware" << alone
+            << QStringList{name + " skipped: its product id or hardware version differs from "
+                                  "its name"};
         QTest::newRow("FIFO") << "fifo" << alone
                               << QStringList{name + " skipped: not a regular file but a FIFO"};
         QTest::newRow("link to a FIFO")
@@ -79,11 +107,16 @@ private Q_SLOTS:
             << "link loop" << alone
             << QStringList{name + " skipped: cannot be read: Too many levels of symbolic links"};
         QTest::newRow("folder named like an image, with an image inside")
-            << "folder" << QStringList{"3/36", "4/36"} << QStringList();
+            << "folder" << QStringList{"3/36", "4/36"}
+            << QStringList{name + " skipped: not a regular file but a folder"};
+        QTest::newRow("sub-folder that cannot be read")
+            << "locked folder" << alone
+            << QStringList{"<folder>/locked skipped: cannot be read: Permission denied"};
         QTest::newRow("link to an image")
             << "link to image" << QStringList{"3/36", "6/36"} << QStringList();
-        // What the user may read decides: root may read a file without permissions.
-        QTest::newRow("file without read permission") << "unreadable" << alone << QStringList();
+        QTest::newRow("file without read permission")
+            << "unreadable" << alone
+            << QStringList{name + " skipped: cannot be opened: Permission denied"};
         QTest::newRow("copies of the image")
             << "copies" << alone
             << QStringList{"<folder>/copy/pid1f01hw0003.velkousbfw skipped: the same image as "
@@ -92,6 +125,7 @@ private Q_SLOTS:
                            "<folder>/a/pid1f01hw0003.velkousbfw"};
         QTest::newRow("another firmware version of the image")
             << "other version" << QStringList{"3/40", "3/36"} << QStringList();
+        QTest::newRow("files of other names") << "other names" << alone << QStringList();
     }
     void entriesOfTheFolder()
     {
@@ -105,8 +139,24 @@ private Q_SLOTS:
         const QString path = QDir(folder).filePath(QStringLiteral("pid1f01hw0006.velkousbfw"));
         const QByteArray native = QFile::encodeName(path);
         const QString outside = QDir(m_elsewhere.path()).filePath(entry);
+        const QString locked = QDir(folder).filePath(QStringLiteral("locked"));
+        FirmwareFileSpec spec;
+        spec.hardwareVersion = 6;
 
-        if (entry == QLatin1String("fifo")) {
+        if (entry == QLatin1String("bad name")) {
+            spec.fileName = QStringLiteral("image.velkousbfw");
+            writeFirmwareFile(folder, spec);
+        } else if (entry == QLatin1String("damaged")) {
+            spec.breakCrc = true;
+            writeFirmwareFile(folder, spec);
+        } else if (entry == QLatin1String("truncated")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(firmwareFileBytes(spec).left(40000));
+        } else if (entry == QLatin1String("other hardware")) {
+            spec.storedHardwareVersion = 7;
+            writeFirmwareFile(folder, spec);
+        } else if (entry == QLatin1String("fifo")) {
             QCOMPARE(::mkfifo(native.constData(), 0600), 0);
         } else if (entry == QLatin1String("link to fifo")) {
             QCOMPARE(::mkfifo(QFile::encodeName(outside).constData(), 0600), 0);
@@ -119,6 +169,9 @@ private Q_SLOTS:
             QCOMPARE(::symlink(native.constData(), native.constData()), 0);
         } else if (entry == QLatin1String("folder")) {
             writeImage(path, 4, 36);
+        } else if (entry == QLatin1String("locked folder")) {
+            writeImage(locked, 5, 36);
+            QCOMPARE(::chmod(QFile::encodeName(locked).constData(), 0), 0);
         } else if (entry == QLatin1String("link to image")) {
             writeImage(m_elsewhere.path(), 6, 36);
             QVERIFY(
@@ -126,36 +179,54 @@ private Q_SLOTS:
         } else if (entry == QLatin1String("unreadable")) {
             writeImage(folder, 6, 36);
             QCOMPARE(::chmod(native.constData(), 0), 0);
-            if (::access(native.constData(), R_OK) == 0) {
-                images.append(QStringLiteral("6/36"));
-            } else {
-                log.append(QStringLiteral("<folder>/pid1f01hw0006.velkousbfw skipped: cannot be "
-                                          "opened: Permission denied"));
-            }
         } else if (entry == QLatin1String("copies")) {
             writeImage(folder, 3, 36, QStringLiteral("a/pid1f01hw0003.velkousbfw"));
             writeImage(folder, 3, 36, QStringLiteral("copy/pid1f01hw0003.velkousbfw"));
         } else if (entry == QLatin1String("other version")) {
             writeImage(folder, 3, 40, QStringLiteral("a/pid1f01hw0003.velkousbfw"));
+        } else if (entry == QLatin1String("other names")) {
+            for (const char *other : {"pid1f01hw0006.bin", "pid1f01hw0006.velkousbfw.bak",
+                                      "pid1f01hw0006.VELKOUSBFW", ".pid1f01hw0006.velkousbfw"}) {
+                spec.fileName = QString::fromLatin1(other);
+                writeFirmwareFile(folder, spec);
+            }
         }
         if (QTest::currentTestFailed())
             return;
-
-        QStringList logged;
-        QStringList read;
-        {
-            LogCapture capture("fw");
-            AppData app(nullptr, AppData::DeviceBus::Simulated);
-            logged = capture.lines();
-            read = catalogue(app);
-            QCOMPARE(FirmwareManager::instance(), app.firmwareManager());
-        }
-        QCOMPARE(read, images);
         QStringList expected;
-        for (const QString &line : qAsConst(log))
-            expected.append(QString(line).replace(QStringLiteral("<folder>"), folder));
-        QCOMPARE(logged, expected);
+        QStringList expectedEvents;
+        for (const QString &line : qAsConst(log)) {
+            const QString named = QString(line).replace(QStringLiteral("<folder>"), folder);
+            expected.append(named);
+            expectedEvents.append(QStringLiteral("Firmware: ") + named);
+        }
+
+        // Two starts: each names every entry once, whoever asked for an image meanwhile.
+        for (int start = 0; start < 2; ++start) {
+            QStringList logged;
+            QStringList events;
+            QStringList read;
+            {
+                // As the user, even where the tests run as root.
+                FileAccessAsUser asUser;
+                QVERIFY(asUser.active());
+                LogCapture capture("fw");
+                AppData app(nullptr, AppData::DeviceBus::Simulated);
+                QCOMPARE(FirmwareManager::instance(), app.firmwareManager());
+                if (start == 1)
+                    app.firmwareManager()->findById(0x1F01, 6);
+                QTRY_VERIFY(app.firmwareManager()->catalogueRead());
+                QCoreApplication::processEvents();
+                logged = capture.lines();
+                events = firmwareWarnings(app);
+                read = catalogue(app);
+            }
+            QCOMPARE(read, images);
+            QCOMPARE(logged, expected);
+            QCOMPARE(events, expectedEvents);
+        }
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QDir(folder).removeRecursively();
     }
 };

@@ -9,7 +9,10 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QString>
+
+#include <cstring>
 
 #include <zlib.h>
 
@@ -44,6 +47,19 @@ inline quint8 firmwareImageByte(int offset, quint8 pattern)
     return quint8((offset * 7 + pattern) & 0xFF);
 }
 
+// The image part of every synthetic file of that pattern, made once.
+inline const QByteArray &firmwareImageBytes(quint8 pattern)
+{
+    static QHash<int, QByteArray> made;
+    QByteArray &image = made[pattern];
+    if (image.isEmpty()) {
+        image.resize(Firmware::imageSize);
+        for (int i = 0; i < Firmware::imageSize; ++i)
+            image[i] = char(firmwareImageByte(i, pattern));
+    }
+    return image;
+}
+
 inline QByteArray firmwareFileBytes(const FirmwareFileSpec &spec)
 {
     QByteArray bytes(int(FirmwareManager::fixedSize), '\0');
@@ -56,8 +72,8 @@ inline QByteArray firmwareFileBytes(const FirmwareFileSpec &spec)
     WireBytes::putU32(b + FirmwareManager::formatVersionOffset, spec.formatVersion);
     for (int i = 0; i < 8; ++i)
         b[FirmwareManager::headerOffset + i] = quint8(0xA0 + i + spec.pattern);
-    for (int i = 0; i < 57088; ++i)
-        b[FirmwareManager::imageOffset + i] = firmwareImageByte(i, spec.pattern);
+    std::memcpy(b + FirmwareManager::imageOffset, firmwareImageBytes(spec.pattern).constData(),
+                size_t(Firmware::imageSize));
     WireBytes::putU16(b + FirmwareManager::productOffset,
                       quint16(spec.storedProduct >= 0 ? spec.storedProduct : spec.product));
     WireBytes::putU16(b + FirmwareManager::chipIdOffset, spec.chipId);

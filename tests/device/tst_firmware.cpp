@@ -2,18 +2,22 @@
 // the firmware and update managers.
 
 #include "firmwarefiles.h"
+#include "logcapture.h"
 
 #include "device/firmwaremanager.h"
 #include "device/simulatedsensor.h"
 #include "device/updatemanager.h"
 #include "device/velkokr.h"
 
+#include <QProcess>
+#include <QResource>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 Q_DECLARE_METATYPE(FirmwareFileSpec)
@@ -54,9 +58,11 @@ private Q_SLOTS:
         QCOMPARE(firmware->type, Firmware::MainFirmware);
         QCOMPARE(firmware->header.size(), 8);
         QCOMPARE(int(firmware->header.at(0)), 0xA3);
-        QCOMPARE(firmware->image.size(), 57088);
-        QCOMPARE(firmware->image.at(0), firmwareImageByte(0, 3));
-        QCOMPARE(firmware->image.last(), firmwareImageByte(57087, 3));
+        QVERIFY(!firmware->imageKept());
+        const ByteVector image = firmware->image();
+        QCOMPARE(image.size(), 57088);
+        QCOMPARE(image.at(0), firmwareImageByte(0, 3));
+        QCOMPARE(image.last(), firmwareImageByte(57087, 3));
         QVERIFY(!manager.findById(0x1F01, 3));
         QVERIFY(!manager.findById(0x1F01, 4, Firmware::FirmwareType(1)));
     }
@@ -168,6 +174,172 @@ private Q_SLOTS:
         FirmwareManager manager(nullptr, dir.path());
         QCOMPARE(manager.firmwareList()->count(), 2);
         QCOMPARE(manager.findById(0x1F01, 3)->version, 36);
+    }
+
+    // A folder of 10,000 distinct images: nothing of it is read before the event loop runs,
+    // each pass reads a bounded number of entries, and the catalogue keeps what finds an image,
+    // not the image, which is read from its file when it is used. A lookup meanwhile reads ahead
+    // only the files named for that sensor.
+    void manyImagesAreReadInPasses()
+    {
+        QTemporaryDir dir;
+        const int count = 10000;
+        for (int i = 0; i < count; ++i) {
+            FirmwareFileSpec spec;
+            spec.hardwareVersion = quint16(i);
+            spec.pattern = quint8(i);
+            spec.fileName = QStringLiteral("%1/%2").arg(i % 10).arg(
+                firmwareFileName(spec.product, spec.hardwareVersion));
+            QVERIFY(!writeFirmwareFile(dir.path(), spec).isEmpty());
+        }
+        LogCapture log("fw");
+        FirmwareManager manager(nullptr, QStringList{dir.path()},
+                                FirmwareManager::Reading::InPasses);
+        QVERIFY(!manager.catalogueRead());
+        QCOMPARE(manager.firmwareList()->count(), 0);
+
+        Firmware *asked = manager.findById(0x1F01, 7000);
+        QVERIFY(asked);
+        QCOMPARE(asked->hardwareVersion, 7000);
+        QCOMPARE(manager.firmwareList()->count(), 0);
+        QVERIFY(!manager.findById(0x1F01, count));
+
+        QList<int> passes;
+        connect(manager.firmwareList(), &QAbstractItemModel::rowsInserted, this,
+                [&](const QModelIndex &, int first, int last) { passes.append(last - first + 1); });
+        QTRY_VERIFY_WITH_TIMEOUT(manager.catalogueRead(), 120000);
+        QCOMPARE(manager.firmwareList()->count(), count);
+        QCOMPARE(*std::max_element(passes.cbegin(), passes.cend()),
+                 FirmwareManager::entriesPerPass);
+        QCOMPARE(manager.findById(0x1F01, 7000), asked);
+        QVERIFY(manager.firmwareList()->contains(asked));
+        for (const QPointer<Firmware> &firmware : manager.firmwareList()->items()) {
+            QVERIFY(!firmware->imageKept());
+            QCOMPARE(firmware->header.size(), Firmware::headerSize);
+        }
+        const ByteVector image = asked->image();
+        QCOMPARE(image.size(), Firmware::imageSize);
+        QCOMPARE(image.at(100), firmwareImageByte(100, quint8(7000)));
+        QVERIFY(log.lines().isEmpty());
+    }
+
+    // The reading waits while held (the window not drawn yet); lookups find images meanwhile.
+    void readingWaitsWhileHeld()
+    {
+        QTemporaryDir dir;
+        for (quint16 version : {2, 3, 4}) {
+            FirmwareFileSpec spec;
+            spec.hardwareVersion = version;
+            writeFirmwareFile(dir.path(), spec);
+        }
+        FirmwareManager manager(nullptr, QStringList{dir.path()},
+                                FirmwareManager::Reading::InPasses);
+        manager.setReadingHeld(true);
+        QCoreApplication::processEvents();
+        QCOMPARE(manager.firmwareList()->count(), 0);
+        QVERIFY(manager.findById(0x1F01, 3));
+        QVERIFY(!manager.catalogueRead());
+        manager.setReadingHeld(false);
+        QTRY_VERIFY(manager.catalogueRead());
+        QCOMPARE(manager.firmwareList()->count(), 3);
+    }
+
+    // The image is read from its file when used: a file that went, or holds another image now,
+    // gives none, and says why.
+    void imageIsReadWhenUsed_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("unchanged") << "none" << QString();
+        QTest::newRow("removed") << "remove" << "cannot be read: No such file or directory";
+        QTest::newRow("another version") << "version"
+                                         << "it holds another image than when the program started";
+        QTest::newRow("damaged") << "damage" << "its checksum does not match its content";
+    }
+    void imageIsReadWhenUsed()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        FirmwareFileSpec spec;
+        spec.pattern = 9;
+        const QString path = writeFirmwareFile(dir.path(), spec);
+        FirmwareManager manager(nullptr, dir.path());
+        Firmware *firmware = manager.findById(0x1F01, 3);
+        QVERIFY(firmware);
+        if (change == QLatin1String("remove")) {
+            QVERIFY(QFile::remove(path));
+        } else if (change == QLatin1String("version")) {
+            spec.version = 40;
+            writeFirmwareFile(dir.path(), spec);
+        } else if (change == QLatin1String("damage")) {
+            spec.breakCrc = true;
+            writeFirmwareFile(dir.path(), spec);
+        }
+        QString why;
+        const ByteVector image = firmware->image(&why);
+        QCOMPARE(why, reason);
+        QCOMPARE(image.size(), reason.isEmpty() ? Firmware::imageSize : 0);
+        if (!image.isEmpty())
+            QCOMPARE(image.last(), firmwareImageByte(Firmware::imageSize - 1, 9));
+    }
+
+    // Images packed into the program's resources are the program's own: read at construction
+    // from the resources themselves (no file of that name exists on disk), before the folders
+    // outside them, and a file that fails there is skipped without a word.
+    void imagesInTheResourcesAreTheProgramsOwn()
+    {
+        QTemporaryDir dir;
+        const QString packed = dir.filePath(QStringLiteral("packed"));
+        FirmwareFileSpec own;
+        own.version = 41;
+        own.pattern = 5;
+        own.fileName = QStringLiteral("kr/pid1f01hw0003.velkousbfw");
+        writeFirmwareFile(packed, own);
+        FirmwareFileSpec broken;
+        broken.hardwareVersion = 4;
+        broken.breakCrc = true;
+        writeFirmwareFile(packed, broken);
+        QFile qrc(QDir(packed).filePath(QStringLiteral("images.qrc")));
+        QVERIFY(qrc.open(QIODevice::WriteOnly));
+        qrc.write("<RCC><qresource prefix=\"/testfirmware\">"
+                  "<file>kr/pid1f01hw0003.velkousbfw</file>"
+                  "<file>pid1f01hw0004.velkousbfw</file></qresource></RCC>");
+        qrc.close();
+        const QString rcc = dir.filePath(QStringLiteral("images.rcc"));
+        QProcess compiler;
+        compiler.start(QStringLiteral(VELKO_RCC),
+                       {QStringLiteral("--binary"), QStringLiteral("-o"), rcc, qrc.fileName()});
+        QVERIFY(compiler.waitForFinished());
+        QCOMPARE(compiler.exitCode(), 0);
+        QVERIFY(QResource::registerResource(rcc));
+        const QString folder = QStringLiteral(":/testfirmware");
+
+        // The user's image of another version for the same hardware comes after it.
+        QTemporaryDir user;
+        FirmwareFileSpec mine;
+        mine.version = 42;
+        writeFirmwareFile(user.path(), mine);
+        {
+            LogCapture log("fw");
+            FirmwareManager manager(nullptr, {folder, user.path()},
+                                    FirmwareManager::Reading::InPasses);
+            QCOMPARE(manager.firmwareList()->count(), 1);
+            QVERIFY(!manager.catalogueRead());
+            Firmware *firmware = manager.firmwareList()->at(0);
+            QCOMPARE(firmware->path, folder + QStringLiteral("/kr/pid1f01hw0003.velkousbfw"));
+            QCOMPARE(firmware->version, 41);
+            QCOMPARE(manager.findById(0x1F01, 3), firmware);
+            const ByteVector image = firmware->image();
+            QCOMPARE(image.size(), Firmware::imageSize);
+            QCOMPARE(image.at(1), firmwareImageByte(1, 5));
+            QTRY_VERIFY(manager.catalogueRead());
+            QCOMPARE(manager.firmwareList()->count(), 2);
+            QCOMPARE(manager.findById(0x1F01, 3), firmware);
+            QVERIFY(!manager.findById(0x1F01, 4));
+            QCOMPARE(log.lines(), QStringList());
+        }
+        QVERIFY(QResource::unregisterResource(rcc));
     }
 
     void resourcesHoldNoImages()

@@ -3,6 +3,7 @@
 // with the new firmware; bootloaders that no checked image fits get nothing.
 
 #include "firmwarefiles.h"
+#include "logcapture.h"
 
 #include "device/firmwaremanager.h"
 #include "device/simulatedusbdevicemonitor.h"
@@ -215,7 +216,7 @@ private Q_SLOTS:
         QCOMPARE(sent.at(5), QStringLiteral("81 v=16 out=16"));
         QCOMPARE(sent.at(3 + pieces), QStringLiteral("81 v=%1 out=16").arg(57072));
         QCOMPARE(sent.mid(4 + pieces), (QStringList{"83", "82"}));
-        QCOMPARE(flash, m_catalogue->findById(0x1F01, 3)->image);
+        QCOMPARE(flash, m_catalogue->findById(0x1F01, 3)->image());
         QCOMPARE(nesting, 1);
 
         // Progress from the first piece to 1, then -1 after validation; the stage texts.
@@ -264,6 +265,48 @@ private Q_SLOTS:
             QTest::qWait(5);
             QCOMPARE(sentBeyondIdentification(*device), QStringList());
         }
+    }
+
+    // The image is read from its file as the update starts: a file that went or changed since
+    // the catalogue was read gives the bootloader nothing, and the log says why.
+    void imageFileChangedSinceItWasListed_data()
+    {
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("file removed") << true;
+        QTest::newRow("another image in its place") << false;
+    }
+    void imageFileChangedSinceItWasListed()
+    {
+        QFETCH(bool, removed);
+        QTemporaryDir dir;
+        FirmwareFileSpec spec;
+        spec.version = 37;
+        const QString path = writeFirmwareFile(dir.path(), spec);
+        FirmwareManager catalogue(nullptr, dir.path());
+        QVERIFY(catalogue.findById(0x1F01, 3));
+        if (removed) {
+            QVERIFY(QFile::remove(path));
+        } else {
+            spec.version = 38;
+            writeFirmwareFile(dir.path(), spec);
+        }
+        LogCapture log("kr");
+        SimulatedUsbDeviceMonitor monitor;
+        SensorList list(monitor);
+        const QString address =
+            monitor.plug(VelkoUsbIds::bootloaderProduct, QString(), sensorHardware());
+        monitor.set_running(true);
+        VelkoKR *sensor = list.newest(VelkoUsbIds::bootloaderProduct);
+        QVERIFY(sensor);
+        QVERIFY(sensor->unsupportedHardware());
+        QVERIFY(!sensor->updating());
+        QCOMPARE(sentBeyondIdentification(*monitor.sensor(address)), QStringList());
+        const QString why = removed ? QStringLiteral("cannot be read: No such file or directory")
+                                    : QStringLiteral("it holds another image than when the "
+                                                     "program started");
+        QCOMPARE(log.linesWith(QStringLiteral("cannot be used")),
+                 QStringList{QStringLiteral("the firmware file %1 cannot be used: %2")
+                                 .arg(path, why)});
     }
 
     void aFailedPieceStopsTheUpload()

@@ -143,6 +143,7 @@ private Q_SLOTS:
             QTest::addRow("centre (%d, %d)", centre.first.x(), centre.first.y())
                 << id << (centre.second ? ok : (Error | HardwareServiceRequired));
         }
+        // Announced with the length it has; 0 bytes announced and sent among them.
         for (int length : {0, 24, 27}) {
             id = Identity();
             id.blockLength = length;
@@ -161,8 +162,19 @@ private Q_SLOTS:
         FirmwareCatalogue catalogue({{2, 36}, {3, 36}, {4, 36}, {5, 40}});
         SensorRig rig;
         apply(rig.sim, identity);
+        QSignalSpy errorChanges(&rig.kr, &VelkoKRBase::errorChanged);
+        QSignalSpy failedChanges(&rig.kr, &VelkoKRBase::startupFailedChanged);
+        QSignalSpy requestErrors(&rig.kr, &VelkoKRBase::requestError);
+        QSignalSpy responseErrors(&rig.kr, &VelkoKRBase::requestResponseError);
         rig.attach();
         QCOMPARE(flagsOf(rig.kr), flags);
+        // A refusal is the sensor's answer: it is made once and the start-up is not tried again.
+        QCOMPARE(errorChanges.size(), (flags & Error) ? 1 : 0);
+        QCOMPARE(failedChanges.size(), 0);
+        QCOMPARE(requestErrors.size() + responseErrors.size(), 0);
+        QCOMPARE(rig.kr.startupRetriesUsed(), 0);
+        QVERIFY(!rig.kr.startupFailed());
+        QCOMPARE(rig.sim.requestSummary().count(QStringLiteral("A2 in=2")), 1);
         QCOMPARE(rig.kr.initStage(),
                  (flags & Initialized) ? int(VelkoKR::InitFinished) : int(VelkoKR::InitStopped));
         if (!(flags & Initialized))

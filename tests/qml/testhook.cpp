@@ -874,7 +874,7 @@ void TestHook::addFirmwareImage(int hardwareVersion, int version)
     image->version = quint16(version);
     image->chipId = SimulatedSensor::Hardware().chipId;
     image->header = ByteVector(Firmware::headerSize, 0);
-    image->image = ByteVector(Firmware::imageSize, 0xFF);
+    image->setImage(ByteVector(Firmware::imageSize, 0xFF));
     catalogue->firmwareList()->insert(0, image);
     m_firmwareImages.append(image);
 }

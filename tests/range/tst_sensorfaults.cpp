@@ -242,7 +242,7 @@ private Q_SLOTS:
 
     // A shift flag that flaps opens a trace at each rise until the session holds its limit of
     // traces; past it a shift opens none, the aim goes on in the open trace, and the log says so
-    // once. A new session starts afresh.
+    // once. A new session starts afresh, and says so again when it reaches the limit too.
     void tracesOfASessionAreBounded()
     {
         Rig rig;
@@ -280,6 +280,17 @@ private Q_SLOTS:
         rig.feed(flagged(true));
         QCOMPARE(next.session->segmentList()->count(), 2);
         QCOMPARE(shifts.size(), limit + 1);
+        QCOMPARE(log.linesWith(QStringLiteral("traces")).size(), 1);
+        while (next.session->segmentList()->count() < limit) {
+            rig.feed(flagged(false));
+            rig.feed(flagged(true));
+        }
+        for (int i = 0; i < 100; ++i) {
+            rig.feed(flagged(false));
+            rig.feed(flagged(true));
+        }
+        QCOMPARE(next.session->segmentList()->count(), limit);
+        QCOMPARE(log.linesWith(QStringLiteral("traces")).size(), 2);
     }
 };
 
