@@ -36,6 +36,14 @@ ListView {
         _following = false
     }
 
+    // Follows once the model has settled. A timer of the list's own goes with the list, where a
+    // call queued with Qt.callLater would still come after the page that held it went away.
+    Timer {
+        id: followLater
+        interval: 0
+        onTriggered: list.follow()
+    }
+
     Layout.fillWidth: true
     Layout.fillHeight: true
     focus: true
@@ -63,19 +71,19 @@ ListView {
 
     onCurrentIndexChanged: {
         if (!_following && currentIndex !== selectedRow())
-            Qt.callLater(list.follow)
+            followLater.restart()
     }
 
     Connections {
         target: list.model
         ignoreUnknownSignals: true
-        function onCountChanged() { Qt.callLater(list.follow) }
-        function onModelReset() { Qt.callLater(list.follow) }
-        function onLayoutChanged() { Qt.callLater(list.follow) }
-        function onRowsMoved() { Qt.callLater(list.follow) }
+        function onCountChanged() { followLater.restart() }
+        function onModelReset() { followLater.restart() }
+        function onLayoutChanged() { followLater.restart() }
+        function onRowsMoved() { followLater.restart() }
     }
 
-    Component.onCompleted: Qt.callLater(list.follow)
+    Component.onCompleted: followLater.restart()
 
     // The list's own keys, with the choice going to the range instead of the index.
     Keys.onPressed: {

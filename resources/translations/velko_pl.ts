@@ -1259,7 +1259,7 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
     </message>
     <message>
         <source>The file could not be removed; you may delete it.</source>
-        <translation>Nie udało się usunąć pliku; możesz usunąć go samodzielnie.</translation>
+        <translation>Nie udało się usunąć pliku; można go usunąć samodzielnie.</translation>
     </message>
     <message>
         <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
