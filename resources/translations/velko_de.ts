@@ -1059,8 +1059,8 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
         <translation>Die Datei %1 enthält kein Training.</translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database: %2</source>
-        <translation>Die Datei %1 konnte nicht in der Trainingsdatenbank gespeichert werden: %2</translation>
+        <source>%1 could not be stored in the training database: %2.</source>
+        <translation>Die Datei %1 konnte nicht in der Trainingsdatenbank gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>The session of %1 (%2) in %3 is already in the training database.</source>
@@ -1120,6 +1120,22 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
             <numerusform>%n Training</numerusform>
             <numerusform>%n Trainings</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 holds a practice on a target that this program does not know (%2).</source>
+        <translation>Die Datei %1 enthält ein Training auf einer Scheibe, die dieses Programm nicht kennt (%2).</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice of more than %2 aiming traces, more than this program records in one practice.</source>
+        <translation>Die Datei %1 enthält ein Training mit mehr als %2 Zielspuren, mehr als dieses Programm in einem Training aufzeichnet.</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice of more than %2 shots, more than this program records in one practice.</source>
+        <translation>Die Datei %1 enthält ein Training mit mehr als %2 Schüssen, mehr als dieses Programm in einem Training aufzeichnet.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: a practice in it holds the same shot twice.</source>
+        <translation>Die Datei %1 ist beschädigt: Ein Training darin enthält denselben Schuss zweimal.</translation>
     </message>
 </context>
 <context>
