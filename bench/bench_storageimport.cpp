@@ -7,7 +7,9 @@
 // loop, as the window drives it. Figures for each size:
 // - the whole import, from the start of the job to its end;
 // - the longest time that the event loop stayed away from a timer of 1 ms: a frame of the window
-//   waits as long (the longest tick, and what the event loop does between two);
+//   waits as long (the longest tick, and what the event loop does between two); on a loaded
+//   machine this grows with the wait for a processor, so the processor time that the thread
+//   spent between two turns is given too, which the load does not stretch;
 // - the resident memory that the import added at its peak (the peak is reset first);
 // - for a practice that came in, opening it afterwards (its traces and shots loaded), the longest
 //   that took, as the catalogue does when the user picks it.
@@ -37,6 +39,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -131,6 +134,14 @@ void addRows(const QString &document, int shots, int perTrace)
     QSqlDatabase::removeDatabase(QStringLiteral("add"));
 }
 
+// Processor time of the calling thread.
+qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 qint64 statusKiB(const char *field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -155,6 +166,7 @@ struct Run
 {
     double totalMs = 0;
     double longestGapMs = 0;
+    double longestGapCpuMs = 0;
     double peakKiB = 0;
     double openMs = -1;
     bool imported = false;
@@ -172,11 +184,16 @@ Run importOnce(const QString &mainFile, const QString &document, const QString &
 
     QElapsedTimer sinceTurn;
     qint64 longestGap = 0;
+    qint64 longestGapCpu = 0;
+    qint64 cpuAtTurn = threadCpuNs();
     QTimer turns;
     turns.setTimerType(Qt::PreciseTimer);
     turns.setInterval(1);
     QObject::connect(&turns, &QTimer::timeout, [&] {
         longestGap = std::max(longestGap, sinceTurn.nsecsElapsed());
+        const qint64 cpu = threadCpuNs();
+        longestGapCpu = std::max(longestGapCpu, cpu - cpuAtTurn);
+        cpuAtTurn = cpu;
         sinceTurn.restart();
     });
     QEventLoop loop;
@@ -194,6 +211,7 @@ Run importOnce(const QString &mainFile, const QString &document, const QString &
     turns.stop();
     run.totalMs = clock.nsecsElapsed() / 1e6;
     run.longestGapMs = longestGap / 1e6;
+    run.longestGapCpuMs = longestGapCpu / 1e6;
     run.peakKiB = double(statusKiB("VmHWM:") - before);
 
     auto *session = qobject_cast<Session *>(storage.sessionList()->get(uuid));
@@ -217,8 +235,9 @@ int importInThisProcess(const QStringList &arguments)
     TargetManager manager;
     registerBenchTarget(manager);
     const Run run = importOnce(arguments.at(2), arguments.at(3), arguments.at(4));
-    QTextStream(stdout) << run.totalMs << ' ' << run.longestGapMs << ' ' << run.peakKiB << ' '
-                        << run.openMs << ' ' << int(run.imported) << Qt::endl;
+    QTextStream(stdout) << run.totalMs << ' ' << run.longestGapMs << ' ' << run.longestGapCpuMs
+                        << ' ' << run.peakKiB << ' ' << run.openMs << ' ' << int(run.imported)
+                        << Qt::endl;
     return 0;
 }
 
@@ -233,14 +252,15 @@ Run importInAProcess(const QString &mainFile, const QString &document, const QSt
     const QStringList figures = QString::fromLocal8Bit(process.readAllStandardOutput())
                                     .simplified()
                                     .split(QLatin1Char(' '));
-    if (figures.size() != 5)
+    if (figures.size() != 6)
         qFatal("the import process gave no figures");
     Run run;
     run.totalMs = figures.at(0).toDouble();
     run.longestGapMs = figures.at(1).toDouble();
-    run.peakKiB = figures.at(2).toDouble();
-    run.openMs = figures.at(3).toDouble();
-    run.imported = figures.at(4) == QLatin1String("1");
+    run.longestGapCpuMs = figures.at(2).toDouble();
+    run.peakKiB = figures.at(3).toDouble();
+    run.openMs = figures.at(4).toDouble();
+    run.imported = figures.at(5) == QLatin1String("1");
     return run;
 }
 
@@ -272,12 +292,18 @@ int main(int argc, char **argv)
             qFatal("the practice was not exported");
     }
 
-    // Shots in all and shots per aiming; the sizes may be given as arguments (4 per aiming).
+    // Shots in all and shots per aiming; the sizes may be given as arguments, each as N (4 per
+    // aiming) or N/K (K per aiming, 1 to 4: the shots lie 40 samples apart in an aiming of 200),
+    // for a quick run: "1000 10000/1".
     QList<QPair<int, int>> sizes{{1000, 4}, {10000, 4}, {10000, 1}, {40000, 4}, {1000000, 4}};
     if (arguments.size() > 1) {
         sizes.clear();
         for (int i = 1; i < arguments.size(); ++i)
-            sizes.append({arguments.at(i).toInt(), 4});
+            sizes.append(
+                {arguments.at(i).section(QLatin1Char('/'), 0, 0).toInt(),
+                 arguments.at(i).contains(QLatin1Char('/'))
+                     ? qBound(1, arguments.at(i).section(QLatin1Char('/'), 1, 1).toInt(), 4)
+                     : 4});
     }
     for (const auto &size : qAsConst(sizes)) {
         const int shots = size.first;
@@ -289,6 +315,7 @@ int main(int argc, char **argv)
         addRows(document, shots, perTrace);
         std::vector<double> totals;
         std::vector<double> gaps;
+        std::vector<double> cpuGaps;
         std::vector<double> opens;
         double peakKiB = 0;
         bool imported = false;
@@ -301,6 +328,7 @@ int main(int argc, char **argv)
             const Run run = importInAProcess(mainFile, document, uuid);
             totals.push_back(run.totalMs);
             gaps.push_back(run.longestGapMs);
+            cpuGaps.push_back(run.longestGapCpuMs);
             opens.push_back(run.openMs);
             peakKiB = std::max(peakKiB, run.peakKiB);
             imported = run.imported;
@@ -314,6 +342,9 @@ int main(int argc, char **argv)
                     QStringLiteral("ms"));
         printFigure(what + QStringLiteral(": longest wait of a 1 ms timer"), median(gaps),
                     QStringLiteral("ms"));
+        printFigure(what +
+                        QStringLiteral(": longest processor time of the thread between two turns"),
+                    median(cpuGaps), QStringLiteral("ms"));
         printFigure(what + QStringLiteral(": resident memory added at the peak"), peakKiB / 1024.0,
                     QStringLiteral("MiB"));
         if (imported)
