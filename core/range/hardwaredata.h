@@ -6,6 +6,7 @@
 #include "property.h"
 #include "range/calibrationaiming.h"
 #include "range/exposurecontroller.h"
+#include "records/session.h"
 
 #include <QImage>
 #include <QLoggingCategory>
@@ -16,7 +17,6 @@
 #include <limits>
 #include <utility>
 
-class Session;
 class Shot;
 class Trace;
 class VelkoKR;
@@ -114,7 +114,7 @@ public:
     static constexpr int calibrationAimingLimit = 500;
     // A target shift opens no trace in a session that holds this many already: a shift flag
     // that flaps would otherwise open one every other sample, without end.
-    static constexpr int sessionTraceLimit = 10000;
+    static constexpr int sessionTraceLimit = Session::maxTraces;
 
     explicit HardwareData(QObject *parent = nullptr);
     ~HardwareData() override;

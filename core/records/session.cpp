@@ -42,6 +42,16 @@ Session::Session(Storage *storage, QObject *parent, const QString &storedUuid)
 // queue for each one.
 Session::~Session()
 {
+    // The lists of the session's shots and series let them go first, for the same reason as the
+    // list of traces below: each shot's destroyed() would be heard by them.
+    if (m_shotList)
+        m_shotList->clear();
+    if (m_serieList) {
+        for (Serie *serie : m_serieList->items()) {
+            if (serie)
+                serie->_cleanup();
+        }
+    }
     if (m_segmentList) {
         const QList<QPointer<Trace>> traces = m_segmentList->items();
         for (Trace *trace : traces) {

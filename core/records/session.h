@@ -79,6 +79,12 @@ private:
     Q_PROPERTY(QRectF summaryShotsRect READ summaryShotsRect NOTIFY summaryShotsRectChanged)
 
 public:
+    // The most that the program records in one practice: the range opens no more traces on a
+    // target shift (see HardwareData), and records one shot per aiming. A session document that
+    // holds more is refused.
+    static constexpr int maxTraces = 10000;
+    static constexpr int maxShots = 10000;
+
     explicit Session(Storage *storage, QObject *parent = nullptr);
     // A stored session as loading makes it for the storage's list: its uuid is the stored one
     // when that is a valid uuid text (as set_uuid would take it, the uuid is then replaced and

@@ -29,8 +29,12 @@ Trace::~Trace()
 {
     const QList<QPointer<Shot>> shots = m_shotList->items();
     for (Shot *shot : shots) {
-        if (shot && shot->parent() == m_shotList)
+        if (shot && shot->parent() == m_shotList) {
+            // Unheard by the list: finding the sender of each destroyed() among the list's many
+            // connections would make the teardown quadratic.
+            QObject::disconnect(shot, nullptr, m_shotList, nullptr);
             delete shot;
+        }
     }
     _cleanup();
 }

@@ -35,6 +35,25 @@ SqliteRowReader::SqliteRowReader(const QSqlDatabase &db, const QString &statemen
     }
 }
 
+bool SqliteRowReader::inTransaction(const QSqlDatabase &db)
+{
+    sqlite3 *connection = connectionOf(db);
+    return connection && sqlite3_get_autocommit(connection) == 0;
+}
+
+bool SqliteRowReader::idle(const QSqlDatabase &db)
+{
+    sqlite3 *connection = connectionOf(db);
+    if (!connection || sqlite3_get_autocommit(connection) == 0)
+        return false;
+    for (sqlite3_stmt *statement = sqlite3_next_stmt(connection, nullptr); statement;
+         statement = sqlite3_next_stmt(connection, statement)) {
+        if (sqlite3_stmt_busy(statement))
+            return false;
+    }
+    return true;
+}
+
 SqliteRowReader::~SqliteRowReader()
 {
     sqlite3_finalize(m_statement);
@@ -65,6 +84,15 @@ bool SqliteRowReader::next()
     // Done with the statement: its read lock on the file goes now, not when the reader does.
     sqlite3_reset(m_statement);
     return false;
+}
+
+void SqliteRowReader::reset()
+{
+    if (!m_statement)
+        return;
+    sqlite3_reset(m_statement);
+    m_failed = false;
+    m_error.clear();
 }
 
 // What Qt's SQLite driver stores for the column (its default precision keeps floats as double).

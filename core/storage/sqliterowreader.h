@@ -21,11 +21,18 @@ public:
     SqliteRowReader(const SqliteRowReader &) = delete;
     SqliteRowReader &operator=(const SqliteRowReader &) = delete;
 
+    // Whether a transaction is open on the connection (SQLite is not in autocommit mode).
+    static bool inTransaction(const QSqlDatabase &db);
+    // Whether nothing is under way on the connection: no transaction, no statement stepping.
+    static bool idle(const QSqlDatabase &db);
+
     bool isValid() const { return m_statement != nullptr; }
     // Binds the statement's placeholder at `position` (from 0), before the first next().
     bool bind(int position, qint64 value);
     // The next row; false at the end and on a failure, which failed() then tells.
     bool next();
+    // Back before the first row, the bindings kept, so that the statement can run again.
+    void reset();
     bool failed() const { return m_failed; }
     // SQLite's words for the failure.
     QString errorText() const { return m_error; }

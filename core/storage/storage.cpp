@@ -5,6 +5,7 @@
 #include "records/session.h"
 #include "records/shooter.h"
 #include "storage/integritycheck.h"
+#include "storage/sessionimport.h"
 #include "storage/sqliterowreader.h"
 #include "storage/storagefailure.h"
 #include "targets/targetdescriptor.h"

@@ -3,6 +3,7 @@
 #include "models/qqmlobjectlistmodel.h"
 #include "models/qqmlobjectlistproxymodel.h"
 #include "property.h"
+#include "storage/sessioncontentreader.h"
 
 #include <QHash>
 #include <QList>
@@ -22,6 +23,7 @@ class QSqlDatabase;
 class QSqlError;
 class QSqlQuery;
 class Session;
+class SessionImport;
 class Shooter;
 class SqliteRowReader;
 class TargetDescriptor;
@@ -216,9 +218,14 @@ public:
     };
     // The lines that tell the user what became of a document, naming it by `name`.
     static QStringList reportLines(const DocumentReport &report, const QString &name);
+    // Whether an import tells the event log (info, warning, error) what became of each document
+    // and session, or leaves that to its caller, who has the reports.
+    enum class ImportLog { Told, Quiet };
     // The import job's steps run back to back over the documents (no job may be in progress):
-    // the messages of the sessions go to the log as in a job, the summary is the caller's.
-    QList<DocumentReport> importDocumentsNow(const QStringList &paths);
+    // the messages of the sessions go to the log as in a job, unless `log` is Quiet; the summary
+    // is the caller's.
+    QList<DocumentReport> importDocumentsNow(const QStringList &paths,
+                                             ImportLog log = ImportLog::Told);
     // Whether a write would be taken now: the connection takes a write lock at once (no waiting
     // for another process) and gives it back; the reason of a refusal is lastWriteError().
     bool acceptsWrites();
@@ -398,9 +405,15 @@ private:
     bool purgeSession(QSqlDatabase &db, qint64 sessionId);
     // The shots and traces of a session, its row left.
     bool purgeSessionContent(QSqlDatabase &db, qint64 sessionId);
-    // writeSession; a foreign session with `replacing` takes the place of the stored session of
-    // that row id (same row, its traces and shots replaced) in the same transaction.
-    bool writeSession(Session &session, qint64 replacing);
+    bool foreignPerson(const Session &session, qint64 &personId, QString &newShooterName);
+    bool insertShooterRow(QSqlDatabase &db, const QString &name, qint64 &personId);
+    void listStoredShooter(const QString &name, qint64 personId);
+    // The import writes a session in slices: its traces first, where no session names them,
+    // then its row, which takes them in.
+    bool stageTraces(const QList<SessionContentReader::TraceRow> &rows);
+    bool dropStagedTraces();
+    bool commitImportedSession(Session &session, qint64 replacing, int stagedTraces, int shotCount,
+                               int result, qint64 &sessionId);
     void applyBusyTimeout();
     void reloadLists();
 
@@ -408,13 +421,15 @@ private:
     void jobImportStep();
     bool jobMakeTempFile(const QString &folder);
     bool jobImportCopyToTemp();
+    void jobImportCopyFailed();
     bool jobImportOpen();
     bool jobImportCheckSession();
     bool jobImportCopySession();
-    // A document's session whose uuid is stored already: completed, present, conflict or in use;
-    // false when the document failed meanwhile.
-    bool jobImportKnownSession(Session *theirs, Session *mine, bool &wrote);
-    bool jobImportReplace(Session *theirs, Session *mine);
+    // A document's session whose uuid is stored already: true when it completes the stored one,
+    // else told as present, conflict or in use, and done with.
+    bool jobImportStartCompleting();
+    void jobImportCommitSession();
+    void jobImportSessionFailed();
     // Why a document was not taken in, as the user is told.
     enum class ImportFailure {
         Unreadable,
@@ -423,18 +438,24 @@ private:
         NewerVersion,
         OlderVersion,
         Empty,
-        NotStored
+        NotStored,
+        UnknownTarget,
+        TooManyTraces,
+        TooManyShots,
+        RepeatedShot
     };
     static ImportFailure documentFailure(const QByteArray &header, const QString &copyPath);
     DocumentReport &jobReport();
-    // `why` the training database refused a write, when it did; the last write's reason else.
-    void jobImportFileFailed(ImportFailure reason, const QString &why = QString());
-    void jobImportFailed(ImportFailure reason);
+    // `detail`: why the training database refused a write, when it did (the last write's reason
+    // else), or the unknown target.
+    void jobImportFileFailed(ImportFailure reason, const QString &detail = QString());
+    void jobImportFailed(ImportFailure reason, const QString &detail = QString());
+    void jobTell(void (Storage::*signal)(QString), const QString &text);
     bool jobExportCreateTemp();
     bool jobExportCopySession();
     bool jobExportCopyFromTemp();
     bool isListed(const Session *session) const;
-    bool isImportable(Session *session);
+    bool isInUse(Session *session) const;
     void deleteJobStorageAndTempFile();
 
     void _updateCountsDelayed();
@@ -457,11 +478,22 @@ private:
     int m_jobDocumentDone = 0;
     QStringList m_jobImportedUuids;
     QList<QPointer<Shooter>> m_jobImportedShooters;
+    // The document's session in hand (checked, compared or copied a slice a tick), the stored
+    // session it is compared with, and its traces written so far (-1 before the first, see
+    // stageTraces).
+    std::unique_ptr<SessionImport> m_jobSessionImport;
+    // The document being copied, and how much of it so far.
+    std::unique_ptr<QFile> m_jobCopySource;
+    qint64 m_jobCopied = 0;
+    QPointer<Session> m_jobStoredSession;
+    int m_jobStagedTraces = -1;
     // One report per document taken from the queue, for the summary at the job's end.
     QList<DocumentReport> m_jobReports;
     QList<DocumentReport> m_lastImportReports;
     // The documents of importDocumentsNow: no summary, the caller has the reports.
     bool m_jobReportsTaken = false;
+    // The documents of importDocumentsNow with ImportLog::Quiet: no line in the event log.
+    bool m_jobImportQuiet = false;
     // The export's document is in place: its end is told as a success.
     bool m_jobExportWritten = false;
 

@@ -11,25 +11,22 @@
 #include "records/shot.h"
 #include "records/trace.h"
 #include "storage/integritycheck.h"
+#include "storage/sessionimport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QtEndian>
+#include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QtEndian>
 
-#include <cmath>
 #include <cstdio>
 
 namespace {
 
-// The training database refuses lower rates (a CHECK of sessions.sample_rate).
-constexpr int minStoredSampleRate = 50;
 // Room for the "-XXXXXX" of the temporary file and the "-journal" of SQLite within a file name.
 constexpr int maxTempNameLength = 64;
-
-const QString selectUuid = QStringLiteral("SELECT uuid FROM sessions WHERE session_id=?;");
 
 bool hasExtension(const QUrl &url, const QString &extension)
 {
@@ -87,121 +84,31 @@ bool replaceFile(const QString &from, const QString &to)
 #endif
 }
 
-// How a document's session stands to the stored session of the same uuid.
-enum class Relation {
-    // The same practice in the same state.
-    Same,
-    // The same practice, further on: the stored traces, samples and shots are the document's
-    // first ones, and it holds more.
-    Later,
-    // Anything else: another practice, an earlier state, or the same state with other details.
-    Different
-};
-
-bool sameNumber(double a, double b)
+// A pipe or a device would block the program or never end: only a regular file is copied.
+bool openCopySource(const QString &path, QFile &source)
 {
-    return (std::isnan(a) && std::isnan(b)) || a == b;
+    source.setFileName(path);
+    return !path.isEmpty() && QFileInfo(path).isFile() && source.open(QIODevice::ReadOnly) &&
+           !source.isSequential();
 }
 
-bool sameSample(const Trace::Sample &a, const Trace::Sample &b)
+// Up to `bytes` more of the source (all of it for a negative count) into the target; false when
+// the target took fewer bytes than were read. `total` counts what was read.
+bool copyBlocks(QFile &source, QFile &target, qint64 bytes, qint64 &total)
 {
-    return sameNumber(double(a.x()), double(b.x())) && sameNumber(double(a.y()), double(b.y())) &&
-           sameNumber(double(a.angle()), double(b.angle())) && a.trigger() == b.trigger();
-}
-
-// A NaN phase is stored as 1.0: a session in memory and its stored copy are the same shot.
-double storedPhase(double phase)
-{
-    return std::isnan(phase) ? 1.0 : phase;
-}
-
-bool sameShot(const Shot &a, const Shot &b)
-{
-    return a.timer() == b.timer() && a.offset() == b.offset() &&
-           a.serieIndex() == b.serieIndex() && a.isMissed() == b.isMissed() &&
-           storedPhase(a.phase()) == storedPhase(b.phase());
-}
-
-// The traces that a write stores: one without samples holds nothing.
-QList<Trace *> storedTraces(const Session &session)
-{
-    QList<Trace *> traces;
-    for (Trace *trace : session.segmentList()->items()) {
-        if (trace && trace->count() > 0)
-            traces.append(trace);
-    }
-    return traces;
-}
-
-bool sameDetails(const Trace &a, const Trace &b)
-{
-    if (a.timerEnter() != b.timerEnter() || a.values() != b.values())
-        return false;
-    for (int i = 0; i < a.shotList()->count(); ++i) {
-        if (a.shotList()->at(i)->values() != b.shotList()->at(i)->values())
+    char block[4096];
+    qint64 copied = 0;
+    while (!source.atEnd() && (bytes < 0 || copied < bytes)) {
+        const qint64 read = source.read(block, sizeof block);
+        if (read <= 0)
+            break;
+        total += read;
+        copied += read;
+        // A short write leaves a hole in the copy, whatever the total says.
+        if (target.write(block, read) < read)
             return false;
     }
     return true;
-}
-
-// Both sessions loaded. Only the last stored trace may have grown: the practice writes the
-// aiming it is in, and every earlier one is complete.
-Relation relationOf(const Session &mine, const Session &theirs)
-{
-    const Shooter *myShooter = mine.shooter();
-    const Shooter *theirShooter = theirs.shooter();
-    if (!myShooter || !theirShooter ||
-        QString::compare(Storage::escapedNameString(myShooter->name()),
-                         Storage::escapedNameString(theirShooter->name()),
-                         Qt::CaseInsensitive) != 0 ||
-        mine.targetUuid() != theirs.targetUuid() || mine.timer() != theirs.timer() ||
-        mine.sampleRate() != theirs.sampleRate())
-        return Relation::Different;
-    const QList<Trace *> myTraces = storedTraces(mine);
-    const QList<Trace *> theirTraces = storedTraces(theirs);
-    if (myTraces.size() > theirTraces.size())
-        return Relation::Different;
-    bool grown = theirTraces.size() > myTraces.size();
-    bool sameDetail = true;
-    for (int i = 0; i < myTraces.size(); ++i) {
-        const Trace &a = *myTraces.at(i);
-        const Trace &b = *theirTraces.at(i);
-        const bool last = i == myTraces.size() - 1;
-        const int shots = a.shotList()->count();
-        if (a.timerStart() != b.timerStart() || a.count() > b.count() ||
-            shots > b.shotList()->count() ||
-            (!last && (a.count() != b.count() || shots != b.shotList()->count())))
-            return Relation::Different;
-        for (int k = 0; k < a.count(); ++k) {
-            if (!sameSample(a.samples().at(k), b.samples().at(k)))
-                return Relation::Different;
-        }
-        for (int k = 0; k < shots; ++k) {
-            const Shot *x = a.shotList()->at(k);
-            const Shot *y = b.shotList()->at(k);
-            if (!x || !y || !sameShot(*x, *y))
-                return Relation::Different;
-        }
-        if (a.count() < b.count() || shots < b.shotList()->count())
-            grown = true;
-        else
-            sameDetail = sameDetail && sameDetails(a, b);
-    }
-    if (grown)
-        return Relation::Later;
-    // Nothing grew: the details that no shot shows must agree too, or the stored ones stay.
-    sameDetail = sameDetail && mine.comments() == theirs.comments() &&
-                 mine.distance() == theirs.distance() && mine.caliber() == theirs.caliber() &&
-                 mine.position() == theirs.position() && mine.values() == theirs.values();
-    return sameDetail ? Relation::Same : Relation::Different;
-}
-
-// A session's traces and shots leave memory until they are fetched again; nothing is written.
-void releaseContent(Session *session)
-{
-    session->_cleanup();
-    session->_setValuesStored();
-    session->set_requiresFetchMore(true);
 }
 
 } // namespace
@@ -210,24 +117,11 @@ bool _copy(const QString &sourcePath, QFile &target)
 {
     if (sourcePath.isEmpty() || !target.isOpen())
         return false;
-    // A pipe or a device would block the program or never end.
-    if (!QFileInfo(sourcePath).isFile())
-        return false;
-    QFile source(sourcePath);
-    if (!source.open(QIODevice::ReadOnly) || source.isSequential())
+    QFile source;
+    if (!openCopySource(sourcePath, source))
         return false;
     qint64 total = 0;
-    char block[4096];
-    while (!source.atEnd()) {
-        const qint64 read = source.read(block, sizeof block);
-        if (read <= 0)
-            break;
-        total += read;
-        // A short write leaves a hole in the copy, whatever the total says.
-        if (target.write(block, read) < read)
-            return false;
-    }
-    return target.flush() && total == source.size();
+    return copyBlocks(source, target, -1, total) && target.flush() && total == source.size();
 }
 
 bool Storage::deleteSessions(QList<Session *> sessions, QList<Shooter *> shooters)
@@ -461,6 +355,14 @@ bool Storage::jobMakeTempFile(const QString &folder)
 
 void Storage::deleteJobStorageAndTempFile()
 {
+    // Its statements on the document go before the document does, and a session cut short
+    // halfway leaves none of its rows.
+    m_jobSessionImport.reset();
+    m_jobStoredSession = nullptr;
+    m_jobCopySource.reset();
+    if (m_jobStagedTraces >= 0)
+        dropStagedTraces();
+    m_jobStagedTraces = -1;
     delete jobStorage();
     delete jobTempFile();
 }
@@ -475,22 +377,42 @@ Storage::DocumentReport &Storage::jobReport()
     return m_jobReports.last();
 }
 
+// The copy goes a slice a tick: a document may be far larger than anything the program wrote.
 bool Storage::jobImportCopyToTemp()
 {
-    m_jobDocumentOpen = false;
-    m_jobDocumentDone = jobDone();
-    bool ok = jobMakeTempFile(QDir::tempPath());
-    if (ok) {
-        QTemporaryFile *file = jobTempFile();
-        ok = _copy(jobPath(), *file);
-        file->close();
+    constexpr qint64 bytesPerSlice = 8 << 20;
+    if (!m_jobCopySource) {
+        m_jobDocumentOpen = false;
+        m_jobDocumentDone = jobDone();
+        m_jobCopied = 0;
+        m_jobCopySource = std::make_unique<QFile>();
+        if (!jobMakeTempFile(QDir::tempPath()) || !openCopySource(jobPath(), *m_jobCopySource)) {
+            jobImportCopyFailed();
+            return true;
+        }
     }
-    if (!ok) {
-        jobImportFileFailed(ImportFailure::Unreadable);
+    QTemporaryFile *file = jobTempFile();
+    if (!file || !copyBlocks(*m_jobCopySource, *file, bytesPerSlice, m_jobCopied)) {
+        jobImportCopyFailed();
+        return true;
+    }
+    if (!m_jobCopySource->atEnd())
+        return true;
+    const bool complete = file->flush() && m_jobCopied == m_jobCopySource->size();
+    file->close();
+    m_jobCopySource.reset();
+    if (!complete) {
+        jobImportCopyFailed();
         return true;
     }
     set_jobStage(JobImportOpenSecondaryStorage);
     return true;
+}
+
+void Storage::jobImportCopyFailed()
+{
+    m_jobCopySource.reset();
+    jobImportFileFailed(ImportFailure::Unreadable);
 }
 
 // Told from a copy's first bytes: SQLite's header says whether the file is a database at all, and
@@ -520,7 +442,7 @@ Storage::ImportFailure Storage::documentFailure(const QByteArray &header, const 
 
 // The document being imported is not taken in: the log names the file and the reason, and the
 // job's summary gets a line of its own for it.
-void Storage::jobImportFileFailed(ImportFailure reason, const QString &why)
+void Storage::jobImportFileFailed(ImportFailure reason, const QString &detail)
 {
     QString text;
     switch (reason) {
@@ -546,14 +468,40 @@ void Storage::jobImportFileFailed(ImportFailure reason, const QString &why)
     case ImportFailure::NotStored:
         // The reason now, the name later (one pass: the reason may hold anything).
         text = tr("%1 could not be stored in the training database: %2.")
-                   .arg(QStringLiteral("%1"), why.isEmpty() ? failureReason() : why);
+                   .arg(QStringLiteral("%1"), detail.isEmpty() ? failureReason() : detail);
+        break;
+    case ImportFailure::UnknownTarget:
+        // A target's uuid, in the form of the catalogue.
+        text = tr("%1 holds a practice on a target that this program does not know (%2).")
+                   .arg(QStringLiteral("%1"), detail);
+        break;
+    case ImportFailure::TooManyTraces:
+        text = tr("%1 holds a practice of more than %2 aiming traces, more than this program "
+                  "records in one practice.")
+                   .arg(QStringLiteral("%1"), QLocale().toString(Session::maxTraces));
+        break;
+    case ImportFailure::TooManyShots:
+        text = tr("%1 holds a practice of more than %2 shots, more than this program records in "
+                  "one practice.")
+                   .arg(QStringLiteral("%1"), QLocale().toString(Session::maxShots));
+        break;
+    case ImportFailure::RepeatedShot:
+        text = tr("%1 is damaged: a practice in it holds the same shot twice.");
         break;
     }
     jobReport().failure = text;
     jobReport().storeRefused = reason == ImportFailure::NotStored;
     set_jobStage(JobImportCleanup);
     set_jobErrors(jobErrors() + 1);
-    emit error(text.arg(jobPath()));
+    jobTell(&Storage::error, text.arg(jobPath()));
+}
+
+// A line of the event log about a document or one of its sessions, unless the caller asked for
+// the reports alone.
+void Storage::jobTell(void (Storage::*signal)(QString), const QString &text)
+{
+    if (!m_jobImportQuiet)
+        emit(this->*signal)(text);
 }
 
 // Opens the copy. Its sessions are then checked one per tick (jobImportCheckSession) before the
@@ -608,21 +556,34 @@ bool Storage::jobImportOpen()
 }
 
 // Every session of the document, known or not, is checked before anything of it is written: a
-// known one may complete the stored session.
+// known one may complete the stored session. A slice of rows per tick, whatever the sessions
+// hold.
 bool Storage::jobImportCheckSession()
 {
     const QList<QPointer<Session>> &sessions = m_jobSessionList->items();
-    while (m_jobChecked < sessions.size() && !sessions.at(m_jobChecked))
-        ++m_jobChecked;
-    if (m_jobChecked < sessions.size()) {
-        if (!isImportable(sessions.at(m_jobChecked))) {
-            jobImportFailed(ImportFailure::Damaged);
+    int work = SessionImport::workPerSlice;
+    while (work > 0) {
+        if (!m_jobSessionImport) {
+            while (m_jobChecked < sessions.size() && !sessions.at(m_jobChecked))
+                ++m_jobChecked;
+            if (m_jobChecked >= sessions.size()) {
+                set_jobStage(JobImportCopySession);
+                return true;
+            }
+            m_jobSessionImport =
+                std::make_unique<SessionImport>(jobStorage(), sessions.at(m_jobChecked));
+        }
+        if (!m_jobSessionImport->check(work)) {
+            jobImportSessionFailed();
             return true;
         }
-        ++m_jobChecked;
+        if (m_jobSessionImport->checked()) {
+            m_jobSessionImport.reset();
+            ++m_jobChecked;
+        }
     }
-    if (m_jobChecked >= sessions.size())
-        set_jobStage(JobImportCopySession);
+    if (m_jobSessionImport)
+        m_jobSessionImport->release();
     return true;
 }
 
@@ -633,170 +594,239 @@ bool Storage::isListed(const Session *session) const
     return known && m_sessionList->contains(known);
 }
 
-// A session of the document that this storage can take in full: its row passes the loader's
-// checks, and nothing in it would be refused by the training database's own constraints
-// halfway through an import.
-bool Storage::isImportable(Session *session)
+// A range records it, or it waits to be written: a later state is not taken in under it. A
+// session that is only listed counts as changed until it is fetched: it is not.
+bool Storage::isInUse(Session *session) const
 {
-    Storage *document = jobStorage();
-    if (!document || !session || !session->isValid() || session->sampleRate() < minStoredSampleRate)
-        return false;
-    Shooter *shooter = session->shooter();
-    if (!shooter || escapedNameString(shooter->name()).isEmpty())
-        return false;
-    // A row whose uuid the loader refused has been given a new one.
-    {
-        QSqlQuery query(document->database());
-        query.setForwardOnly(true);
-        if (!document->run(query, selectUuid, {QVariant(qint64(session->storageId))}) ||
-            !query.next() || query.value(0).toString() != session->uuid() ||
-            session->uuid().size() != 38)
-            return false;
-    }
-    if (!document->sessionFetchMore(session))
-        return false;
-    bool ok = true;
-    for (Shot *shot : session->shotList()->items()) {
-        const double phase = shot ? shot->phase() : 0.0;
-        if (!shot || (!std::isnan(phase) && (phase < 0.0 || phase > 1.0))) {
-            ok = false;
-            break;
-        }
-    }
-    // The copy loads it again: a document may hold more than memory would take at once.
-    releaseContent(session);
-    return ok;
+    return session->live() || (session->dirty() && !session->requiresFetchMore()) ||
+           session->storageId == 0 || isSessionHeld(session);
 }
 
+// One session of the document a tick at most, in slices: a new one is copied, a known one is
+// compared with the stored one and completes it when it is a later state of it. Sessions that
+// need no write go on in the same tick.
 bool Storage::jobImportCopySession()
 {
-    while (!m_jobSessionList->isEmpty()) {
-        const QPointer<Session> session = m_jobSessionList->at(0);
-        m_jobSessionList->remove(int(0));
-        if (!session) {
-            set_jobDone(jobDone() + 1);
+    int work = SessionImport::workPerSlice;
+    while (work > 0) {
+        if (!m_jobSessionImport) {
+            if (m_jobSessionList->isEmpty()) {
+                set_jobStage(JobImportCleanup);
+                return true;
+            }
+            const QPointer<Session> session = m_jobSessionList->at(0);
+            m_jobSessionList->remove(int(0));
+            if (!session) {
+                set_jobDone(jobDone() + 1);
+                continue;
+            }
+            m_jobSessionImport = std::make_unique<SessionImport>(jobStorage(), session);
+            m_jobStagedTraces = -1;
+            m_jobStoredSession = isListed(session)
+                                     ? qobject_cast<Session *>(m_sessionList->get(session->uuid()))
+                                     : nullptr;
+            const bool started = m_jobStoredSession
+                                     ? m_jobSessionImport->startComparison(this, m_jobStoredSession)
+                                     : m_jobSessionImport->startCopy();
+            if (!started) {
+                jobImportSessionFailed();
+                return true;
+            }
             continue;
         }
-        if (isListed(session)) {
-            auto *mine = qobject_cast<Session *>(m_sessionList->get(session->uuid()));
-            bool wrote = false;
-            if (!jobImportKnownSession(session, mine, wrote))
-                return true;
-            set_jobDone(jobDone() + 1);
-            // At most one write per tick; a comparison alone goes on at once.
-            if (!wrote)
+        SessionImport &import = *m_jobSessionImport;
+        if (m_jobStoredSession && m_jobStagedTraces < 0) {
+            if (import.relation() == SessionImport::Relation::Undecided) {
+                if (!import.compare(work)) {
+                    jobImportSessionFailed();
+                    return true;
+                }
                 continue;
-            if (m_jobSessionList->isEmpty())
-                set_jobStage(JobImportCleanup);
-            return true;
+            }
+            if (!jobImportStartCompleting())
+                continue;
         }
-        Storage *document = jobStorage();
-        const int shootersBefore = m_shooterList->count();
-        if (!document || !document->sessionFetchMore(session)) {
-            jobImportFailed(ImportFailure::Damaged);
-            return true;
+        if (m_jobStagedTraces < 0) {
+            // What an earlier import left half written goes first.
+            if (!dropStagedTraces()) {
+                jobImportFailed(ImportFailure::NotStored);
+                return true;
+            }
+            m_jobStagedTraces = 0;
         }
-        if (!writeSession(*session)) {
-            jobImportFailed(ImportFailure::NotStored);
-            return true;
+        if (!import.copied()) {
+            QList<SessionContentReader::TraceRow> rows;
+            SessionContentReader::TraceRow row;
+            while (work > 0 && !import.copied()) {
+                if (!import.nextTrace(row, work)) {
+                    jobImportSessionFailed();
+                    return true;
+                }
+                rows.append(row);
+            }
+            if (!stageTraces(rows)) {
+                jobImportFailed(ImportFailure::NotStored);
+                return true;
+            }
+            m_jobStagedTraces += rows.size();
+            // The row goes in a tick of its own: it may take in the rows of many ticks.
+            if (import.copied())
+                return true;
+            continue;
         }
-        const qint64 newId = session->pendingStorageId;
-        m_jobImportedUuids.append(session->uuid());
-        for (int i = shootersBefore; i < m_shooterList->count(); ++i)
-            m_jobImportedShooters.append(m_shooterList->at(i));
-        session->unload();
-        if (!initSession(newId))
-            initSessions();
-        ++jobReport().added;
-        set_jobDone(jobDone() + 1);
-        if (m_jobSessionList->isEmpty())
-            set_jobStage(JobImportCleanup);
+        jobImportCommitSession();
         return true;
     }
-    set_jobStage(JobImportCleanup);
+    if (m_jobSessionImport)
+        m_jobSessionImport->release();
     return true;
 }
 
-// The stored session is compared as the program holds it: in memory when it is loaded (a range
-// may be recording it), else as stored.
-bool Storage::jobImportKnownSession(Session *theirs, Session *mine, bool &wrote)
+// The stored session's relation to the document's is known: what is told, and whether the
+// document's session is to be written over it.
+bool Storage::jobImportStartCompleting()
 {
-    Storage *document = jobStorage();
-    if (!document || !document->sessionFetchMore(theirs)) {
-        jobImportFailed(ImportFailure::Damaged);
-        return false;
-    }
-    const bool mineWasUnloaded = mine->requiresFetchMore();
-    const Relation relation =
-        sessionFetchMore(mine) ? relationOf(*mine, *theirs) : Relation::Different;
-    const bool inUse = mine->live() || mine->dirty() || mine->storageId == 0 || isSessionHeld(mine);
-    if (mineWasUnloaded && !mine->requiresFetchMore() && (relation != Relation::Later || inUse))
-        releaseContent(mine);
-    const QString date = sessionDateText(*mine);
-    const QString target = sessionTargetText(*mine);
-    bool ok = true;
-    switch (relation) {
-    case Relation::Same:
-        ++jobReport().present;
-        emit info(tr("The session of %1 (%2) in %3 is already in the training database.")
-                      .arg(date, target, jobPath()));
-        break;
-    case Relation::Different:
-        ++jobReport().conflicts;
-        emit warning(tr("The session of %1 (%2) in %3 differs from the one in the training "
-                        "database, which was kept.")
-                         .arg(date, target, jobPath()));
-        break;
-    case Relation::Later:
-        if (inUse) {
-            ++jobReport().inUse;
-            emit warning(tr("The session of %1 (%2) in %3 is open in a range and was not "
-                            "completed.")
-                             .arg(date, target, jobPath()));
-        } else {
-            ok = jobImportReplace(theirs, mine);
-            wrote = ok;
+    Session *mine = m_jobStoredSession.data();
+    const SessionImport::Relation relation = m_jobSessionImport->relation();
+    const bool completes = mine && relation == SessionImport::Relation::Later && !isInUse(mine);
+    if (completes) {
+        // The comparison read the document's traces; the copy reads them again.
+        if (!m_jobSessionImport->startCopy()) {
+            jobImportSessionFailed();
+            return false;
         }
-        break;
+        return true;
     }
-    releaseContent(theirs);
-    return ok;
+    if (mine) {
+        const QString date = sessionDateText(*mine);
+        const QString target = sessionTargetText(*mine);
+        if (relation == SessionImport::Relation::Same) {
+            ++jobReport().present;
+            jobTell(&Storage::info,
+                    tr("The session of %1 (%2) in %3 is already in the training database.")
+                        .arg(date, target, jobPath()));
+        } else if (relation == SessionImport::Relation::Later) {
+            ++jobReport().inUse;
+            jobTell(&Storage::warning,
+                    tr("The session of %1 (%2) in %3 is open in a range and was not "
+                       "completed.")
+                        .arg(date, target, jobPath()));
+        } else {
+            ++jobReport().conflicts;
+            jobTell(&Storage::warning,
+                    tr("The session of %1 (%2) in %3 differs from the one in the training "
+                       "database, which was kept.")
+                        .arg(date, target, jobPath()));
+        }
+    } else {
+        // The stored session went meanwhile.
+        ++jobReport().conflicts;
+    }
+    m_jobSessionImport.reset();
+    m_jobStoredSession = nullptr;
+    set_jobDone(jobDone() + 1);
+    return false;
 }
 
-// The stored session takes the document's later state in one transaction: the shots that the
-// training database lacked come in.
-bool Storage::jobImportReplace(Session *theirs, Session *mine)
+// Every trace of the document's session is written: its row takes them in, as a new session or
+// in the place of the stored one, which it completes.
+void Storage::jobImportCommitSession()
 {
-    if (!writeSession(*theirs, mine->storageId)) {
-        if (!mine->requiresFetchMore())
-            releaseContent(mine);
-        jobImportFailed(ImportFailure::NotStored);
-        return false;
+    SessionImport &import = *m_jobSessionImport;
+    Session *theirs = import.theirs();
+    Session *mine = m_jobStoredSession.data();
+    const bool completing = !m_jobStoredSession.isNull();
+    if (!theirs || (completing && (!mine || isInUse(mine)))) {
+        // Whatever changed meanwhile, the stored session stays as it is.
+        dropStagedTraces();
+        m_jobStagedTraces = -1;
+        jobImportStartCompleting();
+        return;
     }
-    refreshSession(mine);
-    ++jobReport().completed;
-    emit info(tr("The session of %1 (%2) in %3 was completed with the shots that the training "
-                 "database lacked.")
-                  .arg(sessionDateText(*mine), sessionTargetText(*mine), jobPath()));
-    return true;
+    const int shootersBefore = m_shooterList->count();
+    qint64 sessionId = 0;
+    if (!commitImportedSession(*theirs, completing ? mine->storageId : 0, m_jobStagedTraces,
+                               import.shotCount(), import.result(), sessionId)) {
+        jobImportFailed(ImportFailure::NotStored);
+        return;
+    }
+    m_jobStagedTraces = -1;
+    m_jobSessionImport.reset();
+    m_jobStoredSession = nullptr;
+    if (completing) {
+        refreshSession(mine);
+        ++jobReport().completed;
+        jobTell(&Storage::info,
+                tr("The session of %1 (%2) in %3 was completed with the shots that the training "
+                   "database lacked.")
+                    .arg(sessionDateText(*mine), sessionTargetText(*mine), jobPath()));
+    } else {
+        m_jobImportedUuids.append(theirs->uuid());
+        for (int i = shootersBefore; i < m_shooterList->count(); ++i)
+            m_jobImportedShooters.append(m_shooterList->at(i));
+        if (!initSession(sessionId))
+            initSessions();
+        ++jobReport().added;
+    }
+    set_jobDone(jobDone() + 1);
+    if (m_jobSessionList->isEmpty())
+        set_jobStage(JobImportCleanup);
+}
+
+// The session in hand failed: the document fails for its reason.
+void Storage::jobImportSessionFailed()
+{
+    const SessionImport::Failure failure = m_jobSessionImport->failure();
+    const QString target = m_jobSessionImport->unknownTarget();
+    switch (failure) {
+    case SessionImport::Failure::UnknownTarget:
+        jobImportFailed(ImportFailure::UnknownTarget, target);
+        break;
+    case SessionImport::Failure::TooManyTraces:
+        jobImportFailed(ImportFailure::TooManyTraces);
+        break;
+    case SessionImport::Failure::TooManyShots:
+        jobImportFailed(ImportFailure::TooManyShots);
+        break;
+    case SessionImport::Failure::RepeatedShot:
+        jobImportFailed(ImportFailure::RepeatedShot);
+        break;
+    case SessionImport::Failure::None:
+    case SessionImport::Failure::Damaged:
+        jobImportFailed(ImportFailure::Damaged);
+        break;
+    }
 }
 
 // The document fails as a whole: the new sessions written from it before are taken back, and the
 // rest of it counts as done. A stored session that it completed stays completed: it lost nothing.
-void Storage::jobImportFailed(ImportFailure reason)
+void Storage::jobImportFailed(ImportFailure reason, const QString &detail)
 {
     // Taking back writes again: the reason is the failure's, not the last write's.
-    const QString why = failureReason();
+    const QString why = reason == ImportFailure::NotStored ? failureReason() : detail;
+    m_jobSessionImport.reset();
+    m_jobStoredSession = nullptr;
+    if (m_jobStagedTraces >= 0)
+        dropStagedTraces();
+    m_jobStagedTraces = -1;
     for (const QString &uuid : qAsConst(m_jobImportedUuids)) {
         auto *session = qobject_cast<Session *>(m_sessionList->get(uuid));
-        if (session && !deleteSession(session)) {
+        if (!session)
+            continue;
+        m_lastWriteError.clear();
+        m_lastWriteDetail.clear();
+        if (!deleteSession(session)) {
             emit error(tr("Unable to delete the session of %1 (%2): %3")
                            .arg(sessionDateText(*session), sessionTargetText(*session),
                                 failureReport()));
         }
     }
     for (const QPointer<Shooter> &shooter : qAsConst(m_jobImportedShooters)) {
-        if (shooter && !deleteShooter(shooter.data()))
+        if (!shooter)
+            continue;
+        m_lastWriteError.clear();
+        m_lastWriteDetail.clear();
+        if (!deleteShooter(shooter.data()))
             emit error(tr("Unable to delete shooter %1: %2").arg(shooter->name(), failureReport()));
     }
     jobReport().added = 0;
@@ -836,11 +866,12 @@ QStringList Storage::reportLines(const DocumentReport &report, const QString &na
     return lines;
 }
 
-QList<Storage::DocumentReport> Storage::importDocumentsNow(const QStringList &paths)
+QList<Storage::DocumentReport> Storage::importDocumentsNow(const QStringList &paths, ImportLog log)
 {
     if (jobInProgress())
         return {};
     m_jobReportsTaken = true;
+    m_jobImportQuiet = log == ImportLog::Quiet;
     for (const QString &path : paths)
         importFile(QUrl::fromLocalFile(path));
     m_jobTimer.stop();
@@ -848,6 +879,7 @@ QList<Storage::DocumentReport> Storage::importDocumentsNow(const QStringList &pa
         _jobTimer();
     m_jobTimer.stop();
     m_jobReportsTaken = false;
+    m_jobImportQuiet = false;
     return m_lastImportReports;
 }
 

@@ -8,6 +8,7 @@
 #include "records/shooter.h"
 #include "records/shot.h"
 #include "records/trace.h"
+#include "storage/sessioncontentreader.h"
 #include "storage/sqliterowreader.h"
 #include "storage/storagecodecs.h"
 #include "targets/realvalue.h"
@@ -35,12 +36,6 @@ const QString selectSession = QStringLiteral(
     "comments  FROM sessions WHERE session_id=?;");
 const QString selectSessionValues =
     QStringLiteral("SELECT properties FROM sessions WHERE session_id=?;");
-const QString selectTraces =
-    QStringLiteral("SELECT  trace_id,  timer,  timer_enter,  data,  properties FROM traces WHERE "
-                   "session_id=? ORDER BY timer ASC;");
-const QString selectShots = QStringLiteral(
-    "SELECT  shot_id,  timer,  trace_offset,  phase,  serie_index,  missed,  properties FROM shots "
-    "WHERE trace_id=? ORDER BY timer ASC;");
 
 // Row ids are handled as unsigned 32-bit numbers; 0 means "never stored".
 bool isRowId(qint64 id)
@@ -75,13 +70,6 @@ bool rowsFailed(const QSqlQuery &query)
 bool rowsFailed(const SqliteRowReader &rows)
 {
     return rows.failed();
-}
-
-bool readInteger(const QVariant &value, qint64 &number)
-{
-    bool ok = false;
-    number = value.toLongLong(&ok);
-    return ok;
 }
 
 bool isStoredTimer(qint64 timer)
@@ -461,79 +449,40 @@ bool Storage::fetchSessionContent(Session *session, ValuesBudget &budget)
     if (sampleRate == 0 || !isStoredTimer(session->timer()))
         return false;
 
-    QSqlQuery traces(db);
-    traces.setForwardOnly(true);
-    if (!run(traces, selectTraces, {QVariant(qint64(session->storageId))}))
+    SessionContentReader rows(m_connectionName, session->storageId, &budget);
+    if (!rows.start())
         return false;
-    QSqlQuery shots(db);
-    shots.setForwardOnly(true);
-
-    while (traces.next()) {
-        qint64 traceId = 0;
-        qint64 timer = 0;
-        qint64 timerEnter = 0;
-        if (!readRowId(traces.value(0), traceId) || !readInteger(traces.value(1), timer) ||
-            !isStoredTimer(timer) || !readInteger(traces.value(2), timerEnter))
+    SessionContentReader::TraceRow row;
+    while (!rows.atEnd()) {
+        if (!rows.next(row))
             return false;
-        const QVariant data = traces.value(3);
-        if (!data.canConvert<QByteArray>())
-            return false;
-        bool ok = false;
-        const QVector<Trace::Sample> samples = deserializeSamples(data.toByteArray(), ok);
-        if (!ok || samples.isEmpty() || samples.size() > Trace::maxSamples)
-            return false;
-        const QHash<QString, QVariant> traceValues =
-            deserializeValues(traces.value(4).toByteArray(), ok, &budget);
-        if (!ok)
-            return false;
-
-        Trace *trace = session->appendSegment(timer);
+        Trace *trace = session->appendSegment(row.timer);
         if (!trace)
             return false;
-        trace->storageId = traceId;
+        trace->storageId = row.id;
         if (!session->triggerDataAvailable()) {
-            for (const Trace::Sample &sample : samples) {
+            for (const Trace::Sample &sample : qAsConst(row.samples)) {
                 if (sample.trigger() >= 0) {
                     session->set_triggerDataAvailable(true);
                     break;
                 }
             }
         }
-        if (!trace->_loadSamples(samples))
+        if (!trace->_loadSamples(row.samples))
             return false;
-        trace->set_timerEnter(timerEnter);
-        trace->_loadValues(traceValues);
-
-        if (!run(shots, selectShots, {QVariant(traceId)}))
-            return false;
-        while (shots.next()) {
-            qint64 shotId = 0;
-            qint64 offset = 0;
-            qint64 serieIndex = 0;
-            qint64 missed = 0;
-            if (!readRowId(shots.value(0), shotId) || !readInteger(shots.value(2), offset) ||
-                !readInteger(shots.value(4), serieIndex) || !readInteger(shots.value(5), missed))
-                return false;
-            // The shot names one of the trace's samples, and a series index that the records
-            // take: a jump opens the series between, which stay empty, as when it was recorded.
-            if (offset < 0 || offset >= samples.size() || serieIndex < 0 || serieIndex > 0xFFFF)
-                return false;
-            const QHash<QString, QVariant> shotValues =
-                deserializeValues(shots.value(6).toByteArray(), ok, &budget);
-            if (!ok)
-                return false;
-            Shot *shot = trace->appendShot(ushort(serieIndex), int(offset), missed != 0,
-                                           shots.value(3).toDouble());
+        trace->set_timerEnter(row.timerEnter);
+        trace->_loadValues(row.values);
+        for (const SessionContentReader::ShotRow &shotRow : qAsConst(row.shots)) {
+            Shot *shot = trace->appendShot(ushort(shotRow.serieIndex), shotRow.offset,
+                                           shotRow.missed, shotRow.phase);
             if (!shot)
                 return false;
-            shot->storageId = shotId;
-            shot->_loadValues(shotValues);
+            shot->storageId = shotRow.id;
+            shot->_loadValues(shotRow.values);
         }
-        if (shots.lastError().isValid())
-            return false;
         trace->_clearDirty();
         if (!trace->readOnly())
             trace->set_readOnly(true);
     }
-    return !traces.lastError().isValid();
+    return true;
 }

@@ -59,9 +59,9 @@ QVariant blob(const QByteArray &bytes)
 }
 
 // The values of the session statements, in the order of their column lists.
-QVariantList sessionValues(const Session &session, qint64 personId, const QVariant &valuesBlob)
+QVariantList sessionValues(const Session &session, qint64 personId, const QVariant &valuesBlob,
+                           int shotCount, int result)
 {
-    const StatShots *stat = session.stat();
     return {QVariant(session.uuid()),
             QVariant(personId),
             QVariant(session.targetUuid()),
@@ -73,11 +73,55 @@ QVariantList sessionValues(const Session &session, qint64 personId, const QVaria
             QVariant(int(session.sampleRate())),
             QVariant(int(session.position())),
             QVariant(session.comments()),
-            QVariant(session.shotList()->count()),
+            QVariant(shotCount),
             valuesBlob,
-            QVariant(stat ? stat->resultInt() : 0),
+            QVariant(result),
             QVariant(0)};
 }
+
+QVariantList sessionValues(const Session &session, qint64 personId, const QVariant &valuesBlob)
+{
+    const StatShots *stat = session.stat();
+    return sessionValues(session, personId, valuesBlob, session.shotList()->count(),
+                         stat ? stat->resultInt() : 0);
+}
+
+// The values of a shot row.
+QVariantList shotValues(qint64 traceId, qint64 timer, int offset, double phase, int serieIndex,
+                        bool missed, const QVariant &valuesBlob)
+{
+    // A NaN phase is stored as 1.0.
+    return {QVariant(traceId),
+            QVariant(timer),
+            QVariant(offset),
+            QVariant(std::isnan(phase) ? 1.0 : phase),
+            QVariant(serieIndex),
+            QVariant(missed ? 1 : 0),
+            valuesBlob};
+}
+
+// Free values that the encoder refuses (more than a blob may hold) fail the write, which says so:
+// the values were accepted one by one, but together they may grow beyond it.
+struct ValuesEncoder
+{
+    QVariant operator()(const QHash<QString, QVariant> &values)
+    {
+        const QByteArray bytes = serializeValues(values);
+        if (bytes.isEmpty())
+            refused = true;
+        return blob(bytes);
+    }
+    bool refused = false;
+};
+
+// No session has this id: the traces of a session being imported wait under it.
+constexpr qint64 stagedSessionId = -1;
+const QString flipStagedTraces =
+    QStringLiteral("UPDATE traces SET session_id=? WHERE session_id=?;");
+const QStringList dropStaged{
+    QStringLiteral("DELETE FROM shots WHERE trace_id IN (SELECT trace_id FROM traces WHERE "
+                   "session_id<0);"),
+    QStringLiteral("DELETE FROM traces WHERE session_id<0;")};
 
 } // namespace
 
@@ -109,13 +153,46 @@ bool Storage::writeRow(RowWriter &writer, bool insert, QVariantList values, qint
     return run(writer.updateQuery, writer.updateText, values);
 }
 
-bool Storage::writeSession(Session &session)
+// The person id of a session of another storage: this storage's shooter of that name, ignoring
+// case; a shooter that is not known yet is stored with the session, in its transaction, under
+// the name returned in `newShooterName`. False when the session has no shooter to store.
+bool Storage::foreignPerson(const Session &session, qint64 &personId, QString &newShooterName)
 {
-    return writeSession(session, 0);
+    personId = 0;
+    newShooterName.clear();
+    const Shooter *theirs = session.shooter();
+    if (!theirs)
+        return false;
+    if (Shooter *mine = getShooter(theirs->name(), false)) {
+        personId = mine->storageId();
+        return true;
+    }
+    newShooterName = escapedNameString(theirs->name());
+    return !newShooterName.isEmpty();
 }
 
-bool Storage::writeSession(Session &session, qint64 replacing)
+bool Storage::insertShooterRow(QSqlDatabase &db, const QString &name, qint64 &personId)
 {
+    QSqlQuery personQuery(db);
+    return run(personQuery, insertPerson, {QVariant(name), QVariant(name.toUpper())}) &&
+           insertedId(personQuery, personId);
+}
+
+// A shooter stored with a session's transaction joins the list once it committed.
+void Storage::listStoredShooter(const QString &name, qint64 personId)
+{
+    auto *shooter = new Shooter(this, nullptr);
+    shooter->set_name(name);
+    shooter->set_storageId(personId);
+    shooter->set_storageDirty(false);
+    m_shooterList->append(shooter);
+}
+
+bool Storage::writeSession(Session &session)
+{
+    // Whatever this write fails for is told, not what an earlier one failed for.
+    m_lastWriteError.clear();
+    m_lastWriteDetail.clear();
     if (!session.isValid())
         return false;
     // Its traces and shots are not in memory: writing would store an empty session over the
@@ -128,7 +205,7 @@ bool Storage::writeSession(Session &session, qint64 replacing)
         return false;
     const bool own = m_sessionList->contains(&session);
     const bool foreign = !own && session.storage() != this;
-    if ((!own && !foreign) || (replacing != 0 && !foreign))
+    if (!own && !foreign)
         return false;
     // Storing the shooter (or the transaction) prepares the connection for the write.
     if (!database().isOpen()) {
@@ -151,60 +228,28 @@ bool Storage::writeSession(Session &session, qint64 replacing)
             return false;
         }
         personId = shooter->storageId();
-    } else {
-        Shooter *theirs = session.shooter();
-        if (!theirs)
-            return false;
-        if (Shooter *mine = getShooter(theirs->name(), false)) {
-            personId = mine->storageId();
-        } else {
-            newShooterName = escapedNameString(theirs->name());
-            if (newShooterName.isEmpty())
-                return false;
-        }
+    } else if (!foreignPerson(session, personId, newShooterName)) {
+        return false;
     }
 
     const QList<QPointer<Trace>> traces = session.segmentList()->items();
-    // Free values that the encoder refuses (more than a blob may hold) fail the write, which
-    // says so: the values were accepted one by one, but together they may grow beyond it.
-    bool valuesRefused = false;
-    const auto valuesBlob = [&valuesRefused](const QHash<QString, QVariant> &values) {
-        const QByteArray bytes = serializeValues(values);
-        if (bytes.isEmpty())
-            valuesRefused = true;
-        return blob(bytes);
-    };
+    ValuesEncoder valuesBlob;
+    const bool &valuesRefused = valuesBlob.refused;
     const bool committed = runTransaction([&](QSqlDatabase &db) {
         const QString comments = escapedCommentsString(session.comments());
         if (comments != session.comments())
             session.set_comments(comments);
 
-        if (!newShooterName.isEmpty()) {
-            QSqlQuery personQuery(db);
-            if (!run(personQuery, insertPerson,
-                     {QVariant(newShooterName), QVariant(newShooterName.toUpper())}) ||
-                !insertedId(personQuery, personId))
-                return false;
-        }
+        if (!newShooterName.isEmpty() && !insertShooterRow(db, newShooterName, personId))
+            return false;
         RowWriter sessionRows(db, insertSession, updateSession);
-        if (replacing != 0) {
-            // The stored session keeps its row (and id); what it held goes, the copy's comes.
-            session.pendingStorageId = replacing;
+        session.pendingStorageId = session.storageId;
+        const bool insertSessionRow = session.storageId == 0 || foreign;
+        if (insertSessionRow || session.dirty()) {
             const QVariantList row = sessionValues(session, personId, valuesBlob(session.values()));
-            if (valuesRefused || !purgeSessionContent(db, replacing) ||
-                !writeRow(sessionRows, false, row, replacing, session.pendingStorageId) ||
-                sessionRows.updateQuery.numRowsAffected() != 1)
+            if (valuesRefused || !writeRow(sessionRows, insertSessionRow, row, session.storageId,
+                                           session.pendingStorageId))
                 return false;
-        } else {
-            session.pendingStorageId = session.storageId;
-            const bool insertSessionRow = session.storageId == 0 || foreign;
-            if (insertSessionRow || session.dirty()) {
-                const QVariantList row =
-                    sessionValues(session, personId, valuesBlob(session.values()));
-                if (valuesRefused || !writeRow(sessionRows, insertSessionRow, row,
-                                               session.storageId, session.pendingStorageId))
-                    return false;
-            }
         }
 
         RowWriter traceRows(db, insertTrace, updateTrace);
@@ -235,14 +280,9 @@ bool Storage::writeSession(Session &session, qint64 replacing)
                 const bool insertShotRow = shot->storageId == 0 || foreign;
                 if (!insertShotRow && !shot->isDirty())
                     continue;
-                const double phase = std::isnan(shot->phase()) ? 1.0 : shot->phase();
-                const QVariantList row{QVariant(qint64(trace->pendingStorageId)),
-                                       QVariant(qint64(shot->timer())),
-                                       QVariant(int(shot->offset())),
-                                       QVariant(phase),
-                                       QVariant(serie->indexInSession()),
-                                       QVariant(shot->isMissed() ? 1 : 0),
-                                       valuesBlob(shot->values())};
+                const QVariantList row = shotValues(
+                    trace->pendingStorageId, shot->timer(), shot->offset(), shot->phase(),
+                    serie->indexInSession(), shot->isMissed(), valuesBlob(shot->values()));
                 if (valuesRefused || !writeRow(shotRows, insertShotRow, row, shot->storageId,
                                                shot->pendingStorageId))
                     return false;
@@ -264,13 +304,8 @@ bool Storage::writeSession(Session &session, qint64 replacing)
         return false;
     }
 
-    if (!newShooterName.isEmpty()) {
-        auto *shooter = new Shooter(this, nullptr);
-        shooter->set_name(newShooterName);
-        shooter->set_storageId(personId);
-        shooter->set_storageDirty(false);
-        m_shooterList->append(shooter);
-    }
+    if (!newShooterName.isEmpty())
+        listStoredShooter(newShooterName, personId);
 
     // Storage ids change only now: after any failure every record keeps what it had, and the
     // next write repeats all of it. A foreign session keeps its own ids.
@@ -292,6 +327,100 @@ bool Storage::writeSession(Session &session, qint64 replacing)
             session.set_dirty(false);
         forgetUnsaved(&session);
     }
+    return true;
+}
+
+// The traces of a session being imported go in before its row, each slice in a transaction of
+// its own, under a session id that no session has: until the session's row takes them (see
+// commitImportedSession), nothing reads them, and a failure, a cancel or the end of the program
+// leaves the training database as it was, but for rows that no session names, which the next
+// import removes first.
+bool Storage::stageTraces(const QList<SessionContentReader::TraceRow> &rows)
+{
+    m_lastWriteError.clear();
+    m_lastWriteDetail.clear();
+    ValuesEncoder valuesBlob;
+    const bool &valuesRefused = valuesBlob.refused;
+    const bool committed = runTransaction([&](QSqlDatabase &db) {
+        QSqlQuery traceQuery(db);
+        QSqlQuery shotQuery(db);
+        for (const SessionContentReader::TraceRow &row : rows) {
+            qint64 traceId = 0;
+            if (!run(traceQuery, insertTrace,
+                     {QVariant(stagedSessionId), QVariant(row.timer), QVariant(row.timerEnter),
+                      blob(serializeSamples(row.samples)), valuesBlob(row.values)}) ||
+                valuesRefused || !insertedId(traceQuery, traceId))
+                return false;
+            for (const SessionContentReader::ShotRow &shot : row.shots) {
+                if (!run(shotQuery, insertShot,
+                         shotValues(traceId, shot.timer, shot.offset, shot.phase, shot.serieIndex,
+                                    shot.missed, valuesBlob(shot.values))) ||
+                    valuesRefused)
+                    return false;
+            }
+        }
+        return true;
+    });
+    if (!committed && valuesRefused)
+        noteFailure(tr("its additional data is more than the training database can hold"));
+    return committed;
+}
+
+bool Storage::dropStagedTraces()
+{
+    return runPlainTransaction(dropStaged);
+}
+
+// The session's row, and with it the staged traces, in one transaction: a new session (its
+// shooter stored too when new here), or, for `replacing`, the stored session of that row id,
+// which keeps its row and takes the staged traces in place of its own. The staged traces must
+// all be there.
+bool Storage::commitImportedSession(Session &session, qint64 replacing, int stagedTraces,
+                                    int shotCount, int result, qint64 &sessionId)
+{
+    m_lastWriteError.clear();
+    m_lastWriteDetail.clear();
+    sessionId = 0;
+    qint64 personId = 0;
+    QString newShooterName;
+    if (!foreignPerson(session, personId, newShooterName))
+        return false;
+    session.values();
+    if (session._valuesStored())
+        return false;
+    const QByteArray valuesBytes = serializeValues(session.values());
+    if (valuesBytes.isEmpty()) {
+        noteFailure(tr("its additional data is more than the training database can hold"));
+        return false;
+    }
+    const bool committed = runTransaction([&](QSqlDatabase &db) {
+        const QString comments = escapedCommentsString(session.comments());
+        if (comments != session.comments())
+            session.set_comments(comments);
+        if (!newShooterName.isEmpty() && !insertShooterRow(db, newShooterName, personId))
+            return false;
+        const QVariantList row =
+            sessionValues(session, personId, blob(valuesBytes), shotCount, result);
+        RowWriter sessionRows(db, insertSession, updateSession);
+        if (replacing != 0) {
+            sessionId = replacing;
+            if (!purgeSessionContent(db, replacing) ||
+                !writeRow(sessionRows, false, row, replacing, sessionId) ||
+                sessionRows.updateQuery.numRowsAffected() != 1)
+                return false;
+        } else if (!writeRow(sessionRows, true, row, 0, sessionId)) {
+            return false;
+        }
+        QSqlQuery flip(db);
+        return run(flip, flipStagedTraces, {QVariant(sessionId), QVariant(stagedSessionId)}) &&
+               flip.numRowsAffected() == stagedTraces;
+    });
+    if (!committed) {
+        sessionId = 0;
+        return false;
+    }
+    if (!newShooterName.isEmpty())
+        listStoredShooter(newShooterName, personId);
     return true;
 }
 

@@ -303,6 +303,40 @@ bool readSampleRecords(QDataStream &stream, int count, quint8 flags,
     return true;
 }
 
+// One zlib stream kept for the thread, deflating (level 1, as qCompress is called here) or
+// inflating: setting one up and letting it go again for every blob costs more than the samples of
+// a trace, in pages faulted in and heap given back to the system each time.
+class KeptStream
+{
+public:
+    explicit KeptStream(bool deflating)
+        : m_deflating(deflating)
+    {
+        m_ready = (deflating ? deflateInit(&m_stream, 1) : inflateInit(&m_stream)) == Z_OK;
+    }
+    ~KeptStream()
+    {
+        if (m_ready)
+            m_deflating ? deflateEnd(&m_stream) : inflateEnd(&m_stream);
+    }
+    KeptStream(const KeptStream &) = delete;
+    KeptStream &operator=(const KeptStream &) = delete;
+
+    // Ready for the next blob; null when zlib could not set it up.
+    z_stream *reset()
+    {
+        if (!m_ready ||
+            (m_deflating ? deflateReset(&m_stream) : inflateReset(&m_stream)) != Z_OK)
+            return nullptr;
+        return &m_stream;
+    }
+
+private:
+    z_stream m_stream{};
+    bool m_deflating = false;
+    bool m_ready = false;
+};
+
 } // namespace
 
 QByteArray _encKey()
@@ -327,26 +361,68 @@ QByteArray boundedUncompress(const QByteArray &compressed, int maxSize)
     if (declared == 0 || declared > quint32(maxSize))
         return {};
 
-    QByteArray out(int(declared), Qt::Uninitialized);
-    z_stream stream{};
-    if (inflateInit(&stream) != Z_OK)
+    thread_local KeptStream inflater(false);
+    z_stream *stream = inflater.reset();
+    if (!stream)
         return {};
-    stream.next_in = const_cast<Bytef *>(bytes + 4);
-    stream.avail_in = uInt(compressed.size() - 4);
-    stream.next_out = reinterpret_cast<Bytef *>(out.data());
-    stream.avail_out = uInt(declared);
-    const int result = inflate(&stream, Z_FINISH);
-    const bool complete = result == Z_STREAM_END && stream.avail_out == 0 && stream.avail_in == 0;
-    inflateEnd(&stream);
+    QByteArray out(int(declared), Qt::Uninitialized);
+    stream->next_in = const_cast<Bytef *>(bytes + 4);
+    stream->avail_in = uInt(compressed.size() - 4);
+    stream->next_out = reinterpret_cast<Bytef *>(out.data());
+    stream->avail_out = uInt(declared);
+    const int result = inflate(stream, Z_FINISH);
+    const bool complete =
+        result == Z_STREAM_END && stream->avail_out == 0 && stream->avail_in == 0;
     return complete ? out : QByteArray();
 }
 
+namespace {
+
+// What qCompress(payload, 1) gives, through the thread's kept deflater.
+QByteArray compressed(const QByteArray &payload)
+{
+    thread_local KeptStream deflater(true);
+    z_stream *stream = deflater.reset();
+    if (!stream)
+        return qCompress(payload, 1);
+    const uLong bound = deflateBound(stream, uLong(payload.size()));
+    QByteArray out(int(4 + bound), Qt::Uninitialized);
+    qToBigEndian<quint32>(quint32(payload.size()), out.data());
+    stream->next_in = reinterpret_cast<Bytef *>(const_cast<char *>(payload.constData()));
+    stream->avail_in = uInt(payload.size());
+    stream->next_out = reinterpret_cast<Bytef *>(out.data() + 4);
+    stream->avail_out = uInt(bound);
+    if (deflate(stream, Z_FINISH) != Z_STREAM_END)
+        return qCompress(payload, 1);
+    out.resize(int(4 + stream->total_out));
+    return out;
+}
+
+// No values, as most traces and shots hold: encoded once, and told again without inflating it (a
+// blob costs an inflater or deflater of its own, some hundred kilobytes set up and let go, which
+// for every shot of a large session is most of its cost).
+struct EmptyValues
+{
+    QByteArray payload = valuesPayload({});
+    QByteArray blob = compressed(payload);
+};
+
+const EmptyValues &emptyValues()
+{
+    static const EmptyValues empty;
+    return empty;
+}
+
+} // namespace
+
 QByteArray serializeValues(const QHash<QString, QVariant> &values)
 {
+    if (values.isEmpty())
+        return emptyValues().blob;
     const QByteArray payload = valuesPayload(values);
     if (!valuesPayloadWellFormed(payload))
         return {};
-    return qCompress(payload, 1);
+    return compressed(payload);
 }
 
 bool isStorableValue(const QString &key, const QVariant &value)
@@ -357,6 +433,11 @@ bool isStorableValue(const QString &key, const QVariant &value)
 QHash<QString, QVariant> deserializeValues(const QByteArray &blob, bool &ok, ValuesBudget *budget)
 {
     ok = false;
+    const EmptyValues &empty = emptyValues();
+    if (blob == empty.blob) {
+        ok = valuesPayloadWellFormed(empty.payload, budget);
+        return {};
+    }
     const QByteArray payload = boundedUncompress(blob, maxValuesPayload);
     if (payload.isEmpty() || !valuesPayloadWellFormed(payload, budget))
         return {};
@@ -403,14 +484,14 @@ QByteArray serializeSamples(const QVector<Trace::Sample> &samples)
         }
     }
 
-    const QByteArray compressed = qCompress(payload, 1);
-    const quint16 sum = checksum(compressed);
+    const QByteArray packed = compressed(payload);
+    const quint16 sum = checksum(packed);
     QByteArray body;
-    body.reserve(3 + compressed.size());
+    body.reserve(3 + packed.size());
     body.append(char(QRandomGenerator::global()->generate() & 0xFF));
     body.append(char(sum >> 8));
     body.append(char(sum & 0xFF));
-    body.append(compressed);
+    body.append(packed);
     scramble(body, false);
     body.prepend(char(samplesFormatByte));
     return body;

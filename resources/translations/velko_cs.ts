@@ -1103,6 +1103,10 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
         <translation>Soubor %1 neobsahuje žádný trénink.</translation>
     </message>
     <message>
+        <source>%1 could not be stored in the training database: %2.</source>
+        <translation>Soubor %1 nebylo možné uložit do tréninkové databáze: %2.</translation>
+    </message>
+    <message>
         <source>The session of %1 (%2) in %3 is already in the training database.</source>
         <translation>Trénink z %1 (%2) v souboru %3 už v tréninkové databázi je.</translation>
     </message>
@@ -1168,8 +1172,20 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
         </translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database: %2.</source>
-        <translation>Soubor %1 nebylo možné uložit do tréninkové databáze: %2.</translation>
+        <source>%1 holds a practice of more than %2 aiming traces, more than this program records in one practice.</source>
+        <translation>Soubor %1 obsahuje trénink s více než %2 stopami míření, tedy víc, než tento program zaznamená v jednom tréninku.</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice of more than %2 shots, more than this program records in one practice.</source>
+        <translation>Soubor %1 obsahuje trénink s více než %2 výstřely, tedy víc, než tento program zaznamená v jednom tréninku.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: a practice in it holds the same shot twice.</source>
+        <translation>Soubor %1 je poškozený: trénink v něm obsahuje tentýž výstřel dvakrát.</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice on a target that this program does not know (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1100,6 +1100,10 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
         <translation>Die Datei %1 enthält kein Training.</translation>
     </message>
     <message>
+        <source>%1 could not be stored in the training database: %2.</source>
+        <translation>Die Datei %1 konnte nicht in der Trainingsdatenbank gespeichert werden: %2.</translation>
+    </message>
+    <message>
         <source>The session of %1 (%2) in %3 is already in the training database.</source>
         <translation>Das Training vom %1 (%2) in %3 ist bereits in der Trainingsdatenbank.</translation>
     </message>
@@ -1159,8 +1163,20 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
         </translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database: %2.</source>
-        <translation>Die Datei %1 konnte nicht in der Trainingsdatenbank gespeichert werden: %2.</translation>
+        <source>%1 holds a practice of more than %2 aiming traces, more than this program records in one practice.</source>
+        <translation>Die Datei %1 enthält ein Training mit mehr als %2 Zielspuren, mehr als dieses Programm in einem Training aufzeichnet.</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice of more than %2 shots, more than this program records in one practice.</source>
+        <translation>Die Datei %1 enthält ein Training mit mehr als %2 Schüssen, mehr als dieses Programm in einem Training aufzeichnet.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: a practice in it holds the same shot twice.</source>
+        <translation>Die Datei %1 ist beschädigt: Ein Training darin enthält denselben Schuss zweimal.</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice on a target that this program does not know (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

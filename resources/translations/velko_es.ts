@@ -1100,6 +1100,10 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
         <translation>El archivo %1 no contiene ningún entrenamiento.</translation>
     </message>
     <message>
+        <source>%1 could not be stored in the training database: %2.</source>
+        <translation>No se ha podido guardar el archivo %1 en la base de datos de entrenamiento: %2.</translation>
+    </message>
+    <message>
         <source>The session of %1 (%2) in %3 is already in the training database.</source>
         <translation>El entrenamiento con fecha %1 (%2) de %3 ya está en la base de datos de entrenamiento.</translation>
     </message>
@@ -1159,8 +1163,20 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
         </translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database: %2.</source>
-        <translation>No se ha podido guardar el archivo %1 en la base de datos de entrenamiento: %2.</translation>
+        <source>%1 holds a practice of more than %2 aiming traces, more than this program records in one practice.</source>
+        <translation>El archivo %1 contiene un entrenamiento de más de %2 trazos de puntería, más de los que este programa registra en un entrenamiento.</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice of more than %2 shots, more than this program records in one practice.</source>
+        <translation>El archivo %1 contiene un entrenamiento de más de %2 disparos, más de los que este programa registra en un entrenamiento.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: a practice in it holds the same shot twice.</source>
+        <translation>El archivo %1 está dañado: uno de sus entrenamientos contiene el mismo disparo dos veces.</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice on a target that this program does not know (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1100,6 +1100,10 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
         <translation>Le fichier %1 ne contient aucun entraînement.</translation>
     </message>
     <message>
+        <source>%1 could not be stored in the training database: %2.</source>
+        <translation>Le fichier %1 n&apos;a pas pu être enregistré dans la base de données d&apos;entraînement&#x202f;: %2.</translation>
+    </message>
+    <message>
         <source>The session of %1 (%2) in %3 is already in the training database.</source>
         <translation>L&apos;entraînement (%1, %2) de %3 est déjà dans la base de données d&apos;entraînement.</translation>
     </message>
@@ -1159,8 +1163,20 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
         </translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database: %2.</source>
-        <translation>Le fichier %1 n&apos;a pas pu être enregistré dans la base de données d&apos;entraînement : %2.</translation>
+        <source>%1 holds a practice of more than %2 aiming traces, more than this program records in one practice.</source>
+        <translation>Le fichier %1 contient un entraînement de plus de %2 tracés de visée, plus que ce logiciel n&apos;en enregistre en un entraînement.</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice of more than %2 shots, more than this program records in one practice.</source>
+        <translation>Le fichier %1 contient un entraînement de plus de %2 tirs, plus que ce logiciel n&apos;en enregistre en un entraînement.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: a practice in it holds the same shot twice.</source>
+        <translation>Le fichier %1 est endommagé&#x202f;: un entraînement qu&apos;il contient comporte deux fois le même tir.</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice on a target that this program does not know (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1100,6 +1100,10 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
         <translation>Il file %1 non contiene alcun allenamento.</translation>
     </message>
     <message>
+        <source>%1 could not be stored in the training database: %2.</source>
+        <translation>Impossibile salvare il file %1 nel database di allenamento: %2.</translation>
+    </message>
+    <message>
         <source>The session of %1 (%2) in %3 is already in the training database.</source>
         <translation>L&apos;allenamento in data %1 (%2) in %3 è già nel database di allenamento.</translation>
     </message>
@@ -1159,8 +1163,20 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
         </translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database: %2.</source>
-        <translation>Impossibile salvare il file %1 nel database di allenamento: %2.</translation>
+        <source>%1 holds a practice of more than %2 aiming traces, more than this program records in one practice.</source>
+        <translation>Il file %1 contiene un allenamento con più di %2 tracce di mira, più di quante questo programma ne registri in un allenamento.</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice of more than %2 shots, more than this program records in one practice.</source>
+        <translation>Il file %1 contiene un allenamento con più di %2 colpi, più di quanti questo programma ne registri in un allenamento.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: a practice in it holds the same shot twice.</source>
+        <translation>Il file %1 è danneggiato: uno dei suoi allenamenti contiene lo stesso colpo due volte.</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice on a target that this program does not know (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

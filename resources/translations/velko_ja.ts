@@ -1097,6 +1097,10 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>ファイル %1 には練習が含まれていません。</translation>
     </message>
     <message>
+        <source>%1 could not be stored in the training database: %2.</source>
+        <translation>ファイル %1 を練習データベースに保存できませんでした：%2。</translation>
+    </message>
+    <message>
         <source>The session of %1 (%2) in %3 is already in the training database.</source>
         <translation>%3 の %1 の練習（%2）は、すでに練習データベースにあります。</translation>
     </message>
@@ -1150,8 +1154,20 @@ You need to restart practice session(s) to apply the change.</source>
         </translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database: %2.</source>
-        <translation>ファイル %1 を練習データベースに保存できませんでした：%2。</translation>
+        <source>%1 holds a practice of more than %2 aiming traces, more than this program records in one practice.</source>
+        <translation>ファイル %1 には照準軌跡が %2 本を超える練習が含まれています。このソフトウェアが1回の練習で記録する数を超えています。</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice of more than %2 shots, more than this program records in one practice.</source>
+        <translation>ファイル %1 には射撃が %2 発を超える練習が含まれています。このソフトウェアが1回の練習で記録する数を超えています。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: a practice in it holds the same shot twice.</source>
+        <translation>ファイル %1 は破損しています：含まれている練習に同じ射撃が2回記録されています。</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice on a target that this program does not know (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1100,6 +1100,10 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
         <translation>Filen %1 inneholder ingen trening.</translation>
     </message>
     <message>
+        <source>%1 could not be stored in the training database: %2.</source>
+        <translation>Filen %1 kunne ikke lagres i treningsdatabasen: %2.</translation>
+    </message>
+    <message>
         <source>The session of %1 (%2) in %3 is already in the training database.</source>
         <translation>Treningen fra %1 (%2) i %3 finnes allerede i treningsdatabasen.</translation>
     </message>
@@ -1159,8 +1163,20 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
         </translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database: %2.</source>
-        <translation>Filen %1 kunne ikke lagres i treningsdatabasen: %2.</translation>
+        <source>%1 holds a practice of more than %2 aiming traces, more than this program records in one practice.</source>
+        <translation>Filen %1 inneholder en trening med mer enn %2 siktespor, mer enn dette programmet registrerer i én trening.</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice of more than %2 shots, more than this program records in one practice.</source>
+        <translation>Filen %1 inneholder en trening med mer enn %2 skudd, mer enn dette programmet registrerer i én trening.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: a practice in it holds the same shot twice.</source>
+        <translation>Filen %1 er skadet: en trening i den inneholder det samme skuddet to ganger.</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice on a target that this program does not know (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

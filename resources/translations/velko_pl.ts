@@ -1103,6 +1103,10 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
         <translation>Plik %1 nie zawiera żadnego treningu.</translation>
     </message>
     <message>
+        <source>%1 could not be stored in the training database: %2.</source>
+        <translation>Nie udało się zapisać pliku %1 w bazie danych treningów: %2.</translation>
+    </message>
+    <message>
         <source>The session of %1 (%2) in %3 is already in the training database.</source>
         <translation>Trening z %1 (%2) w pliku %3 jest już w bazie danych treningów.</translation>
     </message>
@@ -1168,8 +1172,20 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
         </translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database: %2.</source>
-        <translation>Nie udało się zapisać pliku %1 w bazie danych treningów: %2.</translation>
+        <source>%1 holds a practice of more than %2 aiming traces, more than this program records in one practice.</source>
+        <translation>Plik %1 zawiera trening z więcej niż %2 śladami celowania, czyli więcej, niż ten program zapisuje w jednym treningu.</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice of more than %2 shots, more than this program records in one practice.</source>
+        <translation>Plik %1 zawiera trening z więcej niż %2 strzałami, czyli więcej, niż ten program zapisuje w jednym treningu.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: a practice in it holds the same shot twice.</source>
+        <translation>Plik %1 jest uszkodzony: zawarty w nim trening zawiera ten sam strzał dwa razy.</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice on a target that this program does not know (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1103,6 +1103,10 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>Файл %1 не содержит ни одной тренировки.</translation>
     </message>
     <message>
+        <source>%1 could not be stored in the training database: %2.</source>
+        <translation>Не удалось сохранить файл %1 в базе данных тренировок: %2.</translation>
+    </message>
+    <message>
         <source>The session of %1 (%2) in %3 is already in the training database.</source>
         <translation>Тренировка от %1 (%2) из файла %3 уже есть в базе данных тренировок.</translation>
     </message>
@@ -1168,8 +1172,20 @@ You need to restart practice session(s) to apply the change.</source>
         </translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database: %2.</source>
-        <translation>Не удалось сохранить файл %1 в базе данных тренировок: %2.</translation>
+        <source>%1 holds a practice of more than %2 aiming traces, more than this program records in one practice.</source>
+        <translation>Файл %1 содержит тренировку с более чем %2 трассами прицеливания — больше, чем эта программа записывает за одну тренировку.</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice of more than %2 shots, more than this program records in one practice.</source>
+        <translation>Файл %1 содержит тренировку с более чем %2 выстрелами — больше, чем эта программа записывает за одну тренировку.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: a practice in it holds the same shot twice.</source>
+        <translation>Файл %1 повреждён: тренировка в нём содержит один и тот же выстрел дважды.</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice on a target that this program does not know (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1100,6 +1100,10 @@ Starta om träningarna för att ändringen ska gälla.</translation>
         <translation>Filen %1 innehåller ingen träning.</translation>
     </message>
     <message>
+        <source>%1 could not be stored in the training database: %2.</source>
+        <translation>Filen %1 kunde inte sparas i träningsdatabasen: %2.</translation>
+    </message>
+    <message>
         <source>The session of %1 (%2) in %3 is already in the training database.</source>
         <translation>Träningen från %1 (%2) i %3 finns redan i träningsdatabasen.</translation>
     </message>
@@ -1159,8 +1163,20 @@ Starta om träningarna för att ändringen ska gälla.</translation>
         </translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database: %2.</source>
-        <translation>Filen %1 kunde inte sparas i träningsdatabasen: %2.</translation>
+        <source>%1 holds a practice of more than %2 aiming traces, more than this program records in one practice.</source>
+        <translation>Filen %1 innehåller en träning med fler än %2 siktspår, fler än det här programmet registrerar i en träning.</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice of more than %2 shots, more than this program records in one practice.</source>
+        <translation>Filen %1 innehåller en träning med fler än %2 skott, fler än det här programmet registrerar i en träning.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: a practice in it holds the same shot twice.</source>
+        <translation>Filen %1 är skadad: en träning i den innehåller samma skott två gånger.</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice on a target that this program does not know (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1097,6 +1097,10 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>文件 %1 不包含任何练习。</translation>
     </message>
     <message>
+        <source>%1 could not be stored in the training database: %2.</source>
+        <translation>无法将文件 %1 保存到练习数据库：%2。</translation>
+    </message>
+    <message>
         <source>The session of %1 (%2) in %3 is already in the training database.</source>
         <translation>%3 中 %1 的练习（%2）已在练习数据库中。</translation>
     </message>
@@ -1150,8 +1154,20 @@ You need to restart practice session(s) to apply the change.</source>
         </translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database: %2.</source>
-        <translation>无法将文件 %1 保存到练习数据库：%2。</translation>
+        <source>%1 holds a practice of more than %2 aiming traces, more than this program records in one practice.</source>
+        <translation>文件 %1 包含一次瞄准轨迹超过 %2 条的练习，超过了本软件在一次练习中记录的数量。</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice of more than %2 shots, more than this program records in one practice.</source>
+        <translation>文件 %1 包含一次射击超过 %2 发的练习，超过了本软件在一次练习中记录的数量。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: a practice in it holds the same shot twice.</source>
+        <translation>文件 %1 已损坏：其中的一次练习两次包含同一发射击。</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice on a target that this program does not know (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

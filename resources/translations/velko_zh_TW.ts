@@ -1097,6 +1097,10 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>檔案 %1 不包含任何練習。</translation>
     </message>
     <message>
+        <source>%1 could not be stored in the training database: %2.</source>
+        <translation>無法將檔案 %1 儲存至練習資料庫：%2。</translation>
+    </message>
+    <message>
         <source>The session of %1 (%2) in %3 is already in the training database.</source>
         <translation>%3 中 %1 的練習（%2）已在練習資料庫中。</translation>
     </message>
@@ -1150,8 +1154,20 @@ You need to restart practice session(s) to apply the change.</source>
         </translation>
     </message>
     <message>
-        <source>%1 could not be stored in the training database: %2.</source>
-        <translation>無法將檔案 %1 儲存至練習資料庫：%2。</translation>
+        <source>%1 holds a practice of more than %2 aiming traces, more than this program records in one practice.</source>
+        <translation>檔案 %1 包含一次瞄準軌跡超過 %2 條的練習，超過了本軟體在一次練習中記錄的數量。</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice of more than %2 shots, more than this program records in one practice.</source>
+        <translation>檔案 %1 包含一次射擊超過 %2 發的練習，超過了本軟體在一次練習中記錄的數量。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: a practice in it holds the same shot twice.</source>
+        <translation>檔案 %1 已損壞：其中的一次練習兩次包含同一發射擊。</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice on a target that this program does not know (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

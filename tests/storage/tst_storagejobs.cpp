@@ -10,10 +10,14 @@
 #include <QDataStream>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTranslator>
 #include <QtEndian>
+
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -222,6 +226,17 @@ private Q_SLOTS:
     void importOfKnownSessionsWritesNothing();
     void importOfAStoredPractice_data();
     void importOfAStoredPractice();
+    void laterStatesInTurn_data();
+    void laterStatesInTurn();
+    void onlyDetailsDiffer_data();
+    void onlyDetailsDiffer();
+    void quietImport_data();
+    void quietImport();
+    void practicesBeyondWhatTheProgramRecords_data();
+    void practicesBeyondWhatTheProgramRecords();
+    void practiceWrittenInSlices_data();
+    void practiceWrittenInSlices();
+    void plainFailureAfterADatabaseFailure();
     void newerFormatVersion();
     void damagedDocumentAmongOthers();
     void importTellsWhyAFileFailed_data();
@@ -473,11 +488,81 @@ Session *practiceState(Storage &storage, const QString &uuid, const QString &sho
     addTrace(session, start, 240, {40, 120, 239});
     if (state == 1) {
         addTrace(session, start + 30000, 150, {60 + shiftedShot});
-    } else {
+    } else if (state == 2) {
         addTrace(session, start + 30000, 300, {60 + shiftedShot, 250});
         addTrace(session, start + 60000, 200, {150});
+    } else {
+        addTrace(session, start + 30000, 300, {60 + shiftedShot, 250});
+        addTrace(session, start + 60000, 280, {150, 270});
+        addTrace(session, start + 90000, 120, {100});
     }
     return session->write() ? session : nullptr;
+}
+
+// The document of one state of a practice, exported from a store of its own.
+QString practiceDocument(const QString &folder, const QString &uuid, int state)
+{
+    const QString document =
+        QDir(folder).filePath(QStringLiteral("state-%1.velko-tarno").arg(state));
+    Storage source;
+    if (!source.createConnection(QDir(folder).filePath(QStringLiteral("state-%1.dat").arg(state)),
+                                 QStringLiteral("state-%1").arg(state)))
+        return QString();
+    Session *session = practiceState(source, uuid, QStringLiteral("Anna"), state);
+    if (!session || !source.exportSessions({session}, QUrl::fromLocalFile(document)) ||
+        !finish(source))
+        return QString();
+    return document;
+}
+
+// Rows added to the last session of a document, as a crafted later state would add them:
+// `traces` traces after the last one, holding `shots` shots between them, each at a sample of its
+// own.
+bool addRows(const QString &document, int traces, int shots)
+{
+    Sql sql(document);
+    QSqlDatabase db = sql.db();
+    const qint64 sessionId =
+        sql.value(QStringLiteral("SELECT MAX(session_id) FROM sessions;")).toLongLong();
+    qint64 timer =
+        sql.value(QStringLiteral("SELECT MAX(timer) FROM traces WHERE session_id=?;"), {sessionId})
+            .toLongLong();
+    const int perTrace = traces > 0 ? (shots + traces - 1) / traces : 0;
+    QVector<Trace::Sample> points;
+    for (int i = 0; i < 2 * perTrace + 1; ++i)
+        points.append(Trace::Sample(float(i % 17), float(i % 11), 0.0f, -1));
+    const QByteArray data = serializeSamples(points);
+    const QByteArray values = serializeValues({});
+    if (!db.transaction())
+        return false;
+    QSqlQuery trace(db);
+    QSqlQuery shot(db);
+    if (!trace.prepare(QStringLiteral("INSERT INTO traces (session_id, timer, timer_enter, data, "
+                                      "properties) VALUES (?, ?, -1, ?, ?);")) ||
+        !shot.prepare(QStringLiteral("INSERT INTO shots (trace_id, timer, trace_offset, phase, "
+                                     "serie_index, missed, properties) VALUES (?, ?, ?, 1.0, 0, "
+                                     "0, ?);")))
+        return false;
+    for (int t = 0; t < traces; ++t) {
+        timer += 600000;
+        trace.addBindValue(sessionId);
+        trace.addBindValue(timer);
+        trace.addBindValue(data);
+        trace.addBindValue(values);
+        if (!trace.exec())
+            return false;
+        const qint64 traceId = trace.lastInsertId().toLongLong();
+        const int count = shots / traces + (t < shots % traces ? 1 : 0);
+        for (int k = 0; k < count; ++k) {
+            shot.addBindValue(traceId);
+            shot.addBindValue(timer + k * 20);
+            shot.addBindValue(2 * k);
+            shot.addBindValue(values);
+            if (!shot.exec())
+                return false;
+        }
+    }
+    return db.commit();
 }
 
 // A document's session of a practice that the training database holds already: a later state
@@ -615,6 +700,389 @@ void TestStorageJobs::importOfAStoredPractice()
     QVERIFY(storage.sessionFetchMore(stored));
     QCOMPARE(stored->shotList()->count(), storedShots);
     QCOMPARE(snapshot(stored), snapshot(again));
+    QCOMPARE(filesIn(m_tempFolder), QStringList());
+}
+
+// Two later states of a stored practice, one document each, imported one after the other (in
+// one job, or one import each): every document completes the session, and the store holds the
+// last state.
+void TestStorageJobs::laterStatesInTurn_data()
+{
+    QTest::addColumn<bool>("oneJob");
+    QTest::addColumn<bool>("storedBefore");
+    QTest::newRow("in one job") << true << true;
+    QTest::newRow("one import each") << false << true;
+    QTest::newRow("the first one adds it, in one job") << true << false;
+    QTest::newRow("the first one adds it, one import each") << false << false;
+}
+
+void TestStorageJobs::laterStatesInTurn()
+{
+    QFETCH(bool, oneJob);
+    QFETCH(bool, storedBefore);
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    const QString folder = QFileInfo(freshPath(QStringLiteral("x"))).absolutePath();
+    QString uuid = QUuid::createUuid().toString().toUpper();
+    if (storedBefore) {
+        Session *first = practiceState(storage, QString(), QStringLiteral("Anna"), 1);
+        QVERIFY(first);
+        first->unload();
+        uuid = first->uuid();
+    }
+    const QString second = practiceDocument(folder, uuid, 2);
+    const QString third = practiceDocument(folder, uuid, 3);
+    QVERIFY(!second.isEmpty() && !third.isEmpty());
+
+    QSignalSpy errors(&storage, &Storage::error);
+    QList<Storage::DocumentReport> reports;
+    if (oneJob) {
+        reports = storage.importDocumentsNow({second, third});
+    } else {
+        reports = storage.importDocumentsNow({second});
+        reports += storage.importDocumentsNow({third});
+    }
+    QCOMPARE(errors.count(), 0);
+    QCOMPARE(reports.size(), 2);
+    for (const Storage::DocumentReport &report : reports) {
+        QVERIFY2(report.failure.isEmpty(), qPrintable(report.failure));
+        QCOMPARE(report.conflicts + report.present + report.inUse, 0);
+    }
+    QCOMPARE(reports.first().added, storedBefore ? 0 : 1);
+    QCOMPARE(reports.first().completed, storedBefore ? 1 : 0);
+    QCOMPARE(reports.last().completed, 1);
+    auto *stored = qobject_cast<Session *>(storage.sessionList()->get(uuid));
+    QVERIFY(stored);
+
+    Storage last;
+    QVERIFY(last.createConnection(QDir(folder).filePath(QStringLiteral("state-3.dat")),
+                                  QStringLiteral("last")));
+    QCOMPARE(storage.sessionList()->count(), 1);
+    QCOMPARE(stored->summaryShotCount(), 8);
+    QCOMPARE(snapshots(storage), snapshots(last));
+    Storage reopened;
+    QVERIFY(reopened.createConnection(mainFile, QStringLiteral("reopened")));
+    QCOMPARE(snapshots(reopened), snapshots(last));
+}
+
+// A document's session that differs from the stored one only in its comments or in a shot's
+// missed flag is another practice, not the one already there: the stored one is kept, and the
+// store keeps every byte.
+void TestStorageJobs::onlyDetailsDiffer_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<bool>("loaded");
+    const QString comments = QStringLiteral("UPDATE sessions SET comments='windy';");
+    const QString missed =
+        QStringLiteral("UPDATE shots SET missed=1 WHERE shot_id=(SELECT MIN(shot_id) FROM shots);");
+    QTest::newRow("comments") << comments << false;
+    QTest::newRow("comments, stored session open") << comments << true;
+    QTest::newRow("missed flag") << missed << false;
+    QTest::newRow("missed flag, stored session open") << missed << true;
+}
+
+void TestStorageJobs::onlyDetailsDiffer()
+{
+    QFETCH(QString, statement);
+    QFETCH(bool, loaded);
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    Session *stored = practiceState(storage, QString(), QStringLiteral("Anna"), 2);
+    QVERIFY(stored);
+    if (!loaded)
+        stored->unload();
+    const QString document = practiceDocument(
+        QFileInfo(freshPath(QStringLiteral("x"))).absolutePath(), stored->uuid(), 2);
+    QVERIFY(!document.isEmpty());
+    QVERIFY(Sql(document).exec(statement));
+
+    const QByteArray before = fileBytes(mainFile);
+    QSignalSpy warnings(&storage, &Storage::warning);
+    QSignalSpy infos(&storage, &Storage::info);
+    const QList<Storage::DocumentReport> reports = storage.importDocumentsNow({document});
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports.first().conflicts, 1);
+    QCOMPARE(reports.first().present, 0);
+    QCOMPARE(stringArguments(infos), QStringList());
+    QCOMPARE(stringArguments(warnings),
+             QStringList{QStringLiteral("The session of %1 (%2) in %3 differs from the one in the "
+                                        "training database, which was kept.")
+                             .arg(Storage::sessionDateText(*stored),
+                                  Storage::sessionTargetText(*stored), document)});
+    QCOMPARE(fileBytes(mainFile), before);
+}
+
+// An import asked to be quiet leaves the event log to its caller: the reports are the same, and
+// no document or session of it gets a line of the log.
+void TestStorageJobs::quietImport_data()
+{
+    QTest::addColumn<bool>("quiet");
+    QTest::newRow("told") << false;
+    QTest::newRow("quiet") << true;
+}
+
+void TestStorageJobs::quietImport()
+{
+    QFETCH(bool, quiet);
+    Storage storage;
+    QVERIFY(
+        storage.createConnection(freshPath(QStringLiteral("main.dat")), QStringLiteral("main")));
+    Session *stored = practiceState(storage, QString(), QStringLiteral("Anna"), 2);
+    QVERIFY(stored);
+    stored->unload();
+    const QString folder = QFileInfo(freshPath(QStringLiteral("x"))).absolutePath();
+    const QString same = practiceDocument(folder, stored->uuid(), 2);
+    const QString later = practiceDocument(folder, stored->uuid(), 3);
+    QVERIFY(!same.isEmpty() && !later.isEmpty());
+    const QString other = QDir(folder).filePath(QStringLiteral("other.velko-tarno"));
+    QVERIFY(QFile::copy(same, other));
+    QVERIFY(Sql(other).exec(QStringLiteral("UPDATE sessions SET comments='windy';")));
+    const QString broken = QDir(folder).filePath(QStringLiteral("broken.velko-tarno"));
+    QVERIFY(writeFile(broken, QByteArray(3000, 'x')));
+
+    QSignalSpy infos(&storage, &Storage::info);
+    QSignalSpy warnings(&storage, &Storage::warning);
+    QSignalSpy errors(&storage, &Storage::error);
+    QSignalSpy confirms(&storage, &Storage::confirm);
+    const QList<Storage::DocumentReport> reports = storage.importDocumentsNow(
+        {same, other, broken, later}, quiet ? Storage::ImportLog::Quiet : Storage::ImportLog::Told);
+    QCOMPARE(reports.size(), 4);
+    QCOMPARE(reports.at(0).present, 1);
+    QCOMPARE(reports.at(1).conflicts, 1);
+    QCOMPARE(reports.at(2).failure, QStringLiteral("%1 is not a session document."));
+    QCOMPARE(reports.at(3).completed, 1);
+    QCOMPARE(stored->summaryShotCount(), 8);
+    const bool told = !quiet;
+    QCOMPARE(infos.count(), told ? 2 : 0);
+    QCOMPARE(warnings.count(), told ? 1 : 0);
+    QCOMPARE(errors.count(), told ? 1 : 0);
+    QCOMPARE(confirms.count(), 0);
+
+    // A job that follows tells the log again.
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(broken)));
+    QVERIFY(finish(storage));
+    QCOMPARE(errors.count(), told ? 2 : 1);
+}
+
+// Practices that the program itself could not have recorded: each refuses its document as a
+// whole with the reason, whether the practice is new or a later state of a stored one, and the
+// store keeps every byte; a practice at the program's bounds comes in. However large the
+// document, the job leaves the event loop free often enough for the window to draw: the longest
+// gap between two turns of a timer of 1 ms is measured against a bound many times the 100 ms that
+// a frame may take.
+void TestStorageJobs::practicesBeyondWhatTheProgramRecords_data()
+{
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<int>("traces");
+    QTest::addColumn<int>("shots");
+    QTest::addColumn<QString>("reason");
+
+    const QString repeat = QStringLiteral(
+        "INSERT INTO shots (trace_id, timer, trace_offset, phase, serie_index, missed, properties) "
+        "SELECT trace_id, timer, trace_offset, phase, serie_index, missed, properties FROM shots "
+        "WHERE shot_id=(SELECT MAX(shot_id) FROM shots);");
+    const QString twice =
+        QStringLiteral("%1 is damaged: a practice in it holds the same shot twice.");
+    const QString unknownTarget =
+        QStringLiteral("UPDATE sessions SET target_uuid='{7D3C5A10-2B4E-4F61-8A9B-0C1D2E3F4A5B}';");
+    const QString notKnown =
+        QStringLiteral("%1 holds a practice on a target that this program does not know "
+                       "({7D3C5A10-2B4E-4F61-8A9B-0C1D2E3F4A5B}).");
+    const QString tooManyTraces =
+        QStringLiteral("%1 holds a practice of more than %2 aiming traces, more than this program "
+                       "records in one practice.")
+            .arg(QStringLiteral("%1"), QLocale().toString(Session::maxTraces));
+    const QString tooManyShots =
+        QStringLiteral("%1 holds a practice of more than %2 shots, more than this program records "
+                       "in one practice.")
+            .arg(QStringLiteral("%1"), QLocale().toString(Session::maxShots));
+    // The practice of the document holds 3 traces and 6 shots before rows are added.
+    for (const bool known : {true, false}) {
+        const char *of = known ? "later state" : "new practice";
+        QTest::addRow("%s, a shot twice", of) << known << repeat << 0 << 0 << twice;
+        QTest::addRow("%s, unknown target", of) << known << unknownTarget << 0 << 0 << notKnown;
+        QTest::addRow("%s, one trace too many", of)
+            << known << QString() << Session::maxTraces - 2 << 0 << tooManyTraces;
+        QTest::addRow("%s, one shot too many", of)
+            << known << QString() << 1 << Session::maxShots - 5 << tooManyShots;
+    }
+    QTest::newRow("40,000 shots more") << true << QString() << 100 << 40000 << tooManyShots;
+    QTest::newRow("at the bounds")
+        << true << QString() << Session::maxTraces - 3 << Session::maxShots - 6 << QString();
+}
+
+void TestStorageJobs::practicesBeyondWhatTheProgramRecords()
+{
+    QFETCH(bool, known);
+    QFETCH(QString, statement);
+    QFETCH(int, traces);
+    QFETCH(int, shots);
+    QFETCH(QString, reason);
+
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    Session *stored = practiceState(storage, QString(), QStringLiteral("Anna"), 1);
+    QVERIFY(stored);
+    stored->unload();
+    const QString document =
+        practiceDocument(QFileInfo(freshPath(QStringLiteral("x"))).absolutePath(),
+                         known ? stored->uuid() : QString(), 2);
+    QVERIFY(!document.isEmpty());
+    if (!statement.isEmpty())
+        QVERIFY(Sql(document).exec(statement));
+    if (traces > 0)
+        QVERIFY(addRows(document, traces, shots));
+    const QByteArray before = fileBytes(mainFile);
+
+    QSignalSpy errors(&storage, &Storage::error);
+    QSignalSpy confirms(&storage, &Storage::confirm);
+    QElapsedTimer sinceTurn;
+    qint64 longestGap = 0;
+    QTimer turns;
+    turns.setTimerType(Qt::PreciseTimer);
+    turns.setInterval(1);
+    connect(&turns, &QTimer::timeout, &turns,
+            [&] { longestGap = std::max(longestGap, sinceTurn.restart()); });
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    turns.start();
+    sinceTurn.start();
+    QVERIFY(finish(storage));
+    turns.stop();
+    QVERIFY2(longestGap < 2000, qPrintable(QStringLiteral("%1 ms").arg(longestGap)));
+
+    const QString name = QFileInfo(document).fileName();
+    if (reason.isEmpty()) {
+        QCOMPARE(errors.count(), 0);
+        QCOMPARE(stringArguments(confirms),
+                 QStringList{QStringLiteral("%1: 1 session(s) completed with the shots that the "
+                                            "training database lacked.")
+                                 .arg(name)});
+        QCOMPARE(stored->summaryShotCount(), Session::maxShots);
+        Sql sql(mainFile);
+        QCOMPARE(sql.value(QStringLiteral("SELECT COUNT(*) FROM traces;")).toInt(),
+                 Session::maxTraces);
+        QCOMPARE(sql.value(QStringLiteral("SELECT COUNT(*) FROM shots;")).toInt(),
+                 Session::maxShots);
+    } else {
+        QCOMPARE(stringArguments(errors), QStringList{reason.arg(document)});
+        QCOMPARE(stringArguments(confirms),
+                 QStringList{QStringLiteral("Unable to import 1 file(s).\n") + reason.arg(name)});
+        QCOMPARE(fileBytes(mainFile), before);
+        QCOMPARE(storage.sessionList()->count(), 1);
+        QCOMPARE(stored->summaryShotCount(), 4);
+    }
+    QCOMPARE(filesIn(m_tempFolder), QStringList());
+}
+
+// A practice too large for one tick is written a slice a tick, its traces where no session names
+// them until its row takes them in: cancelled halfway, or with the program ended halfway, the
+// store holds what it held before. Rows that an end halfway could not take back (a crash) go with
+// the next import, which then brings the practice in whole.
+void TestStorageJobs::practiceWrittenInSlices_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("cancelled") << true;
+    QTest::newRow("program ended") << false;
+}
+
+void TestStorageJobs::practiceWrittenInSlices()
+{
+    QFETCH(bool, cancel);
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    auto storage = std::make_unique<Storage>();
+    QVERIFY(storage->createConnection(mainFile, QStringLiteral("main")));
+    QVERIFY(storedPractice(*storage, QStringLiteral("Anna"), start - 86400000));
+    const QVariantList rowsBefore = rowCounts(mainFile);
+    // A trace that a crash left halfway.
+    QVERIFY(Sql(mainFile).exec(QStringLiteral(
+        "INSERT INTO traces (session_id, timer, timer_enter, data, properties) VALUES (-1, 5, -1, "
+        "x'00', x'00');")));
+    const QString document =
+        practiceDocument(QFileInfo(freshPath(QStringLiteral("x"))).absolutePath(), QString(), 2);
+    QVERIFY(!document.isEmpty());
+    QVERIFY(addRows(document, 400, 400));
+
+    const QString halfway =
+        QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id<0 AND timer>5;");
+    QVERIFY(storage->importFile(QUrl::fromLocalFile(document)));
+    while (storage->jobInProgress() && Sql(mainFile).value(halfway).toInt() == 0)
+        storage->_jobTimer();
+    QVERIFY(storage->jobInProgress());
+    QCOMPARE(storage->sessionList()->count(), 1);
+    if (cancel)
+        storage->jobCancel();
+    else
+        storage.reset();
+    QCOMPARE(rowCounts(mainFile), rowsBefore);
+
+    if (!storage) {
+        storage = std::make_unique<Storage>();
+        QVERIFY(storage->createConnection(mainFile, QStringLiteral("again")));
+    }
+    QVERIFY(Sql(mainFile).exec(QStringLiteral(
+        "INSERT INTO traces (session_id, timer, timer_enter, data, properties) VALUES (-1, 5, -1, "
+        "x'00', x'00');")));
+    const QList<Storage::DocumentReport> reports = storage->importDocumentsNow({document});
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports.first().added, 1);
+    QCOMPARE(rowCounts(mainFile),
+             (QVariantList{1, 2, rowsBefore.at(2).toInt() + 403, rowsBefore.at(3).toInt() + 406}));
+    QCOMPARE(Sql(mainFile).value(QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id<0;")),
+             QVariant(0));
+    QCOMPARE(filesIn(m_tempFolder), QStringList());
+}
+
+// A failure that has no reason of its own tells the general reason, not that of a database
+// failure before it: a write that the storage refuses itself, and an import that cannot store a
+// completed session because its row went behind the import's back.
+void TestStorageJobs::plainFailureAfterADatabaseFailure()
+{
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    storage.setBusyTimeout(0);
+    Session *stored = practiceState(storage, QString(), QStringLiteral("Anna"), 1);
+    QVERIFY(stored);
+    stored->unload();
+    const QString document = practiceDocument(
+        QFileInfo(freshPath(QStringLiteral("x"))).absolutePath(), stored->uuid(), 2);
+    QVERIFY(!document.isEmpty());
+    const QString notStored =
+        QStringLiteral("%1 could not be stored in the training database: %2.");
+    const QString inUse = QStringLiteral("the database is in use by another program");
+    const QString general = QStringLiteral("the training database refused the write");
+
+    {
+        // Another program holds the write lock (readers may go on).
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
+        other.setDatabaseName(mainFile);
+        QVERIFY(other.open() && QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE;")));
+        const QList<Storage::DocumentReport> reports = storage.importDocumentsNow({document});
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(reports.first().failure, notStored.arg(QStringLiteral("%1"), inUse));
+        QVERIFY(reports.first().storeRefused);
+        QCOMPARE(storage.lastWriteError(), inUse);
+        QVERIFY(QSqlQuery(other).exec(QStringLiteral("ROLLBACK;")));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+
+    auto *unwritable = new Session(&storage, nullptr);
+    storage.sessionList()->append(unwritable);
+    QVERIFY(!storage.writeSession(*unwritable));
+    QCOMPARE(storage.lastWriteError(), general);
+
+    QVERIFY(
+        Sql(mainFile).exec(QStringLiteral("DELETE FROM sessions WHERE uuid=?;"), {stored->uuid()}));
+    const QVariantList rowsBefore = rowCounts(mainFile);
+    const QList<Storage::DocumentReport> reports = storage.importDocumentsNow({document});
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports.first().failure, notStored.arg(QStringLiteral("%1"), general));
+    QCOMPARE(rowCounts(mainFile), rowsBefore);
     QCOMPARE(filesIn(m_tempFolder), QStringList());
 }
 

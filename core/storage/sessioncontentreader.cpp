@@ -1,0 +1,194 @@
+#include "storage/sessioncontentreader.h"
+
+#include "storage/sqliterowreader.h"
+#include "storage/storage.h"
+#include "storage/storagecodecs.h"
+
+namespace {
+
+const QString selectTraceIds =
+    QStringLiteral("SELECT trace_id FROM traces WHERE session_id=? ORDER BY timer ASC;");
+const QString selectTrace = QStringLiteral(
+    "SELECT  trace_id,  timer,  timer_enter,  data,  properties FROM traces WHERE trace_id=?;");
+const QString selectShots = QStringLiteral(
+    "SELECT  shot_id,  timer,  trace_offset,  phase,  serie_index,  missed,  properties FROM shots "
+    "WHERE trace_id=? ORDER BY timer ASC;");
+// The counts stop one row beyond the bound (the LIMIT): a session far beyond it costs no more to
+// count than one just beyond. The shots are counted only once the traces are within their bound.
+const QString countTraces =
+    QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM traces WHERE session_id=? LIMIT ?);");
+const QString countShots = QStringLiteral(
+    "SELECT COUNT(*) FROM (SELECT 1 FROM shots WHERE trace_id IN (SELECT trace_id FROM traces "
+    "WHERE session_id=?) LIMIT ?);");
+
+// Row ids are handled as unsigned 32-bit numbers; 0 means "never stored".
+bool readRowId(const SqliteRowReader &row, int column, qint64 &id)
+{
+    bool ok = false;
+    id = row.toLongLong(column, &ok);
+    return ok && id > 0 && id <= qint64(0xFFFFFFFFu);
+}
+
+bool readInteger(const SqliteRowReader &row, int column, qint64 &number)
+{
+    bool ok = false;
+    number = row.toLongLong(column, &ok);
+    return ok;
+}
+
+bool countRows(const QSqlDatabase &db, const QString &statement, qint64 sessionId, int bound,
+               int &count)
+{
+    SqliteRowReader rows(db, statement);
+    if (!rows.bind(0, sessionId) || !rows.bind(1, qint64(bound) + 1) || !rows.next())
+        return false;
+    count = rows.toInt(0);
+    // Read to its end, so that the statement lets its read lock go.
+    return !rows.next() && !rows.failed();
+}
+
+} // namespace
+
+SessionContentReader::SessionContentReader(const QString &connectionName, qint64 sessionId,
+                                           ValuesBudget *budget)
+    : m_connectionName(connectionName)
+    , m_sessionId(sessionId)
+    , m_budget(budget)
+{}
+
+SessionContentReader::~SessionContentReader()
+{
+    release();
+}
+
+QSqlDatabase SessionContentReader::database() const
+{
+    return QSqlDatabase::database(m_connectionName, false);
+}
+
+bool SessionContentReader::countUpTo(int traceBound, int shotBound, int &traces, int &shots)
+{
+    const QSqlDatabase db = database();
+    traces = 0;
+    shots = 0;
+    if (!countRows(db, countTraces, m_sessionId, traceBound, traces))
+        return false;
+    return traces > traceBound || countRows(db, countShots, m_sessionId, shotBound, shots);
+}
+
+bool SessionContentReader::start()
+{
+    m_traceIds.clear();
+    m_next = 0;
+    m_failed = true;
+    SqliteRowReader rows(database(), selectTraceIds);
+    if (!rows.bind(0, m_sessionId))
+        return false;
+    while (rows.next()) {
+        qint64 id = 0;
+        if (!readRowId(rows, 0, id))
+            return false;
+        m_traceIds.append(id);
+    }
+    m_failed = rows.failed();
+    return !m_failed;
+}
+
+bool SessionContentReader::next(TraceRow &row)
+{
+    if (m_failed || atEnd())
+        return false;
+    m_failed = !readTrace(m_traceIds.at(m_next), row) || !readShots(row);
+    ++m_next;
+    return !m_failed;
+}
+
+void SessionContentReader::release()
+{
+    m_traceRow.reset();
+    m_shotRows.reset();
+    if (m_inTransaction) {
+        m_inTransaction = false;
+        const QSqlDatabase db = database();
+        SqliteRowReader end(db, QStringLiteral("COMMIT;"));
+        end.next();
+        // A transaction left open would refuse every write after it.
+        if (SqliteRowReader::inTransaction(db)) {
+            SqliteRowReader rollback(db, QStringLiteral("ROLLBACK;"));
+            rollback.next();
+        }
+    }
+}
+
+void SessionContentReader::holdReads()
+{
+    const QSqlDatabase db = database();
+    // Only on a connection where nothing else is under way, so that the end of it ends nothing
+    // else.
+    if (m_inTransaction || !SqliteRowReader::idle(db))
+        return;
+    SqliteRowReader begin(db, QStringLiteral("BEGIN;"));
+    begin.next();
+    m_inTransaction = !begin.failed() && SqliteRowReader::inTransaction(db);
+}
+
+bool SessionContentReader::readTrace(qint64 id, TraceRow &row)
+{
+    holdReads();
+    if (!m_traceRow)
+        m_traceRow = std::make_unique<SqliteRowReader>(database(), selectTrace);
+    SqliteRowReader &rows = *m_traceRow;
+    rows.reset();
+    if (!rows.bind(0, id) || !rows.next())
+        return false;
+    qint64 traceId = 0;
+    if (!readRowId(rows, 0, traceId) || traceId != id || !readInteger(rows, 1, row.timer) ||
+        row.timer <= 0 || row.timer > Storage::maxStoredTimer ||
+        !readInteger(rows, 2, row.timerEnter))
+        return false;
+    row.id = traceId;
+    const QVariant data = rows.value(3);
+    if (!data.canConvert<QByteArray>())
+        return false;
+    bool ok = false;
+    row.samples = deserializeSamples(data.toByteArray(), ok);
+    if (!ok || row.samples.isEmpty() || row.samples.size() > Trace::maxSamples)
+        return false;
+    row.values = deserializeValues(rows.value(4).toByteArray(), ok, m_budget);
+    rows.reset();
+    return ok;
+}
+
+bool SessionContentReader::readShots(TraceRow &row)
+{
+    row.shots.clear();
+    if (!m_shotRows)
+        m_shotRows = std::make_unique<SqliteRowReader>(database(), selectShots);
+    SqliteRowReader &rows = *m_shotRows;
+    rows.reset();
+    if (!rows.bind(0, row.id))
+        return false;
+    while (rows.next()) {
+        ShotRow shot;
+        qint64 offset = 0;
+        qint64 serieIndex = 0;
+        qint64 missed = 0;
+        if (!readRowId(rows, 0, shot.id) || !readInteger(rows, 2, offset) ||
+            !readInteger(rows, 4, serieIndex) || !readInteger(rows, 5, missed))
+            return false;
+        // The shot names one of the trace's samples, and a series index that the records take:
+        // a jump opens the series between, which stay empty, as when it was recorded.
+        if (offset < 0 || offset >= row.samples.size() || serieIndex < 0 || serieIndex > 0xFFFF)
+            return false;
+        bool ok = false;
+        shot.values = deserializeValues(rows.value(6).toByteArray(), ok, m_budget);
+        if (!ok)
+            return false;
+        shot.offset = int(offset);
+        shot.serieIndex = int(serieIndex);
+        shot.missed = missed != 0;
+        shot.phase = rows.toDouble(3);
+        row.shots.append(shot);
+    }
+    return !rows.failed();
+}
