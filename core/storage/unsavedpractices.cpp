@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRegularExpression>
-#include <QSignalBlocker>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -314,11 +313,8 @@ void UnsavedPractices::restore()
         const bool again =
             std::all_of(documents.begin(), documents.end(),
                         [this](const QString &path) { return m_tried.contains(path); });
-        QList<Storage::DocumentReport> reports;
-        {
-            const QSignalBlocker quiet(again ? m_storage.data() : nullptr);
-            reports = m_storage->importDocumentsNow(documents);
-        }
+        const QList<Storage::DocumentReport> reports = m_storage->importDocumentsNow(
+            documents, again ? Storage::ImportLog::Quiet : Storage::ImportLog::Told);
         for (const QString &path : documents) {
             if (!m_tried.contains(path))
                 m_tried.append(path);
