@@ -376,7 +376,9 @@ private Q_SLOTS:
         QVERIFY(std::fabs(circle.width() - 2 * r) < 1e-6);
     }
 
-    // Start, pause, resume, run out; toggle and stop. The replay runs at 20 times real time.
+    // Start, pause, resume, run out; toggle and stop. The replay starts at a tenth of real time,
+    // so that it is still on when the test pauses it however busy the machine, and resumes at 20
+    // times real time.
     void replay_data()
     {
         QTest::addColumn<bool>("selectShot");
@@ -391,7 +393,7 @@ private Q_SLOTS:
         Trace *trace = recording.trace(301);
         Shot *shot = trace->appendShot(0, 100, false, recordbuilder::notANumber);
         TraceSelection selection;
-        selection.set_replaySpeed(2000);
+        selection.set_replaySpeed(10);
         selection.set_selection(selectShot ? static_cast<QObject *>(shot) : trace);
         QVERIFY(selection.replayAllowed());
         QTimeLine *timeLine = replayTimeLine(selection);
@@ -400,20 +402,25 @@ private Q_SLOTS:
         selection.startReplay();
         QVERIFY(selection.replayActive());
         QVERIFY(!selection.replayPaused());
-        QCOMPARE(timeLine->duration(), 150); // 3 s at 2000 %
+        QCOMPARE(timeLine->duration(), 30000); // 3 s at 10 %
         QTRY_VERIFY(selection.position() > 0);
 
         selection.pauseReplay();
         QVERIFY(selection.replayActive());
         QVERIFY(selection.replayPaused());
         const int paused = selection.position();
-        QTest::qWait(100);
+        QVERIFY(paused < 300);
+        // Only the time line moves the position, and it stands still.
+        QCOMPARE(timeLine->state(), QTimeLine::NotRunning);
+        QCoreApplication::processEvents();
         QCOMPARE(selection.position(), paused);
         // While the replay is on, the statistics follow the position.
         if (paused >= 50)
             QCOMPARE(selection.averageAimingPoint(), QPointF(paused - 25, 2 * paused - 50));
 
-        // Resuming continues from the position over the time that is left.
+        // Resuming continues from the position over the time that is left, at the speed then
+        // chosen.
+        selection.set_replaySpeed(2000);
         selection.resumeReplay();
         QVERIFY(!selection.replayPaused());
         QVERIFY(selection.replayActive());
