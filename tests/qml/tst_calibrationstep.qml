@@ -63,7 +63,7 @@ Item {
         function toCalibration(withSensor) {
             var sensor = null
             if (withSensor) {
-                address = testHook.plugSensor({ port: "calibration" })
+                address = testHook.plugSensor({ port: "calibration", testClock: true })
                 sensor = testHook.sensorObject(address)
                 tryCompare(sensor, "initialized", true)
             }
@@ -81,11 +81,12 @@ Item {
                 awaitStream()
         }
 
-        // The sensor streams in the state the range asked for, past the moment in which the
-        // sensor object drops samples after configuring it.
+        // The sensor has the configuration of the state the range asked for, and its clock is
+        // past the moment in which the sensor object drops samples after configuring it. No
+        // packet is sent meanwhile: the sensor has seen nothing in that state yet.
         function awaitStream() {
-            tryVerify(function() { return testHook.sendPackets(address, 1) > 0 })
-            wait(150)
+            tryVerify(function() { return testHook.sensorConfigured(address) })
+            verify(testHook.passDropWindow(address))
         }
 
         function send(packets) {

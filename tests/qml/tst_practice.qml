@@ -117,16 +117,17 @@ Item {
             }
         }
 
-        // The state a step asked for is configured: the sensor streams again, past the moment
+        // The state a step asked for is configured, and the sensor's clock is past the moment
         // in which its object drops the samples after a configuration.
         function awaitStream(state) {
             tryCompare(range().hardware, "state", state)
-            wait(250)
+            tryVerify(function() { return testHook.sensorConfigured(address) })
+            verify(testHook.passDropWindow(address))
         }
 
         function test_wholePractice() {
             var hardware = range().hardware
-            address = testHook.plugSensor({ port: "practice" })
+            address = testHook.plugSensor({ port: "practice", testClock: true })
             var sensor = testHook.sensorObject(address)
             verify(testHook.startShooter(address, pace, false))
 

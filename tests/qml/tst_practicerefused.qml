@@ -80,13 +80,14 @@ Item {
 
         function awaitStream(state) {
             tryCompare(range().hardware, "state", state)
-            wait(250)
+            tryVerify(function() { return testHook.sensorConfigured(address) })
+            verify(testHook.passDropWindow(address))
         }
 
         function test_refusedPracticeIsShownAndKept() {
             verify(app.storage.addShooter("Refused Walker"))
             app.lastShooterName = "Refused Walker"
-            address = testHook.plugSensor({ port: "refused" })
+            address = testHook.plugSensor({ port: "refused", testClock: true })
             var sensor = testHook.sensorObject(address)
             verify(testHook.startShooter(address, pace, false))
 

@@ -64,9 +64,11 @@ Item {
             testHook.discardSessions()
         }
 
+        // The sensor has the configuration of the state the range asked for, and its clock is
+        // past the moment in which the sensor object drops samples after configuring it.
         function awaitStream() {
-            tryVerify(function() { return testHook.sendPackets(address, 1) > 0 })
-            wait(150)
+            tryVerify(function() { return testHook.sensorConfigured(address) })
+            verify(testHook.passDropWindow(address))
         }
 
         function send(packets) {
@@ -88,7 +90,7 @@ Item {
 
         // Through calibration with one shot to the shooting step, waiting for the sensor there.
         function toShooting() {
-            address = testHook.plugSensor({ port: "shooting" })
+            address = testHook.plugSensor({ port: "shooting", testClock: true })
             var sensor = testHook.sensorObject(address)
             tryCompare(sensor, "initialized", true)
             range.gotoHome()
