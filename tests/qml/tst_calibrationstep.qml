@@ -192,6 +192,27 @@ Item {
                 save(page, "practice_calibration_preview.png")
         }
 
+        // A sensor that has seen nothing in the preview shows the hint, not the picture that
+        // the sensor before it showed.
+        function test_previewOfTheNextSensor() {
+            toCalibration(true)
+            var page = openPage()
+            mouseClick(part(page, "previewModeBox"))
+            awaitStream()
+            testHook.setAim(address, { tilt: 0.02 })
+            send(30)
+            tryCompare(part(page, "viewLoader").item, "objectName", "previewImage")
+
+            page.destroy()
+            testHook.unplugSensor(address)
+            toCalibration(true)
+            page = openPage()
+            mouseClick(part(page, "previewModeBox"))
+            compare(range.calibrationPreviewMode, true)
+            awaitStream()
+            compare(part(page, "viewLoader").item.objectName, "previewHint")
+        }
+
         function test_threeShotsAndClear() {
             toCalibration(true)
             var page = openPage()
