@@ -233,13 +233,11 @@ private:
     // drops after configuring lie behind the clock afterwards.
     bool settle()
     {
-        QElapsedTimer timer;
-        timer.start();
         QCoreApplication::processEvents();
-        while (m_sensor->syncStateStage() != VelkoKR::SyncIdle && timer.elapsed() < 5000)
-            QTest::qWait(1);
+        const bool configured = QTest::qWaitFor(
+            [this] { return m_sensor->syncStateStage() == VelkoKR::SyncIdle; });
         m_now += 200;
-        return m_sensor->syncStateStage() == VelkoKR::SyncIdle;
+        return configured;
     }
 
     // Shooter, sensor, target and a calibration of three shots: the range is shooting.

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimeLine>
+#include <QTimer>
 
 #include <cmath>
 #include <memory>
@@ -110,6 +111,17 @@ QStringList shown(const TraceSelection &selection)
                          .arg(mark->breach().x())
                          .arg(mark->breach().y()));
     return lines;
+}
+
+// A record change asks for its rebuild with a zero timer, started at once. A zero timer started
+// after it fires after it: once this one has fired, the rebuilds asked for so far have run.
+bool passRebuildsAskedFor()
+{
+    QTimer marker;
+    marker.setSingleShot(true);
+    QSignalSpy fired(&marker, &QTimer::timeout);
+    marker.start(0);
+    return QTest::qWaitFor([&fired] { return !fired.isEmpty(); });
 }
 
 QTimeLine *replayTimeLine(TraceSelection &selection)
@@ -698,7 +710,7 @@ private Q_SLOTS:
         } else {
             recording.session->set_controlInterval1Sec(0.2);
         }
-        QTest::qWait(5); // the rebuild that record changes ask for
+        QVERIFY(passRebuildsAskedFor());
 
         TraceSelection fresh;
         fresh.set_showTrace(kept.showTrace());
@@ -791,7 +803,7 @@ private Q_SLOTS:
         if (change == QLatin1String("target")) {
             QSignalSpy rebuilt(&selection, &TraceSelection::positionChanged);
             recording.target->set_defaultTraceThickness(7.0);
-            QTest::qWait(20);
+            QVERIFY(passRebuildsAskedFor());
             QCOMPARE(rebuilt.count(), 0);
         }
     }
@@ -813,7 +825,7 @@ private Q_SLOTS:
         selection.startReplay();
         Recording::append(former, 301, 5);
         former->appendShot(0, 302, false, recordbuilder::notANumber);
-        QTest::qWait(20);
+        QVERIFY(passRebuildsAskedFor());
         QVERIFY(selection.replayActive());
         QCOMPARE(selection.endPosition(), 300);
 
