@@ -89,6 +89,8 @@ Item {
             verify(testHook.passDropWindow(address))
         }
 
+        // The packets are decoded as they are sent; one pass of the event loop runs what their
+        // samples left to it, as between a real sensor's reads.
         function send(packets) {
             compare(testHook.sendPackets(address, packets), packets)
             wait(0)

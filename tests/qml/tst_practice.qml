@@ -104,8 +104,9 @@ Item {
                 keyClick(text.charAt(i))
         }
 
-        // The shooter's script, a burst at a time with the events in between; the sensor
-        // object decodes the packets from the event loop.
+        // The shooter's script, a burst at a time. The sensor object decodes a packet as it is
+        // sent; one pass of the event loop after each burst runs what the samples left to it,
+        // as it runs between a real sensor's reads.
         function advance(packets) {
             var sent = 0
             while (sent < packets) {

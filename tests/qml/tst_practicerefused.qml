@@ -67,6 +67,8 @@ Item {
             mouseClick(item)
         }
 
+        // A burst at a time, with one pass of the event loop after each, as between a real
+        // sensor's reads.
         function advance(packets) {
             var sent = 0
             while (sent < packets) {
