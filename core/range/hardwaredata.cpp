@@ -123,6 +123,12 @@ void HardwareData::clearPreviewHistories()
     m_angleHistory.clear();
 }
 
+void HardwareData::clearPreviewImage()
+{
+    set_calibrationPreviewImage(QImage());
+    set_calibrationPreviewWithinTarget(false);
+}
+
 void HardwareData::onStateJustChanged(State state, State previous)
 {
     // Leaving.
@@ -146,6 +152,8 @@ void HardwareData::onStateJustChanged(State state, State previous)
     case CalibrationPreview:
         clearPreviewHistories();
         set_calibrationPreviewShotImage(QImage());
+        // Nothing seen yet in this preview: not the last picture of an earlier one.
+        clearPreviewImage();
         break;
     case Stoped:
     case ConfigureSelectDevice:
@@ -202,8 +210,9 @@ void HardwareData::onDeviceChanged(VelkoKRBase *sensor)
     _calibrationStorage(false);
     updateDeviceState();
     set_calibrationPreviewShotHit(false);
-    // Another sensor's shot picture is not this one's.
+    // Another sensor's pictures are not this one's.
     set_calibrationPreviewShotImage(QImage());
+    clearPreviewImage();
     onFlowReset();
 }
 

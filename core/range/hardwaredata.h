@@ -196,6 +196,8 @@ private:
     void clearCalibrationAiming();
     void clearCalibrationAimings();
     void clearPreviewHistories();
+    // The live picture of the preview and whether it sees the target: nothing seen.
+    void clearPreviewImage();
     bool usableMapping() const;
     void clearPixelsPerMm();
     void clearLastPointHwAngle();

@@ -233,13 +233,11 @@ private:
     // drops after configuring lie behind the clock afterwards.
     bool settle()
     {
-        QElapsedTimer timer;
-        timer.start();
         QCoreApplication::processEvents();
-        while (m_sensor->syncStateStage() != VelkoKR::SyncIdle && timer.elapsed() < 5000)
-            QTest::qWait(1);
+        const bool configured = QTest::qWaitFor(
+            [this] { return m_sensor->syncStateStage() == VelkoKR::SyncIdle; });
         m_now += 200;
-        return m_sensor->syncStateStage() == VelkoKR::SyncIdle;
+        return configured;
     }
 
     // Shooter, sensor, target and a calibration of three shots: the range is shooting.
@@ -589,8 +587,10 @@ private Q_SLOTS:
         }
         QCOMPARE(storedShotCount(uuid), 2);
         StoreRefusal lock(m_app.get(), QStringLiteral("locked database"));
-        // The program's own waiting from here on.
-        m_app->storage()->setBusyTimeout(-1);
+        // Each write of the practice would wait 30 s for the lock (SQLite's own wait is 5 s);
+        // the quit puts its one budget for all of them in place of that.
+        const int writeWait = 30000;
+        m_app->storage()->setBusyTimeout(writeWait);
         QSignalSpy saving(m_app.get(), &AppData::savingChanged);
 
         QElapsedTimer quitting;
@@ -598,9 +598,11 @@ private Q_SLOTS:
         quit();
         const qint64 took = quitting.elapsed();
         qInfo("the quit took %lld ms", took);
-        // SQLite's own wait of 5 s for a single write would exceed this (for each write, 15 s and
-        // more); the quit is meant to end within 3 s.
-        QVERIFY2(took < 5000, qPrintable(QString::number(took)));
+        // Ten times the budget, however busy the machine, and still half of a single write's
+        // wait (bench_quit measures the quit itself).
+        const qint64 bound = 10 * AppData::quitWriteBudget;
+        QVERIFY(bound <= writeWait / 2);
+        QVERIFY2(took < bound, qPrintable(QString::number(took)));
         QCOMPARE(saving.count(), 2);
         QCOMPARE(saving.at(0).at(0).toBool(), true);
         QCOMPARE(saving.at(1).at(0).toBool(), false);

@@ -118,8 +118,7 @@ private:
         QSignalSpy completed(&sensor, &UsbDeviceBase::requestCompleted);
         if (!sensor.vendorRequestAsync(request))
             return VendorRequest();
-        if (completed.isEmpty())
-            completed.wait(1000);
+        QTest::qWaitFor([&completed] { return !completed.isEmpty(); });
         if (completed.size() != 1)
             return VendorRequest();
         return completed.first().first().value<VendorRequest>();
@@ -248,7 +247,7 @@ private Q_SLOTS:
         VendorRequest sync = readRequest(0x40, 8);
         QVERIFY(!sensor.vendorRequest(sync));
         QCOMPARE(sensor.requestLog().size(), 1);
-        QVERIFY(completed.wait(1000));
+        QTRY_COMPARE(completed.size(), 1);
         QVERIFY(!sensor.asyncRequestInFlight());
         QCOMPARE(completed.size(), 1);
     }
@@ -448,15 +447,20 @@ private Q_SLOTS:
         QVERIFY(sensor.open());
         QSignalSpy completed(&sensor, &UsbDeviceBase::requestCompleted);
         QVERIFY(sensor.vendorRequestAsync(readRequest(0x44, 4)));
+        // Started after the submission with the same delay, this timer fires after the moment
+        // the completion would have come.
+        bool passed = false;
+        QTimer::singleShot(mode == SimulatedSensor::CompleteDelayed ? 5 : 0, &sensor,
+                           [&passed] { passed = true; });
         sensor.close();
         QVERIFY(!sensor.asyncRequestInFlight());
         if (reopen)
             QVERIFY(sensor.open());
-        QTest::qWait(20);
+        QTRY_VERIFY(passed);
         QCOMPARE(completed.size(), 0);
         if (reopen) {
             QVERIFY(sensor.vendorRequestAsync(readRequest(0x45, 4)));
-            QVERIFY(completed.wait(1000));
+            QTRY_COMPARE(completed.size(), 1);
             QCOMPARE(completed.first().first().value<VendorRequest>().request, quint8(0x45));
         }
     }
@@ -492,7 +496,7 @@ private Q_SLOTS:
         QVERIFY(!sensor.vendorRequestAsync(readRequest(0x40, 8)));
 
         sensor.holdCompletions(false);
-        QVERIFY(completed.wait(1000));
+        QTRY_COMPARE(completed.size(), 1);
         QCOMPARE(completed.size(), 1);
         const VendorRequest done = completed.first().first().value<VendorRequest>();
         QVERIFY(done.success);
@@ -509,7 +513,7 @@ private Q_SLOTS:
         QSignalSpy completed(&sensor, &UsbDeviceBase::requestCompleted);
         QVERIFY(sensor.vendorRequestAsync(readRequest(0x44, 4)));
         sensor.unplug();
-        QVERIFY(completed.wait(1000));
+        QTRY_COMPARE(completed.size(), 1);
         const VendorRequest done = completed.first().first().value<VendorRequest>();
         QVERIFY(!done.success);
         QVERIFY(done.data.isEmpty());
@@ -595,7 +599,10 @@ private Q_SLOTS:
         device.join(); // finished and queued, not yet delivered
         device.close();
         QVERIFY(device.open());
-        QTest::qWait(10);
+        // Queued after the report, so delivered after it.
+        bool passed = false;
+        QMetaObject::invokeMethod(this, [&passed] { passed = true; }, Qt::QueuedConnection);
+        QTRY_VERIFY(passed);
         QCOMPARE(reports, 1);
         QVERIFY(device.vendorRequestAsync(readRequest(0x44, 4)));
         QTRY_COMPARE(reports, 2);

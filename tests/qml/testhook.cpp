@@ -859,7 +859,42 @@ QString TestHook::plugSensor(const QVariantMap &options)
     const int failingCode = options.value(QStringLiteral("failingRequest")).toInt(&failing);
     if (sensor && failing)
         sensor->failRequestCode(quint8(failingCode), -1);
+    m_clocks.remove(address);
+    if (sensor && options.value(QStringLiteral("testClock"), false).toBool()) {
+        auto *object = qobject_cast<VelkoKRBase *>(sensorObject(address));
+        if (!object)
+            return QString();
+        // From the real time on, so that what the program stamps with it looks as usual.
+        auto clock = std::make_shared<ManualClock>();
+        clock->now = QDateTime::currentMSecsSinceEpoch();
+        const auto read = [clock] { return clock->now; };
+        sensor->setClock(read);
+        object->setClock(read);
+        m_clocks.insert(address, clock);
+    }
     return address;
+}
+
+bool TestHook::sensorConfigured(const QString &address) const
+{
+    const auto *object = qobject_cast<const VelkoKR *>(sensorObject(address));
+    return object && object->initialized() && object->syncStateStage() == VelkoKR::SyncIdle;
+}
+
+bool TestHook::passDropWindow(const QString &address)
+{
+    const auto clock = m_clocks.value(address);
+    if (!clock)
+        return false;
+    // The object drops what its clock stamps within 100 ms of asking for a configuration.
+    clock->advance(200);
+    return true;
+}
+
+void TestHook::tick(const QString &address)
+{
+    if (const auto clock = m_clocks.value(address))
+        clock->advance(10);
 }
 
 void TestHook::addFirmwareImage(int hardwareVersion, int version)
@@ -897,6 +932,12 @@ bool TestHook::holdCompletions(const QString &address, bool hold)
         return false;
     device->holdCompletions(hold);
     return true;
+}
+
+int TestHook::bootloaderSwitches(const QString &address) const
+{
+    SimulatedSensor *device = simulatedSensor(address);
+    return device ? device->hardware().bootloaderSwitches : -1;
 }
 
 void TestHook::unplugSensor(const QString &addressOrPort)
@@ -960,7 +1001,12 @@ bool TestHook::fireShot(const QString &address, int microphone, int shotLevel, i
 int TestHook::sendPackets(const QString &address, int count)
 {
     SimulatedSensor *device = simulatedSensor(address);
-    return device ? device->sendPackets(count) : 0;
+    int sent = 0;
+    for (int i = 0; device && i < count; ++i) {
+        tick(address);
+        sent += device->sendPackets(1);
+    }
+    return sent;
 }
 
 SimulatedShooter *TestHook::shooter(const QString &address) const
@@ -997,7 +1043,14 @@ void TestHook::stopShooter(const QString &address)
 int TestHook::advanceShooter(const QString &address, int packets)
 {
     SimulatedShooter *script = shooter(address);
-    return script ? script->advance(packets) : 0;
+    int sent = 0;
+    for (int i = 0; script && i < packets; ++i) {
+        tick(address);
+        if (script->advance(1) == 0)
+            break;
+        ++sent;
+    }
+    return sent;
 }
 
 int TestHook::shooterShots(const QString &address) const

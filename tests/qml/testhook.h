@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QFileInfo>
+#include <QHash>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
@@ -21,6 +22,7 @@
 class AppData;
 class Firmware;
 class QPrinter;
+struct ManualClock;
 struct LivePractice;
 class RangeData;
 class Session;
@@ -212,9 +214,18 @@ public:
     // tell it), bootloader (false: the sensor's application firmware),
     // completionDelay (ms; requests then complete that long after they were sent, not queued),
     // failingRequest (a request code of the start-up after its first request, which then fails
-    // every time the sensor gets it).
+    // every time the sensor gets it), testClock (false; true: the host time of the sensor and of
+    // its sensor object, which times its packets and the window in which the object drops them
+    // after a configuration, moves only by 10 ms for each packet sent here and by
+    // passDropWindow()).
     // Its sensor object appears in app.devices and starts up from the event loop.
     Q_INVOKABLE QString plugSensor(const QVariantMap &options = QVariantMap());
+    // Whether the sensor object at this address has written the configuration last asked of it
+    // (started up, nothing under way).
+    Q_INVOKABLE bool sensorConfigured(const QString &address) const;
+    // Moves the clock of a sensor on the test's clock past the packets that its object drops
+    // after a configuration; false for a sensor on the real clock.
+    Q_INVOKABLE bool passDropWindow(const QString &address);
     // An image of this version for sensors of this hardware version, put first in the
     // application's firmware catalogue (where a sensor finds it) until removeFirmwareImages().
     Q_INVOKABLE void addFirmwareImage(int hardwareVersion, int version);
@@ -222,6 +233,9 @@ public:
     // While held, the device at this address answers requests without reporting their
     // completions; the release lets the one in flight complete. False when there is no device.
     Q_INVOKABLE bool holdCompletions(const QString &address, bool hold);
+    // How often the sensor at this address was told to restart into its bootloader (which
+    // starts a firmware update); -1 when there is no sensor there.
+    Q_INVOKABLE int bootloaderSwitches(const QString &address) const;
     // Pulls out the sensor at this address or port; its sensor object leaves app.devices.
     Q_INVOKABLE void unplugSensor(const QString &addressOrPort);
     Q_INVOKABLE QStringList pluggedSensors() const;
@@ -267,6 +281,8 @@ private:
     bool runPrintDialog(QPrinter *printer);
     SimulatedSensor *simulatedSensor(const QString &address) const;
     SimulatedShooter *shooter(const QString &address) const;
+    // Moves the test's clock of the sensor at this address (if it has one) by one packet.
+    void tick(const QString &address);
 
     QPointer<AppData> m_app;
     QStringList m_openedUrls;
@@ -276,5 +292,7 @@ private:
     QList<QPointer<Session>> m_sessions;
     QList<QPointer<RangeData>> m_ranges;
     std::unique_ptr<LivePractice> m_live;
+    // The clocks of the sensors plugged on the test's clock, by address.
+    QHash<QString, std::shared_ptr<ManualClock>> m_clocks;
     QScopedPointer<QTemporaryDir> m_scratch;
 };

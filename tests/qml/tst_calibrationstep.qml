@@ -63,7 +63,7 @@ Item {
         function toCalibration(withSensor) {
             var sensor = null
             if (withSensor) {
-                address = testHook.plugSensor({ port: "calibration" })
+                address = testHook.plugSensor({ port: "calibration", testClock: true })
                 sensor = testHook.sensorObject(address)
                 tryCompare(sensor, "initialized", true)
             }
@@ -81,13 +81,16 @@ Item {
                 awaitStream()
         }
 
-        // The sensor streams in the state the range asked for, past the moment in which the
-        // sensor object drops samples after configuring it.
+        // The sensor has the configuration of the state the range asked for, and its clock is
+        // past the moment in which the sensor object drops samples after configuring it. No
+        // packet is sent meanwhile: the sensor has seen nothing in that state yet.
         function awaitStream() {
-            tryVerify(function() { return testHook.sendPackets(address, 1) > 0 })
-            wait(150)
+            tryVerify(function() { return testHook.sensorConfigured(address) })
+            verify(testHook.passDropWindow(address))
         }
 
+        // The packets are decoded as they are sent; one pass of the event loop runs what their
+        // samples left to it, as between a real sensor's reads.
         function send(packets) {
             compare(testHook.sendPackets(address, packets), packets)
             wait(0)
@@ -189,6 +192,27 @@ Item {
                 save(page, "practice_calibration_shot_picture.png")
             if (data.tag === "aim within")
                 save(page, "practice_calibration_preview.png")
+        }
+
+        // A sensor that has seen nothing in the preview shows the hint, not the picture that
+        // the sensor before it showed.
+        function test_previewOfTheNextSensor() {
+            toCalibration(true)
+            var page = openPage()
+            mouseClick(part(page, "previewModeBox"))
+            awaitStream()
+            testHook.setAim(address, { tilt: 0.02 })
+            send(30)
+            tryCompare(part(page, "viewLoader").item, "objectName", "previewImage")
+
+            page.destroy()
+            testHook.unplugSensor(address)
+            toCalibration(true)
+            page = openPage()
+            mouseClick(part(page, "previewModeBox"))
+            compare(range.calibrationPreviewMode, true)
+            awaitStream()
+            compare(part(page, "viewLoader").item.objectName, "previewHint")
         }
 
         function test_threeShotsAndClear() {

@@ -596,7 +596,15 @@ Item {
                 tryCompare(app.storage, "jobInProgress", false)
                 break
             }
-            wait(50)
+            // What the change leaves to the event loop has run, and the lists rest on the
+            // range's choice.
+            wait(0)
+            tryVerify(function() {
+                var shooters = find("listShooters")
+                var sessions = find("listSessions")
+                return shooters.currentIndex === shooters.selectedRow()
+                        && sessions.currentIndex === sessions.selectedRow()
+            })
 
             compare(shooterSpy.count, 0)
             compare(sessionSpy.count, 0)

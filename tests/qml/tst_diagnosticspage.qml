@@ -262,8 +262,14 @@ Item {
             }, 30000, "stages: " + stages)
             verify(stages.indexOf("Restarting the device") >= 0, stages)
             verify(stages.indexOf("Firmware update has failed") < 0, stages)
-            for (var i = 1; i < progress.length; ++i)
-                verify(progress[i] >= progress[i - 1] || progress[i] === -1, progress)
+            // The message, the whole list, is made once: made for each of the thousands of
+            // steps, it cost most of the run.
+            var back = -1
+            for (var i = 1; i < progress.length && back < 0; ++i) {
+                if (!(progress[i] >= progress[i - 1] || progress[i] === -1))
+                    back = i
+            }
+            verify(back < 0, "the progress goes back at step " + back + ": " + progress)
         }
 
         function bootloaderOnTheBus() {
@@ -314,7 +320,8 @@ Item {
             if (data.updates) {
                 tryVerify(bootloaderOnTheBus, 10000)
             } else {
-                wait(50)
+                // An update starts with that request, sent as the question is answered.
+                compare(testHook.bootloaderSwitches(address), 0)
                 verify(!bootloaderOnTheBus())
                 compare(sensor.updating, false)
                 compare(hardware.device, sensor)

@@ -104,8 +104,9 @@ Item {
                 keyClick(text.charAt(i))
         }
 
-        // The shooter's script, a burst at a time with the events in between; the sensor
-        // object decodes the packets from the event loop.
+        // The shooter's script, a burst at a time. The sensor object decodes a packet as it is
+        // sent; one pass of the event loop after each burst runs what the samples left to it,
+        // as it runs between a real sensor's reads.
         function advance(packets) {
             var sent = 0
             while (sent < packets) {
@@ -117,16 +118,17 @@ Item {
             }
         }
 
-        // The state a step asked for is configured: the sensor streams again, past the moment
+        // The state a step asked for is configured, and the sensor's clock is past the moment
         // in which its object drops the samples after a configuration.
         function awaitStream(state) {
             tryCompare(range().hardware, "state", state)
-            wait(250)
+            tryVerify(function() { return testHook.sensorConfigured(address) })
+            verify(testHook.passDropWindow(address))
         }
 
         function test_wholePractice() {
             var hardware = range().hardware
-            address = testHook.plugSensor({ port: "practice" })
+            address = testHook.plugSensor({ port: "practice", testClock: true })
             var sensor = testHook.sensorObject(address)
             verify(testHook.startShooter(address, pace, false))
 

@@ -67,6 +67,8 @@ Item {
             mouseClick(item)
         }
 
+        // A burst at a time, with one pass of the event loop after each, as between a real
+        // sensor's reads.
         function advance(packets) {
             var sent = 0
             while (sent < packets) {
@@ -80,13 +82,14 @@ Item {
 
         function awaitStream(state) {
             tryCompare(range().hardware, "state", state)
-            wait(250)
+            tryVerify(function() { return testHook.sensorConfigured(address) })
+            verify(testHook.passDropWindow(address))
         }
 
         function test_refusedPracticeIsShownAndKept() {
             verify(app.storage.addShooter("Refused Walker"))
             app.lastShooterName = "Refused Walker"
-            address = testHook.plugSensor({ port: "refused" })
+            address = testHook.plugSensor({ port: "refused", testClock: true })
             var sensor = testHook.sensorObject(address)
             verify(testHook.startShooter(address, pace, false))
 

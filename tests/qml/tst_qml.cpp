@@ -94,6 +94,13 @@ private:
 
 int main(int argc, char **argv)
 {
+    // Scene-graph rendering on the GUI thread, as the program selects it. Qt's default threaded
+    // loop would also give each window a render thread and an OpenGL context of its own, whose
+    // glyph caches and shaders are built again for every window the tests make.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    // Animations move by the time of one frame for each frame, not by the wall clock, so that a
+    // test sees every stage of a transition however long the machine keeps the test waiting.
+    qputenv("QSG_FIXED_ANIMATION_STEP", "1");
     // A widgets application, as the program is: the colour dialog of Qt Quick Dialogs needs one
     // (its pure QML fallback needs Qt Quick Controls 1, which the program does not use).
     QApplication application(argc, argv);

@@ -76,6 +76,14 @@ Item {
             return page
         }
 
+        // The page has put the session's shooter into its list (from the event loop after it
+        // was made), and the delayed write of the list's row into the session, which follows
+        // in the next pass, has run.
+        function settle(page) {
+            tryCompare(page, "listSynced", true)
+            wait(0)
+        }
+
         function part(page, name) {
             return Util.findByName(page, name)
         }
@@ -102,7 +110,8 @@ Item {
             var page = openPage()
             var list = part(page, "listShooters")
             tryCompare(list, "currentIndex", 2)
-            wait(50)
+            settle(page)
+            compare(list.currentIndex, 2)
             compare(range.session.shooter, carl)
             verify(!part(page, "noShooterLabel").visible)
             compare(part(page, "continueButton").enabled, true)
@@ -128,7 +137,7 @@ Item {
             addShooters(data.existing)
             var page = openPage()
             var list = part(page, "listShooters")
-            wait(50)
+            settle(page)
 
             mouseClick(part(page, "addButton"))
             var popup = part(page, "addShooterPopup")

@@ -64,11 +64,15 @@ Item {
             testHook.discardSessions()
         }
 
+        // The sensor has the configuration of the state the range asked for, and its clock is
+        // past the moment in which the sensor object drops samples after configuring it.
         function awaitStream() {
-            tryVerify(function() { return testHook.sendPackets(address, 1) > 0 })
-            wait(150)
+            tryVerify(function() { return testHook.sensorConfigured(address) })
+            verify(testHook.passDropWindow(address))
         }
 
+        // The packets are decoded as they are sent; one pass of the event loop runs what their
+        // samples left to it, as between a real sensor's reads.
         function send(packets) {
             compare(testHook.sendPackets(address, packets), packets)
             wait(0)
@@ -88,7 +92,7 @@ Item {
 
         // Through calibration with one shot to the shooting step, waiting for the sensor there.
         function toShooting() {
-            address = testHook.plugSensor({ port: "shooting" })
+            address = testHook.plugSensor({ port: "shooting", testClock: true })
             var sensor = testHook.sensorObject(address)
             tryCompare(sensor, "initialized", true)
             range.gotoHome()

@@ -469,6 +469,9 @@ Item {
             var session = testHook.createSession({ series: [3, 2], write: false })
             var list = createList(session)
             var selection = list.range.traceSelection
+            // At a twentieth of real time, so that the replay is on, and the restarted one near
+            // its start, at every step however busy the machine.
+            selection.replaySpeed = 5
             list.range.selectedShot = session.shots.get(1)
             tryCompare(selection, "replayAllowed", true)
 
@@ -504,6 +507,8 @@ Item {
             var session = testHook.createSession({ series: [3, 2], write: false })
             var list = createList(session)
             var selection = list.range.traceSelection
+            // At a fiftieth of real time: still on for the clicks that pause and resume it.
+            selection.replaySpeed = 2
             var rows = shotRows(list)
 
             mouseClick(rows[3])

@@ -466,6 +466,11 @@ TestCase {
         tryVerify(textStartsAtPadding, 2000, "text at the padding of grid unit " + row.to)
     }
 
+    SignalSpy {
+        id: activeSpy
+        signalName: "activeChanged"
+    }
+
     Component {
         id: indicatorListComponent
         ListView {
@@ -481,9 +486,16 @@ TestCase {
     function test_activeScrollIndicatorStays() {
         var list = createTemporaryObject(indicatorListComponent, testCase, { model: 10 })
         var indicator = list.ScrollIndicator.vertical
+        activeSpy.target = indicator
+        activeSpy.clear()
         tryVerify(function() { return indicator.size < 1.0 })
+        waitForRendering(list)
         compare(indicator.contentItem.opacity, 0.75)
-        wait(700) // longer than the pause and fade after leaving the active state
+        // The pause and fade start only when the indicator leaves its active state: it never
+        // left it, and no fade runs.
+        compare(activeSpy.count, 0)
+        compare(indicator.contentItem.state, "active")
+        verify(!indicator.contentItem.transitions[0].running)
         compare(indicator.contentItem.opacity, 0.75)
         verify(indicator.contentItem.visible)
         list.model = 2

@@ -24,12 +24,14 @@
 
 namespace {
 
-// How each control of the style is put on a page, and what brings out its other parts. A file
-// of the folder without an entry here is created as `<Name> {}`.
+// How each control of the style is put on a page, what brings out its other parts, and what
+// holds once the transitions that this started have ended (nothing to wait for when missing). A
+// file of the folder without an entry here is created as `<Name> {}`.
 struct Usage
 {
     const char *items;
     const char *exercise;
+    const char *settled = nullptr;
 };
 
 const QHash<QString, Usage> &usages()
@@ -40,7 +42,9 @@ const QHash<QString, Usage> &usages()
          {R"(Popup { id: modal; modal: true; width: 50; height: 50 }
              Popup { id: dim; dim: true; width: 50; height: 50 })",
           "modal.open(); dim.open()"}},
-        {"BusyIndicator", {R"(BusyIndicator { id: busy; running: true })", "busy.running = false"}},
+        {"BusyIndicator",
+         {R"(BusyIndicator { id: busy; running: true })", "busy.running = false",
+          "!busy.contentItem.visible"}},
         {"Button",
          {R"(Column {
                Button { text: "Button" }
@@ -104,7 +108,7 @@ const QHash<QString, Usage> &usages()
         {"Drawer",
          {R"(Drawer { id: left; width: 100; height: 200 }
              Drawer { id: top; edge: Qt.TopEdge; width: 200; height: 50 })",
-          "left.open(); top.open()"}},
+          "left.open(); top.open()", "left.position === 1 && top.position === 1"}},
         {"Frame", {R"(Frame { Label { text: "Framed" } })", ""}},
         {"GroupBox",
          {R"(Column { GroupBox { title: "Group"; Label { text: "Inside" } } GroupBox { } })", ""}},
@@ -125,6 +129,9 @@ QString pageFor(const QString &name)
                                                     : name + QStringLiteral(" {}");
     const QString exercise = found != usages().cend() ? QString::fromUtf8(found->exercise)
                                                        : QString();
+    const QString settled = found != usages().cend() && found->settled
+                                ? QString::fromUtf8(found->settled)
+                                : QStringLiteral("true");
     return QStringLiteral(R"(
 import QtQuick 2.9
 import QtQuick.Controls 2.2
@@ -134,10 +141,11 @@ ApplicationWindow {
     width: 400; height: 300
     visible: true
     function exercise() { %2 }
+    function settled() { return %3 }
     %1
 }
 )")
-        .arg(items, exercise);
+        .arg(items, exercise, settled);
 }
 
 QStringList g_messages;
@@ -167,6 +175,8 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        // The single-threaded loop the application selects.
+        qputenv("QSG_RENDER_LOOP", "basic");
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("VELKO Electronics"));
         QCoreApplication::setApplicationName(QStringLiteral("Velko Tarno"));
@@ -206,6 +216,7 @@ private Q_SLOTS:
         const QtMessageHandler previous = qInstallMessageHandler(collectMessages);
         std::unique_ptr<QQuickWindow> window;
         bool rendered = false;
+        bool settledInTime = false;
         {
             QQmlComponent component(m_engine.get());
             component.setData(pageFor(name).toUtf8(),
@@ -225,8 +236,14 @@ private Q_SLOTS:
             keepGlDriverLoaded();
             rendered = render(window.get());
             QMetaObject::invokeMethod(window.get(), "exercise");
-            // Long enough for the spinner's fade and the delay button's transition to end.
-            QTest::qWait(300);
+            // Until the transitions that the exercise started (the spinner's fade, the drawers'
+            // slide) have ended.
+            const auto settled = [&window] {
+                QVariant done;
+                QMetaObject::invokeMethod(window.get(), "settled", Q_RETURN_ARG(QVariant, done));
+                return done.toBool();
+            };
+            settledInTime = QTest::qWaitFor(settled);
             rendered = rendered && render(window.get());
             // New metrics while everything is shown and the pop-ups are open: fonts in pixels
             // and in points between whole pixels, as the preferences page may set them.
@@ -253,6 +270,7 @@ private Q_SLOTS:
 
         QVERIFY2(g_messages.isEmpty(), qPrintable(g_messages.join(QLatin1Char('\n'))));
         QVERIFY(rendered);
+        QVERIFY2(settledInTime, "the transitions that the exercise started never ended");
     }
 };
 

@@ -275,6 +275,9 @@ Item {
             var range = createRange(session)
             var view = createView(range)
             var selection = range.traceSelection
+            // At a fiftieth of real time, so that the replay is still on at every step however
+            // busy the machine.
+            selection.replaySpeed = 2
             var play = part(view, "replayButton")
             var stop = part(view, "stopReplayButton")
             var slider = part(view, "replaySlider")
@@ -324,6 +327,8 @@ Item {
             var slider = part(view, "replaySlider")
             range.selectedShot = session.shots.get(1)
             tryCompare(selection, "replayAllowed", true)
+            // At a fiftieth of real time: still on when the handle is dragged.
+            selection.replaySpeed = 2
             selection.startReplay()
             waitForRendering(slider)
             // The running replay moves the handle without pausing itself.

@@ -215,7 +215,13 @@ Item {
                 range.gotoConfigureHardwareStep()
                 range.gotoSelectTargetStep()
                 compare(range.practiceStep, RangeData.SelectTargetStep)
-                wait(200)
+                // The step's page is shown with its rows made.
+                tryVerify(function() {
+                    var loader = Util.findByName(win.contentItem, "pageLoader")
+                    return loader && loader.item && loader.status === Loader.Ready
+                            && String(loader.source).indexOf("SelectTargetStep.qml") >= 0
+                            && testHook.incubatingObjects(win) === 0
+                }, 5000, code + ": the select-target step")
                 save(win.contentItem.parent, "translations_selecttarget_" + code + ".png")
                 range.gotoHome()
             }

@@ -7,6 +7,7 @@
 #include "storage/storagecodecs.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QRandomGenerator>
 #include <QtEndian>
 
@@ -227,10 +228,13 @@ void TestStorageFuzz::damagedRows()
                             Q_INT64_C(-9223372036854775807) - 1};
 
     QRandomGenerator random(1999);
-    const QString file = m_dir.filePath(QStringLiteral("damaged.dat"));
+    // Each store in a folder of its own, as the only store there: the copy of a damaged store
+    // that closing makes beside it is compared with the earlier copies there.
+    QDir folder(m_dir.filePath(QStringLiteral("damaged")));
+    const QString file = folder.filePath(QStringLiteral("damaged.dat"));
     for (int i = 0; i < 300; ++i) {
         {
-            QFile::remove(file);
+            QVERIFY(folder.removeRecursively() && folder.mkpath(QStringLiteral(".")));
             QFile out(file);
             QVERIFY(out.open(QIODevice::WriteOnly));
             out.write(pristineBytes);

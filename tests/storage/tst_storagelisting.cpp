@@ -227,9 +227,10 @@ void TestStorageListing::listsTheRestFirst()
         QCOMPARE(storage.state(), Storage::opened);
     }
     QVERIFY(listedOnce(storage));
-    // The event loop adds nothing more.
-    QTest::qWait(0);
-    QVERIFY(!QTest::qWaitFor([&] { return !listedOnce(storage); }, 200));
+    // The event loop adds nothing more: no slice is left to come.
+    QVERIFY(!storage.listingSessions());
+    QCoreApplication::processEvents();
+    QVERIFY(listedOnce(storage));
 }
 
 // Held, from the opening or after a slice, the listing lists nothing from the event loop; let go,

@@ -84,16 +84,31 @@ bool samePoints(const QVector<QPointF> &a, const QVector<QPointF> &b, double tol
              qPrintable(QStringLiteral("%1\n   expected %2").arg(text(actual), text(expected))))
 
 // One node of a trace item's geometry: a long geometry continues in the children of the first.
+// How far two geometries of the same trace built along different paths (grown frame by frame,
+// or at once) may lie apart, in pixels. They compute the same vertices, but an optimised build
+// rounds the floats at other steps of each path, so the last bits differ; a thousandth of a
+// pixel is far above that rounding at the coordinates of a window and far below anything the
+// drawing can show (rasterizers place a vertex to a 256th of a pixel at best).
+constexpr double drawingPrecision = 1.0 / 1000;
+
 struct Chunk
 {
     unsigned int mode = 0;
     QColor color;
     QVector<QPointF> vertices;
-    bool operator==(const Chunk &other) const
-    {
-        return mode == other.mode && color == other.color && vertices == other.vertices;
-    }
 };
+
+bool sameChunks(const QVector<Chunk> &a, const QVector<Chunk> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (a[i].mode != b[i].mode || a[i].color != b[i].color ||
+            !samePoints(a[i].vertices, b[i].vertices, drawingPrecision))
+            return false;
+    }
+    return true;
+}
 
 QVector<Chunk> chunks(const QSGGeometryNode *root)
 {
@@ -591,7 +606,8 @@ private Q_SLOTS:
         fresh.set_firstIndex(item.firstIndex());
         fresh.set_lastIndex(item.lastIndex());
         const QVector<Chunk> atOnce = ::chunks(fresh.paint());
-        QVERIFY2(extended == atOnce, qPrintable(chunkText(extended) + " / " + chunkText(atOnce)));
+        QVERIFY2(sameChunks(extended, atOnce),
+                 qPrintable(chunkText(extended) + " / " + chunkText(atOnce)));
         QCOMPARE(extended.size(), chunks);
 
         // The chunks of a band join into the strip builder's band of all the points.
@@ -610,7 +626,7 @@ private Q_SLOTS:
                     float(scale.x()), float(scale.y()), 3, 0, carryStart, carryEnd);
             for (QPointF &p : strip)
                 p = QPointF(double(float(p.x())), double(float(p.y())));
-            QVERIFY(joined(extended, 2) == strip);
+            QVERIFY(samePoints(joined(extended, 2), strip, drawingPrecision));
         }
     }
 

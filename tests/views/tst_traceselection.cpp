@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimeLine>
+#include <QTimer>
 
 #include <cmath>
 #include <memory>
@@ -110,6 +111,17 @@ QStringList shown(const TraceSelection &selection)
                          .arg(mark->breach().x())
                          .arg(mark->breach().y()));
     return lines;
+}
+
+// A record change asks for its rebuild with a zero timer, started at once. A zero timer started
+// after it fires after it: once this one has fired, the rebuilds asked for so far have run.
+bool passRebuildsAskedFor()
+{
+    QTimer marker;
+    marker.setSingleShot(true);
+    QSignalSpy fired(&marker, &QTimer::timeout);
+    marker.start(0);
+    return QTest::qWaitFor([&fired] { return !fired.isEmpty(); });
 }
 
 QTimeLine *replayTimeLine(TraceSelection &selection)
@@ -376,7 +388,9 @@ private Q_SLOTS:
         QVERIFY(std::fabs(circle.width() - 2 * r) < 1e-6);
     }
 
-    // Start, pause, resume, run out; toggle and stop. The replay runs at 20 times real time.
+    // Start, pause, resume, run out; toggle and stop. The replay starts at a tenth of real time,
+    // so that it is still on when the test pauses it however busy the machine, and resumes at 20
+    // times real time.
     void replay_data()
     {
         QTest::addColumn<bool>("selectShot");
@@ -391,7 +405,7 @@ private Q_SLOTS:
         Trace *trace = recording.trace(301);
         Shot *shot = trace->appendShot(0, 100, false, recordbuilder::notANumber);
         TraceSelection selection;
-        selection.set_replaySpeed(2000);
+        selection.set_replaySpeed(10);
         selection.set_selection(selectShot ? static_cast<QObject *>(shot) : trace);
         QVERIFY(selection.replayAllowed());
         QTimeLine *timeLine = replayTimeLine(selection);
@@ -400,20 +414,25 @@ private Q_SLOTS:
         selection.startReplay();
         QVERIFY(selection.replayActive());
         QVERIFY(!selection.replayPaused());
-        QCOMPARE(timeLine->duration(), 150); // 3 s at 2000 %
+        QCOMPARE(timeLine->duration(), 30000); // 3 s at 10 %
         QTRY_VERIFY(selection.position() > 0);
 
         selection.pauseReplay();
         QVERIFY(selection.replayActive());
         QVERIFY(selection.replayPaused());
         const int paused = selection.position();
-        QTest::qWait(100);
+        QVERIFY(paused < 300);
+        // Only the time line moves the position, and it stands still.
+        QCOMPARE(timeLine->state(), QTimeLine::NotRunning);
+        QCoreApplication::processEvents();
         QCOMPARE(selection.position(), paused);
         // While the replay is on, the statistics follow the position.
         if (paused >= 50)
             QCOMPARE(selection.averageAimingPoint(), QPointF(paused - 25, 2 * paused - 50));
 
-        // Resuming continues from the position over the time that is left.
+        // Resuming continues from the position over the time that is left, at the speed then
+        // chosen.
+        selection.set_replaySpeed(2000);
         selection.resumeReplay();
         QVERIFY(!selection.replayPaused());
         QVERIFY(selection.replayActive());
@@ -691,7 +710,7 @@ private Q_SLOTS:
         } else {
             recording.session->set_controlInterval1Sec(0.2);
         }
-        QTest::qWait(5); // the rebuild that record changes ask for
+        QVERIFY(passRebuildsAskedFor());
 
         TraceSelection fresh;
         fresh.set_showTrace(kept.showTrace());
@@ -784,7 +803,7 @@ private Q_SLOTS:
         if (change == QLatin1String("target")) {
             QSignalSpy rebuilt(&selection, &TraceSelection::positionChanged);
             recording.target->set_defaultTraceThickness(7.0);
-            QTest::qWait(20);
+            QVERIFY(passRebuildsAskedFor());
             QCOMPARE(rebuilt.count(), 0);
         }
     }
@@ -806,7 +825,7 @@ private Q_SLOTS:
         selection.startReplay();
         Recording::append(former, 301, 5);
         former->appendShot(0, 302, false, recordbuilder::notANumber);
-        QTest::qWait(20);
+        QVERIFY(passRebuildsAskedFor());
         QVERIFY(selection.replayActive());
         QCOMPARE(selection.endPosition(), 300);
 
