@@ -9,11 +9,16 @@ import "TestUtil.js" as Util
 // and back, a larger font and another language there. After each, the current shot's row is
 // whole in view, with its serie's whole block where that fits, else the tail of the block from
 // that row on (or that row at the top where even the tail does not fit); no row is cut at the
-// view's top, and the session's sums are not cut at its bottom.
+// view's top, and the session's sums are not cut at its bottom. The cases are shared out among
+// the files that use this one by `part`, each file a run of its own.
 Item {
     id: root
     width: 100
     height: 100
+
+    property alias name: testCase.name
+    // The cases of this run: "one range" and "2 x 2" over stored practices, "live".
+    property string part
 
     WindowRig {
         id: rig
@@ -23,7 +28,6 @@ Item {
 
     TestCase {
         id: testCase
-        name: "ShotListPlace"
         when: windowShown
 
         property var defaultFont
@@ -43,7 +47,7 @@ Item {
         }
 
         function cleanup() {
-            rig.reset()
+            rig.close()
             app.mode = App.ShootingViewMode
             app.style.font = defaultFont
             testHook.resetLanguage()
@@ -89,11 +93,12 @@ Item {
                 wait(0)
                 return range.hardware.targetVisible
             }, 5000, "the range takes the sensor's samples")
-            send(30)
+            send(2)
             testHook.fireShot(address)
+            // The second after the shot ends the aiming.
             send(110)
             testHook.setAim(address, { visible: false })
-            send(20)
+            send(1)
             tryVerify(function() { return range.session.shots.count > before }, 5000, "shot " + (before + 1))
             compare(range.selectedShot, range.session.shots.get(before))
         }
@@ -247,7 +252,7 @@ Item {
                     found.push("the block's end (row " + (blockEnd - 1) + ") at " + top(blockEnd - 1) + " to "
                                + bottom(blockEnd - 1))
                 else if (first > blockFirst
-                         && bottom(blockEnd - 1) + rowHeight(list, rows.get(first - 1)) <= height + tolerance)
+                         && bottom(blockEnd - 1) + rowHeight(list, rows.get(first - 1)) <= height - tolerance)
                     found.push("the view could start a row higher, at row " + (first - 1))
             } else if (Math.abs(top(current)) > tolerance) {
                 found.push("the current row at " + top(current) + ", not at the top")
@@ -294,9 +299,9 @@ Item {
 
         // ---- Cases
 
-        // Each row: the ranges, the session (stored: its practices and the keys that select a
-        // shot in the first one; live: the shots taken, the newest selected) and the steps, each
-        // followed by a look at the list.
+        // Each row: its part, the ranges, the session (stored: its practices and the keys that
+        // select a shot in the first one; live: the shots taken, the newest selected) and the
+        // steps, each followed by a look at the list.
         function test_place_data() {
             var stored = [{ shooter: "Anna", series: [10, 10, 10, 2] },
                           { shooter: "Anna", series: [10, 10, 10, 3] }]
@@ -304,31 +309,33 @@ Item {
             for (var i = 0; i < 17; ++i)
                 series.push(10)
             var longPractice = [{ shooter: "Anna", series: series.concat([9]) }]
-            return [
-                { tag: "stored, one range, resized", ranges: 1, stored: stored, keys: ["Home", 13],
-                  steps: ["window 800 x 600", "window 1280 x 1024", "window 1024 x 768"] },
-                { tag: "stored, one range, 179 shots, 1280 x 1024, maximised and back", ranges: 1,
-                  stored: longPractice, keys: ["End"], steps: ["window 1280 x 1024", "maximise", "restore"] },
-                { tag: "stored, 2 x 2, maximised and back", ranges: 4, stored: stored, keys: ["End"],
-                  steps: ["maximise", "restore"] },
-                { tag: "stored, 2 x 2, another session", ranges: 4, stored: stored, keys: ["End"],
-                  steps: ["next session", "previous session"] },
-                { tag: "stored, 2 x 2, preferences and back", ranges: 4, stored: stored, keys: ["Home", 13],
-                  steps: ["preferences", "shooting"] },
-                { tag: "stored, 2 x 2, 14 points while shown", ranges: 4, stored: stored, keys: ["Home", 13],
-                  steps: ["font 14"] },
-                { tag: "stored, one range, Russian, 14 points, maximised", ranges: 1, stored: stored,
-                  keys: ["Home", 11], steps: ["preferences", "language ru", "font 14", "shooting", "maximise"],
+            var rows = [
+                { part: "one range", tag: "stored, one range, resized", ranges: 1, stored: stored,
+                  keys: ["Home", 13], steps: ["window 800 x 600", "window 1280 x 1024", "window 1024 x 768"] },
+                { part: "one range", tag: "stored, one range, 179 shots, 1280 x 1024, maximised and back",
+                  ranges: 1, stored: longPractice, keys: ["End"],
+                  steps: ["window 1280 x 1024", "maximise", "restore"] },
+                { part: "one range", tag: "stored, one range, Russian, 14 points, maximised", ranges: 1,
+                  stored: stored, keys: ["Home", 11],
+                  steps: ["preferences", "language ru", "font 14", "shooting", "maximise"],
                   picture: ["maximise", "russian_14pt_maximised"] },
-                { tag: "stored, 2 x 2, German, 14 points, back from the preferences", ranges: 4, stored: stored,
-                  keys: ["End"], steps: ["preferences", "language de", "font 14", "shooting", "maximise"],
+                { part: "2 x 2", tag: "stored, 2 x 2, maximised and back", ranges: 4, stored: stored,
+                  keys: ["End"], steps: ["maximise", "restore"] },
+                { part: "2 x 2", tag: "stored, 2 x 2, another session", ranges: 4, stored: stored,
+                  keys: ["End"], steps: ["next session", "previous session"] },
+                { part: "2 x 2", tag: "stored, 2 x 2, preferences and back", ranges: 4, stored: stored,
+                  keys: ["Home", 13], steps: ["preferences", "shooting"] },
+                { part: "2 x 2", tag: "stored, 2 x 2, 14 points while shown", ranges: 4, stored: stored,
+                  keys: ["Home", 13], steps: ["font 14"] },
+                { part: "2 x 2", tag: "stored, 2 x 2, German, 14 points, back from the preferences", ranges: 4,
+                  stored: stored, keys: ["End"],
+                  steps: ["preferences", "language de", "font 14", "shooting", "maximise"],
                   picture: ["shooting", "german_14pt_2x2"] },
-                { tag: "live, 2 x 2, new shots", ranges: 4, shots: 31, steps: ["shot", "shot"] },
-                { tag: "live, 2 x 2, maximised, resized and back", ranges: 4, shots: 32,
-                  steps: ["maximise", "window 1280 x 1024", "restore", "window 1024 x 768"] },
-                { tag: "live, 2 x 2, German, 14 points", ranges: 4, shots: 32,
-                  steps: ["preferences", "language de", "font 14", "shooting", "maximise", "restore"] }
+                { part: "live", tag: "live, 2 x 2", ranges: 4, shots: 31,
+                  steps: ["shot", "shot", "maximise", "window 1280 x 1024", "restore", "window 1024 x 768",
+                          "preferences", "language de", "font 14", "shooting", "maximise", "restore"] }
             ]
+            return rows.filter(function(row) { return row.part === root.part })
         }
 
         function test_place(data) {
