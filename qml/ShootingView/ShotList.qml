@@ -63,16 +63,19 @@ ListView {
         return 0
     }
 
-    // Shows the row at `index` (the selected shot's): the view starts at the top of a row,
-    // never inside one, so that no serie's picture is cut at its top. Where the shot's serie
-    // block fits, the view shows all of it, moving as little as it can; else it starts at the
-    // highest row of the block from which the shot's row is still in view. At the end of the
-    // list, room below the last row lets the view go that far.
+    // Places the view for the selected shot's row at `index`. The view starts at the top of a
+    // row, never inside one, so that no row (a serie's picture above all) is cut at its top.
+    // Where the shot's serie block fits, all of it shows, the view moving as little as it can;
+    // else the tail of the block from the shot's row down, from the highest row that leaves the
+    // block's end whole; where even that tail does not fit, the shot's row is at the top. At
+    // the end of the list, room below the last row lets the view go that far.
     function positionViewAtRow(index) {
-        // The view's rows, as a list.
         var rows = shotListModel.objects
         if (!rows || index < 0 || index >= rows.length)
             return
+        // A new size of the view or of its rows is laid out when the view is next polished: laid
+        // out now, the rows stand where the placing reads them.
+        forceLayout()
         var tops = []
         var total = 0
         for (var i = 0; i < rows.length; ++i) {
@@ -87,12 +90,9 @@ ListView {
         while (end < rows.length && rows[end].rowType !== SerieListItem.SerieTitleRow)
             ++end
         var y = tops[index]
-        var h = rowHeight(rows[index])
-        var blockTop = tops[first]
         var blockBottom = tops[end]
-        var top = y
         var topRow = index
-        if (blockBottom - blockTop <= root.height) {
+        if (blockBottom - tops[first] <= root.height) {
             // Where the view starts now, from the row at its top: the view has delegates only
             // for the rows in view and places the others by estimate.
             var now = root.contentY - root.originY
@@ -100,27 +100,24 @@ ListView {
             var shownItem = root.itemAt(root.contentX, root.contentY)
             if (shown >= 0 && shownItem)
                 now = tops[shown] + root.contentY - shownItem.y
-            top = blockTop
             topRow = first
             for (i = 0; i <= first; ++i) {
                 if (tops[i] + root.height >= blockBottom
-                        && Math.abs(tops[i] - now) < Math.abs(top - now)) {
-                    top = tops[i]
+                        && Math.abs(tops[i] - now) < Math.abs(tops[topRow] - now))
                     topRow = i
-                }
             }
         } else {
             for (i = first; i < index; ++i) {
-                if (y + h <= tops[i] + root.height) {
-                    top = tops[i]
+                if (tops[i] + root.height >= blockBottom) {
                     topRow = i
                     break
                 }
             }
         }
+        var top = tops[topRow]
         bottomMargin = Math.max(0, top + root.height - total)
         preferredHighlightBegin = y - top
-        preferredHighlightEnd = y - top + h
+        preferredHighlightEnd = y - top + rowHeight(rows[index])
         // The range applies when the current row changes; a new height or picture changes it
         // for the same row: the view takes its place at once, from the row at its top. The view
         // reckons the rows it has no delegates for by their average height, and may stop short
@@ -131,6 +128,7 @@ ListView {
 
     function positionViewAtCurrentShot() {
         positionViewAtRow(currentIndex)
+        placeAgain.restart()
     }
 
     spacing: 0
@@ -205,6 +203,15 @@ ListView {
     onCurrentIndexChanged: positionViewAtCurrentShot()
     onHeightChanged: positionViewAtCurrentShot()
     onTargetHeightChanged: positionViewAtCurrentShot()
+
+    // A page that is built or resized sets the view's size, its rows' heights and the rows
+    // themselves one after the other, and the placing may run before the last of them: the view
+    // is placed again once they have all run, once for all the changes of one pass.
+    Timer {
+        id: placeAgain
+        interval: 0
+        onTriggered: root.positionViewAtRow(root.currentIndex)
+    }
 
     ShotListModel {
         id: shotListModel
