@@ -13,13 +13,18 @@
 //   bench_scenegraph [seconds per window, default 16] [windows, default 3; 0 leaves the short
 //                    cases out] [minutes of the long practice, default 10; 0 leaves it out]
 //                    [shots of the long practice taken at a quick pace before its first minute,
-//                    default 0]
+//                    default 0] [shots held for the cost by shots, comma-separated, default
+//                    5,150; 0 leaves it out]
 //
 // The long practice: one range shooting in real time, every minute measured on its own, the
 // first and the last reported with the process's memory at their end: what a practice costs
 // should not grow with the shots and traces it holds. Shots taken at a quick pace first (about
 // one every two seconds) show the cost of a long session without waiting for it; their traces
 // are shorter than those of the usual pace.
+//
+// The cost by shots held: one range, software scene graph, measured in one process after it
+// holds each count of shots in turn (taken at the quick pace), with the ratio of the last count's
+// figure to the first's: a frame should cost the same with 150 shots as with 5.
 //
 // Needs xvfb-run (package xvfb). The machine's load average is printed before and after: the
 // figures are processor time, not wall time, but a loaded machine still slows llvmpipe's
@@ -58,6 +63,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+#include <atomic>
 #include <ctime>
 #include <unistd.h>
 #include <functional>
@@ -114,9 +121,11 @@ SimulatedShooter *shooterOf(VelkoKRBase *sensor)
 }
 
 // One case in this process: the program as main() starts it, `ranges` ranges shooting, then
-// `windows` measurements of `seconds` each, printed as lines "window <cpu %> <gui thread %>".
-// The first range takes `quickShots` shots at a quick pace before the measurements.
-int runChild(int argc, char **argv, int ranges, int seconds, int windows, int quickShots)
+// for each count of `shotsHeld` (the first range takes shots at a quick pace until it holds
+// them; 0 takes none) a line "phase <count>" and `windows` measurements of `seconds` each,
+// printed as lines "window <cpu %> <gui thread %> <MiB> <shots> <frames per second>".
+int runChild(int argc, char **argv, int ranges, int seconds, int windows,
+             const QVector<int> &shotsHeld)
 {
     QTextStream out(stdout);
     auto fail = [&out](const QString &what) {
@@ -220,47 +229,77 @@ int runChild(int argc, char **argv, int ranges, int seconds, int windows, int qu
     };
     if (!waitFor(calibrated, 120000))
         return fail(QStringLiteral("the calibration"));
-    if (quickShots > 0) {
-        // Short aimings; the follow-through still lasts beyond the second that ends an aiming.
-        SimulatedShooter::Pace brisk;
-        brisk.raise = 5;
-        brisk.settle = 30;
-        brisk.follow = 110;
-        brisk.lower = 5;
-        shooterOf(appData.deviceList()->at(0))->setPace(brisk);
-        RangeData *range = appData.rangeList()->at(0);
-        if (!waitFor([&] { return range->session()->shotList()->count() >= quickShots; },
-                     quickShots * 10000))
-            return fail(QStringLiteral("the shots at a quick pace"));
-    }
-    for (int i = 0; i < ranges; ++i) {
-        shooterOf(appData.deviceList()->at(i))->setPace(SimulatedShooter::Pace());
-        // A calibration taken over from an earlier case says so; the case measures without it.
-        appData.rangeList()->at(i)->set_message(QString());
-    }
-    runFor(benchSize(4000, 200));
-
     const auto shotsTaken = [&] {
         int shots = 0;
         for (int i = 0; i < ranges; ++i)
             shots += appData.rangeList()->at(i)->session()->shotList()->count();
         return shots;
     };
-    for (int w = 0; w < windows; ++w) {
-        const double process = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
-        const double gui = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-        QElapsedTimer wall;
-        wall.start();
-        runFor(seconds * 1000);
-        const double elapsed = double(wall.nsecsElapsed()) / 1e9;
-        out << "window " << 100.0 * (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - process) / elapsed
-            << ' ' << 100.0 * (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - gui) / elapsed << ' '
-            << residentMiB() << ' ' << shotsTaken() << Qt::endl;
+    // One phase per count of shots held: the first range takes shots at a quick pace until it
+    // holds them, then all shoot at the usual pace while `windows` windows are measured.
+    // Frames drawn, counted where they are swapped (the render thread where there is one).
+    std::atomic<int> frames{0};
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; },
+        Qt::DirectConnection);
+    for (const int held : shotsHeld) {
+        if (held > shotsTaken()) {
+            // Short aimings; the follow-through still lasts beyond the second that ends an
+            // aiming.
+            SimulatedShooter::Pace brisk;
+            brisk.raise = 5;
+            brisk.settle = 30;
+            brisk.follow = 110;
+            brisk.lower = 5;
+            shooterOf(appData.deviceList()->at(0))->setPace(brisk);
+            RangeData *range = appData.rangeList()->at(0);
+            if (!waitFor([&] { return range->session()->shotList()->count() >= held; },
+                         held * 10000))
+                return fail(QStringLiteral("the shots at a quick pace"));
+        }
+        for (int i = 0; i < ranges; ++i) {
+            shooterOf(appData.deviceList()->at(i))->setPace(SimulatedShooter::Pace());
+            // A calibration taken over from an earlier case says so; the case measures without
+            // it.
+            appData.rangeList()->at(i)->set_message(QString());
+        }
+        runFor(benchSize(4000, 200));
+
+        out << "phase " << held << Qt::endl;
+        for (int w = 0; w < windows; ++w) {
+            const int framesBefore = frames.load();
+            const double process = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+            const double gui = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+            QElapsedTimer wall;
+            wall.start();
+            runFor(seconds * 1000);
+            const double elapsed = double(wall.nsecsElapsed()) / 1e9;
+            out << "window " << 100.0 * (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - process) / elapsed
+                << ' ' << 100.0 * (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - gui) / elapsed << ' '
+                << residentMiB() << ' ' << shotsTaken() << ' '
+                << double(frames.load() - framesBefore) / elapsed << Qt::endl;
+        }
     }
     // Shots were taken: the shooters' sessions are stored.
     out << "shots " << shotsTaken() << Qt::endl;
     root.reset();
     return 0;
+}
+
+QString shotList(const QVector<int> &counts)
+{
+    QStringList words;
+    for (int count : counts)
+        words.append(QString::number(count));
+    return words.join(QLatin1Char(','));
+}
+
+QVector<int> parseShotList(const QString &text)
+{
+    QVector<int> counts;
+    for (const QString &word : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        counts.append(std::max(0, word.toInt()));
+    return counts.isEmpty() ? QVector<int>{0} : counts;
 }
 
 struct Case
@@ -271,8 +310,16 @@ struct Case
 
 // What one child reported: per window the process's and the GUI thread's processor time, the
 // resident memory at its end and the shots taken until then.
+struct Phase
+{
+    int shotsHeld = 0;
+    std::vector<double> total, gui, rss, shotsSoFar, framesPerSecond;
+};
+
 struct CaseRun
 {
+    std::vector<Phase> phases;
+    // The windows of every phase.
     std::vector<double> total, gui, rss, shotsSoFar;
     QString sceneGraph = QStringLiteral("unknown");
     QString error;
@@ -280,7 +327,7 @@ struct CaseRun
 };
 
 CaseRun runCase(const QString &self, const QString &homePath, const Case &c, int ranges,
-                int seconds, int windows, int quickShots = 0)
+                int seconds, int windows, const QVector<int> &shotsHeld = {0})
 {
     const QString runtime = homePath + QStringLiteral("/runtime");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -304,8 +351,10 @@ CaseRun runCase(const QString &self, const QString &homePath, const Case &c, int
                      .arg(windowSize.width())
                      .arg(windowSize.height()),
                  self, childOption, QString::number(ranges), QString::number(seconds),
-                 QString::number(windows), QString::number(quickShots)});
-    const int limit = (120 + 60 + seconds * windows + 60 + 10 * quickShots) * 1000;
+                 QString::number(windows), shotList(shotsHeld)});
+    const int mostShots = *std::max_element(shotsHeld.begin(), shotsHeld.end());
+    const int limit =
+        (120 + 60 + (4 + seconds * windows) * shotsHeld.size() + 60 + 10 * mostShots) * 1000;
     if (!child.waitForFinished(limit)) {
         child.kill();
         child.waitForFinished();
@@ -315,7 +364,18 @@ CaseRun runCase(const QString &self, const QString &homePath, const Case &c, int
         QString::fromLocal8Bit(child.readAllStandardOutput()).split(QLatin1Char('\n'));
     for (const QString &line : lines) {
         const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (words.value(0) == QLatin1String("window") && words.size() == 5) {
+        if (words.value(0) == QLatin1String("phase")) {
+            run.phases.push_back(Phase());
+            run.phases.back().shotsHeld = words.value(1).toInt();
+        } else if (words.value(0) == QLatin1String("window") && words.size() == 6) {
+            if (!run.phases.empty()) {
+                Phase &phase = run.phases.back();
+                phase.total.push_back(words.at(1).toDouble());
+                phase.gui.push_back(words.at(2).toDouble());
+                phase.rss.push_back(words.at(3).toDouble());
+                phase.shotsSoFar.push_back(words.at(4).toDouble());
+                phase.framesPerSecond.push_back(words.at(5).toDouble());
+            }
             run.total.push_back(words.at(1).toDouble());
             run.gui.push_back(words.at(2).toDouble());
             run.rss.push_back(words.at(3).toDouble());
@@ -331,7 +391,8 @@ CaseRun runCase(const QString &self, const QString &homePath, const Case &c, int
     return run;
 }
 
-int runParent(const QString &self, int seconds, int windows, int longMinutes, int quickShots)
+int runParent(const QString &self, int seconds, int windows, int longMinutes, int quickShots,
+              const QVector<int> &shotsHeld)
 {
     QTextStream out(stdout);
     if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()) {
@@ -392,7 +453,7 @@ int runParent(const QString &self, int seconds, int windows, int longMinutes, in
     // simulated shooter's usual pace), each minute measured on its own.
     if (longMinutes > 0) {
         const CaseRun run =
-            runCase(self, home.path(), cases.front(), 1, 60, longMinutes, quickShots);
+            runCase(self, home.path(), cases.front(), 1, 60, longMinutes, {quickShots});
         QString what =
             QStringLiteral("long practice, 1 range shooting %1 minutes, automatic choice")
                 .arg(longMinutes);
@@ -427,6 +488,47 @@ int runParent(const QString &self, int seconds, int windows, int longMinutes, in
             }
         }
     }
+    // What the frame costs by the shots the range holds: one range, software scene graph, one
+    // process that measures at each count in turn, so that the counts share their machine and X
+    // server. The cost of a frame should not grow with the shots.
+    if (!shotsHeld.isEmpty() && windows > 0) {
+        const Case &software = cases.at(1);
+        const CaseRun run =
+            runCase(self, home.path(), software, 1, seconds, windows, shotsHeld);
+        const QString what =
+            QStringLiteral("1 range shooting, %1, %2x%3, median of %4 windows of %5 s")
+                .arg(software.name)
+                .arg(windowSize.width())
+                .arg(windowSize.height())
+                .arg(windows)
+                .arg(seconds);
+        if (run.phases.size() != size_t(shotsHeld.size()) ||
+            std::any_of(run.phases.begin(), run.phases.end(),
+                        [windows](const Phase &p) { return int(p.total.size()) != windows; })) {
+            out << what << " by shots held: not measured ("
+                << (run.error.isEmpty() ? QStringLiteral("the case did not finish") : run.error)
+                << ")" << Qt::endl;
+        } else {
+            out << "  [" << run.sceneGraph << "; " << run.shots << " shots]" << Qt::endl;
+            for (const Phase &phase : run.phases) {
+                const QString held = QStringLiteral("%1, %2 shots held").arg(what).arg(phase.shotsHeld);
+                printFigure(held + QStringLiteral(", processor time per second"),
+                            median(phase.total), QStringLiteral("% of one core"));
+                printFigure(held + QStringLiteral(", of it the GUI thread"), median(phase.gui),
+                            QStringLiteral("% of one core"));
+                printFigure(held + QStringLiteral(", frames drawn"), median(phase.framesPerSecond),
+                            QStringLiteral("per second"));
+            }
+            const double first = median(run.phases.front().total);
+            const double last = median(run.phases.back().total);
+            if (first > 0)
+                printFigure(QStringLiteral("%1, processor time with %2 shots held against %3")
+                                .arg(what)
+                                .arg(run.phases.back().shotsHeld)
+                                .arg(run.phases.front().shotsHeld),
+                            100.0 * last / first, QStringLiteral("%"));
+        }
+    }
     out << "machine: load average " << loadAverage() << " at the end" << Qt::endl;
     return failures == 0 ? 0 : 1;
 }
@@ -437,12 +539,15 @@ int main(int argc, char **argv)
 {
     if (argc >= 6 && QString::fromLocal8Bit(argv[1]) == childOption)
         return runChild(argc, argv, std::max(1, atoi(argv[2])), std::max(1, atoi(argv[3])),
-                        std::max(1, atoi(argv[4])), std::max(0, atoi(argv[5])));
+                        std::max(1, atoi(argv[4])), parseShotList(QString::fromLocal8Bit(argv[5])));
     const int seconds = argc >= 2 ? std::max(1, atoi(argv[1])) : benchSize(16, 1);
     const int windows = argc >= 3 ? std::max(0, atoi(argv[2])) : benchSize(3, 1);
     const int longMinutes = argc >= 4 ? std::max(0, atoi(argv[3])) : benchSize(10, 0);
     const int quickShots = argc >= 5 ? std::max(0, atoi(argv[4])) : 0;
+    QVector<int> shotsHeld = argc >= 6 ? parseShotList(QString::fromLocal8Bit(argv[5]))
+                                       : benchSize(QVector<int>{5, 150}, QVector<int>{1, 2});
+    shotsHeld.removeAll(0);
     QCoreApplication application(argc, argv);
     return runParent(QCoreApplication::applicationFilePath(), seconds, windows, longMinutes,
-                     quickShots);
+                     quickShots, shotsHeld);
 }

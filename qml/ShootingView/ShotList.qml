@@ -148,6 +148,11 @@ ListView {
     currentIndex: {
         var shot = root.range ? root.range.selectedShot : null
         var rows = shotListModel.objects
+        // A new shot is selected before its row is made, so no row is current when the rows
+        // come. The view takes them here, before it is given the new current row: taken with
+        // it, they would make the first row current for a moment, and the view would go to the
+        // top and back, making every row in view anew on each shot.
+        root.forceLayout()
         return shotListModel.rowOfShot(shot)
     }
 

@@ -553,8 +553,21 @@ Item {
             waitForRendering(list)
         }
 
+        // The rows whose delegates lie in the view, with their delegates.
+        function rowsInView(list) {
+            var shown = []
+            for (var i = 0; i < list.count; ++i) {
+                var item = list.itemAtIndex(i)
+                if (item && item.y + item.height > list.contentY && item.y < list.contentY + list.height)
+                    shown.push({ row: list.model.get(i), delegate: item, index: i })
+            }
+            return shown
+        }
+
         // A long practice in a list of ordinary height: each new shot is selected, and the view
         // follows it to the end; delegates are made for the rows in view, not for the session.
+        // The rows in view before and after a shot keep their delegates: the view does not pass
+        // through another place on its way.
         function test_longPractice() {
             var session = testHook.createSession({ series: [10, 10, 10, 10, 10, 9], write: false })
             var list = createList(session, { height: 400 })
@@ -570,18 +583,34 @@ Item {
                 }
                 return rows
             }
-            // The last serie's tenth shot, then two shots that each open a serie.
-            var counts = [85, 90, 95]
+            // The last serie's tenth shot (the view leaves the top), two shots that each open a
+            // serie, and one more in the last serie, whose rows in view stay in view.
+            var shots = [{ serie: 5, count: 85 }, { serie: 6, count: 90 }, { serie: 7, count: 95 },
+                         { serie: 7, count: 96, rowsStay: true }]
             var trace = session.segments.get(5)
-            for (var n = 0; n < counts.length; ++n) {
-                var shot = trace.appendShot(5 + n, -1, false, NaN)
+            for (var n = 0; n < shots.length; ++n) {
+                var before = rowsInView(list)
+                var shot = trace.appendShot(shots[n].serie, -1, false, NaN)
                 list.range.selectedShot = shot
-                tryCompare(list, "count", counts[n])
+                tryCompare(list, "count", shots[n].count)
                 compare(currentShot(list), shot)
                 var row = list.currentItem
                 tryVerify(function() {
                     return row.y >= list.contentY && row.y + row.height <= list.contentY + list.height
                 }, 2000, "the new shot's row is in the view")
+                var after = rowsInView(list)
+                var kept = 0
+                for (var a = 0; a < after.length; ++a) {
+                    for (var b = 0; b < before.length; ++b) {
+                        if (before[b].row === after[a].row) {
+                            verify(before[b].delegate === after[a].delegate,
+                                   "row " + after[a].index + " kept its delegate")
+                            ++kept
+                        }
+                    }
+                }
+                if (shots[n].rowsStay)
+                    verify(kept > 0, "rows in view before the shot are still in view")
                 compare(list.itemAtIndex(0), null)
                 // Once the view moves (here by a pixel) it keeps delegates only for the rows in
                 // view.
