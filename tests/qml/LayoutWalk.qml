@@ -76,6 +76,7 @@ Item {
                 win.destroy()
                 win = null
                 tryVerify(function() { return closing === null }, 10000, "the window is gone")
+                testHook.releaseWindowResources(walk.Window.window)
             }
             keepOneRange()
             app.ranges.get(0).gotoHome()
@@ -377,7 +378,8 @@ Item {
         }
 
         function save(screen) {
-            grabImage(win.contentItem.parent).save(testHook.outputPath("layout_" + tag + "_" + screen + ".png"))
+            verify(testHook.savePicture(win.contentItem.parent,
+                                        testHook.outputPath("layout_" + tag + "_" + screen + ".png")))
         }
 
         // Warnings of layouts that do not settle, or of a page that did not load.
