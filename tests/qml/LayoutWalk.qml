@@ -289,7 +289,6 @@ Item {
             // Until the sensor, set up for the step, streams what the range takes.
             tryVerify(function() {
                 testHook.sendPackets(address, 1)
-                wait(0)
                 return range.hardware.targetVisible
             }, 5000, "the range takes the sensor's samples")
             send(address, 60)
@@ -302,10 +301,10 @@ Item {
             tryVerify(function() { return range.secondsSinceFirstShot >= 3723 }, 5000, "the clock")
         }
 
-        // Packets of the simulated sensor, decoded before the test goes on.
+        // Packets of the simulated sensor, decoded in the order sent, before anything that the
+        // test waits for next.
         function send(address, packets) {
             compare(testHook.sendPackets(address, packets), packets)
-            wait(0)
         }
 
         // ---- Looking
