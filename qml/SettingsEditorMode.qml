@@ -47,8 +47,18 @@ Pane {
                     // A child that keeps its own height, not the group's content item: a layout
                     // that the group resizes keeps the height of a larger font after a change.
                     ColumnLayout {
-                        width: parent.width
+                        id: generalLayout
                         spacing: app.style.smallSpacing
+
+                        // The group's width a pass later: a new font changes the group's padding
+                        // and this layout's size at once, and a width handed over at once would
+                        // measure the layout again while the group still measures it.
+                        Binding {
+                            target: generalLayout
+                            property: "width"
+                            value: generalLayout.parent ? generalLayout.parent.width : 0
+                            delayed: true
+                        }
 
                         GridLayout {
                             Layout.fillWidth: true

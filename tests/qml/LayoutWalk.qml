@@ -7,7 +7,8 @@ import "TestUtil.js" as Util
 // Every page and pop-up of the program's window at its first size (1024 x 768), with one range
 // and with four in the 2 x 2 grid, at the default font and at 14 points, in the languages given:
 // what the window shows must fit (LayoutCheck). Language, font and ranges change inside the
-// running program, as the user changes them. A picture of every screen, named
+// running program, as the user changes them: the language and the font on the preferences,
+// which take them while they are shown. A picture of every screen, named
 // layout_<language>_<font>_<screen>.png.
 Item {
     id: walk
@@ -75,6 +76,7 @@ Item {
                 win.destroy()
                 win = null
                 tryVerify(function() { return closing === null }, 10000, "the window is gone")
+                testHook.releaseWindowResources(walk.Window.window)
             }
             keepOneRange()
             app.ranges.get(0).gotoHome()
@@ -102,11 +104,10 @@ Item {
         function test_layout(data) {
             var index = app.translations.locales.indexOf(data.locale)
             verify(index >= 0, "a catalogue for " + data.locale)
-            app.translations.currentIndex = index
-            app.style.font = data.size > 0 ? Qt.font({ family: defaultFont.family, pointSize: data.size })
-                                           : defaultFont
             tag = data.locale + "_" + (data.size > 0 ? data.size : "default")
             found = []
+            preferences(index, data.size > 0 ? Qt.font({ family: defaultFont.family, pointSize: data.size })
+                                             : defaultFont)
             oneRange()
             grid()
             app.mode = App.ShootingViewMode
@@ -116,6 +117,22 @@ Item {
         }
 
         // ---- The screens
+
+        // The language and the font chosen where the user chooses them: the page is made anew in
+        // the language, and lays itself out again in the font while it is shown.
+        function preferences(languageIndex, font) {
+            app.mode = App.SettingsEditorMode
+            app.translations.currentIndex = languageIndex
+            app.style.font = font
+            checkWindow("preferences")
+            note("preferences", elidedTexts(findIn(win.contentItem, "settingsEditorMode")))
+            var languageSelector = findIn(win.contentItem, "languageSelector")
+            openAndCheck("preferences_language", languageSelector, function() {
+                return languageSelector.popup
+            }, false, function(popup) { return wholeListProblems(popup) })
+            var fontButton = findIn(win.contentItem, "fontButton")
+            openAndCheck("preferences_font", fontButton, function() { return fontButton.popup })
+        }
 
         function oneRange() {
             keepOneRange()
@@ -156,10 +173,6 @@ Item {
             testHook.setRangeClockAhead(range, 0)
             range.gotoHome()
 
-            app.mode = App.SettingsEditorMode
-            checkWindow("preferences")
-            var fontButton = findIn(win.contentItem, "fontButton")
-            openAndCheck("preferences_font", fontButton, function() { return fontButton.popup })
             app.mode = App.AboutMode
             checkWindow("about")
             app.gotoDiagnistics()
@@ -276,7 +289,6 @@ Item {
             // Until the sensor, set up for the step, streams what the range takes.
             tryVerify(function() {
                 testHook.sendPackets(address, 1)
-                wait(0)
                 return range.hardware.targetVisible
             }, 5000, "the range takes the sensor's samples")
             send(address, 60)
@@ -289,10 +301,10 @@ Item {
             tryVerify(function() { return range.secondsSinceFirstShot >= 3723 }, 5000, "the clock")
         }
 
-        // Packets of the simulated sensor, decoded before the test goes on.
+        // Packets of the simulated sensor, decoded in the order sent, before anything that the
+        // test waits for next.
         function send(address, packets) {
             compare(testHook.sendPackets(address, packets), packets)
-            wait(0)
         }
 
         // ---- Looking
@@ -365,7 +377,8 @@ Item {
         }
 
         function save(screen) {
-            grabImage(win.contentItem.parent).save(testHook.outputPath("layout_" + tag + "_" + screen + ".png"))
+            verify(testHook.savePicture(win.contentItem.parent,
+                                        testHook.outputPath("layout_" + tag + "_" + screen + ".png")))
         }
 
         // Warnings of layouts that do not settle, or of a page that did not load.
@@ -392,6 +405,7 @@ Item {
             note(screen, check.problems(win.contentItem.parent, win, null, "the window", [win.overlay]))
             note(screen, shotListProblems())
             note(screen, infoBoxProblems())
+            note(screen, footerProblems())
         }
 
         function shownItems(name) {
@@ -438,6 +452,75 @@ Item {
             return problems
         }
 
+        // A form that scrolls has the room for every text: none of them is elided.
+        function elidedTexts(page) {
+            var problems = []
+            check.findItem(page, function(node) {
+                if (node.visible && node instanceof Text && node.truncated)
+                    problems.push(check.describe(node) + " " + check.describeRect(check.rectOf(node))
+                                  + " is elided")
+                return false
+            })
+            return problems
+        }
+
+        // The buttons of a step page's footer are whole: inside the page, in rows that the page
+        // makes room for, each with its text unless it alone is wider than the row (then it is
+        // narrowed and shows the text on hover).
+        function footerProblems() {
+            var problems = []
+            var homes = shownItems("homeButton")
+            for (var h = 0; h < homes.length; ++h) {
+                var footer = homes[h].parent
+                var pane = footer
+                while (pane && !check.isRangePane(pane))
+                    pane = pane.parent
+                verify(pane && pane.page, "the range pane of a footer")
+                var page = check.rectOf(pane.page)
+                var row = null
+                for (var c = 0; c < footer.children.length; ++c) {
+                    if (footer.children[c].objectName === "placeholder")
+                        row = footer.children[c]
+                }
+                verify(row, "the footer's row of buttons")
+                for (var i = 0; i < row.children.length; ++i) {
+                    var button = row.children[i]
+                    if (!button.visible)
+                        continue
+                    var what = "the footer's " + check.describe(button) + " "
+                            + check.describeRect(check.rectOf(button))
+                    if (!check.inside(check.rectOf(button), page))
+                        problems.push(what + " is cut by its page " + check.describeRect(page))
+                    if (button.contentItem && button.contentItem.truncated
+                            && button.implicitWidth <= row.width)
+                        problems.push(what + " is elided in a row of " + row.width + " with room for its "
+                                      + button.implicitWidth)
+                }
+            }
+            return problems
+        }
+
+        // A drop-down list shows every entry whole, unless the window is too low for all of them
+        // (then it scrolls).
+        function wholeListProblems(popup) {
+            var list = popup.contentItem
+            var area = check.rectOf(list)
+            var whole = 0
+            for (var i = 0; i < list.count; ++i) {
+                var entry = list.itemAtIndex(i)
+                if (entry && check.inside(check.rectOf(entry), area))
+                    ++whole
+            }
+            var room = win.height - popup.topMargin - popup.bottomMargin
+            if (whole === list.count || popup.height >= room - check.tolerance)
+                return []
+            var last = list.itemAtIndex(list.count - 1)
+            return ["the list " + check.describeRect(area) + " shows " + whole + " of its "
+                    + list.count + " entries whole"
+                    + (last ? ", the last one " + check.describe(last) + " at "
+                              + check.describeRect(check.rectOf(last)) : ", the last one not at all")]
+        }
+
         // The result and the clock over the target stay apart and inside it.
         function infoBoxProblems() {
             var problems = []
@@ -460,8 +543,9 @@ Item {
         }
 
         // `fitsRows`: the pop-up's content is rows stacked one above the other, and the pop-up is
-        // as high as they are, with no empty space below them.
-        function checkPopup(screen, popup, fitsRows) {
+        // as high as they are, with no empty space below them. `more`: checks of its own, a
+        // function of the pop-up that lists problems.
+        function checkPopup(screen, popup, fitsRows, more) {
             verify(popup, screen + ": a pop-up")
             tryCompare(popup, "opened", true)
             settle()
@@ -485,15 +569,17 @@ Item {
                            + " is not inside the window")
             note(screen, layoutWarnings())
             note(screen, check.problems(item, win, area, "its pop-up", []))
+            if (more)
+                note(screen, more(popup))
             keyClick(Qt.Key_Escape)
             tryCompare(popup, "visible", false)
         }
 
         // A click on a button that opens a pop-up; `popup` tells which, once it is made.
-        function openAndCheck(screen, button, popup, fitsRows) {
+        function openAndCheck(screen, button, popup, fitsRows, more) {
             click(button)
             tryVerify(function() { return !!popup() && popup().opened }, 5000, screen + ": the pop-up opens")
-            checkPopup(screen, popup(), fitsRows)
+            checkPopup(screen, popup(), fitsRows, more)
         }
     }
 }

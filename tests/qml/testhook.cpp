@@ -34,6 +34,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QImage>
+#include <QImageWriter>
 #include <QLocale>
 #include <QPrinter>
 #include <QQuickItem>
@@ -143,6 +145,8 @@ TestHook::TestHook(AppData *app, QObject *parent)
     for (const QString &scheme : recordedSchemes)
         QDesktopServices::setUrlHandler(scheme, this, "recordOpenedUrl");
     PrintDialog::setRunner([this](QPrinter *printer) { return runPrintDialog(printer); });
+    // One at a time: the pictures waiting hold a few megabytes each.
+    m_pictureWriter.setMaxThreadCount(1);
 }
 
 TestHook::~TestHook()
@@ -186,6 +190,17 @@ bool TestHook::waitForFrame(QObject *itemOrWindow, int timeout)
     loop.exec();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return swapped;
+}
+
+void TestHook::releaseWindowResources(QQuickWindow *window)
+{
+    if (!window)
+        return;
+    window->releaseResources();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The scene graph deletes the drawn copies of what went in its next frame.
+    window->update();
+    waitForFrame(window);
 }
 
 int TestHook::countFrames(QQuickWindow *window)
@@ -251,6 +266,44 @@ QString TestHook::outputPath(const QString &fileName) const
     QDir folder(outputFolder());
     folder.mkpath(QStringLiteral("."));
     return folder.absoluteFilePath(fileName);
+}
+
+bool TestHook::savePicture(QQuickItem *item, const QString &path)
+{
+    QQuickWindow *window = item ? item->window() : nullptr;
+    if (!window)
+        return false;
+    QImage image = window->grabWindow();
+    if (image.isNull())
+        return false;
+    const qreal ratio = image.devicePixelRatio();
+    const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const QRect pixels = QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect()
+                             .intersected(image.rect());
+    if (pixels.isEmpty())
+        return false;
+    if (pixels != image.rect())
+        image = image.copy(pixels);
+    // An opaque window has no alpha to keep: the PNG writer would otherwise first convert the
+    // whole picture to straight alpha.
+    if (window->color().alpha() == 255 && image.format() == QImage::Format_ARGB32_Premultiplied)
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+    m_pictureWriter.start([this, image, path] {
+        QImageWriter writer(path, "png");
+        // zlib's fastest level: about half the time of the default, files as small.
+        writer.setQuality(80);
+        if (writer.write(image))
+            return;
+        // Told on the test's thread, where messages are recorded.
+        const QString error = writer.errorString();
+        QMetaObject::invokeMethod(
+            this,
+            [path, error] {
+                qWarning("The picture %s was not written: %s", qPrintable(path), qPrintable(error));
+            },
+            Qt::QueuedConnection);
+    });
+    return true;
 }
 
 RealValue TestHook::realValue(double value, int units) const

@@ -13,6 +13,7 @@
 #include <QScopedPointer>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 #include <QUrl>
 #include <QTemporaryDir>
 #include <QVariantMap>
@@ -50,6 +51,11 @@ public:
 
     // The path of a file in the output folder, which is created when missing.
     Q_INVOKABLE QString outputPath(const QString &fileName) const;
+    // A PNG picture of what `item` covers of its window, as drawn now: grabbed at once and
+    // written in the background (encoding takes longer than the grab), so that a test that
+    // pictures every screen does not wait for it. False when there is nothing to grab; every
+    // picture asked for is written before the hook goes.
+    Q_INVOKABLE bool savePicture(QQuickItem *item, const QString &path);
 
     // A value with a unit, as the records hold distances and calibres (RealValue::Units codes).
     Q_INVOKABLE RealValue realValue(double value, int units) const;
@@ -131,6 +137,11 @@ public:
     // does; that one records the frame on the render thread in a list that the test's thread
     // frees, which now and then frees it twice.
     Q_INVOKABLE bool waitForFrame(QObject *itemOrWindow, int timeout = 5000);
+    // Frees what Qt Quick keeps for windows that are gone: the cached images and icons, and the
+    // drawn copies of them that the software scene graph deletes only in a later pass of the
+    // event loop (at the end of a run there is none, and they would leak). Called with a window
+    // that stays (the test's own) once the windows that the test made are gone.
+    Q_INVOKABLE void releaseWindowResources(QQuickWindow *window);
     // The frames that `window` has drawn since the first call for it (a signal spy would count
     // them on the render thread).
     Q_INVOKABLE int countFrames(QQuickWindow *window);
@@ -295,4 +306,7 @@ private:
     // The clocks of the sensors plugged on the test's clock, by address.
     QHash<QString, std::shared_ptr<ManualClock>> m_clocks;
     QScopedPointer<QTemporaryDir> m_scratch;
+    // Writes the pictures one after the other; last, so that it is the first to go and waits
+    // for what it still writes.
+    QThreadPool m_pictureWriter;
 };

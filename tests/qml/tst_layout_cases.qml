@@ -21,6 +21,8 @@ Item {
         when: windowShown
 
         property var win: null
+        // The window until it is really gone (a destroyed object reads as null here).
+        property QtObject closing: null
         property var defaultFont
         property int shooterNumber: 0
 
@@ -47,8 +49,10 @@ Item {
 
         function cleanup() {
             if (win) {
+                closing = win
                 win.destroy()
                 win = null
+                tryVerify(function() { return closing === null }, 10000, "the window is gone")
             }
             while (app.ranges.count > 1)
                 app.ranges.remove(app.ranges.get(app.ranges.count - 1))
@@ -65,6 +69,7 @@ Item {
 
         function cleanupTestCase() {
             app.confirmQuit = true
+            testHook.releaseWindowResources(root.Window.window)
         }
 
         // ---- Helpers
@@ -81,7 +86,7 @@ Item {
         }
 
         function save(name) {
-            grabImage(win.contentItem.parent).save(testHook.outputPath("layout_" + name + ".png"))
+            verify(testHook.savePicture(win.contentItem.parent, testHook.outputPath("layout_" + name + ".png")))
         }
 
         function findIn(item, name) {
@@ -120,9 +125,9 @@ Item {
             return testHook.plugSensor(settings)
         }
 
+        // Decoded in the order sent, before anything that the test waits for next.
         function send(address, packets) {
             compare(testHook.sendPackets(address, packets), packets)
-            wait(0)
         }
 
         // An aiming that rests on a sensor pixel, a shot, the follow-through and the aim off
@@ -137,10 +142,14 @@ Item {
             send(address, 30)
         }
 
-        // The sensor streams in the state the range asked for.
-        function awaitStream(address) {
-            tryVerify(function() { return testHook.sendPackets(address, 1) > 0 })
-            wait(150)
+        // The range takes the sensor's samples in the state it asked for last (the sensor drops
+        // them for a moment after each request): an aim on the target reaches it.
+        function awaitStream(range, address) {
+            testHook.setAim(address, { x: 376, y: 240 })
+            tryVerify(function() {
+                testHook.sendPackets(address, 1)
+                return range.hardware.targetVisible
+            }, 5000, "the range takes the sensor's samples")
         }
 
         // A practice of `shooter` on the sensor at `address` up to the step that follows the
@@ -162,12 +171,12 @@ Item {
         function toShooting(range, address, shooter) {
             startPractice(range, address, shooter)
             compare(range.practiceStep, RangeData.CalibrationStep)
-            awaitStream(address)
+            awaitStream(range, address)
             shootAt(address, 376, 240)
             tryCompare(range.hardware.calibrationAimings, "count", 1)
             range.acceptCalibration()
             compare(range.practiceStep, RangeData.ShootingStep)
-            awaitStream(address)
+            awaitStream(range, address)
         }
 
         function newShooter() {

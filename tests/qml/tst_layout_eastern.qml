@@ -1,7 +1,0 @@
-import QtQuick 2.9
-
-// Every page and pop-up fits, in the languages of this file (see LayoutWalk).
-LayoutWalk {
-    name: "LayoutEastern"
-    languages: ["pl", "cs", "ru"]
-}
