@@ -18,6 +18,26 @@ inline QString loadAverage()
     return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
 }
 
+// A quick run of a benchmark: much smaller sizes and a single run each, so that a check (CI) sees
+// the benchmark run to its end; its figures mean nothing. Asked for with the argument --quick,
+// which is taken out of the arguments, or with the environment variable VELKO_BENCH_QUICK set to
+// anything but 0.
+inline bool takeQuickRun(int &argc, char **argv)
+{
+    bool quick = qEnvironmentVariableIsSet("VELKO_BENCH_QUICK") &&
+                 qgetenv("VELKO_BENCH_QUICK") != "0";
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--quick") == 0)
+            quick = true;
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return quick;
+}
+
 // The middle of a set of measurements.
 inline double median(std::vector<double> values)
 {
