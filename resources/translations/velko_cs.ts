@@ -418,6 +418,10 @@
         <source>Open</source>
         <translation>Otevřít</translation>
     </message>
+    <message>
+        <source>Listing practices…</source>
+        <translation>Načítají se tréninky…</translation>
+    </message>
 </context>
 <context>
     <name>RangeView_CatalogMode_SessionViewStep</name>

@@ -418,6 +418,10 @@
         <source>Open</source>
         <translation>Otwórz</translation>
     </message>
+    <message>
+        <source>Listing practices…</source>
+        <translation>Wczytywanie treningów…</translation>
+    </message>
 </context>
 <context>
     <name>RangeView_CatalogMode_SessionViewStep</name>

@@ -15,6 +15,7 @@
 #include "records/shot.h"
 #include "records/trace.h"
 #include "storage/storage.h"
+#include "storage/storagecodecs.h"
 #include "targets/simplescorecalculator.h"
 #include "targets/targetdescriptor.h"
 #include "targets/targetmanager.h"
@@ -39,6 +40,7 @@
 #include <QSqlQuery>
 #include <QTimer>
 #include <QTranslator>
+#include <QUuid>
 
 #include <cmath>
 #include <limits>
@@ -512,6 +514,54 @@ bool TestHook::setStoreReadOnly(bool readOnly)
         return false;
     QSqlQuery query(db);
     return query.exec(QStringLiteral("PRAGMA query_only = %1;").arg(readOnly ? 1 : 0));
+}
+
+bool TestHook::storeUnlistedSessions(const QStringList &shooters, int count)
+{
+    Storage *storage = m_app ? m_app->storage() : nullptr;
+    TargetManager *targets = m_app ? m_app->targetManager() : nullptr;
+    if (!storage || !targets || targets->targetList()->isEmpty() || shooters.isEmpty())
+        return false;
+    QList<qint64> people;
+    for (const QString &name : shooters) {
+        Shooter *shooter = storage->getShooter(name, true);
+        if (!shooter)
+            return false;
+        people.append(shooter->storageId());
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::database(storage->connectionName(), false);
+        QSqlQuery query(db);
+        if (!db.transaction() ||
+            !query.prepare(QStringLiteral(
+                "INSERT INTO sessions (uuid, person_id, target_uuid, distanceUnits, distance, "
+                "caliberUnits, caliber, timer, shot_count, sample_rate, position, properties, "
+                "result) VALUES (?, ?, ?, 0, 10.0, 6, 4.5, ?, ?, 100, 3, ?, 0);")))
+            return false;
+        const QString target = targets->targetList()->at(0)->uuid();
+        for (int i = 0; i < count; ++i) {
+            query.addBindValue(QUuid::createUuid().toString().toUpper());
+            query.addBindValue(people.at(i % people.size()));
+            query.addBindValue(target);
+            query.addBindValue(Q_INT64_C(1546300800000) + qint64(count - i) * 60000);
+            query.addBindValue(1 + i % 3);
+            query.addBindValue(serializeValues({}));
+            if (!query.exec())
+                return false;
+        }
+        if (!db.commit())
+            return false;
+    }
+    storage->closeConnection();
+    storage->setSessionListingHeld(true);
+    return storage->openMainStore(Storage::SessionListing::InSlices) &&
+           storage->listingSessions();
+}
+
+void TestHook::setListingHeld(bool held)
+{
+    if (Storage *storage = m_app ? m_app->storage() : nullptr)
+        storage->setSessionListingHeld(held);
 }
 
 bool TestHook::removeFile(const QString &path) const
