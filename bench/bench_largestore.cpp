@@ -31,8 +31,8 @@
 //
 //   bench_largestore [--quick] [runs, default 5] [folder that keeps the stores for later runs]
 //
-// --quick (or VELKO_BENCH_QUICK set): one run over a store of 2,000 sessions beside the empty
-// one, to check that the benchmark runs to its end.
+// --quick: one run over a store of 2,000 sessions beside the empty one, to check that the
+// benchmark runs to its end (its figures mean nothing).
 
 #include "benchstore.h"
 #include "benchutil.h"
@@ -66,6 +66,7 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <algorithm>
 #include <ctime>
 #include <functional>
 #include <map>
@@ -393,31 +394,45 @@ int runCatalogue(int argc, char **argv, const QString &program, const QString &h
             return watch.nowMs() - last >= ms;
         };
     };
-    // The window's first frames come one after another as it settles, a moment after it first
-    // shows anything; the user's click comes then.
-    const auto settled = [&] {
+    // The program started afresh, its window drawn and settled: its first frames come one after
+    // another, a moment after it first shows anything, and the user's click comes then. False,
+    // with the error printed, when it did not show.
+    const auto startSettled = [&](const QTemporaryDir &config, const QTemporaryDir &runtime) {
+        const ProgramWindowFigures f = watch.start(program, environment(config, runtime), limitMs);
+        if (!f.error.isEmpty()) {
+            out << "error " << f.error << Qt::endl;
+            return false;
+        }
         watch.repaints(10000, stillSince(watch.nowMs(), 200));
+        return true;
+    };
+    const auto large = [&] {
+        return qint64(watch.windowSize().width()) * watch.windowSize().height() / 4;
+    };
+    // Ctrl+T: from the key until the window shows the new range; -1 when it did not.
+    const auto newRange = [&] {
+        const double pressed = watch.key(0x74 /* t */, {0xffe3 /* Control_L */});
+        const std::vector<ProgramWindowWatch::Repaint> &r = watch.repaints(limitMs, [&](const auto &so) {
+            return firstLargeRepaint(so, pressed, large()) != nullptr;
+        });
+        const ProgramWindowWatch::Repaint *added = firstLargeRepaint(r, pressed, large());
+        return added ? added->ms - pressed : -1.0;
     };
     for (int run = 0; run < runs; ++run) {
         {
             QTemporaryDir config;
             QTemporaryDir runtime;
-            const ProgramWindowFigures f = watch.start(program, environment(config, runtime), limitMs);
-            if (!f.error.isEmpty()) {
-                out << "error " << f.error << Qt::endl;
+            if (!startSettled(config, runtime))
                 continue;
-            }
-            const qint64 large = qint64(watch.windowSize().width()) * watch.windowSize().height() / 4;
-            settled();
             const double cpuAtClick = watch.guiThreadCpuMs();
             double cpuDrawn = -1;
             const double clicked = watch.click(places.catalogueButton);
-            std::vector<ProgramWindowWatch::Repaint> r = watch.repaints(limitMs, [&](const auto &so) {
-                if (cpuDrawn < 0 && firstLargeRepaint(so, clicked, large))
+            const std::vector<ProgramWindowWatch::Repaint> r = watch.repaints(limitMs, [&](const auto &so) {
+                if (cpuDrawn < 0 && firstLargeRepaint(so, clicked, large()))
                     cpuDrawn = watch.guiThreadCpuMs() - cpuAtClick;
-                return firstLargeRepaint(so, clicked, large) && stillSince(clicked, stillMs)(so);
+                return firstLargeRepaint(so, clicked, large()) && stillSince(clicked, stillMs)(so);
             });
-            const ProgramWindowWatch::Repaint *shown = firstLargeRepaint(r, clicked, large);
+            const ProgramWindowWatch::Repaint *shown = firstLargeRepaint(r, clicked, large());
             if (!shown) {
                 out << "error the catalogue was not drawn" << Qt::endl;
                 watch.stop();
@@ -444,37 +459,22 @@ int runCatalogue(int argc, char **argv, const QString &program, const QString &h
             const double complete = previous;
             // The window has been still since: what the thread had until now was the listing's.
             const double cpuComplete = watch.guiThreadCpuMs() - cpuAtClick;
-            const double pressed = watch.key(0x74 /* t */, {0xffe3 /* Control_L */});
-            r = watch.repaints(limitMs, [&](const auto &so) {
-                return firstLargeRepaint(so, pressed, large) != nullptr;
-            });
-            const ProgramWindowWatch::Repaint *added = firstLargeRepaint(r, pressed, large);
-            out << "catalogue " << drawn << ' ' << complete - clicked << ' ' << gap
-                << ' ' << (added ? added->ms - pressed : -1.0) << ' ' << cpuDrawn << ' ' << gapShown
-                << ' ' << cpuComplete << Qt::endl;
+            const double added = newRange();
+            out << "catalogue " << drawn << ' ' << complete - clicked << ' ' << gap << ' ' << added
+                << ' ' << cpuDrawn << ' ' << gapShown << ' ' << cpuComplete << Qt::endl;
             watch.stop();
         }
         {
             QTemporaryDir config;
             QTemporaryDir runtime;
-            const ProgramWindowFigures f = watch.start(program, environment(config, runtime), limitMs);
-            if (!f.error.isEmpty()) {
-                out << "error " << f.error << Qt::endl;
+            if (!startSettled(config, runtime))
                 continue;
-            }
-            const qint64 large = qint64(watch.windowSize().width()) * watch.windowSize().height() / 4;
-            settled();
             // The user clicks into the window, where the click does nothing but make the window
             // the active one (which it shows), and asks for a new range.
             const double clicked = watch.click(places.blank);
             watch.repaints(2000, [&](const auto &so) { return !so.empty() && so.back().ms > clicked; });
             watch.repaints(100);
-            const double pressed = watch.key(0x74 /* t */, {0xffe3 /* Control_L */});
-            const std::vector<ProgramWindowWatch::Repaint> &r = watch.repaints(limitMs, [&](const auto &so) {
-                return firstLargeRepaint(so, pressed, large) != nullptr;
-            });
-            const ProgramWindowWatch::Repaint *added = firstLargeRepaint(r, pressed, large);
-            out << "newrange " << (added ? added->ms - pressed : -1.0) << Qt::endl;
+            out << "newrange " << newRange() << Qt::endl;
             watch.stop();
         }
     }
@@ -499,7 +499,12 @@ int main(int argc, char **argv)
     if (argc == 5 && QString::fromLocal8Bit(argv[1]) == catalogueOption)
         return runCatalogue(argc, argv, QString::fromLocal8Bit(argv[2]),
                             QString::fromLocal8Bit(argv[3]), atoi(argv[4]));
-    const bool quick = takeQuickRun(argc, argv);
+    // --quick comes first and is taken out of the arguments.
+    const bool quick = argc >= 2 && qstrcmp(argv[1], "--quick") == 0;
+    if (quick) {
+        std::copy(argv + 2, argv + argc + 1, argv + 1);
+        --argc;
+    }
     const int runs = quick ? 1 : argc >= 2 ? std::max(1, atoi(argv[1])) : 5;
 
     QCoreApplication application(argc, argv);

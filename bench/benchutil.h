@@ -4,10 +4,41 @@
 #include <QFile>
 #include <QString>
 #include <QTextStream>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <functional>
 #include <vector>
+
+// Quick mode: with the environment variable VELKO_BENCH_QUICK set (to anything but "0"), a
+// benchmark goes through all of its steps once on small sizes, in a few seconds, and its figures
+// mean nothing. The test suite runs every bench_* program so (the entries bench_<name>_quick,
+// made by bench/CMakeLists.txt for each program it finds, with a time-out of 120 s), under the
+// test build's sanitizers, to catch one that hangs or fails; all of them together should cost a
+// CI machine of two cores well under a minute. A benchmark honours it thus:
+// - every size, count of runs, duration and time-out it chooses goes through benchSize(full,
+//   quick); a size that exists to reach a bound of the program (a limit it holds to) keeps
+//   reaching it, with fewer steps around it; cases that differ only in what they are given
+//   (scene graphs, store sizes) may shrink to one, since each start of the program is costly;
+// - arguments given on the command line still win over both;
+// - processes it starts inherit the variable, so a child that measures honours it too;
+// - a step that fails or measures nothing ends the program with a non-zero exit code (qFatal,
+//   or a count of failures returned from main), never only a line of output.
+inline bool benchQuick()
+{
+    static const bool quick = [] {
+        const QByteArray value = qgetenv("VELKO_BENCH_QUICK");
+        return !value.isEmpty() && value != "0";
+    }();
+    return quick;
+}
+
+// `full` normally, `quick` in quick mode.
+template <typename T>
+inline T benchSize(T full, T quick)
+{
+    return benchQuick() ? quick : full;
+}
 
 // The machine's load average over 1, 5 and 15 minutes: other work slows every figure.
 inline QString loadAverage()
@@ -16,26 +47,6 @@ inline QString loadAverage()
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("unknown");
     return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
-}
-
-// A quick run of a benchmark: much smaller sizes and a single run each, so that a check (CI) sees
-// the benchmark run to its end; its figures mean nothing. Asked for with the argument --quick,
-// which is taken out of the arguments, or with the environment variable VELKO_BENCH_QUICK set to
-// anything but 0.
-inline bool takeQuickRun(int &argc, char **argv)
-{
-    bool quick = qEnvironmentVariableIsSet("VELKO_BENCH_QUICK") &&
-                 qgetenv("VELKO_BENCH_QUICK") != "0";
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--quick") == 0)
-            quick = true;
-        else
-            argv[kept++] = argv[i];
-    }
-    argc = kept;
-    argv[argc] = nullptr;
-    return quick;
 }
 
 // The middle of a set of measurements.

@@ -543,8 +543,9 @@ bool TestHook::storeUnlistedSessions(const QStringList &shooters, int count)
             query.addBindValue(QUuid::createUuid().toString().toUpper());
             query.addBindValue(people.at(i % people.size()));
             query.addBindValue(target);
-            query.addBindValue(Q_INT64_C(1546300800000) + qint64(count - i) * 60000);
-            query.addBindValue(1 + i % 3);
+            // Four rows in turn share a time; every fifth row holds no shot.
+            query.addBindValue(Q_INT64_C(1546300800000) + qint64((count - i) / 4) * 60000);
+            query.addBindValue(i % 5 == 4 ? 0 : 1 + i % 3);
             query.addBindValue(serializeValues({}));
             if (!query.exec())
                 return false;

@@ -108,8 +108,9 @@ public:
     Q_INVOKABLE bool setStoreReadOnly(bool readOnly);
 
     // A large store as the program finds it at a start: `count` practices stored as rows for the
-    // `shooters` (names) in turn, 1 to 3 shots each, on the first face, a minute apart with the
-    // first row the newest; the store then opened again, its sessions to be listed from the event
+    // `shooters` (names) in turn on the first face, every fifth without shots and the others with
+    // 1 to 3, four rows in turn at the same time and the next four a minute earlier (the first
+    // row the newest); the store then opened again, its sessions to be listed from the event
     // loop, which lists nothing until listingHeld(false). No stored session may be listed before.
     // False when a step failed.
     Q_INVOKABLE bool storeUnlistedSessions(const QStringList &shooters, int count);

@@ -35,8 +35,10 @@ Item {
         when: windowShown
 
         // Anna's and Bert's practices in turn, the newest first: each slice brings older ones,
-        // which go before those listed already.
+        // which go before those listed already. Every fifth has no shot and is not shown; each
+        // shooter has pairs of practices at the same time, which show in the order of the store.
         readonly property int stored: 3000
+        readonly property int shownEach: stored / 2 - stored / 10
 
         function initTestCase() {
             tryCompare(app.storage, "state", 1)
@@ -57,16 +59,17 @@ Item {
             app.storage.deleteAll()
         }
 
-        // The practices with shots of the store's list for this shooter, by time.
+        // The practices with shots of the store's list for this shooter, by time, equal times
+        // in the order of the list: as the catalogue of a store listed at once shows them.
         function expected(name) {
-            var sessions = []
+            var rows = []
             for (var i = 0; i < app.storage.sessions.count; ++i) {
                 var s = app.storage.sessions.get(i)
                 if (s.summaryShotCount !== 0 && s.shooter && s.shooter.name === name)
-                    sessions.push(s)
+                    rows.push({ session: s, row: i })
             }
-            sessions.sort(function(a, b) { return a.timer - b.timer })
-            return sessions
+            rows.sort(function(a, b) { return a.session.timer - b.session.timer || a.row - b.row })
+            return rows.map(function(r) { return r.session })
         }
 
         // The first row of the list that does not show the expected practice, or -1.
@@ -112,7 +115,7 @@ Item {
             var anna = rig.shooter("Anna")
             var bert = rig.shooter("Bert")
             var listed = expected("Anna")
-            verify(listed.length > 0 && listed.length < stored / 2, "a part of Anna's practices")
+            verify(listed.length > 0 && listed.length < shownEach, "a part of Anna's practices")
 
             rig.click(page, "catalogButton")
             page = rig.pageIs(0, "RangeView_CatalogMode_SelectSessionStep")
@@ -146,16 +149,16 @@ Item {
             tryVerify(function() { return app.storage.sessionsListed }, 30000, "every practice listed")
             var shooter = data.meanwhile ? bert : anna
             var all = expected(shooter.name)
-            compare(all.length, stored / 2)
+            compare(all.length, shownEach)
             rig.settle()
             compare(firstDifference(list, all), -1, "every practice, by time")
             compare(range.catalogSelectedSession, data.meanwhile ? chosen : all[0])
             verify(!filling.running, "no more sign of filling")
             tryVerify(function() { return !filling.contentItem.visible }, 5000, "the sign gone")
-            compare(shooter.sessionCount, stored / 2)
-            compare(shooter.checkedSessionCount, data.meanwhile ? stored / 2 : 0)
+            compare(shooter.sessionCount, shownEach)
+            compare(shooter.checkedSessionCount, data.meanwhile ? shownEach : 0)
             compare(rig.part(page, "sessionCount").text,
-                    data.meanwhile ? "(" + stored / 2 + "/" + stored / 2 + ")" : "(" + stored / 2 + ")")
+                    data.meanwhile ? "(" + shownEach + "/" + shownEach + ")" : "(" + shownEach + ")")
             compare(rig.part(page, "shooterCount").text, data.meanwhile ? "(1/2)" : "(2)")
             picture(data.meanwhile ? "chosen_complete" : "complete")
         }
