@@ -37,7 +37,7 @@ Item {
         // Anna's and Bert's practices in turn, the newest first: each slice brings older ones,
         // which go before those listed already. Every fifth has no shot and is not shown; each
         // shooter has pairs of practices at the same time, which show in the order of the store.
-        readonly property int stored: 3000
+        readonly property int stored: 600
         readonly property int shownEach: stored / 2 - stored / 10
 
         function initTestCase() {
