@@ -126,7 +126,8 @@ Item {
             compare(firstDifference(list, listed), -1, "what is listed so far, by time")
             compare(range.catalogSelectedShooter, anna)
             compare(range.catalogSelectedSession, listed[0])
-            compare(rig.part(page, "sessionCount").text, "(" + listed.length + ")")
+            // The counts follow the listing a moment later.
+            tryCompare(rig.part(page, "sessionCount"), "text", "(" + listed.length + ")")
             picture(data.meanwhile ? "chosen_filling" : "filling")
 
             var chosen = null
