@@ -15,12 +15,24 @@
 //
 // The built program itself, under Xvfb (xvfb-run) with the simulated sensor, watched from
 // outside: from its start until its window is mapped and until the window first shows anything
-// drawn.
+// drawn. And with the largest store, the catalogue as a user meets it while the sessions are
+// still being listed: the first range's "Open recent sessions" clicked as soon as the window has
+// drawn, until the catalogue is drawn (the first repaint of a quarter of the window or more) and
+// until it is complete (its last repaint before the window stays still for a while), each beside
+// the processor time that the program's GUI thread took until then, with the longest time between
+// two repaints meanwhile, in which the window drew nothing, from the click and from the catalogue
+// drawn; and Ctrl+T (a new range) from the key until the window shows the new range, during the
+// listing and after it.
+// Clicks and keys go through the X server as from the mouse and the keyboard; the button's place
+// is found by showing the same window in this process on the same server, with an empty store.
 //
 // Each figure is the median of several runs; the machine's load average is printed before and
 // after, since other work on the machine slows every figure here.
 //
 //   bench_largestore [runs, default 5] [folder that keeps the stores for later runs]
+//
+// In quick mode (benchutil.h): one run over a store of 2,000 sessions, to check that the
+// benchmark runs to its end (its figures mean nothing).
 
 #include "benchstore.h"
 #include "benchutil.h"
@@ -28,6 +40,8 @@
 
 #include "appdata.h"
 #include "appresources.h"
+#include "defaultimageprovider.h"
+#include "qmlregistration.h"
 #include "range/rangedata.h"
 #include "records/sessionsproxymodel.h"
 #include "storage/storage.h"
@@ -39,11 +53,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlFileSelector>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
 
+#include <algorithm>
 #include <ctime>
 #include <functional>
 #include <map>
@@ -53,6 +76,7 @@ namespace {
 
 const QString appOption = QStringLiteral("--application-object");
 const QString windowOption = QStringLiteral("--window");
+const QString catalogueOption = QStringLiteral("--catalogue");
 
 // Runs the event loop until `done` holds or `ms` pass; whether it holds.
 bool waitFor(const std::function<bool()> &done, int ms)
@@ -247,6 +271,213 @@ int runWindows(int argc, char **argv, const QString &program, const QString &hom
     return 0;
 }
 
+QQuickItem *itemNamed(QQuickItem *item, const QString &name)
+{
+    if (!item || item->objectName() == name)
+        return item;
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = itemNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// Where the program's window, as it first shows, has the first range's "Open recent sessions"
+// button and a spot of its page that answers no click (window coordinates): the same window
+// shown in this process on the same X server, from the same files and at the same size, over an
+// empty store in a folder of its own. Null points when it did not show.
+struct HomePagePlaces
+{
+    QPoint catalogueButton;
+    QPoint blank;
+};
+
+HomePagePlaces homePagePlaces()
+{
+    HomePagePlaces places;
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings().clear();
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+        .removeRecursively();
+    initVelkoResources();
+    registerQmlTypes();
+    QQuickStyle::setStyle(QStringLiteral("qrc:/qml/style"));
+    AppData appData(nullptr, AppData::DeviceBus::Simulated);
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("app"), &appData);
+    engine.rootContext()->setContextProperty(QStringLiteral("qApp"), qApp);
+    engine.addImageProvider(QStringLiteral("default"), new DefaultImageProvider);
+    new QQmlFileSelector(&engine, &engine);
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/main.qml")),
+                            QQmlComponent::PreferSynchronous);
+    std::unique_ptr<QObject> root(component.create(engine.rootContext()));
+    auto *window = qobject_cast<QQuickWindow *>(root.get());
+    if (!window)
+        return places;
+    QQuickItem *button = nullptr;
+    QQuickItem *page = nullptr;
+    const bool shown = waitFor(
+        [&] {
+            button = itemNamed(window->contentItem(), QStringLiteral("catalogButton"));
+            page = button ? button->parentItem() : nullptr;
+            while (page && !page->inherits("QQuickPane"))
+                page = page->parentItem();
+            return window->isExposed() && button && page && button->width() > 0;
+        },
+        60000);
+    // A frame more, so that every layout has settled.
+    window->update();
+    waitFor([] { return false; }, 300);
+    if (shown) {
+        places.catalogueButton =
+            button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+        places.blank = page->mapToScene(QPointF(page->width() / 20, page->height() / 2)).toPoint();
+    }
+    root.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return places;
+}
+
+// The first repaint from `from` on that covers at least `pixels`; null when none did.
+const ProgramWindowWatch::Repaint *firstLargeRepaint(const std::vector<ProgramWindowWatch::Repaint> &repaints,
+                                                     double from, qint64 pixels)
+{
+    for (const ProgramWindowWatch::Repaint &repaint : repaints) {
+        if (repaint.ms >= from && repaint.pixels >= pixels)
+            return &repaint;
+    }
+    return nullptr;
+}
+
+// On an X server of its own: the program started `runs` times over the store of `home` for each
+// of two uses. Prints "catalogue <drawn ms> <complete ms> <largest gap ms> <Ctrl+T after ms>
+// <GUI thread's processor ms until drawn> <largest gap once drawn ms> <GUI thread's processor ms
+// until complete>" and "newrange <Ctrl+T during the listing ms>" per run (milliseconds from the
+// click or key).
+int runCatalogue(int argc, char **argv, const QString &program, const QString &home, int runs)
+{
+    // Only the probe's window draws here; the program chooses its own scene graph.
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QCoreApplication::setOrganizationName(QStringLiteral("VELKO Electronics"));
+    QCoreApplication::setApplicationName(QStringLiteral("Velko Tarno"));
+    QApplication application(argc, argv);
+    QTextStream out(stdout);
+    ProgramWindowWatch watch;
+    if (!watch.isValid()) {
+        out << "error no X server" << Qt::endl;
+        return 1;
+    }
+    const HomePagePlaces places = homePagePlaces();
+    if (places.catalogueButton.isNull()) {
+        out << "error the catalogue's button was not found" << Qt::endl;
+        return 1;
+    }
+    // The window still; what comes later is the next change.
+    const int stillMs = 1500;
+    const int limitMs = 120000;
+    const auto environment = [&](const QTemporaryDir &config, const QTemporaryDir &runtime) {
+        QProcessEnvironment env = environmentFor(home, config.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("VELKO_SIMULATED_SENSOR"), QStringLiteral("1"));
+        return env;
+    };
+    // Whether the window has drawn nothing for `ms` since `from`.
+    const auto stillSince = [&watch](double from, int ms) {
+        return [&watch, from, ms](const std::vector<ProgramWindowWatch::Repaint> &r) {
+            const double last = r.empty() ? from : std::max(from, r.back().ms);
+            return watch.nowMs() - last >= ms;
+        };
+    };
+    // The program started afresh, its window drawn and settled: its first frames come one after
+    // another, a moment after it first shows anything, and the user's click comes then. False,
+    // with the error printed, when it did not show.
+    const auto startSettled = [&](const QTemporaryDir &config, const QTemporaryDir &runtime) {
+        const ProgramWindowFigures f = watch.start(program, environment(config, runtime), limitMs);
+        if (!f.error.isEmpty()) {
+            out << "error " << f.error << Qt::endl;
+            return false;
+        }
+        watch.repaints(10000, stillSince(watch.nowMs(), 200));
+        return true;
+    };
+    const auto large = [&] {
+        return qint64(watch.windowSize().width()) * watch.windowSize().height() / 4;
+    };
+    // Ctrl+T: from the key until the window shows the new range; -1 when it did not.
+    const auto newRange = [&] {
+        const double pressed = watch.key(0x74 /* t */, {0xffe3 /* Control_L */});
+        const std::vector<ProgramWindowWatch::Repaint> &r = watch.repaints(limitMs, [&](const auto &so) {
+            return firstLargeRepaint(so, pressed, large()) != nullptr;
+        });
+        const ProgramWindowWatch::Repaint *added = firstLargeRepaint(r, pressed, large());
+        return added ? added->ms - pressed : -1.0;
+    };
+    for (int run = 0; run < runs; ++run) {
+        {
+            QTemporaryDir config;
+            QTemporaryDir runtime;
+            if (!startSettled(config, runtime))
+                continue;
+            const double cpuAtClick = watch.guiThreadCpuMs();
+            double cpuDrawn = -1;
+            const double clicked = watch.click(places.catalogueButton);
+            const std::vector<ProgramWindowWatch::Repaint> r = watch.repaints(limitMs, [&](const auto &so) {
+                if (cpuDrawn < 0 && firstLargeRepaint(so, clicked, large()))
+                    cpuDrawn = watch.guiThreadCpuMs() - cpuAtClick;
+                return firstLargeRepaint(so, clicked, large()) && stillSince(clicked, stillMs)(so);
+            });
+            const ProgramWindowWatch::Repaint *shown = firstLargeRepaint(r, clicked, large());
+            if (!shown) {
+                out << "error the catalogue was not drawn" << Qt::endl;
+                watch.stop();
+                continue;
+            }
+            const double drawn = shown->ms - clicked;
+            if (qEnvironmentVariableIsSet("VELKO_BENCH_REPAINTS")) {
+                for (const ProgramWindowWatch::Repaint &repaint : r)
+                    out << "# repaint " << repaint.ms - clicked << ' ' << repaint.pixels << Qt::endl;
+            }
+            // The longest time without a repaint from the click, and from the catalogue drawn,
+            // until it was complete.
+            double gap = 0;
+            double gapShown = 0;
+            double previous = clicked;
+            for (const ProgramWindowWatch::Repaint &repaint : r) {
+                if (repaint.ms < clicked)
+                    continue;
+                gap = std::max(gap, repaint.ms - previous);
+                if (previous >= clicked + drawn)
+                    gapShown = std::max(gapShown, repaint.ms - previous);
+                previous = repaint.ms;
+            }
+            const double complete = previous;
+            // The window has been still since: what the thread had until now was the listing's.
+            const double cpuComplete = watch.guiThreadCpuMs() - cpuAtClick;
+            const double added = newRange();
+            out << "catalogue " << drawn << ' ' << complete - clicked << ' ' << gap << ' ' << added
+                << ' ' << cpuDrawn << ' ' << gapShown << ' ' << cpuComplete << Qt::endl;
+            watch.stop();
+        }
+        {
+            QTemporaryDir config;
+            QTemporaryDir runtime;
+            if (!startSettled(config, runtime))
+                continue;
+            // The user clicks into the window, where the click does nothing but make the window
+            // the active one (which it shows), and asks for a new range.
+            const double clicked = watch.click(places.blank);
+            watch.repaints(2000, [&](const auto &so) { return !so.empty() && so.back().ms > clicked; });
+            watch.repaints(100);
+            out << "newrange " << newRange() << Qt::endl;
+            watch.stop();
+        }
+    }
+    return 0;
+}
+
 struct StoreFigures
 {
     std::vector<double> firstRange, newRange, firstCatalogue, switchShooter, mapped, drawn;
@@ -262,6 +493,9 @@ int main(int argc, char **argv)
     if (argc == 5 && QString::fromLocal8Bit(argv[1]) == windowOption)
         return runWindows(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                           atoi(argv[4]));
+    if (argc == 5 && QString::fromLocal8Bit(argv[1]) == catalogueOption)
+        return runCatalogue(argc, argv, QString::fromLocal8Bit(argv[2]),
+                            QString::fromLocal8Bit(argv[3]), atoi(argv[4]));
     const int runs = argc >= 2 ? std::max(1, atoi(argv[1])) : benchSize(5, 1);
 
     QCoreApplication application(argc, argv);
@@ -282,9 +516,10 @@ int main(int argc, char **argv)
         qFatal("the target catalogue did not load");
     const QString targetUuid =
         qobject_cast<TargetDescriptor *>(manager.allTargets()->get(0))->uuid();
-    // Multiples of the shooters: each shooter's catalogue holds a tenth.
+    // Multiples of the shooters: each shooter's catalogue holds a tenth. The quick run's store
+    // is listed in a few slices, so that the catalogue meets a listing under way.
     const std::vector<int> sizes =
-        benchSize(std::vector<int>{0, 10000, 100000}, std::vector<int>{20});
+        benchSize(std::vector<int>{0, 10000, 100000}, std::vector<int>{2000});
     std::map<int, QString> homes;
     for (const int sessions : sizes) {
         const QString home = dir.filePath(QStringLiteral("home-%1").arg(sessions));
@@ -384,6 +619,70 @@ int main(int argc, char **argv)
                             windows,
                         median(f.drawn), QStringLiteral("ms"));
         }
+    }
+
+    // The catalogue during the listing, with the largest store.
+    if (haveX) {
+        const int sessions = sizes.back();
+        std::vector<double> drawn, drawnCpu, complete, completeCpu, gap, gapShown, newRangeAfter,
+            newRangeDuring;
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QStringLiteral("xvfb-run"),
+                    {QStringLiteral("-a"), QStringLiteral("-s"),
+                     QStringLiteral("-screen 0 1280x1024x24 -br -nolisten tcp"),
+                     QCoreApplication::applicationFilePath(), catalogueOption,
+                     QStringLiteral(VELKO_PROGRAM), homes[sessions], QString::number(runs)});
+        if (!child.waitForFinished(runs * 600000))
+            child.kill();
+        const QStringList lines =
+            QString::fromLocal8Bit(child.readAllStandardOutput()).split(QLatin1Char('\n'));
+        for (const QString &line : lines) {
+            const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (words.value(0) == QLatin1String("catalogue") && words.size() == 8) {
+                drawn.push_back(words.at(1).toDouble());
+                drawnCpu.push_back(words.at(5).toDouble());
+                gapShown.push_back(words.at(6).toDouble());
+                completeCpu.push_back(words.at(7).toDouble());
+                complete.push_back(words.at(2).toDouble());
+                gap.push_back(words.at(3).toDouble());
+                if (words.at(4).toDouble() >= 0)
+                    newRangeAfter.push_back(words.at(4).toDouble());
+            } else if (words.value(0) == QLatin1String("newrange") && words.size() == 2) {
+                if (words.at(1).toDouble() >= 0)
+                    newRangeDuring.push_back(words.at(1).toDouble());
+            } else if (words.value(0) == QLatin1String("error")) {
+                out << "store of " << sessions << " sessions: " << line.mid(6) << Qt::endl;
+            }
+        }
+        const QString what = QStringLiteral("store of %1 sessions, the program's window, ").arg(sessions);
+        const auto print = [&](const QString &figure, const std::vector<double> &values) {
+            if (!values.empty())
+                printFigure(what + figure + QStringLiteral(", median of %1").arg(values.size()),
+                            median(values), QStringLiteral("ms"));
+        };
+        print(QStringLiteral("\"Open recent sessions\" clicked as soon as the window has drawn: "
+                             "the catalogue drawn after the click"),
+              drawn);
+        print(QStringLiteral("the same: the program's GUI thread's processor time from the click "
+                             "until the catalogue was drawn"),
+              drawnCpu);
+        print(QStringLiteral("the same: the catalogue complete (its last repaint) after the click"),
+              complete);
+        print(QStringLiteral("the same: the program's GUI thread's processor time from the click "
+                             "until complete"),
+              completeCpu);
+        print(QStringLiteral("the same: the longest time without a repaint from the click until "
+                             "complete"),
+              gap);
+        print(QStringLiteral("the same: the longest time without a repaint from the catalogue drawn "
+                             "until complete"),
+              gapShown);
+        print(QStringLiteral("Ctrl+T during the listing: the new range drawn after the key"),
+              newRangeDuring);
+        print(QStringLiteral("Ctrl+T after the catalogue is complete: the new range drawn after "
+                             "the key"),
+              newRangeAfter);
     }
 
     // How the cost grows from the smaller store to the larger.

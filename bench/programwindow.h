@@ -2,24 +2,33 @@
 
 // The built program started on the X server of this process's DISPLAY and watched from outside,
 // as a user sees it: when its window is mapped, when the window first shows anything but the
-// black of an undrawn window (the server runs with a black root, -br), and what the process
-// holds once it idles. Only for Xvfb, where no window manager re-parents the window.
+// black of an undrawn window (the server runs with a black root, -br), what the process holds
+// once it idles, and, while it runs, each repaint of its window (the server's DAMAGE) after
+// clicks and keys sent through the server (XTEST) as from the mouse and the keyboard. Only for
+// Xvfb, where no window manager re-parents the window.
 
 #include "benchutil.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QSize>
 #include <QThread>
 
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -91,6 +100,8 @@ public:
         m_root = screen ? screen->root : 0;
     }
 
+    ~ProgramWindowWatch() { stop(); }
+
     bool isValid() const { return m_root != 0; }
 
     // Starts `program`, waits (at most `limitMs`) for its window to be mapped and drawn, then
@@ -98,43 +109,52 @@ public:
     ProgramWindowFigures run(const QString &program, const QProcessEnvironment &env, int limitMs,
                              int idleMs)
     {
+        ProgramWindowFigures f = start(program, env, limitMs);
+        if (f.error.isEmpty()) {
+            QThread::msleep(ulong(idleMs));
+            readProcessStatus(m_process->processId(), f.rssMiB, f.threads);
+        }
+        stop();
+        return f;
+    }
+
+    // Starts `program` and waits (at most `limitMs`) for its window to be mapped and drawn; the
+    // program then runs, to be driven with click() and key(), until stop(). From the first
+    // drawing on, the window's repaints are recorded (repaints()).
+    ProgramWindowFigures start(const QString &program, const QProcessEnvironment &env, int limitMs)
+    {
+        stop();
         ProgramWindowFigures f;
-        QProcess process;
-        process.setProcessEnvironment(env);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.setStandardOutputFile(QProcess::nullDevice());
-        QElapsedTimer clock;
-        clock.start();
-        process.start(program, QStringList());
-        if (!process.waitForStarted()) {
+        m_process.reset(new QProcess);
+        m_process->setProcessEnvironment(env);
+        m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process->setStandardOutputFile(QProcess::nullDevice());
+        m_clock.start();
+        m_process->start(program, QStringList());
+        if (!m_process->waitForStarted()) {
             f.error = QStringLiteral("the program did not start");
             return f;
         }
-        xcb_window_t window = 0;
-        while (clock.elapsed() < limitMs && process.state() == QProcess::Running) {
-            if (!window) {
-                window = mappedTopLevel();
-                if (window)
-                    f.mappedMs = clock.nsecsElapsed() / 1e6;
+        while (m_clock.elapsed() < limitMs && m_process->state() == QProcess::Running) {
+            if (!m_window) {
+                m_window = mappedTopLevel();
+                if (m_window) {
+                    f.mappedMs = nowMs();
+                    watchRepaints();
+                }
             }
-            if (window && drawn(window)) {
-                f.drawnMs = clock.nsecsElapsed() / 1e6;
+            if (m_window && drawn(m_window)) {
+                f.drawnMs = nowMs();
                 break;
             }
             QThread::usleep(1000);
         }
         if (f.drawnMs < 0) {
-            f.error = process.state() == QProcess::Running ? QStringLiteral("no window drawn")
-                                                           : QStringLiteral("the program ended");
-        } else {
-            QThread::msleep(ulong(idleMs));
-            readProcessStatus(process.processId(), f.rssMiB, f.threads);
+            f.error = m_process->state() == QProcess::Running ? QStringLiteral("no window drawn")
+                                                              : QStringLiteral("the program ended");
         }
-        process.terminate();
-        if (!process.waitForFinished(10000)) {
-            process.kill();
-            process.waitForFinished();
-        }
+        // What was drawn until now is the first drawing, not a repaint.
+        m_repaints.clear();
         return f;
     }
 
@@ -161,7 +181,168 @@ public:
         return xcb_flush(c) > 0;
     }
 
+    void stop()
+    {
+        if (m_damage) {
+            xcb_damage_destroy(m_connection.get(), m_damage);
+            xcb_flush(m_connection.get());
+            m_damage = 0;
+        }
+        m_window = 0;
+        if (!m_process)
+            return;
+        m_process->terminate();
+        if (!m_process->waitForFinished(10000)) {
+            m_process->kill();
+            m_process->waitForFinished();
+        }
+        m_process.reset();
+        // Events of the window that is gone.
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection.get()))
+            std::free(event);
+    }
+
+    bool running() const { return m_process && m_process->state() == QProcess::Running; }
+    // The processor time that the program's main (GUI) thread has had so far, in milliseconds:
+    // beside the times the user waits, which grow with the machine's load, the work behind them.
+    double guiThreadCpuMs() const
+    {
+        if (!running())
+            return -1;
+        const qint64 pid = m_process->processId();
+        QFile schedstat(QStringLiteral("/proc/%1/task/%1/schedstat").arg(pid));
+        if (!schedstat.open(QIODevice::ReadOnly))
+            return -1;
+        return schedstat.readAll().split(' ').value(0).toDouble() / 1e6;
+    }
+    // Milliseconds since the program was started.
+    double nowMs() const { return m_clock.nsecsElapsed() / 1e6; }
+    QSize windowSize() const { return QSize(m_width, m_height); }
+
+    // A left click at a point of the window, through the server as from the mouse; the time it
+    // was sent (nowMs()).
+    double click(const QPoint &at)
+    {
+        xcb_connection_t *c = m_connection.get();
+        const QPoint origin = windowOrigin();
+        xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root,
+                            int16_t(origin.x() + at.x()), int16_t(origin.y() + at.y()), 0);
+        xcb_test_fake_input(c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_flush(c);
+        return nowMs();
+    }
+
+    // A key (an X keysym) pressed and released with the modifier keys (keysyms) held, through
+    // the server as from the keyboard; the time it was sent, or -1 for a key the keyboard
+    // lacks.
+    double key(uint32_t keysym, std::initializer_list<uint32_t> modifiers = {})
+    {
+        xcb_connection_t *c = m_connection.get();
+        std::vector<uint8_t> held;
+        for (const uint32_t modifier : modifiers)
+            held.push_back(keycode(modifier));
+        const uint8_t code = keycode(keysym);
+        if (code == 0 || std::count(held.begin(), held.end(), uint8_t(0)) != 0)
+            return -1;
+        for (const uint8_t modifier : held)
+            xcb_test_fake_input(c, XCB_KEY_PRESS, modifier, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(c, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(c, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        for (auto it = held.rbegin(); it != held.rend(); ++it)
+            xcb_test_fake_input(c, XCB_KEY_RELEASE, *it, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_flush(c);
+        return nowMs();
+    }
+
+    // One repaint of the window: when it reached the server (nowMs()) and how many pixels it
+    // covered.
+    struct Repaint
+    {
+        double ms = 0;
+        qint64 pixels = 0;
+    };
+
+    // Collects the window's repaints for `ms` milliseconds (or until `until` holds for the
+    // repaints so far) and returns every repaint since start().
+    const std::vector<Repaint> &repaints(int ms, const std::function<bool(const std::vector<Repaint> &)> &until = {})
+    {
+        const double end = nowMs() + ms;
+        while (nowMs() < end && !(until && until(m_repaints))) {
+            if (!takeRepaints())
+                QThread::usleep(500);
+        }
+        return m_repaints;
+    }
+
 private:
+    // The window's position on the screen.
+    QPoint windowOrigin()
+    {
+        xcb_connection_t *c = m_connection.get();
+        std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> reply(
+            xcb_translate_coordinates_reply(
+                c, xcb_translate_coordinates(c, m_window, m_root, 0, 0), nullptr),
+            std::free);
+        return reply ? QPoint(reply->dst_x, reply->dst_y) : QPoint();
+    }
+
+    // The first key of the keyboard that gives the keysym without shift; 0 when none does.
+    uint8_t keycode(uint32_t keysym)
+    {
+        xcb_connection_t *c = m_connection.get();
+        const xcb_setup_t *setup = xcb_get_setup(c);
+        const int count = setup->max_keycode - setup->min_keycode + 1;
+        std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&std::free)> mapping(
+            xcb_get_keyboard_mapping_reply(
+                c, xcb_get_keyboard_mapping(c, setup->min_keycode, uint8_t(count)), nullptr),
+            std::free);
+        if (!mapping)
+            return 0;
+        const xcb_keysym_t *keysyms = xcb_get_keyboard_mapping_keysyms(mapping.get());
+        const int perKey = mapping->keysyms_per_keycode;
+        for (int i = 0; i < count; ++i) {
+            if (perKey > 0 && keysyms[i * perKey] == keysym)
+                return uint8_t(setup->min_keycode + i);
+        }
+        return 0;
+    }
+
+    // Repaints reach this connection as damage to the window, one event per rectangle drawn.
+    void watchRepaints()
+    {
+        xcb_connection_t *c = m_connection.get();
+        const xcb_query_extension_reply_t *extension = xcb_get_extension_data(c, &xcb_damage_id);
+        if (!extension || !extension->present)
+            return;
+        std::free(xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), nullptr));
+        m_damageEvent = extension->first_event + XCB_DAMAGE_NOTIFY;
+        m_damage = xcb_generate_id(c);
+        xcb_damage_create(c, m_damage, m_window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+        xcb_flush(c);
+    }
+
+    // The rectangles that arrived, as repaints: those within a millisecond of each other are one
+    // drawing. Whether any arrived.
+    bool takeRepaints()
+    {
+        bool any = false;
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection.get())) {
+            if (m_damage && (event->response_type & 0x7f) == m_damageEvent) {
+                const auto *damage = reinterpret_cast<xcb_damage_notify_event_t *>(event);
+                const double ms = nowMs();
+                const qint64 pixels = qint64(damage->area.width) * damage->area.height;
+                if (!m_repaints.empty() && ms - m_repaints.back().ms < 1.0)
+                    m_repaints.back().pixels += pixels;
+                else
+                    m_repaints.push_back({ms, pixels});
+                any = true;
+            }
+            std::free(event);
+        }
+        return any;
+    }
+
     xcb_atom_t atom(const char *name)
     {
         xcb_connection_t *c = m_connection.get();
@@ -225,6 +406,12 @@ private:
 
     std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> m_connection;
     xcb_window_t m_root = 0;
+    std::unique_ptr<QProcess> m_process;
+    QElapsedTimer m_clock;
+    xcb_window_t m_window = 0;
+    xcb_damage_damage_t m_damage = 0;
+    uint8_t m_damageEvent = 0;
+    std::vector<Repaint> m_repaints;
     uint16_t m_width = 0;
     uint16_t m_height = 0;
 };

@@ -6,8 +6,8 @@ VELKO_BUILD_PACKAGES=(
     qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev qttools5-dev qttools5-dev-tools
     libqt5svg5-dev qtmultimedia5-dev libqt5sql5-sqlite libsqlite3-dev zlib1g-dev libusb-1.0-0-dev
     # The OpenGL probe asks GLX on X11; the benchmarks that watch the program's window from
-    # outside talk to the X server.
-    libx11-dev libgl-dev libxcb1-dev
+    # outside talk to the X server, send clicks and keys through it and see the repaints.
+    libx11-dev libgl-dev libxcb1-dev libxcb-xtest0-dev libxcb-damage0-dev
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-layouts
     qml-module-qtquick-controls2 qml-module-qtquick-templates2 qml-module-qtquick-dialogs
     qml-module-qt-labs-platform qml-module-qtmultimedia

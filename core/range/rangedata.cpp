@@ -388,13 +388,6 @@ void RangeData::onModeJustChanged(Mode mode, Mode previous)
 {
     if (previous == PracticeMode && mode == UndefinedMode)
         _resetSession();
-    // The catalogue is shown complete: a store still being listed lists the rest now, and the
-    // catalogue chooses as it would have with every session there.
-    Storage *st = storage();
-    if (mode == CatalogMode && st && st->listingSessions()) {
-        st->listSessionsNow();
-        selectFirstSession();
-    }
 }
 
 void RangeData::onPracticeStepChanged()

@@ -198,6 +198,10 @@ private:
     void onCatalogSelectedShooterChanged(Shooter *shooter);
     // The catalogue's first session, or none.
     void selectFirstSession();
+    // Sessions that came into the catalogue while the store is still being listed.
+    void onCatalogSessionsInserted(int first);
+    // Whether the catalogue has sessions with shots before and after the one shown.
+    void updateSessionNeighbours();
     void onZoomChanged();
     void onZoomTimer();
     void selectFirstShooterIfNone();
@@ -223,4 +227,9 @@ private:
     QString m_saveFailure;
     // Set while deleteAllShots replaces the session: its shots go unwritten.
     bool m_discardingSession = false;
+    // The catalogue's choice of session is the range's own, its first session, and not the
+    // user's: while the store is still being listed, it follows the first session as sessions
+    // come in.
+    bool m_firstSessionChosen = false;
+    bool m_choosingFirstSession = false;
 };

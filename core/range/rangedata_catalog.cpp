@@ -53,11 +53,18 @@ void RangeData::setupCatalog()
         filter->setSourceModel(st->sessionList());
     connect(this, &RangeData::catalogSelectedShooterChanged, this,
             &RangeData::onCatalogSelectedShooterChanged);
-    // A range made while the store was still being listed chooses as it would have with every
-    // session there; until then its catalogue has not been shown.
+    // While the store is still being listed, the catalogue shows the sessions as they come; in
+    // the end it has chosen as it would have with every session there, unless the user chose.
+    connect(this, &RangeData::catalogSelectedSessionChanged, this, [this] {
+        if (!m_choosingFirstSession)
+            m_firstSessionChosen = false;
+    });
+    connect(filter, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int) { onCatalogSessionsInserted(first); });
     if (st) {
         connect(st, &Storage::sessionsListedChanged, this, [this](bool listed) {
-            if (listed && mode() != CatalogMode)
+            if (listed && m_firstSessionChosen &&
+                !(mode() == CatalogMode && catalogStep() == SessionViewStep))
                 selectFirstSession();
         });
     }
@@ -96,9 +103,23 @@ void RangeData::onCatalogSelectedShooterChanged(Shooter *shooter)
 void RangeData::selectFirstSession()
 {
     SessionsProxyModel *filter = catalogSessions();
+    m_choosingFirstSession = true;
     set_catalogSelectedSession(filter && filter->count() > 0
                                    ? qobject_cast<Session *>(filter->get(0))
                                    : nullptr);
+    m_choosingFirstSession = false;
+    m_firstSessionChosen = true;
+}
+
+void RangeData::onCatalogSessionsInserted(int first)
+{
+    Storage *st = storage();
+    if (!st || !st->listingSessions())
+        return;
+    if (mode() == CatalogMode && catalogStep() == SessionViewStep)
+        updateSessionNeighbours();
+    else if (first == 0 && m_firstSessionChosen)
+        selectFirstSession();
 }
 
 void RangeData::_updateSelection()
@@ -115,6 +136,8 @@ void RangeData::exportSessions(QUrl url)
     Storage *st = storage();
     if (!st)
         return;
+    // The job needs every session, and checked sessions may be still unlisted.
+    st->listSessionsNow();
     const QList<Session *> sessions = st->checkedSessions();
     if (!sessions.isEmpty())
         st->exportSessions(sessions, url);
@@ -125,6 +148,7 @@ void RangeData::catalogDeleteSelection()
     Storage *st = storage();
     if (!st)
         return;
+    st->listSessionsNow();
     const QList<Session *> sessions = st->checkedSessions();
     QList<Shooter *> shooters = st->checkedShooters();
     // Checked sessions go without their shooters; shooters only when no session is checked.
@@ -165,9 +189,15 @@ void RangeData::gotoSession(Session *s)
     set_session(s);
     hardware()->set_session(nullptr);
     set_selectedShot(s->shotList()->isEmpty() ? nullptr : s->shotList()->at(0));
+    // Shown: the user's choice from now on.
+    m_firstSessionChosen = false;
+    updateSessionNeighbours();
+}
 
+void RangeData::updateSessionNeighbours()
+{
     SessionsProxyModel *filter = catalogSessions();
-    const int row = filter->indexOf(s);
+    const int row = filter->indexOf(catalogSelectedSession());
     bool before = false;
     bool after = false;
     for (int i = 0; i < filter->count(); ++i) {

@@ -42,7 +42,12 @@ bool SessionsProxyModel::lessThan(const QModelIndex &left, const QModelIndex &ri
     const Session *b = sessionAt(right);
     if (!a || !b)
         return false;
-    return a->timer() < b->timer();
+    // Equal times keep the order of the list: sessions that come in later (a store listed in
+    // slices) then go where a sort of the whole list would put them, after the equal ones
+    // before them in the list, and never before an equal one that is there already.
+    if (a->timer() != b->timer())
+        return a->timer() < b->timer();
+    return left.row() < right.row();
 }
 
 #include "moc_sessionsproxymodel.cpp"

@@ -7,7 +7,7 @@
 #include "records/shooter.h"
 
 // The catalogue's list of stored sessions: sessions without shots are hidden, the list can be
-// narrowed to one shooter, and it orders by session time.
+// narrowed to one shooter, and it orders by session time, equal times in the order of the list.
 class SessionsProxyModel : public QQmlObjectListProxyModel<Session>
 {
     Q_OBJECT

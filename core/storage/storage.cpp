@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
 #include <QLoggingCategory>
@@ -24,6 +25,8 @@
 #include <QStandardPaths>
 
 #include <sqlite3.h>
+
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcSt, "st", QtWarningMsg)
 
@@ -92,9 +95,27 @@ Storage::Storage(QObject *parent)
     m_listingTimer.setSingleShot(true);
     m_listingTimer.setInterval(0);
     connect(&m_listingTimer, &QTimer::timeout, this, [this] {
-        if (listSessionSlice(sessionsPerListingSlice) && m_listingRows && !m_listingHeld)
+        QElapsedTimer slice;
+        slice.start();
+        const int rows = m_listingSliceRows;
+        const int before = m_sessionList->count();
+        if (!listSessionSlice(rows) || !m_listingRows)
+            return;
+        // The rows that fit the time of a slice at the pace of this one (the insertion and what
+        // the lists and views over the sessions do with it included), a few more each time for
+        // a pace that picks up.
+        const int listed = m_sessionList->count() - before;
+        const double ms = std::max(slice.nsecsElapsed() / 1e6, 0.1);
+        m_listingSliceRows = std::clamp(
+            std::min(int(listed * listingSliceMilliseconds / ms), 2 * rows), 8,
+            sessionsPerListingSlice);
+        if (!m_listingHeld)
             m_listingTimer.start();
     });
+
+    m_listingCountsTimer.setSingleShot(true);
+    m_listingCountsTimer.setInterval(100);
+    connect(&m_listingCountsTimer, &QTimer::timeout, this, &Storage::_updateCounts);
 
     m_jobTimer.setInterval(10);
     m_jobTimer.setSingleShot(true);
@@ -523,8 +544,10 @@ QString Storage::documentFileName(const QList<Session *> &sessions, const QStrin
     return safeFileName(parts.join(QLatin1Char(' '))) + QLatin1Char('.') + extension;
 }
 
-QString Storage::exportFileName() const
+QString Storage::exportFileName()
 {
+    // Checked sessions may be still unlisted.
+    listSessionsNow();
     return documentFileName(checkedSessions(), exportFileExtension());
 }
 

@@ -116,10 +116,14 @@ public:
     // How opening lists the stored sessions: before it returns, or from the event loop a slice
     // per pass, so that a large store keeps the program drawing and answering meanwhile
     // (sessionsListed tells when all are there). Whatever needs all of them (a write, a reload,
-    // a check mark, a job, a catalogue shown) lists the rest at once first.
+    // a job) lists the rest at once first; the catalogue shows the sessions as they come, and
+    // its check marks hold for the sessions listed after them too.
     enum class SessionListing { AtOnce, InSlices };
-    // Rows per slice: a few milliseconds to a few tens of them.
+    // At most so many rows per slice, and no more than the rows that the slices before listed
+    // in listingSliceMilliseconds: the window draws and answers between two slices, also on a
+    // slow or busy machine.
     static constexpr int sessionsPerListingSlice = 1000;
+    static constexpr int listingSliceMilliseconds = 10;
 
     // The user's main store: "storage.dat" in the application's local data folder, registered
     // as "velko".
@@ -273,7 +277,7 @@ public:
     // systems (see safeFileName).
     static QString documentFileName(const QList<Session *> &sessions, const QString &extension);
     // The name proposed for an export of the checked sessions.
-    Q_INVOKABLE QString exportFileName() const;
+    Q_INVOKABLE QString exportFileName();
     // Text made safe as a file name: path separators, characters that some file system refuses
     // and control characters become blanks, runs of blanks one, no dot or blank at either end,
     // and at most 150 characters.
@@ -374,6 +378,9 @@ private:
     bool startSessionListing();
     // Lists up to `rows` rows (all for 0) in one insertion; false when reading them failed.
     bool listSessionSlice(int rows);
+    // The check mark given during the listing to the shooter's sessions still unlisted: 1
+    // checked, 0 unchecked, -1 none given.
+    int listingMark(const Shooter *shooter) const;
     void stopSessionListing();
     void sessionListingFailed();
     bool schemaIsOwn();
@@ -502,6 +509,12 @@ private:
     // slice.
     std::unique_ptr<SqliteRowReader> m_listingRows;
     int m_listingInsertAt = 0;
+    // How many rows the next slice may list, from the pace of the slices before.
+    int m_listingSliceRows = 0;
+    // Check marks given during the listing, for the sessions it lists later: for every shooter
+    // (-1: none given) and, given after that, by shooter.
+    int m_listingMarkAll = -1;
+    QHash<const Shooter *, bool> m_listingMarks;
     bool m_listingNow = false;
     bool m_listingHeld = false;
     QTimer m_listingTimer;
@@ -523,6 +536,9 @@ private:
     mutable Qt::CheckState m_sessionsCheckState = Qt::Unchecked;
     mutable bool m_countsDirty = true;
     bool m_countsUpdatePending = false;
+    // Each slice of a listing changes the counts; a recount walks every session, so during a
+    // listing they follow every so often rather than after every slice.
+    QTimer m_listingCountsTimer;
 
     QHash<QString, int> m_statementCounts;
     QString m_lastWriteError;

@@ -1,6 +1,7 @@
 // Storage: check marks of sessions and shooters and the counts the catalogue shows. Only
 // sessions with shots take part. A change marks the counts stale and asks for one deferred
-// countsChanged; the recount runs when a count is next read.
+// countsChanged; the recount runs when a count is next read. The slices of a listing ask for
+// one at most every 100 ms.
 
 #include "storage/storage.h"
 
@@ -21,6 +22,11 @@ bool isCheckable(const Session *session)
 
 void Storage::_updateCounts()
 {
+    if (m_listingNow) {
+        if (!m_listingCountsTimer.isActive())
+            m_listingCountsTimer.start();
+        return;
+    }
     if (m_countsUpdatePending)
         return;
     m_countsUpdatePending = true;
@@ -30,6 +36,7 @@ void Storage::_updateCounts()
 void Storage::_updateCountsDelayed()
 {
     m_countsUpdatePending = false;
+    m_listingCountsTimer.stop();
     // Counted here, not at the first read: a read inside a page's binding would have the
     // shooters notify their counts while that binding is still being evaluated.
     _recalcCounts();
@@ -139,8 +146,11 @@ QList<Shooter *> Storage::checkedShooters() const
 
 void Storage::setChecked(bool checked)
 {
-    // Sessions listed later would come unchecked.
-    listSessionsNow();
+    // The sessions still to be listed come with the mark.
+    if (listingSessions()) {
+        m_listingMarkAll = int(checked);
+        m_listingMarks.clear();
+    }
     for (Session *session : m_sessionList->items()) {
         if (isCheckable(session))
             session->set_checked(checked);
@@ -154,9 +164,10 @@ void Storage::setChecked(bool checked)
 
 void Storage::checkShooter(Shooter *shooter, bool checked)
 {
-    listSessionsNow();
     if (!shooter)
         return;
+    if (listingSessions())
+        m_listingMarks.insert(shooter, checked);
     bool found = false;
     for (Session *session : m_sessionList->items()) {
         if (isCheckable(session) && session->shooter() == shooter) {
@@ -173,7 +184,6 @@ void Storage::checkShooter(Shooter *shooter, bool checked)
 
 void Storage::toggleShooterCheckState(Shooter *shooter)
 {
-    listSessionsNow();
     if (!shooter)
         return;
     checkShooter(shooter, shooter->checkState() != Qt::Checked);
@@ -181,6 +191,5 @@ void Storage::toggleShooterCheckState(Shooter *shooter)
 
 void Storage::toggleCheckState()
 {
-    listSessionsNow();
     setChecked(sessionsCheckState() != Qt::Checked);
 }

@@ -265,6 +265,8 @@ bool Storage::startSessionListing()
     }
     m_listingRows = std::move(rows);
     m_listingInsertAt = m_sessionList->count();
+    // Small at first: the pace of this machine is not known yet.
+    m_listingSliceRows = 64;
     if (!m_listingHeld)
         m_listingTimer.start();
     return true;
@@ -295,8 +297,13 @@ bool Storage::listSessionSlice(int rows)
         }
         qint64 id = 0;
         // A row that no 32-bit id can name cannot be written back either.
-        if (readRowId(*m_listingRows, id))
-            added.append(sessionFromRow(*m_listingRows, id, context));
+        if (!readRowId(*m_listingRows, id))
+            continue;
+        Session *session = sessionFromRow(*m_listingRows, id, context);
+        // Checked as it would have been, listed when the mark was given.
+        if (session->summaryShotCount() != 0 && listingMark(session->shooter()) == 1)
+            session->set_checked(true);
+        added.append(session);
     }
     const bool failed = m_listingRows->failed();
     if (failed) {
@@ -333,6 +340,19 @@ void Storage::stopSessionListing()
 {
     m_listingTimer.stop();
     m_listingRows.reset();
+    // The counts of the last slices now.
+    if (m_listingCountsTimer.isActive()) {
+        m_listingCountsTimer.stop();
+        _updateCounts();
+    }
+    m_listingMarkAll = -1;
+    m_listingMarks.clear();
+}
+
+int Storage::listingMark(const Shooter *shooter) const
+{
+    const auto it = m_listingMarks.constFind(shooter);
+    return it != m_listingMarks.cend() ? int(it.value()) : m_listingMarkAll;
 }
 
 // As a failed open: the store is closed and the report says whether the file is damaged.

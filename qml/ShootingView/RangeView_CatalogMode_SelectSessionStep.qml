@@ -15,6 +15,8 @@ Pane {
     property var range: null
 
     readonly property var selectedShooter: root.range ? root.range.catalogSelectedShooter : null
+    // The store is still listing its practices: the lists and counts fill as they come.
+    readonly property bool filling: app.storage.stateName === "opened" && !app.storage.sessionsListed
 
     padding: 0
 
@@ -249,6 +251,12 @@ Pane {
                         Layout.fillWidth: true
                         Layout.minimumWidth: Math.ceil(implicitWidth)
                     }
+                    BusyIndicator {
+                        objectName: "sessionsFilling"
+                        running: root.filling
+                        padding: 0
+                        Layout.rightMargin: app.style.smallSpacing
+                    }
                 }
 
                 HorizontalBar {
@@ -259,7 +267,7 @@ Pane {
                     id: listSessions
                     objectName: "listSessions"
                     Layout.preferredWidth: 1
-                    emptyText: qsTr("No items")
+                    emptyText: root.filling ? qsTr("Listing practices…") : qsTr("No items")
                     model: root.range ? root.range.catalogSessions : null
                     selected: root.range ? root.range.catalogSelectedSession : null
                     onChosen: root.chooseSession(index)

@@ -456,6 +456,10 @@
         <source>Open</source>
         <translation>Otevřít</translation>
     </message>
+    <message>
+        <source>Listing practices…</source>
+        <translation>Načítají se tréninky…</translation>
+    </message>
 </context>
 <context>
     <name>RangeView_CatalogMode_SessionViewStep</name>

@@ -455,6 +455,10 @@
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>
+    <message>
+        <source>Listing practices…</source>
+        <translation>Chargement des entraînements…</translation>
+    </message>
 </context>
 <context>
     <name>RangeView_CatalogMode_SessionViewStep</name>

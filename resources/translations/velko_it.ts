@@ -455,6 +455,10 @@
         <source>Open</source>
         <translation>Apri</translation>
     </message>
+    <message>
+        <source>Listing practices…</source>
+        <translation>Caricamento degli allenamenti…</translation>
+    </message>
 </context>
 <context>
     <name>RangeView_CatalogMode_SessionViewStep</name>

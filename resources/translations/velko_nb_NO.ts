@@ -455,6 +455,10 @@
         <source>Open</source>
         <translation>Åpne</translation>
     </message>
+    <message>
+        <source>Listing practices…</source>
+        <translation>Leser inn treninger…</translation>
+    </message>
 </context>
 <context>
     <name>RangeView_CatalogMode_SessionViewStep</name>

@@ -455,6 +455,10 @@
         <source>Open</source>
         <translation>Öppna</translation>
     </message>
+    <message>
+        <source>Listing practices…</source>
+        <translation>Läser in träningar…</translation>
+    </message>
 </context>
 <context>
     <name>RangeView_CatalogMode_SessionViewStep</name>

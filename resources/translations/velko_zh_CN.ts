@@ -454,6 +454,10 @@
         <source>Open</source>
         <translation>打开</translation>
     </message>
+    <message>
+        <source>Listing practices…</source>
+        <translation>正在读取练习…</translation>
+    </message>
 </context>
 <context>
     <name>RangeView_CatalogMode_SessionViewStep</name>

@@ -196,7 +196,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("needed");
         QTest::newRow("the window drawn") << false;
-        QTest::newRow("every session ticked before") << true;
+        QTest::newRow("a shooter stored before") << true;
     }
     void sessionsAreListedOnceTheWindowHasDrawn()
     {
@@ -214,7 +214,7 @@ private Q_SLOTS:
             QCoreApplication::processEvents();
         QCOMPARE(storedSessions(app.storage()), 0);
         if (needed) {
-            app.storage()->setChecked(true);
+            QVERIFY(app.storage()->addShooter(QStringLiteral("Zoe")));
             QVERIFY(app.storage()->sessionsListed());
             QCOMPARE(storedSessions(app.storage()), count);
         }

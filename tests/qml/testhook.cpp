@@ -17,6 +17,7 @@
 #include "storage/storage.h"
 #include "storage/unsavedpractices.h"
 #include "targets/printdialog.h"
+#include "storage/storagecodecs.h"
 #include "targets/simplescorecalculator.h"
 #include "targets/targetdescriptor.h"
 #include "targets/targetmanager.h"
@@ -49,6 +50,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QVBoxLayout>
+#include <QUuid>
 
 #include <cmath>
 #include <limits>
@@ -632,6 +634,53 @@ void TestHook::reopenStore(int busyTimeoutMs)
     storage->closeConnection();
     storage->setBusyTimeout(busyTimeoutMs);
     m_app->openStore();
+bool TestHook::storeUnlistedSessions(const QStringList &shooters, int count)
+{
+    Storage *storage = m_app ? m_app->storage() : nullptr;
+    TargetManager *targets = m_app ? m_app->targetManager() : nullptr;
+    if (!storage || !targets || targets->targetList()->isEmpty() || shooters.isEmpty())
+        return false;
+    QList<qint64> people;
+    for (const QString &name : shooters) {
+        Shooter *shooter = storage->getShooter(name, true);
+        if (!shooter)
+            return false;
+        people.append(shooter->storageId());
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::database(storage->connectionName(), false);
+        QSqlQuery query(db);
+        if (!db.transaction() ||
+            !query.prepare(QStringLiteral(
+                "INSERT INTO sessions (uuid, person_id, target_uuid, distanceUnits, distance, "
+                "caliberUnits, caliber, timer, shot_count, sample_rate, position, properties, "
+                "result) VALUES (?, ?, ?, 0, 10.0, 6, 4.5, ?, ?, 100, 3, ?, 0);")))
+            return false;
+        const QString target = targets->targetList()->at(0)->uuid();
+        for (int i = 0; i < count; ++i) {
+            query.addBindValue(QUuid::createUuid().toString().toUpper());
+            query.addBindValue(people.at(i % people.size()));
+            query.addBindValue(target);
+            // Four rows in turn share a time; every fifth row holds no shot.
+            query.addBindValue(Q_INT64_C(1546300800000) + qint64((count - i) / 4) * 60000);
+            query.addBindValue(i % 5 == 4 ? 0 : 1 + i % 3);
+            query.addBindValue(serializeValues({}));
+            if (!query.exec())
+                return false;
+        }
+        if (!db.commit())
+            return false;
+    }
+    storage->closeConnection();
+    storage->setSessionListingHeld(true);
+    return storage->openMainStore(Storage::SessionListing::InSlices) &&
+           storage->listingSessions();
+}
+
+void TestHook::setListingHeld(bool held)
+{
+    if (Storage *storage = m_app ? m_app->storage() : nullptr)
+        storage->setSessionListingHeld(held);
 }
 
 bool TestHook::removeFile(const QString &path) const

@@ -124,6 +124,16 @@ public:
     // `busyTimeoutMs` for another program's lock).
     Q_INVOKABLE void reopenStore(int busyTimeoutMs);
 
+    // A large store as the program finds it at a start: `count` practices stored as rows for the
+    // `shooters` (names) in turn on the first face, every fifth without shots and the others with
+    // 1 to 3, four rows in turn at the same time and the next four a minute earlier (the first
+    // row the newest); the store then opened again, its sessions to be listed from the event
+    // loop, which lists nothing until listingHeld(false). No stored session may be listed before.
+    // False when a step failed.
+    Q_INVOKABLE bool storeUnlistedSessions(const QStringList &shooters, int count);
+    // Holds or lets go the listing of the store's sessions from the event loop.
+    Q_INVOKABLE void setListingHeld(bool held);
+
     // The messages logged since the last call (every level; each still reaches QtTest), for checks
     // that a message was logged and how often: QtTest itself can expect warnings only. The first
     // call starts the recording.

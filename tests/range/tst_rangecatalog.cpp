@@ -3,11 +3,14 @@
 #include "range/rangedata.h"
 #include "records/sessionsproxymodel.h"
 #include "storage/storage.h"
+#include "storage/storagecodecs.h"
 #include "storage/storagefixture.h"
 #include "targets/targetmanager.h"
 
 #include <QFile>
 #include <QPointer>
+#include <QSignalSpy>
+#include <QUuid>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,9 +31,7 @@ struct Written
 };
 
 // Written out of time order, with equal times within one shooter's practices, practices without
-// shots, a shooter who has only such a practice ("Cid"), and one without any ("Dan"). Practices
-// of different shooters never share a time: the catalogue of every shooter leaves their order
-// to the way the list came about (the shooters shown before).
+// shots, a shooter who has only such a practice ("Cid"), and one without any ("Dan").
 const std::vector<Written> writtenStore = {
     {"Anna", 5000, 2}, {"Bo", 3000, 1},   {"Anna", 1000, 0}, {"Anna", 3500, 1},
     {"Bo", 3000, 2},   {"Anna", 2000, 1}, {"Anna", 5000, 1}, {"Bo", 500, 1},
@@ -67,13 +68,54 @@ QString writtenStoreFile()
     return file;
 }
 
+// Practices enough for a listing in several slices, written as rows (the listing reads the
+// sessions table alone): Anna's, Bo's and Cid's in turn, shots on three rows of four, and the
+// times in the given order of the rows: "time", "reverse", "shuffled", or "ties" (few times,
+// each shared by rows all through the table). Dan has none.
+const int listedRows = 1500;
+
+QString listedStoreFile(const QString &order)
+{
+    static QTemporaryDir dir;
+    const QString file = dir.filePath(order + QStringLiteral(".dat"));
+    if (QFile::exists(file))
+        return file;
+    QObject owner;
+    storagefixture::makeTargetManager(&owner);
+    {
+        Storage writer;
+        if (!writer.createConnection(file, QStringLiteral("listed-writer")))
+            return QString();
+        for (const char *name : {"Anna", "Bo", "Cid", "Dan"})
+            writer.getShooter(QString::fromLatin1(name), true);
+    }
+    storagefixture::Sql sql(file);
+    sql.exec(QStringLiteral("BEGIN;"));
+    for (int row = 0; row < listedRows; ++row) {
+        const int step = order == QLatin1String("reverse")    ? listedRows - row
+                         : order == QLatin1String("shuffled") ? row * 7919 % listedRows
+                         : order == QLatin1String("ties")     ? row % 37
+                                                              : row;
+        if (!sql.exec(QStringLiteral("INSERT INTO sessions (uuid, person_id, target_uuid, distance, "
+                                     "caliberUnits, caliber, timer, shot_count, sample_rate, "
+                                     "position, properties, result) VALUES (?, ?, ?, 10.0, 6, 4.5, "
+                                     "?, ?, 100, 3, ?, 0);"),
+                      {QUuid::createUuid().toString().toUpper(), 1 + row % 3,
+                       storagefixture::targetUuid, epoch + qint64(step) * 1000,
+                       row % 4 == 3 ? 0 : 1 + row % 5, serializeValues({})}))
+            return QString();
+    }
+    return sql.exec(QStringLiteral("COMMIT;")) ? file : QString();
+}
+
 // A copy of the written store opened again, with the ranges' services.
 struct StoredCatalogue
 {
-    explicit StoredCatalogue(Storage::SessionListing listing = Storage::SessionListing::AtOnce)
+    explicit StoredCatalogue(Storage::SessionListing listing = Storage::SessionListing::AtOnce,
+                             const QString &written = writtenStoreFile())
     {
         fileName = dir.filePath(QStringLiteral("storage.dat"));
-        QFile::copy(writtenStoreFile(), fileName);
+        QFile::copy(written, fileName);
         targets = storagefixture::makeTargetManager(&owner);
         app.storage = &storage;
         app.targetManager = targets;
@@ -297,7 +339,7 @@ private Q_SLOTS:
     }
 
     // Ranges made while the store is still being listed end as ranges made with every session
-    // there; a catalogue shown meanwhile is complete when shown.
+    // there; a catalogue shown meanwhile shows what is listed so far.
     void madeWhileListing()
     {
         QFETCH(QString, shooter);
@@ -312,11 +354,13 @@ private Q_SLOTS:
             range->set_catalogSelectedShooter(c.shooter(shooter));
         if (shown) {
             range->gotoCatalogMode();
-            QVERIFY(c.storage.sessionsListed());
-            // With the two ranges' practices.
-            QCOMPARE(c.storage.sessionList()->count(), int(writtenStore.size()) + 2);
+            // With what is listed so far: nothing yet.
+            QVERIFY(!c.storage.sessionsListed());
+            verifyCatalogue(c, range);
         }
         QTRY_VERIFY(c.storage.sessionsListed());
+        // With the two ranges' practices.
+        QCOMPARE(c.storage.sessionList()->count(), int(writtenStore.size()) + 2);
         for (RangeData *r : {range, other}) {
             QCOMPARE(r->catalogSelectedSession(), c.expected(r->catalogSelectedShooter()).value(0));
             r->gotoCatalogMode();
@@ -324,6 +368,106 @@ private Q_SLOTS:
         }
         QCOMPARE(range->catalogSelectedShooter(),
                  c.shooter(shooter.isEmpty() ? QStringLiteral("Anna") : shooter));
+    }
+
+    void fillsWhileListing_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QString>("shooter");
+        QTest::addColumn<QString>("marks");
+        QTest::newRow("rows by time, the first shooter") << "time" << "Anna" << "";
+        QTest::newRow("rows against time, Bo chosen") << "reverse" << "Bo" << "";
+        QTest::newRow("rows shuffled, the first shooter") << "shuffled" << "Anna" << "";
+        QTest::newRow("rows shuffled, every shooter") << "shuffled" << "" << "";
+        QTest::newRow("equal times all through, every shooter") << "ties" << "" << "";
+        QTest::newRow("equal times all through, Cid chosen") << "ties" << "Cid" << "";
+        QTest::newRow("rows shuffled, everything ticked") << "shuffled" << "Anna" << "all";
+        QTest::newRow("rows shuffled, Bo ticked") << "shuffled" << "Bo" << "Bo";
+        QTest::newRow("rows against time, everything ticked, then Bo not")
+            << "reverse" << "" << "all,-Bo";
+        QTest::newRow("rows by time, Dan (none) ticked") << "time" << "Dan" << "Dan";
+    }
+
+    // A catalogue shown while the store is still being listed shows the practices listed so far,
+    // in order, filtered and with the first chosen, slice after slice; in the end it lists,
+    // counts and chooses as over a store listed at once, check marks given meanwhile included.
+    void fillsWhileListing()
+    {
+        QFETCH(QString, order);
+        QFETCH(QString, shooter);
+        QFETCH(QString, marks);
+        const QString written = listedStoreFile(order);
+        QVERIFY(!written.isEmpty());
+        const auto mark = [&](Storage &storage) {
+            for (const QString &m : marks.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                if (m == QLatin1String("all"))
+                    storage.toggleCheckState();
+                else if (m.startsWith(QLatin1Char('-')))
+                    storage.checkShooter(storage.getShooter(m.mid(1), false), false);
+                else
+                    storage.toggleShooterCheckState(storage.getShooter(m, false));
+            }
+        };
+
+        StoredCatalogue c(Storage::SessionListing::InSlices, written);
+        QVERIFY(!c.storage.sessionsListed());
+        RangeData *range = c.newRange();
+        range->set_catalogSelectedShooter(shooter.isEmpty() ? nullptr : c.shooter(shooter));
+        range->gotoCatalogMode();
+        verifyCatalogue(c, range);
+        int slices = 0;
+        QObject::connect(c.storage.sessionList(), &QAbstractItemModel::rowsInserted, range, [&] {
+            // The marks come with the first slice listed, the rest still unlisted.
+            if (++slices == 1)
+                mark(c.storage);
+            const QList<Session *> expected = c.expected(range->catalogSelectedShooter());
+            QCOMPARE(listed(range), expected);
+            QCOMPARE(range->catalogSelectedSession(), expected.value(0));
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(c.storage.sessionsListed(), 30000);
+        QVERIFY(slices >= 3);
+        verifyCatalogue(c, range);
+        // With the range's practice.
+        QCOMPARE(c.storage.sessionList()->count(), listedRows + 1);
+
+        // The same store listed at once, marked when listed.
+        Storage atOnce;
+        QVERIFY(atOnce.createConnection(c.fileName, QStringLiteral("at-once")));
+        mark(atOnce);
+        // The stores recount once the event loop has run.
+        for (Storage *storage : {&c.storage, &atOnce}) {
+            QSignalSpy recounted(storage, &Storage::countsChanged);
+            storage->_updateCounts();
+            QVERIFY(recounted.wait());
+        }
+        QList<Session *> expected;
+        for (Session *session : atOnce.sessionList()->items()) {
+            if (session->summaryShotCount() != 0 &&
+                (shooter.isEmpty() || session->shooter()->name() == shooter))
+                expected.append(session);
+        }
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const Session *a, const Session *b) { return a->timer() < b->timer(); });
+        const auto rows = [](const QList<Session *> &sessions) {
+            QStringList text;
+            for (const Session *s : sessions)
+                text.append(QStringLiteral("%1 %2 %3").arg(s->uuid()).arg(s->timer()).arg(s->checked()));
+            return text;
+        };
+        QCOMPARE(rows(listed(range)), rows(expected));
+        QCOMPARE(range->catalogSelectedSession() ? range->catalogSelectedSession()->uuid() : QString(),
+                 expected.isEmpty() ? QString() : expected.first()->uuid());
+        QCOMPARE(c.storage.checkableSessionCount(), atOnce.checkableSessionCount());
+        QCOMPARE(c.storage.checkedSessionCount(), atOnce.checkedSessionCount());
+        QCOMPARE(c.storage.checkedShooterCount(), atOnce.checkedShooterCount());
+        QCOMPARE(c.storage.sessionsCheckState(), atOnce.sessionsCheckState());
+        for (Shooter *theirs : atOnce.shooterList()->items()) {
+            const Shooter *ours = c.shooter(theirs->name());
+            QVERIFY(ours);
+            QCOMPARE(ours->sessionCount(), theirs->sessionCount());
+            QCOMPARE(ours->checkedSessionCount(), theirs->checkedSessionCount());
+            QCOMPARE(ours->checkState(), theirs->checkState());
+        }
     }
 
     // Opening the first practice and stepping forward and back walks the list in its order.

@@ -167,7 +167,7 @@ void TestStorageListing::listsTheRestFirst_data()
     QTest::addColumn<QString>("action");
     QTest::newRow("a practice written") << "write";
     QTest::newRow("the lists reloaded") << "reload";
-    QTest::newRow("every session ticked") << "check";
+    QTest::newRow("the export's name proposed") << "name";
     QTest::newRow("a shooter deleted") << "delete";
     QTest::newRow("the file vacuumed") << "vacuum";
     QTest::newRow("a deletion job started") << "job";
@@ -196,10 +196,14 @@ void TestStorageListing::listsTheRestFirst()
     } else if (action == QLatin1String("reload")) {
         QVERIFY(storage.initSessions());
         QCOMPARE(storage.sessionList()->count(), storedRows + 1);
-    } else if (action == QLatin1String("check")) {
+    } else if (action == QLatin1String("name")) {
+        // Of every checked session, the stored ones among them: the marks hold for the sessions
+        // listed after them.
         storage.setChecked(true);
+        QVERIFY(!storage.sessionsListed());
+        const QString name = storage.exportFileName();
+        QVERIFY2(name.startsWith(QString::number(withShots + 1) + QLatin1Char(' ')), qPrintable(name));
         QCOMPARE(storage.checkedSessionCount(), withShots + 1);
-        QCOMPARE(storage.sessionsCheckState(), Qt::Checked);
     } else if (action == QLatin1String("delete")) {
         Shooter *anna = storage.getShooter(QStringLiteral("Anna"), false);
         QVERIFY(storage.deleteShooter(anna));
