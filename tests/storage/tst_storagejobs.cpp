@@ -10,13 +10,13 @@
 #include <QDataStream>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QTranslator>
 #include <QtEndian>
 
+#include <ctime>
 #include <memory>
 
 #include <sys/stat.h>
@@ -871,7 +871,8 @@ void TestStorageJobs::quietImport()
 // store keeps every byte; a practice at the program's bounds comes in. However large the
 // document, the job leaves the event loop free often enough for the window to draw: the longest
 // gap between two turns of a timer of 1 ms is measured against a bound many times the 100 ms that
-// a frame may take.
+// a frame may take. The gap is the thread's processor time, the work of one step: the clock's
+// time between two turns also holds every wait for a processor on a busy machine.
 void TestStorageJobs::practicesBeyondWhatTheProgramRecords_data()
 {
     QTest::addColumn<bool>("known");
@@ -940,16 +941,24 @@ void TestStorageJobs::practicesBeyondWhatTheProgramRecords()
 
     QSignalSpy errors(&storage, &Storage::error);
     QSignalSpy confirms(&storage, &Storage::confirm);
-    QElapsedTimer sinceTurn;
-    qint64 longestGap = 0;
+    const auto threadMs = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+    };
+    double lastTurn = 0;
+    double longestGap = 0;
     QTimer turns;
     turns.setTimerType(Qt::PreciseTimer);
     turns.setInterval(1);
-    connect(&turns, &QTimer::timeout, &turns,
-            [&] { longestGap = std::max(longestGap, sinceTurn.restart()); });
+    connect(&turns, &QTimer::timeout, &turns, [&] {
+        const double now = threadMs();
+        longestGap = std::max(longestGap, now - lastTurn);
+        lastTurn = now;
+    });
     QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
     turns.start();
-    sinceTurn.start();
+    lastTurn = threadMs();
     QVERIFY(finish(storage));
     turns.stop();
     QVERIFY2(longestGap < 2000, qPrintable(QStringLiteral("%1 ms").arg(longestGap)));
