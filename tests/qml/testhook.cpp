@@ -634,6 +634,8 @@ void TestHook::reopenStore(int busyTimeoutMs)
     storage->closeConnection();
     storage->setBusyTimeout(busyTimeoutMs);
     m_app->openStore();
+}
+
 bool TestHook::storeUnlistedSessions(const QStringList &shooters, int count)
 {
     Storage *storage = m_app ? m_app->storage() : nullptr;
