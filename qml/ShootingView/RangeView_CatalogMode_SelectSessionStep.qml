@@ -251,9 +251,11 @@ Pane {
                         Layout.fillWidth: true
                         Layout.minimumWidth: Math.ceil(implicitWidth)
                     }
+                    // Takes its room only while the list fills, and gives it back to the heading.
                     BusyIndicator {
                         objectName: "sessionsFilling"
                         running: root.filling
+                        visible: running
                         padding: 0
                         Layout.rightMargin: app.style.smallSpacing
                     }

@@ -1189,7 +1189,7 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
     </message>
     <message>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 obsahuje trénink na terč, který tento program nezná (%2).</translation>
     </message>
 </context>
 <context>

@@ -1180,7 +1180,7 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
     </message>
     <message>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 enthält ein Training auf einer Scheibe, die dieses Programm nicht kennt (%2).</translation>
     </message>
 </context>
 <context>

@@ -1180,7 +1180,7 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
     </message>
     <message>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 contiene un entrenamiento en una diana que este programa no conoce (%2).</translation>
     </message>
 </context>
 <context>

@@ -1180,7 +1180,7 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
     </message>
     <message>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 contient un entraînement sur une cible que ce logiciel ne connaît pas (%2).</translation>
     </message>
 </context>
 <context>

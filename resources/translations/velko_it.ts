@@ -1180,7 +1180,7 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
     </message>
     <message>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 contiene un allenamento su un bersaglio che questo programma non conosce (%2).</translation>
     </message>
 </context>
 <context>

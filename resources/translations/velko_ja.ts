@@ -1171,7 +1171,7 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 には、このソフトウェアが知らない標的（%2）での練習が含まれています。</translation>
     </message>
 </context>
 <context>

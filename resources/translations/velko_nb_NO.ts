@@ -1180,7 +1180,7 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
     </message>
     <message>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 inneholder en trening på en skive som dette programmet ikke kjenner (%2).</translation>
     </message>
 </context>
 <context>

@@ -1189,7 +1189,7 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
     </message>
     <message>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 zawiera trening na tarczy, której ten program nie zna (%2).</translation>
     </message>
 </context>
 <context>

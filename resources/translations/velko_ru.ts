@@ -1189,7 +1189,7 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 содержит тренировку на мишени, которую эта программа не знает (%2).</translation>
     </message>
 </context>
 <context>

@@ -1180,7 +1180,7 @@ Starta om träningarna för att ändringen ska gälla.</translation>
     </message>
     <message>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 innehåller en träning på en tavla som det här programmet inte känner till (%2).</translation>
     </message>
 </context>
 <context>

@@ -1171,7 +1171,7 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案 %1 包含一次在本軟體不認識的靶紙（%2）上的練習。</translation>
     </message>
 </context>
 <context>

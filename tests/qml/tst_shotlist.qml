@@ -600,9 +600,11 @@ Item {
                 }, 2000, "the new shot's row is in the view")
                 var after = rowsInView(list)
                 var kept = 0
+                // Rows below the new ones move down, and a row pushed out of the view goes; the
+                // rows above them stand where they stood.
                 for (var a = 0; a < after.length; ++a) {
                     for (var b = 0; b < before.length; ++b) {
-                        if (before[b].row === after[a].row) {
+                        if (before[b].row === after[a].row && before[b].index === after[a].index) {
                             verify(before[b].delegate === after[a].delegate,
                                    "row " + after[a].index + " kept its delegate")
                             ++kept
