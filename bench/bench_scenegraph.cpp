@@ -408,9 +408,10 @@ int runParent(const QString &self, int seconds, int windows, int longMinutes, in
 
     out << "machine: " << QThread::idealThreadCount() << " cores, load average " << loadAverage()
         << " at the start" << Qt::endl;
+    const Case software{QStringLiteral("software scene graph"), QStringLiteral("software")};
     std::vector<Case> cases = {
         {QStringLiteral("automatic choice"), QString()},
-        {QStringLiteral("software scene graph"), QStringLiteral("software")},
+        software,
         {QStringLiteral("OpenGL scene graph"), QStringLiteral("opengl")},
     };
     std::vector<int> rangeCounts{1, 4};
@@ -492,7 +493,6 @@ int runParent(const QString &self, int seconds, int windows, int longMinutes, in
     // process that measures at each count in turn, so that the counts share their machine and X
     // server. The cost of a frame should not grow with the shots.
     if (!shotsHeld.isEmpty() && windows > 0) {
-        const Case &software = cases.at(1);
         const CaseRun run =
             runCase(self, home.path(), software, 1, seconds, windows, shotsHeld);
         const QString what =
