@@ -14,7 +14,12 @@ cmake --build "$build"
 
 export LC_ALL=C.UTF-8 TZ=UTC
 export ASAN_OPTIONS="detect_leaks=1"
-export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+# use_tls=0: the leak check at exit suspends every thread and reads their thread-local blocks; a
+# thread that Qt or Mesa is still tearing down (a QThread's pthread goes on after wait() returns)
+# has blocks that are already freed, and the check itself crashed on them now and then ("Tracer
+# caught signal 11") on a busy machine. Not reading them can only report more, never hide a leak:
+# the few system allocations kept only in thread-local storage are suppressed by name.
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0:use_tls=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 jobs=$(nproc 2>/dev/null || echo 2)
 cd "$build"
