@@ -9,7 +9,10 @@ cd "$(dirname "$0")"
 ensure_packages test
 
 build=build/test
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELKO_SANITIZE=ON >/dev/null
+# Line tables only (-g1): the sanitizers' reports still name file and line, and the build is
+# faster and a quarter smaller than with full debug information, which a debugger would want.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+    -DVELKO_SANITIZE=ON >/dev/null
 cmake --build "$build"
 
 export LC_ALL=C.UTF-8 TZ=UTC
