@@ -16,7 +16,10 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG
 cmake --build "$build"
 
 export LC_ALL=C.UTF-8 TZ=UTC
-export ASAN_OPTIONS="detect_leaks=1"
+# quarantine_size_mb=16: freed memory waits for reuse behind 16 MB of later frees instead of 256 MB.
+# A use after free is still caught within that reach, and the suite spends a fifth less processor
+# time: every process took fresh pages from the kernel for what the deep quarantine held back.
+export ASAN_OPTIONS="detect_leaks=1:quarantine_size_mb=16"
 # use_tls=0: the leak check at exit suspends every thread and reads their thread-local blocks; a
 # thread that Qt or Mesa is still tearing down (a QThread's pthread goes on after wait() returns)
 # has blocks that are already freed, and the check itself crashed on them now and then ("Tracer
@@ -24,6 +27,10 @@ export ASAN_OPTIONS="detect_leaks=1"
 # the few system allocations kept only in thread-local storage are suppressed by name.
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0:use_tls=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# Mesa's software rasterizer draws on the thread that asks instead of handing each frame to a
+# thread per core: the tests already keep every core busy side by side, and the hand-offs cost
+# more processor time than they save.
+export LP_NUM_THREADS=0
 jobs=$(nproc 2>/dev/null || echo 2)
 cd "$build"
 exec xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -j "$jobs" "$@"
