@@ -194,6 +194,18 @@ bool TestHook::waitForFrame(QObject *itemOrWindow, int timeout)
     return swapped;
 }
 
+bool TestHook::drawFrame(QObject *itemOrWindow, int timeout)
+{
+    auto *window = qobject_cast<QQuickWindow *>(itemOrWindow);
+    if (auto *item = qobject_cast<QQuickItem *>(itemOrWindow))
+        window = item->window();
+    if (!window)
+        return false;
+    // Asked for before the wait starts; the frame comes from the event loop that the wait runs.
+    window->update();
+    return waitForFrame(window, timeout);
+}
+
 void TestHook::releaseWindowResources(QQuickWindow *window)
 {
     if (!window)

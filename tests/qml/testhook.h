@@ -147,6 +147,11 @@ public:
     // does; that one records the frame on the render thread in a list that the test's thread
     // frees, which now and then frees it twice.
     Q_INVOKABLE bool waitForFrame(QObject *itemOrWindow, int timeout = 5000);
+    // Asks the window of `itemOrWindow` for a frame and waits until it is drawn: what was changed
+    // before is then on the screen. Waiting for the next frame alone is not enough: a window with
+    // nothing left to draw makes none, and the wait then ends only at its time-out, seconds later
+    // and without a word. The bound is for a frame that never comes.
+    Q_INVOKABLE bool drawFrame(QObject *itemOrWindow, int timeout = 20000);
     // Frees what Qt Quick keeps for windows that are gone: the cached images and icons, and the
     // drawn copies of them that the software scene graph deletes only in a later pass of the
     // event loop (at the end of a run there is none, and they would leak). Called with a window

@@ -68,7 +68,7 @@ Item {
         function openPage(r) {
             var page = createTemporaryObject(pageComponent, content, { range: r })
             verify(page)
-            waitForRendering(page)
+            verify(testHook.drawFrame(page), "the window drew a frame")
             return page
         }
 
@@ -90,7 +90,7 @@ Item {
         }
 
         function save(page, name) {
-            waitForRendering(page)
+            verify(testHook.drawFrame(page), "the window drew a frame")
             grabImage(page).save(testHook.outputPath(name))
         }
 

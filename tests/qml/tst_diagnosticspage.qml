@@ -41,7 +41,7 @@ Item {
 
         function openPage() {
             page = createTemporaryObject(pageComponent, content)
-            waitForRendering(page)
+            verify(testHook.drawFrame(page), "the window drew a frame")
             return page
         }
 
@@ -175,7 +175,7 @@ Item {
             compare(Util.findByName(row, "name").textFormat, Text.PlainText)
             compare(Util.findByName(page, "noDevicesLabel").visible, false)
             if (data.picture) {
-                waitForRendering(page)
+                verify(testHook.drawFrame(page), "the window drew a frame")
                 grabImage(page).save(testHook.outputPath(data.picture))
             }
         }
@@ -312,10 +312,13 @@ Item {
                     + "and its range stops until the update is done. Update now?")
             compare(Util.findByName(question.contentItem, "acceptButton").text, "Update")
             verify(!sensor.updating && !bootloaderOnTheBus())
-            if (data.answer === "escape")
+            if (data.answer === "escape") {
                 keyClick(Qt.Key_Escape)
-            else
-                mouseClick(Util.findByName(question.contentItem, data.answer))
+            } else {
+                // The answer stands where "Update" was clicked: later than a double click.
+                mouseClick(Util.findByName(question.contentItem, data.answer), undefined, undefined,
+                           Qt.LeftButton, Qt.NoModifier, Qt.styleHints.mouseDoubleClickInterval + 20)
+            }
             tryCompare(question, "visible", false)
             if (data.updates) {
                 tryVerify(bootloaderOnTheBus, 10000)

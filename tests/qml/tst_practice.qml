@@ -78,7 +78,7 @@ Item {
                 var p = page()
                 return p && String(Util.findByName(win.contentItem, "pageLoader").source).indexOf(file + ".qml") >= 0
             }, 5000, "the page " + file)
-            waitForRendering(win.contentItem)
+            verify(testHook.drawFrame(win.contentItem), "the window drew a frame")
             return page()
         }
 
@@ -95,7 +95,7 @@ Item {
         }
 
         function save(name) {
-            waitForRendering(win.contentItem)
+            verify(testHook.drawFrame(win.contentItem), "the window drew a frame")
             grabImage(win.contentItem).save(testHook.outputPath(name))
         }
 
@@ -188,7 +188,7 @@ Item {
             }
             verify(target, "a target with a choice of distances")
             grid.positionViewAtIndex(row, GridView.Contain)
-            waitForRendering(grid)
+            verify(testHook.drawFrame(grid), "the window drew a frame")
             mouseClick(grid.itemAtIndex(row))
             compare(range().session.targetDescriptor, target)
             var distance = target.distances[1]

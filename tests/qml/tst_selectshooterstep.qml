@@ -72,7 +72,7 @@ Item {
         function openPage() {
             var page = createTemporaryObject(pageComponent, content, { range: range })
             verify(page)
-            waitForRendering(page)
+            verify(testHook.drawFrame(page), "the window drew a frame")
             return page
         }
 
@@ -89,7 +89,7 @@ Item {
         }
 
         function save(page, name) {
-            waitForRendering(page)
+            verify(testHook.drawFrame(page), "the window drew a frame")
             grabImage(page).save(testHook.outputPath(name))
         }
 

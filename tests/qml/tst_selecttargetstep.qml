@@ -104,7 +104,7 @@ Item {
             var page = createTemporaryObject(component || pageComponent, parentItem || content,
                                              { range: r })
             verify(page)
-            waitForRendering(page)
+            verify(testHook.drawFrame(page), "the window drew a frame")
             return page
         }
 
@@ -113,7 +113,7 @@ Item {
         }
 
         function save(item, name) {
-            waitForRendering(item)
+            verify(testHook.drawFrame(item), "the window drew a frame")
             grabImage(item).save(testHook.outputPath(name))
         }
 
@@ -300,7 +300,7 @@ Item {
             var pistol = targetWithTags2(["pistol"])
             var row = app.filteredTargets.indexOf(pistol)
             grid.positionViewAtIndex(row, GridView.Contain)
-            waitForRendering(grid)
+            verify(testHook.drawFrame(grid), "the window drew a frame")
             mouseClick(grid.itemAtIndex(row))
             compare(range.session.targetDescriptor, pistol)
             tryCompare(grid, "currentIndex", row)

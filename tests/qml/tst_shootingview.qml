@@ -93,7 +93,7 @@ Item {
         function test_grid(data) {
             addRanges(data.ranges)
             // The grid places its cells when it is polished, before the next frame.
-            waitForRendering(view)
+            verify(testHook.drawFrame(view), "the window drew a frame")
             var grid = Util.findByName(layout(), "grid")
             compare(grid.columns, data.columns)
             var shown = panes()
@@ -231,7 +231,7 @@ Item {
         }
 
         function save(name) {
-            waitForRendering(view)
+            verify(testHook.drawFrame(view), "the window drew a frame")
             var image = grabImage(appWindow)
             image.save(testHook.outputPath(name))
         }

@@ -294,8 +294,11 @@ TestCase {
         popup.open()
         toolTip.open()
         focusedSpinBox.forceActiveFocus()
-        waitForRendering(sheet, 1000)
-        wait(300) // opening transitions of the pop-ups
+        // Past the opening transitions.
+        tryCompare(menu, "opened", true)
+        tryCompare(popup, "opened", true)
+        tryCompare(toolTip, "opened", true)
+        verify(testHook.drawFrame(sheet), "the window drew a frame")
         var image = grabImage(sheet)
         compare(image.width, sheet.width)
         compare(image.height, Math.min(sheet.height, testCase.height))
