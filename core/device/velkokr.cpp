@@ -150,11 +150,19 @@ void VelkoKR::_reset()
     m_firmwareWritten = 0;
     m_stubStepPending = false;
     m_stubStepRepeat = false;
+    m_switchToStubPending = false;
     set_firmwareUpdateStage(UpdateStarting);
 }
 
 void VelkoKR::_requestCompleted(const VendorRequest &request)
 {
+    if (m_switchToStubPending) {
+        m_switchToStubPending = false;
+        const quint32 generation = m_resetGeneration;
+        _switchToStub();
+        if (generation != m_resetGeneration)
+            return;
+    }
     if (stub())
         _stubRequestCompleted(request);
     else if (!initialized())
@@ -173,6 +181,12 @@ void VelkoKR::_switchToStub()
     UsbDeviceBase *device = usbDevice();
     if (!device || !device->opened())
         return;
+    // The device takes no other request while one of the configuration is in flight: the
+    // restart waits for its end, or the user's update would be lost without a word.
+    if (device->asyncRequestInFlight()) {
+        m_switchToStubPending = true;
+        return;
+    }
     // The sensor restarts into its bootloader and leaves the bus; the answer does not matter.
     VendorRequest reboot;
     reboot.request = 0xFF;

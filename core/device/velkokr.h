@@ -210,6 +210,9 @@ private:
     bool m_stubDriving = false;
     bool m_stubStepPending = false;
     bool m_stubStepRepeat = false;
+    // An update was asked for while a request of the configuration was in flight: the restart
+    // into the bootloader goes as that request ends.
+    bool m_switchToStubPending = false;
     // Counts resets, so that a step can tell that a receiver of its signals detached the sensor.
     quint32 m_resetGeneration = 0;
 };

@@ -234,6 +234,45 @@ private Q_SLOTS:
         QCOMPARE(log.requestErrors + log.responseErrors, 0);
     }
 
+    // An update asked for while a request of the sensor's configuration is in flight goes as
+    // that request ends: the device takes no other request meanwhile, and the update was lost.
+    void updateAskedDuringARequestGoesAfterIt()
+    {
+        SimulatedUsbDeviceMonitor monitor;
+        QPointer<SimulatedSensor> sensorDevice;
+        int switches = 0;
+        monitor.setDeviceSetup([&](SimulatedSensor *device) {
+            if (device->product() != VelkoUsbIds::sensorProduct || sensorDevice)
+                return;
+            sensorDevice = device;
+            connect(device, &SimulatedSensor::bootloaderRequested, this, [&] { ++switches; });
+        });
+        SensorList list(monitor);
+        monitor.plug(VelkoUsbIds::sensorProduct, QStringLiteral("7"), sensorHardware());
+        monitor.set_productFilter({VelkoUsbIds::sensorProduct, VelkoUsbIds::bootloaderProduct});
+        monitor.set_running(true);
+
+        QPointer<VelkoKR> application = list.newest(VelkoUsbIds::sensorProduct);
+        QVERIFY(application);
+        QTRY_VERIFY(application->initialized());
+        QTRY_COMPARE(application->syncStateStage(), int(VelkoKR::SyncIdle));
+        QVERIFY(sensorDevice);
+        sensorDevice->holdCompletions(true);
+        // The new gain goes from the event loop; held, its request stays in flight.
+        application->forceWriteGain(40);
+        QTRY_VERIFY(sensorDevice->asyncRequestInFlight());
+
+        application->updateFirmware();
+        QCOMPARE(switches, 0);
+        sensorDevice->holdCompletions(false);
+        QTRY_COMPARE(switches, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(list.newest(VelkoUsbIds::sensorProduct) &&
+                                     list.newest(VelkoUsbIds::sensorProduct) != application &&
+                                     list.newest(VelkoUsbIds::sensorProduct)->initialized(),
+                                 20000);
+        QCOMPARE(list.newest(VelkoUsbIds::sensorProduct)->firmwareVersion(), 37);
+    }
+
     void bootloaderWithoutAFittingImageGetsNothing_data()
     {
         QTest::addColumn<SimulatedSensor::Hardware>("hardware");

@@ -312,13 +312,10 @@ Item {
                     + "and its range stops until the update is done. Update now?")
             compare(Util.findByName(question.contentItem, "acceptButton").text, "Update")
             verify(!sensor.updating && !bootloaderOnTheBus())
-            if (data.answer === "escape") {
+            if (data.answer === "escape")
                 keyClick(Qt.Key_Escape)
-            } else {
-                // The answer stands where "Update" was clicked: later than a double click.
-                mouseClick(Util.findByName(question.contentItem, data.answer), undefined, undefined,
-                           Qt.LeftButton, Qt.NoModifier, Qt.styleHints.mouseDoubleClickInterval + 20)
-            }
+            else
+                mouseClick(Util.findByName(question.contentItem, data.answer))
             tryCompare(question, "visible", false)
             if (data.updates) {
                 tryVerify(bootloaderOnTheBus, 10000)
