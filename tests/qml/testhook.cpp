@@ -171,11 +171,21 @@ QStringList TestHook::takeMessages()
     return takeRecorded(false);
 }
 
+namespace {
+
+// The window itself, or the one that shows the item.
+QQuickWindow *windowOf(QObject *itemOrWindow)
+{
+    if (auto *item = qobject_cast<QQuickItem *>(itemOrWindow))
+        return item->window();
+    return qobject_cast<QQuickWindow *>(itemOrWindow);
+}
+
+} // namespace
+
 bool TestHook::waitForFrame(QObject *itemOrWindow, int timeout)
 {
-    auto *window = qobject_cast<QQuickWindow *>(itemOrWindow);
-    if (auto *item = qobject_cast<QQuickItem *>(itemOrWindow))
-        window = item->window();
+    QQuickWindow *window = windowOf(itemOrWindow);
     if (!window)
         return false;
     bool swapped = false;
@@ -196,9 +206,7 @@ bool TestHook::waitForFrame(QObject *itemOrWindow, int timeout)
 
 bool TestHook::drawFrame(QObject *itemOrWindow, int timeout)
 {
-    auto *window = qobject_cast<QQuickWindow *>(itemOrWindow);
-    if (auto *item = qobject_cast<QQuickItem *>(itemOrWindow))
-        window = item->window();
+    QQuickWindow *window = windowOf(itemOrWindow);
     if (!window)
         return false;
     // Asked for before the wait starts; the frame comes from the event loop that the wait runs.
