@@ -28,9 +28,10 @@ bool isDamage(int code)
 
 } // namespace
 
-IntegrityCheck::IntegrityCheck(const QString &fileName, std::function<void()> finished)
+IntegrityCheck::IntegrityCheck(const QString &fileName, int busyTimeoutMs,
+                               std::function<void()> finished)
     : m_finished(std::move(finished))
-    , m_thread([this, fileName] { run(fileName); })
+    , m_thread([this, fileName, busyTimeoutMs] { run(fileName, busyTimeoutMs); })
 {}
 
 IntegrityCheck::~IntegrityCheck()
@@ -47,12 +48,12 @@ void IntegrityCheck::wait()
 
 // The file is opened for writing (never created) only so that SQLite can roll back a journal
 // left by a crash, as the program's own connection would; the check itself writes nothing.
-void IntegrityCheck::run(const QString &fileName)
+void IntegrityCheck::run(const QString &fileName, int busyTimeoutMs)
 {
     sqlite3 *db = nullptr;
     const QByteArray path = QFile::encodeName(fileName);
     if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_busy_timeout(db, 5000);
+        sqlite3_busy_timeout(db, busyTimeoutMs);
         sqlite3_progress_handler(db, stepsBetweenLooks, stopWhenCancelled, &m_cancelled);
         sqlite3_stmt *statement = nullptr;
         int code = sqlite3_prepare_v2(db, "PRAGMA quick_check;", -1, &statement, nullptr);

@@ -12,8 +12,9 @@
 class IntegrityCheck
 {
 public:
-    // `finished` is called on the checking thread when the answer is there.
-    IntegrityCheck(const QString &fileName, std::function<void()> finished);
+    // `finished` is called on the checking thread when the answer is there. `busyTimeoutMs` is how
+    // long the check waits for another program's lock on the file before it cannot tell.
+    IntegrityCheck(const QString &fileName, int busyTimeoutMs, std::function<void()> finished);
     // Stops a check that has not answered yet and waits for its thread.
     ~IntegrityCheck();
     IntegrityCheck(const IntegrityCheck &) = delete;
@@ -29,7 +30,7 @@ public:
     QString problems() const { return m_problems; }
 
 private:
-    void run(const QString &fileName);
+    void run(const QString &fileName, int busyTimeoutMs);
 
     std::atomic<bool> m_cancelled{false};
     std::function<void()> m_finished;

@@ -43,9 +43,6 @@ sqlite3 *sqliteHandle(const QSqlDatabase &db)
     return *static_cast<sqlite3 *const *>(handle.data());
 }
 
-// What Qt's SQLite driver gives a connection when it is not told otherwise.
-constexpr int driverBusyTimeout = 5000;
-
 bool sameContent(const QString &a, const QString &b)
 {
     QFile first(a);
@@ -344,7 +341,12 @@ void Storage::applyBusyTimeout()
     if (m_connectionName.isEmpty())
         return;
     if (sqlite3 *connection = sqliteHandle(QSqlDatabase::database(m_connectionName, false)))
-        sqlite3_busy_timeout(connection, m_busyTimeout >= 0 ? m_busyTimeout : driverBusyTimeout);
+        sqlite3_busy_timeout(connection, effectiveBusyTimeout());
+}
+
+int Storage::effectiveBusyTimeout() const
+{
+    return m_busyTimeout >= 0 ? m_busyTimeout : driverBusyTimeoutMs;
 }
 
 bool Storage::acceptsWrites()
@@ -419,7 +421,7 @@ void Storage::startIntegrityCheck(const QString &fileName)
     m_integrityFile = fileName;
     const quint64 generation = ++m_integrityGeneration;
     // The answer comes back to this thread; an answer of an earlier check is ignored.
-    m_integrityCheck = std::make_unique<IntegrityCheck>(fileName, [this, generation] {
+    const auto finished = [this, generation] {
         QMetaObject::invokeMethod(
             this,
             [this, generation] {
@@ -433,7 +435,8 @@ void Storage::startIntegrityCheck(const QString &fileName)
                     takeIntegrityAnswer();
             },
             Qt::QueuedConnection);
-    });
+    };
+    m_integrityCheck = std::make_unique<IntegrityCheck>(fileName, effectiveBusyTimeout(), finished);
 }
 
 void Storage::awaitIntegrityCheck()

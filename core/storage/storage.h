@@ -233,8 +233,8 @@ public:
     // Whether a write would be taken now: the connection takes a write lock at once (no waiting
     // for another process) and gives it back; the reason of a refusal is lastWriteError().
     bool acceptsWrites();
-    // How long a write waits for another process's lock on the file, in milliseconds; SQLite's
-    // driver default when negative.
+    // How long a write, and the check of the file as it opens, waits for another process's lock
+    // on the file, in milliseconds; SQLite's driver default when negative.
     void setBusyTimeout(int milliseconds);
     int busyTimeout() const { return m_busyTimeout; }
     Q_INVOKABLE static QString escapedNameString(QString str);
@@ -397,6 +397,9 @@ private:
     QHash<qint64, Shooter *> shootersByPersonId() const;
 
     void startIntegrityCheck(const QString &fileName);
+    // What Qt's SQLite driver gives a connection when it is not told otherwise.
+    static constexpr int driverBusyTimeoutMs = 5000;
+    int effectiveBusyTimeout() const;
     // Acts on the answer of the finished check; then it is gone.
     // A damaged file is copied aside only when it stays open to be written.
     void takeIntegrityAnswer(bool copyDamage = true);

@@ -432,7 +432,7 @@ Storage::ImportFailure Storage::documentFailure(const QByteArray &header, const 
     if (version > schemaVersion)
         return ImportFailure::NewerVersion;
     if (version < schemaVersion && !copyPath.isEmpty()) {
-        IntegrityCheck check(copyPath, {});
+        IntegrityCheck check(copyPath, driverBusyTimeoutMs, {});
         check.wait();
         if (!check.damaged())
             return ImportFailure::OlderVersion;

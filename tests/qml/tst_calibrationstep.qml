@@ -120,7 +120,7 @@ Item {
         }
 
         function save(item, name) {
-            waitForRendering(item)
+            verify(testHook.drawFrame(item), "the window drew a frame")
             grabImage(item).save(testHook.outputPath(name))
         }
 

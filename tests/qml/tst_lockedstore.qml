@@ -7,8 +7,8 @@ import "TestUtil.js" as Util
 // A start while another program holds the training database under an exclusive lock: the
 // message page says that the training files cannot be opened and, below, why, in the user's
 // language, so that the user knows what to close. Pictures in English and in the languages with
-// the longest words, with Cyrillic and with Japanese (each start under the lock waits for the
-// quick check of the file to give up).
+// the longest words, with Cyrillic and with Japanese. The store waits 100 ms for the lock, its
+// writes and its quick check of the file alike, before it gives up.
 Item {
     id: root
     width: 100
@@ -78,7 +78,7 @@ Item {
             }
             verify(detail.text !== "" && detail.text !== message.text)
             verify(Util.isShown(Util.findByName(page, "quitButton")))
-            waitForRendering(win.contentItem)
+            verify(testHook.drawFrame(win.contentItem), "the window drew a frame")
             grabImage(win.contentItem.parent).save(testHook.outputPath(
                 "locked_store_" + data.code + ".png"))
             // The program never leaves the fatal state by itself; the next row starts anew.

@@ -403,7 +403,7 @@ Item {
 
         // Pictures of every page as the user sees it.
         function save(name) {
-            waitForRendering(win.contentItem)
+            verify(testHook.drawFrame(win.contentItem), "the window drew a frame")
             var image = grabImage(win.contentItem.parent)
             compare(image.width, win.width)
             image.save(testHook.outputPath(name))

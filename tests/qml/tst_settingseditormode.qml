@@ -364,7 +364,7 @@ Item {
 
         function test_picture() {
             openPage()
-            waitForRendering(page)
+            verify(testHook.drawFrame(page), "the window drew a frame")
             grabImage(page).save(testHook.outputPath("preferences_page.png"))
         }
     }

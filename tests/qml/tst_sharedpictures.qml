@@ -116,7 +116,7 @@ Item {
         }
 
         function save(name) {
-            waitForRendering(appWindow)
+            verify(testHook.drawFrame(appWindow), "the window drew a frame")
             var image = grabImage(appWindow)
             var path = testHook.outputPath(name)
             image.save(path)

@@ -730,6 +730,8 @@ void TestStorage::failedCommitIsRolledBack()
     const QString file = freshFile();
     Storage storage;
     QVERIFY(storage.createConnection(file, QStringLiteral("locked")));
+    // The reader's lock refuses the commit all the same after a short wait.
+    storage.setBusyTimeout(50);
     Session *session = buildPractice(storage);
     {
         Sql reader(file);
