@@ -61,8 +61,7 @@ QtObject {
 
     // One frame drawn: the layouts have placed what the mouse clicks.
     function settle() {
-        win.update()
-        testCase.waitForRendering(win.contentItem)
+        testCase.verify(testHook.drawFrame(win.contentItem), "the window drew a frame")
     }
 
     function range(index) {

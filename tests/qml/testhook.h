@@ -150,7 +150,10 @@ public:
     // Asks the window of `itemOrWindow` for a frame and waits until it is drawn: what was changed
     // before is then on the screen. Waiting for the next frame alone is not enough: a window with
     // nothing left to draw makes none, and the wait then ends only at its time-out, seconds later
-    // and without a word. The bound is for a frame that never comes.
+    // and without a word. TestCase.waitForRendering is no substitute either: it handles events
+    // until none is left or its time-out has passed before it looks for the frame, so while
+    // anything animates (a busy sign) it returns only at its time-out, five seconds later, with
+    // the frame long drawn. The bound is for a frame that never comes.
     Q_INVOKABLE bool drawFrame(QObject *itemOrWindow, int timeout = 20000);
     // Frees what Qt Quick keeps for windows that are gone: the cached images and icons, and the
     // drawn copies of them that the software scene graph deletes only in a later pass of the

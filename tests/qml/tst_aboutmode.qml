@@ -46,7 +46,7 @@ Item {
         function openPage(diagnostic) {
             app.diagnosticMode = diagnostic
             page = createTemporaryObject(pageComponent, content)
-            waitForRendering(page)
+            verify(testHook.drawFrame(page), "the window drew a frame")
             return page
         }
 

@@ -119,7 +119,7 @@ Item {
             }
             var page = pane.page
             verify(page && find("listShooters", page), "the session list page is shown")
-            waitForRendering(page)
+            verify(testHook.drawFrame(page), "the window drew a frame")
             return page
         }
 
@@ -671,7 +671,7 @@ Item {
         // ---- Pictures
 
         function savePicture(name) {
-            waitForRendering(pane)
+            verify(testHook.drawFrame(pane), "the window drew a frame")
             // Throws when the picture cannot be written.
             grabImage(pane).save(testHook.outputPath(name))
         }

@@ -76,7 +76,7 @@ Item {
 
         function frame() {
             win.update()
-            waitForRendering(win.contentItem)
+            verify(testHook.drawFrame(win.contentItem), "the window drew a frame")
         }
 
         function settle() {

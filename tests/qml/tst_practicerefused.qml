@@ -56,7 +56,7 @@ Item {
                 var p = page()
                 return p && String(Util.findByName(win.contentItem, "pageLoader").source).indexOf(file + ".qml") >= 0
             }, 5000, "the page " + file)
-            waitForRendering(win.contentItem)
+            verify(testHook.drawFrame(win.contentItem), "the window drew a frame")
             return page()
         }
 
@@ -133,7 +133,7 @@ Item {
             verify(box && label)
             tryVerify(function() { return Util.isShown(box) })
             compare(label.text, "The practice could not be saved: the database file is read-only")
-            waitForRendering(win.contentItem)
+            verify(testHook.drawFrame(win.contentItem), "the window drew a frame")
             grabImage(win.contentItem).save(testHook.outputPath("practice_refused_message.png"))
             var logged = false
             for (var i = 0; i < app.log.items.count; ++i) {

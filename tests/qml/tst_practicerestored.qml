@@ -59,7 +59,7 @@ Item {
         }
 
         function save(name) {
-            waitForRendering(win.contentItem)
+            verify(testHook.drawFrame(win.contentItem), "the window drew a frame")
             grabImage(win.contentItem.parent).save(testHook.outputPath(name))
         }
 

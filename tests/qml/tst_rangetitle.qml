@@ -245,7 +245,7 @@ Item {
         // The title bars of the view's panes, once the layouts have placed them (clicks land
         // where they are drawn).
         function titles(view) {
-            waitForRendering(view)
+            verify(testHook.drawFrame(view), "the window drew a frame")
             return Util.findAll(view, function(node) {
                 return node.hasOwnProperty("practice") && node.hasOwnProperty("hardware")
                         && node.hasOwnProperty("range")

@@ -57,7 +57,7 @@ Item {
 
         function openPage() {
             page = createTemporaryObject(pageComponent, content)
-            waitForRendering(page)
+            verify(testHook.drawFrame(page), "the window drew a frame")
             return page
         }
 

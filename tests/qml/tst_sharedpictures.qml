@@ -170,7 +170,7 @@ Item {
             for (var tabs = 0; tabs < 4 && !gallery.focused.activeFocus; ++tabs)
                 keyClick(Qt.Key_Tab)
             verify(gallery.focused.visualFocus, "Tab shows the focus on the second button")
-            waitForRendering(gallery)
+            verify(testHook.drawFrame(gallery), "the window drew a frame")
             verify(gallery.longCaption.width <= 180)
             var caption = Util.findFirst(gallery.longCaption.contentItem, function(node) {
                 return node.text === gallery.longCaption.text

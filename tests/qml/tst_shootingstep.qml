@@ -126,7 +126,7 @@ Item {
         function openPage() {
             var page = createTemporaryObject(pageComponent, content, { range: range })
             verify(page)
-            waitForRendering(page)
+            verify(testHook.drawFrame(page), "the window drew a frame")
             return page
         }
 
@@ -135,7 +135,7 @@ Item {
         }
 
         function save(item, name) {
-            waitForRendering(item)
+            verify(testHook.drawFrame(item), "the window drew a frame")
             grabImage(item).save(testHook.outputPath(name))
         }
 

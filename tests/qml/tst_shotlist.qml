@@ -70,7 +70,7 @@ Item {
             lists.push(list)
             list.forceActiveFocus()
             tryCompare(list, "activeFocus", true)
-            waitForRendering(list)
+            verify(testHook.drawFrame(list), "the window drew a frame")
             return list
         }
 
@@ -173,7 +173,7 @@ Item {
             app.style.font = Qt.font({ family: app.style.font.family, pointSize: app.style.font.pointSize * 2 })
             try {
                 verify(list.shotRowHeight > shotRowHeight)
-                waitForRendering(list)
+                verify(testHook.drawFrame(list), "the window drew a frame")
                 var items = rowItems(list)
                 compare(items[3].height, list.shotRowHeight)
                 compare(items[2].height, list.descriptorRowHeight)
@@ -382,11 +382,11 @@ Item {
                 list.positionViewAtEnd()
             } else if (data.from !== undefined) {
                 list.range.selectedShot = session.shots.get(data.from)
-                waitForRendering(list)
+                verify(testHook.drawFrame(list), "the window drew a frame")
             }
             var shot = session.shots.get(data.shot)
             list.range.selectedShot = shot
-            waitForRendering(list)
+            verify(testHook.drawFrame(list), "the window drew a frame")
 
             // Where each row with a delegate lies in the view; NaN for a row without one (the
             // view makes delegates only for the rows in view).
@@ -550,7 +550,7 @@ Item {
             testHook.discardSessions()
             tryCompare(list, "count", 0)
             compare(list.currentIndex, -1)
-            waitForRendering(list)
+            verify(testHook.drawFrame(list), "the window drew a frame")
         }
 
         // The rows whose delegates lie in the view, with their delegates.
@@ -642,7 +642,7 @@ Item {
             tryVerify(function() {
                 return row.y >= list.contentY && row.y + row.height <= list.contentY + list.height
             }, 2000, "the selected row is in the view")
-            waitForRendering(list)
+            verify(testHook.drawFrame(list), "the window drew a frame")
             var image = grabImage(list)
             image.save(testHook.outputPath("shotlist.png"))
         }

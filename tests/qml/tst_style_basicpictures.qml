@@ -126,7 +126,7 @@ TestCase {
         var sizes = [12, 20]
         for (var i = 0; i < sizes.length; ++i) {
             metrics.usePixelSize(sizes[i])
-            waitForRendering(page)
+            verify(testHook.drawFrame(page), "the window drew a frame")
             var image = grabImage(testCase)
             compare(image.width, testCase.width)
             image.save(folder + "/style_controls_" + sizes[i] + "px.png")

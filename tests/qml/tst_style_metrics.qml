@@ -489,7 +489,7 @@ TestCase {
         activeSpy.target = indicator
         activeSpy.clear()
         tryVerify(function() { return indicator.size < 1.0 })
-        waitForRendering(list)
+        verify(testHook.drawFrame(list), "the window drew a frame")
         compare(indicator.contentItem.opacity, 0.75)
         // The pause and fade start only when the indicator leaves its active state: it never
         // left it, and no fade runs.

@@ -109,7 +109,7 @@ TestCase {
     function test_textKeepsRoomAfterFontChange(row) {
         var control = createTemporaryObject(row.component, testCase, { text: "50 Hz" })
         control.width = Qt.binding(function() { return control.implicitWidth })
-        waitForRendering(control, 500)
+        verify(testHook.drawFrame(control), "the window drew a frame")
         verify(StyleFonts.useGridUnit(40))
         var text = control.contentItem
         compare(text.implicitWidth, text.leftPadding + text.rightPadding + naturalText.implicitWidth)

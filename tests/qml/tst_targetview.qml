@@ -71,7 +71,7 @@ Item {
         function createView(range) {
             var view = createTemporaryObject(viewComponent, page, { range: range })
             views.push(view)
-            waitForRendering(view)
+            verify(testHook.drawFrame(view), "the window drew a frame")
             return view
         }
 
@@ -239,7 +239,7 @@ Item {
         function test_rangeBoundLater() {
             var view = createTemporaryObject(viewComponent, page)
             views.push(view)
-            waitForRendering(view)
+            verify(testHook.drawFrame(view), "the window drew a frame")
             var target = part(view, "mainTarget")
             verify(!target.enableAnimation)
             compare(target.zoomLevel, 1)
@@ -330,7 +330,7 @@ Item {
             // At a fiftieth of real time: still on when the handle is dragged.
             selection.replaySpeed = 2
             selection.startReplay()
-            waitForRendering(slider)
+            verify(testHook.drawFrame(slider), "the window drew a frame")
             // The running replay moves the handle without pausing itself.
             tryVerify(function() { return slider.value > selection.startPosition })
             verify(!selection.replayPaused)
@@ -476,7 +476,7 @@ Item {
             range.message = "Previous calibration settings are in use."
             verify(box.visible)
             compare(part(view, "messageLabel").text, "Previous calibration settings are in use.")
-            waitForRendering(view)
+            verify(testHook.drawFrame(view), "the window drew a frame")
             compare(box.width, part(view, "mainTarget").width)
             range.message = ""
             verify(!box.visible)
@@ -530,7 +530,7 @@ Item {
                                                         + range.traceSelection.endPosition * 2) / 3)
             mouseMove(target, target.width / 2, target.height / 2)
             tryVerify(function() { return Util.isShown(part(view, "zoomPanel")) })
-            waitForRendering(view)
+            verify(testHook.drawFrame(view), "the window drew a frame")
             var image = grabImage(window)
             image.save(testHook.outputPath("targetview-replay.png"))
         }

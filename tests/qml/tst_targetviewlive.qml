@@ -50,7 +50,7 @@ Item {
             range = testHook.createLiveRange()
             verify(range, "the live range reaches the shooting step")
             view = createTemporaryObject(viewComponent, page, { range: range })
-            waitForRendering(view)
+            verify(testHook.drawFrame(view), "the window drew a frame")
         }
 
         function cleanup() {

@@ -164,7 +164,7 @@ Item {
             verify(win)
             win.visible = true
             tryCompare(win, "visible", true)
-            waitForRendering(win.contentItem)
+            verify(testHook.drawFrame(win.contentItem), "the window drew a frame")
         }
 
         // The main window rebuilds itself at every switch: its mode buttons and the home page of
@@ -188,7 +188,7 @@ Item {
         }
 
         function save(item, name) {
-            waitForRendering(item)
+            verify(testHook.drawFrame(item), "the window drew a frame")
             var image = grabImage(item)
             image.save(testHook.outputPath(name))
         }

@@ -85,7 +85,7 @@ Item {
         // One frame drawn: the layouts have placed what the mouse clicks.
         function settle() {
             win.update()
-            waitForRendering(win.contentItem)
+            verify(testHook.drawFrame(win.contentItem), "the window drew a frame")
         }
 
         function find(name, under) {
