@@ -99,6 +99,20 @@ QStringList sentBeyondIdentification(const SimulatedSensor &bootloader)
     return sent;
 }
 
+// Plugs a sensor at port 7 and runs the monitor; the sensor once it is started and idle, or null.
+VelkoKR *startedSensor(SimulatedUsbDeviceMonitor &monitor, SensorList &list)
+{
+    monitor.plug(VelkoUsbIds::sensorProduct, QStringLiteral("7"), sensorHardware());
+    monitor.set_productFilter({VelkoUsbIds::sensorProduct, VelkoUsbIds::bootloaderProduct});
+    monitor.set_running(true);
+    QPointer<VelkoKR> sensor = list.newest(VelkoUsbIds::sensorProduct);
+    const bool idle = sensor && QTest::qWaitFor([&sensor] {
+        return sensor && sensor->initialized()
+               && sensor->syncStateStage() == int(VelkoKR::SyncIdle);
+    });
+    return idle ? sensor.data() : nullptr;
+}
+
 } // namespace
 
 class tst_FirmwareUpdate : public QObject
@@ -185,15 +199,8 @@ private Q_SLOTS:
         });
         SensorList list(monitor);
         list.onCreated = [&](VelkoKR *sensor) { log.follow(sensor); };
-        const QString port = QStringLiteral("7");
-        monitor.plug(VelkoUsbIds::sensorProduct, port, sensorHardware());
-        monitor.set_productFilter({VelkoUsbIds::sensorProduct, VelkoUsbIds::bootloaderProduct});
-        monitor.set_running(true);
-
-        QPointer<VelkoKR> application = list.newest(VelkoUsbIds::sensorProduct);
-        QVERIFY(application);
-        QTRY_VERIFY(application->initialized());
-        QTRY_COMPARE(application->syncStateStage(), int(VelkoKR::SyncIdle));
+        QPointer<VelkoKR> application = startedSensor(monitor, list);
+        QVERIFY2(application, "the sensor started");
         QVERIFY(application->firmwareUpdateAvailable());
         QCOMPARE(application->firmwareUpdateVersion(), 37);
 
@@ -248,14 +255,8 @@ private Q_SLOTS:
             connect(device, &SimulatedSensor::bootloaderRequested, this, [&] { ++switches; });
         });
         SensorList list(monitor);
-        monitor.plug(VelkoUsbIds::sensorProduct, QStringLiteral("7"), sensorHardware());
-        monitor.set_productFilter({VelkoUsbIds::sensorProduct, VelkoUsbIds::bootloaderProduct});
-        monitor.set_running(true);
-
-        QPointer<VelkoKR> application = list.newest(VelkoUsbIds::sensorProduct);
-        QVERIFY(application);
-        QTRY_VERIFY(application->initialized());
-        QTRY_COMPARE(application->syncStateStage(), int(VelkoKR::SyncIdle));
+        QPointer<VelkoKR> application = startedSensor(monitor, list);
+        QVERIFY2(application, "the sensor started");
         QVERIFY(sensorDevice);
         sensorDevice->holdCompletions(true);
         // The new gain goes from the event loop; held, its request stays in flight.
