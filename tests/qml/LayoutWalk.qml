@@ -76,7 +76,6 @@ Item {
                 win.destroy()
                 win = null
                 tryVerify(function() { return closing === null }, 10000, "the window is gone")
-                testHook.releaseWindowResources(walk.Window.window)
             }
             keepOneRange()
             app.ranges.get(0).gotoHome()

@@ -214,17 +214,6 @@ bool TestHook::drawFrame(QObject *itemOrWindow, int timeout)
     return waitForFrame(window, timeout);
 }
 
-void TestHook::releaseWindowResources(QQuickWindow *window)
-{
-    if (!window)
-        return;
-    window->releaseResources();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // The scene graph deletes the drawn copies of what went in its next frame.
-    window->update();
-    waitForFrame(window);
-}
-
 int TestHook::countFrames(QQuickWindow *window)
 {
     if (!window)

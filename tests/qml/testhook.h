@@ -155,11 +155,6 @@ public:
     // anything animates (a busy sign) it returns only at its time-out, five seconds later, with
     // the frame long drawn. The bound is for a frame that never comes.
     Q_INVOKABLE bool drawFrame(QObject *itemOrWindow, int timeout = 20000);
-    // Frees what Qt Quick keeps for windows that are gone: the cached images and icons, and the
-    // drawn copies of them that the software scene graph deletes only in a later pass of the
-    // event loop (at the end of a run there is none, and they would leak). Called with a window
-    // that stays (the test's own) once the windows that the test made are gone.
-    Q_INVOKABLE void releaseWindowResources(QQuickWindow *window);
     // The frames that `window` has drawn since the first call for it (a signal spy would count
     // them on the render thread).
     Q_INVOKABLE int countFrames(QQuickWindow *window);

@@ -69,7 +69,6 @@ Item {
 
         function cleanupTestCase() {
             app.confirmQuit = true
-            testHook.releaseWindowResources(root.Window.window)
         }
 
         // ---- Helpers

@@ -13,8 +13,10 @@
 #include <QQmlEngine>
 #include <QQmlIncubationController>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTest>
 #include <QtQuickTest>
 
 // Finishes the objects that views still create in the background (the delegates of a list's cache
@@ -39,6 +41,26 @@ public:
         engine->setIncubationController(previous);
     }
 };
+
+// Qt Quick's software scene graph keeps a drawn copy of each image that Qt Quick caches, and
+// deletes the copies of images that left the cache only in the frame after. A run ends with
+// images in the cache and no window left to draw: the copies would leak. A last small window
+// empties the cache and draws that frame.
+static void releaseSoftwareTextures()
+{
+    if (qEnvironmentVariable("QT_QUICK_BACKEND") != QLatin1String("software"))
+        return;
+    QQuickWindow window;
+    window.resize(8, 8);
+    int frames = 0;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, [&frames] { ++frames; });
+    window.show();
+    if (!QTest::qWaitFor([&frames] { return frames > 0; }, 10000))
+        return;
+    window.releaseResources();
+    window.update();
+    QTest::qWaitFor([&frames] { return frames > 1; }, 10000);
+}
 
 // Runs tests/qml/tst_*.qml (ctest gives each file a run of its own with -input) with the real
 // application object as "app", the way the entry point hands it to the pages, the test hook as
@@ -106,7 +128,9 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QTEST_SET_MAIN_SOURCE_PATH
     QmlTestSetup setup;
-    return quick_test_main_with_setup(argc, argv, "qml", QUICK_TEST_SOURCE_DIR, &setup);
+    const int status = quick_test_main_with_setup(argc, argv, "qml", QUICK_TEST_SOURCE_DIR, &setup);
+    releaseSoftwareTextures();
+    return status;
 }
 
 #include "tst_qml.moc"
