@@ -4,6 +4,7 @@
 #include "keepgldriver.h"
 #include "qmlregistration.h"
 #include "quitcounter.h"
+#include "scenegraphchoice.h"
 #include "testhook.h"
 
 #include <QApplication>
@@ -48,7 +49,7 @@ public:
 // empties the cache and draws that frame.
 static void releaseSoftwareTextures()
 {
-    if (qEnvironmentVariable("QT_QUICK_BACKEND") != QLatin1String("software"))
+    if (qEnvironmentVariable(SceneGraphChoice::quickBackendVariable) != QLatin1String("software"))
         return;
     QQuickWindow window;
     window.resize(8, 8);
