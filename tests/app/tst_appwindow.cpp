@@ -1,6 +1,7 @@
 #include "appdata.h"
 #include "appresources.h"
 #include "device/firmwarefiles.h"
+#include "keepgldriver.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -82,6 +83,10 @@ private Q_SLOTS:
         QCoreApplication::setApplicationName(QStringLiteral("Velko Tarno"));
         initVelkoResources();
     }
+
+    // Every window made here loaded the GL driver (Qt Quick's render loop asks GLX for a
+    // configuration when the window is made); it has to outlive the X connection.
+    void cleanupTestCase() { keepGlDriverLoaded(); }
     void init() { QSettings().clear(); }
 
     void storedGeometryComesBack_data()
