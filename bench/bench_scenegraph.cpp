@@ -23,8 +23,9 @@
 // are shorter than those of the usual pace.
 //
 // The cost by shots held: one range, software scene graph, measured in one process after it
-// holds each count of shots in turn (taken at the quick pace), with the ratio of the last count's
-// figure to the first's: a frame should cost the same with 150 shots as with 5.
+// holds each count of shots in turn (taken at the quick pace), over three times the windows of
+// the other cases, with the ratio of the last count's figure to the first's: a frame should cost
+// the same with 150 shots as with 5.
 //
 // Needs xvfb-run (package xvfb). The machine's load average is printed before and after: the
 // figures are processor time, not wall time, but a loaded machine still slows llvmpipe's
@@ -492,19 +493,24 @@ int runParent(const QString &self, int seconds, int windows, int longMinutes, in
     // What the frame costs by the shots the range holds: one range, software scene graph, one
     // process that measures at each count in turn, so that the counts share their machine and X
     // server. The cost of a frame should not grow with the shots.
+    // A window of 16 s holds about two of the shooter's aimings, and what it costs swings by
+    // about 15 % either way with where they fall (5.7 to 7.8 % of a core at the same 5 shots, on
+    // an idle machine): three times the windows keep that swing out of the comparison.
     if (!shotsHeld.isEmpty() && windows > 0) {
+        const int shotWindows = 3 * windows;
         const CaseRun run =
-            runCase(self, home.path(), software, 1, seconds, windows, shotsHeld);
+            runCase(self, home.path(), software, 1, seconds, shotWindows, shotsHeld);
         const QString what =
             QStringLiteral("1 range shooting, %1, %2x%3, median of %4 windows of %5 s")
                 .arg(software.name)
                 .arg(windowSize.width())
                 .arg(windowSize.height())
-                .arg(windows)
+                .arg(shotWindows)
                 .arg(seconds);
         if (run.phases.size() != size_t(shotsHeld.size()) ||
-            std::any_of(run.phases.begin(), run.phases.end(),
-                        [windows](const Phase &p) { return int(p.total.size()) != windows; })) {
+            std::any_of(run.phases.begin(), run.phases.end(), [shotWindows](const Phase &p) {
+                return int(p.total.size()) != shotWindows;
+            })) {
             out << what << " by shots held: not measured ("
                 << (run.error.isEmpty() ? QStringLiteral("the case did not finish") : run.error)
                 << ")" << Qt::endl;
