@@ -312,14 +312,23 @@ Item {
                     + "and its range stops until the update is done. Update now?")
             compare(Util.findByName(question.contentItem, "acceptButton").text, "Update")
             verify(!sensor.updating && !bootloaderOnTheBus())
+            // The bootloader is looked for each time the list changes: a fast upload can be over,
+            // and the sensor back, between two looks of a wait that polls.
+            var loaderSeen = false
+            function lookForLoader() {
+                loaderSeen = loaderSeen || bootloaderOnTheBus()
+            }
+            app.devices.countChanged.connect(lookForLoader)
             if (data.answer === "escape")
                 keyClick(Qt.Key_Escape)
             else
                 mouseClick(Util.findByName(question.contentItem, data.answer))
             tryCompare(question, "visible", false)
             if (data.updates) {
-                tryVerify(bootloaderOnTheBus, 10000)
+                tryVerify(function() { lookForLoader(); return loaderSeen }, 10000)
+                app.devices.countChanged.disconnect(lookForLoader)
             } else {
+                app.devices.countChanged.disconnect(lookForLoader)
                 // An update starts with that request, sent as the question is answered.
                 compare(testHook.bootloaderSwitches(address), 0)
                 verify(!bootloaderOnTheBus())
