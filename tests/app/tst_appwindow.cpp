@@ -87,6 +87,7 @@ private Q_SLOTS:
     // Every window made here loaded the GL driver (Qt Quick's render loop asks GLX for a
     // configuration when the window is made); it has to outlive the X connection.
     void cleanupTestCase() { keepGlDriverLoaded(); }
+
     void init() { QSettings().clear(); }
 
     void storedGeometryComesBack_data()
