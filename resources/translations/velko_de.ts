@@ -165,6 +165,14 @@
     </message>
 </context>
 <context>
+    <name>FileNameText</name>
+    <message>
+        <source>“%1”</source>
+        <comment>a file name or path set apart within a sentence, with the quotes of the language</comment>
+        <translation>„%1“</translation>
+    </message>
+</context>
+<context>
     <name>Firmware</name>
     <message>
         <source>it holds another image than when the program started</source>
