@@ -9,8 +9,9 @@ import "TestUtil.js" as Util
 // and back, a larger font and another language there. After each, the current shot's row is
 // whole in view, with its serie's whole block where that fits, else the tail of the block from
 // that row on (or that row at the top where even the tail does not fit); no row is cut at the
-// view's top, and the session's sums are not cut at its bottom. The cases are shared out among
-// the files that use this one by `part`, each file a run of its own.
+// view's top, and the session's sums are not cut at its bottom. While the window takes a new
+// size, every frame shows the list so. The cases are shared out among the files that use this
+// one by `part`, each file a run of its own.
 Item {
     id: root
     width: 100
@@ -160,8 +161,30 @@ Item {
             }
             var size = /^window (\d+) x (\d+)$/.exec(name)
             verify(size, "a step " + name)
-            rig.win.width = Number(size[1])
-            rig.win.height = Number(size[2])
+            return resize(Number(size[1]), Number(size[2]))
+        }
+
+        // A new size of the window, and what is wrong with the list in the frames drawn as the
+        // window takes it: the list is placed as its size changes, before the event loop runs on,
+        // so that no frame shows it out of place.
+        function resize(width, height) {
+            var list = shotList()
+            var wrong = []
+            function look() {
+                var problems = placement(list)
+                if (problems.length > 0)
+                    wrong.push("a frame at " + list.width + " x " + list.height + ": " + problems.join("; "))
+            }
+            rig.win.afterAnimating.connect(look)
+            rig.win.width = width
+            rig.win.height = height
+            // The window's own root item, which takes the size as the window is told of it.
+            var whole = rig.win.contentItem.parent
+            tryVerify(function() { return whole.width === width && whole.height === height }, 5000,
+                      "the window takes its new size")
+            rig.settle()
+            rig.win.afterAnimating.disconnect(look)
+            return wrong
         }
 
         // ---- Looking at the list
@@ -359,9 +382,12 @@ Item {
             }
             var problems = placementProblems("at the start")
             for (var s = 0; s < data.steps.length; ++s) {
-                step(data.steps[s])
+                var steps = data.steps.slice(0, s + 1).join(", ")
+                // What the frames drawn during the step showed wrong (a new window size).
+                var during = step(data.steps[s]) || []
+                problems = problems.concat(during.map(function(p) { return "during " + steps + ": " + p }))
                 if (app.mode === App.ShootingViewMode)
-                    problems = problems.concat(placementProblems("after " + data.steps.slice(0, s + 1).join(", ")))
+                    problems = problems.concat(placementProblems("after " + steps))
                 if (data.picture && data.picture[0] === data.steps[s])
                     save(data.picture[1])
             }
