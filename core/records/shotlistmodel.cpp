@@ -73,6 +73,16 @@ int ShotListModel::rowOfShot(QObject *shot) const
     return -1;
 }
 
+int ShotListModel::rowOfNewestShot() const
+{
+    const QList<SerieListItem *> &rows = m_rowList->rows();
+    for (int i = rows.size() - 1; i >= 0; --i) {
+        if (rows.at(i)->rowType() == SerieListItem::ShotRow)
+            return i;
+    }
+    return -1;
+}
+
 void ShotListModel::updateModel()
 {
     QVector<WantedRow> wanted;

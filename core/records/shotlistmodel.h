@@ -31,6 +31,8 @@ public:
     Q_INVOKABLE int count() const { return m_rows.size(); }
     // The row of `shot` in `rowModel`, or -1.
     Q_INVOKABLE int rowOfShot(QObject *shot) const;
+    // The row of the session's last shot that has a row, or -1.
+    Q_INVOKABLE int rowOfNewestShot() const;
 
 public Q_SLOTS:
     void setShowSeries(bool showSeries) { set_showSeries(showSeries); }

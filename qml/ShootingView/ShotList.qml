@@ -127,7 +127,7 @@ ListView {
     }
 
     function positionViewAtCurrentShot() {
-        positionViewAtRow(currentIndex)
+        positionViewAtRow(placedRow)
         placeAgain.restart()
     }
 
@@ -154,6 +154,20 @@ ListView {
         // top and back, making every row in view anew on each shot.
         root.forceLayout()
         return shotListModel.rowOfShot(shot)
+    }
+
+    // The row the view is placed for: the current row; during a practice, while the shooter
+    // aims again after a shot and no shot is selected, the newest shot's row, so that a list made
+    // anew or resized shows the newest shots and not its top.
+    readonly property int placedRow: {
+        if (currentIndex >= 0)
+            return currentIndex
+        var session = root.range ? root.range.session : null
+        // Read for its change: the rows of a new shot.
+        var rows = shotListModel.objects
+        if (!session || !session.live || root.range.selectedShot)
+            return -1
+        return shotListModel.rowOfNewestShot()
     }
 
     ScrollIndicator.vertical: ScrollIndicator { active: true }
@@ -205,7 +219,7 @@ ListView {
 
     // In handlers, not in the binding of the current row: the view's own position, which the
     // placing reads, must not make the binding follow every scroll.
-    onCurrentIndexChanged: positionViewAtCurrentShot()
+    onPlacedRowChanged: positionViewAtCurrentShot()
     onHeightChanged: positionViewAtCurrentShot()
     onTargetHeightChanged: positionViewAtCurrentShot()
 
@@ -215,7 +229,7 @@ ListView {
     Timer {
         id: placeAgain
         interval: 0
-        onTriggered: root.positionViewAtRow(root.currentIndex)
+        onTriggered: root.positionViewAtRow(root.placedRow)
     }
 
     ShotListModel {

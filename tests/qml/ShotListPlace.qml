@@ -6,18 +6,21 @@ import "TestUtil.js" as Util
 
 // Where the shot list of a range stands in the program's window after the window changes around
 // it: a new session or a new shot, a new window size, maximising and restoring, the preferences
-// and back, a larger font and another language there. After each, the current shot's row is
-// whole in view, with its serie's whole block where that fits, else the tail of the block from
-// that row on (or that row at the top where even the tail does not fit); no row is cut at the
-// view's top, and the session's sums are not cut at its bottom. The cases are shared out among
-// the files that use this one by `part`, each file a run of its own.
+// and back, a larger font and another language there, ranges opened and closed. After each, the
+// current shot's row (between two shots of a practice, the newest shot's) is whole in view, with
+// its serie's whole block where that fits, else the tail of the block from that row on (or that
+// row at the top where even the tail does not fit); no row is cut at the view's top, and the
+// session's sums are not cut at its bottom. While the window takes a new size, every frame shows
+// the list so. The cases are shared out among the files that use this one by `part`, each file a
+// run of its own.
 Item {
     id: root
     width: 100
     height: 100
 
     property alias name: testCase.name
-    // The cases of this run: "one range" and "2 x 2" over stored practices, "live".
+    // The cases of this run: "one range" and "2 x 2" over stored practices, "live", and "between
+    // shots" of a live practice.
     property string part
 
     WindowRig {
@@ -103,6 +106,22 @@ Item {
             compare(range.selectedShot, range.session.shots.get(before))
         }
 
+        // The shooter brings the aim onto the target again after a shot: the next aiming begins,
+        // and no shot is selected until it ends in a shot.
+        function aimAgain() {
+            var range = rig.range(0)
+            var shots = range.session.shots.count
+            testHook.setAim(address, { x: 366, y: 236 })
+            tryVerify(function() {
+                testHook.sendPackets(address, 1)
+                wait(0)
+                return !!range.hardware.currentTrace && !range.hardware.currentTrace.readOnly
+            }, 5000, "the next aiming begins")
+            send(20)
+            compare(range.selectedShot, null)
+            compare(range.session.shots.count, shots)
+        }
+
         // The first range at the shooting step of a practice on a simulated sensor, with shots.
         function practise(shots) {
             address = testHook.plugSensor({ port: "shotlist" })
@@ -133,6 +152,19 @@ Item {
             case "shot":
                 shoot(rig.range(0).session.shots.count)
                 return
+            case "aim":
+                aimAgain()
+                return
+            case "new range":
+                var ranges = app.ranges.count
+                keySequence("Ctrl+T")
+                tryCompare(app.ranges, "count", ranges + 1)
+                return
+            case "about":
+                mouseClick(modeButton(App.AboutMode))
+                tryCompare(app, "mode", App.AboutMode)
+                rig.settle()
+                return
             case "previous session":
             case "next session":
                 var session = rig.range(0).session
@@ -152,6 +184,20 @@ Item {
                 app.style.font = Qt.font({ family: defaultFont.family, pointSize: 14 })
                 return
             }
+            var range = /^(click|close) range (\d)$/.exec(name)
+            if (range) {
+                // The title bar: a click there gives the range the keys and does nothing else.
+                var page = rig.pane(Number(range[2]) - 1).page
+                if (range[1] === "click") {
+                    mouseClick(rig.part(page, "titleLabel"))
+                    compare(app.keysRange, rig.range(Number(range[2]) - 1))
+                } else {
+                    var count = app.ranges.count
+                    rig.click(page, "closeButton")
+                    tryCompare(app.ranges, "count", count - 1)
+                }
+                return
+            }
             if (name.indexOf("language ") === 0) {
                 var index = app.translations.locales.indexOf(name.substring(9))
                 verify(index >= 0, name)
@@ -160,8 +206,30 @@ Item {
             }
             var size = /^window (\d+) x (\d+)$/.exec(name)
             verify(size, "a step " + name)
-            rig.win.width = Number(size[1])
-            rig.win.height = Number(size[2])
+            return resize(Number(size[1]), Number(size[2]))
+        }
+
+        // A new size of the window, and what is wrong with the list in the frames drawn as the
+        // window takes it: the list is placed as its size changes, before the event loop runs on,
+        // so that no frame shows it out of place.
+        function resize(width, height) {
+            var list = shotList()
+            var wrong = []
+            function look() {
+                var problems = placement(list)
+                if (problems.length > 0)
+                    wrong.push("a frame at " + list.width + " x " + list.height + ": " + problems.join("; "))
+            }
+            rig.win.afterAnimating.connect(look)
+            rig.win.width = width
+            rig.win.height = height
+            // The window's own root item, which takes the size as the window is told of it.
+            var whole = rig.win.contentItem.parent
+            tryVerify(function() { return whole.width === width && whole.height === height }, 5000,
+                      "the window takes its new size")
+            rig.settle()
+            rig.win.afterAnimating.disconnect(look)
+            return wrong
         }
 
         // ---- Looking at the list
@@ -180,15 +248,32 @@ Item {
             return list.summaryRowHeight
         }
 
+        // The row of the shot that the list shows as current: the selected shot's; between two
+        // shots of a practice, while none is selected, the newest shot's.
+        function shownRow(list) {
+            var session = list.range.session
+            var shot = list.range.selectedShot
+            if (!shot && session.live && session.shots.count > 0)
+                shot = session.shots.get(session.shots.count - 1)
+            for (var i = list.count - 1; shot && i >= 0; --i) {
+                var row = list.model.get(i)
+                if (row.rowType === SerieListItem.ShotRow && row.object === shot)
+                    return i
+            }
+            return -1
+        }
+
         // What is wrong with where the list stands; empty when all is well.
         function placement(list) {
             var tolerance = 1
             var rows = list.model
             var count = list.count
             var height = list.height
-            var current = list.currentIndex
-            if (current < 0 || current >= count)
-                return ["no current row"]
+            var current = shownRow(list)
+            if (current < 0)
+                return ["no shot to show"]
+            if (list.range.selectedShot && list.currentIndex !== current)
+                return ["the current row " + list.currentIndex + ", not the selected shot's " + current]
             function top(i) {
                 var delegate = list.itemAtIndex(i)
                 return delegate ? delegate.y - list.contentY : NaN
@@ -232,7 +317,7 @@ Item {
                     found.push("the session's sums cut (" + top(i) + " to " + bottom(i) + ")")
             }
             if (!whole(current))
-                found.push("the current row " + current + " at " + top(current) + " to " + bottom(current)
+                found.push("the shot's row " + current + " at " + top(current) + " to " + bottom(current)
                            + " in a view " + height + " high")
             // The current shot's serie block, from its title to its sums (the session's with the
             // last serie).
@@ -268,7 +353,8 @@ Item {
                 if (delegate)
                     shown.push(i + " at " + (delegate.y - list.contentY))
             }
-            return "current row " + list.currentIndex + " of " + list.count + " in a view " + list.width
+            return "current row " + list.currentIndex + " (shown " + shownRow(list) + ") of " + list.count
+                    + " in a view " + list.width
                     + " x " + list.height + ", rows " + shown.join(", ")
         }
 
@@ -301,7 +387,8 @@ Item {
 
         // Each row: its part, the ranges, the session (stored: its practices and the keys that
         // select a shot in the first one; live: the shots taken, the newest selected) and the
-        // steps, each followed by a look at the list.
+        // steps, each followed by a look at the list; a picture is saved after the first run of
+        // the step named with it.
         function test_place_data() {
             var stored = [{ shooter: "Anna", series: [10, 10, 10, 2] },
                           { shooter: "Anna", series: [10, 10, 10, 3] }]
@@ -333,7 +420,20 @@ Item {
                   picture: ["shooting", "german_14pt_2x2"] },
                 { part: "live", tag: "live, 2 x 2", ranges: 4, shots: 31,
                   steps: ["shot", "shot", "maximise", "window 1280 x 1024", "restore", "window 1024 x 768",
-                          "preferences", "language de", "font 14", "shooting", "maximise", "restore"] }
+                          "preferences", "language de", "font 14", "shooting", "maximise", "restore"] },
+                // Between two shots: the shooter aims again ("aim") when the window changes, and no
+                // shot is selected until the next one.
+                { part: "between shots", tag: "live, one range", ranges: 1, shots: 28,
+                  steps: ["aim", "preferences", "shooting", "about", "shooting", "font 14", "shot", "aim",
+                          "window 1400 x 950", "window 1920 x 1080", "window 1400 x 950"],
+                  picture: ["shooting", "between_shots_one_range"] },
+                { part: "between shots", tag: "live, two ranges, the other one clicked", ranges: 2, shots: 23,
+                  steps: ["click range 2", "shot", "aim", "preferences", "shooting", "maximise", "restore"] },
+                { part: "between shots", tag: "live, two ranges to 2 x 2 and back to one", ranges: 2,
+                  shots: 21,
+                  steps: ["aim", "new range", "new range", "preferences", "shooting", "close range 4",
+                          "close range 3", "close range 2"],
+                  picture: ["shooting", "between_shots_2x2"] }
             ]
             return rows.filter(function(row) { return row.part === root.part })
         }
@@ -359,10 +459,13 @@ Item {
             }
             var problems = placementProblems("at the start")
             for (var s = 0; s < data.steps.length; ++s) {
-                step(data.steps[s])
+                var steps = data.steps.slice(0, s + 1).join(", ")
+                // What the frames drawn during the step showed wrong (a new window size).
+                var during = step(data.steps[s]) || []
+                problems = problems.concat(during.map(function(p) { return "during " + steps + ": " + p }))
                 if (app.mode === App.ShootingViewMode)
-                    problems = problems.concat(placementProblems("after " + data.steps.slice(0, s + 1).join(", ")))
-                if (data.picture && data.picture[0] === data.steps[s])
+                    problems = problems.concat(placementProblems("after " + steps))
+                if (data.picture && data.steps.indexOf(data.picture[0]) === s)
                     save(data.picture[1])
             }
             compare(problems, [])
