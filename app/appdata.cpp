@@ -43,6 +43,8 @@ const QString windowHeightKey = QStringLiteral("window/height");
 const QString windowVisibilityKey = QStringLiteral("window/visibility");
 // The longest the quit waits for the window to show that it is saving.
 constexpr int savingFrameWait = 500;
+// How often the quit tries again what another program's lock refused, in milliseconds.
+constexpr qint64 quitLockRetry = 20;
 
 bool isSensorProduct(quint16 product)
 {
@@ -834,32 +836,33 @@ void AppData::_cleanup()
     // No restore of earlier documents while the window draws the notice.
     m_unsavedPractices->stop();
     // Quitting keeps every shot: each range's session is written while the store is open. A
-    // store that another program has locked gets one budget for all the writes of the quit, not
-    // SQLite's wait for each of them; what it still refuses goes into a document.
+    // store that another program has locked gets one budget for all the writes of the quit: each
+    // write waits no longer than a frame, and what the lock refused is tried again, the window
+    // drawing the notice in between, until the lock goes or the budget is spent. What the store
+    // still refuses goes into a document.
     const QDeadlineTimer budget(quitWriteBudget);
-    const auto budgetLeft = [this, &budget] {
-        if (m_storage)
-            m_storage->setBusyTimeout(int(budget.remainingTime()));
-    };
     if (hasPracticeToSave())
         announceSaving();
     const QList<QPointer<RangeData>> ranges =
         m_rangeList ? m_rangeList->items() : QList<QPointer<RangeData>>();
     for (const QPointer<RangeData> &range : ranges) {
-        budgetLeft();
         if (range)
             range->writeSession();
     }
     // Then the ranges, which take their sessions that never held a shot out of the store, and
     // only then the store.
-    budgetLeft();
     if (m_rangeList)
         m_rangeList->clear();
     for (const QPointer<RangeData> &range : ranges)
         delete range.data();
     if (m_storage) {
-        budgetLeft();
-        m_storage->writeUnsavedSessions();
+        while (!m_storage->writeUnsavedSessions() && m_storage->unsavedForALock() &&
+               !budget.hasExpired()) {
+            QEventLoop drawing;
+            QTimer::singleShot(int(std::min<qint64>(quitLockRetry, budget.remainingTime())),
+                               &drawing, &QEventLoop::quit);
+            drawing.exec(QEventLoop::ExcludeUserInputEvents);
+        }
         m_unsavedPractices->keep();
     }
     delete m_storage.data();

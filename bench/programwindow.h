@@ -161,6 +161,17 @@ public:
     // The program's window once it is mapped; 0 until then.
     xcb_window_t mappedWindow() { return mappedTopLevel(); }
 
+    // Records the repaints of the window of a program started elsewhere from now on
+    // (repaints()); the clock of nowMs() starts here unless start() started it.
+    void watchWindow(xcb_window_t window)
+    {
+        if (!m_clock.isValid())
+            m_clock.start();
+        m_window = window;
+        watchRepaints();
+        m_repaints.clear();
+    }
+
     // Asks the window to close as a window manager's close button does (WM_DELETE_WINDOW); true
     // when the request was sent to the server.
     bool requestClose(xcb_window_t window)

@@ -100,6 +100,7 @@ RangeData::RangeData(QObject *parent)
     if (Storage *st = storage()) {
         connect(st, &Storage::countsChanged, this,
                 [this] { QTimer::singleShot(0, this, &RangeData::_updateSelection); });
+        connect(st, &Storage::unsavedSessionsChanged, this, &RangeData::onUnsavedSessionsChanged);
         connect(st, &Storage::jobInProgressChanged, this, [this](bool running) {
             if (running)
                 return;
@@ -356,6 +357,7 @@ bool RangeData::writeRecorded(Session *s, bool evenWithoutShots)
     if (!st || !s || !s->isValid() || (s->isEmpty() && !evenWithoutShots))
         return false;
     if (!s->write()) {
+        m_unsavedSession = st->unsavedSessions().contains(s) ? s : nullptr;
         m_saveFailure = tr("The practice could not be saved: %1").arg(st->lastWriteError());
         // An instruction of the correction stays until the correction ends.
         if (!hardware()->correctionMode())
@@ -367,8 +369,23 @@ bool RangeData::writeRecorded(Session *s, bool evenWithoutShots)
             reset_message();
         m_saveFailure.clear();
     }
+    m_unsavedSession = nullptr;
     st->writeUnsavedSessions();
     return true;
+}
+
+// The store writes a session that another program's lock kept out by itself, once the lock goes:
+// the failure ends with it.
+void RangeData::onUnsavedSessionsChanged()
+{
+    Storage *st = storage();
+    if (m_saveFailure.isEmpty() || !m_unsavedSession || !st ||
+        st->unsavedSessions().contains(m_unsavedSession))
+        return;
+    m_unsavedSession = nullptr;
+    if (message() == m_saveFailure)
+        reset_message();
+    m_saveFailure.clear();
 }
 
 void RangeData::clearMessage()

@@ -8,6 +8,7 @@
 #include "views/traceselection.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 #include <QVariant>
@@ -214,6 +215,7 @@ private:
     // the sessions whose writes failed before; a failure shows in the message until a write
     // succeeds.
     bool writeRecorded(Session *s, bool evenWithoutShots = false);
+    void onUnsavedSessionsChanged();
     // The message line without an instruction: the failure to save, while it lasts, or nothing.
     void clearMessage();
     Shot *firstShot() const;
@@ -225,6 +227,8 @@ private:
     QTimer m_zoomTimer;
     std::function<qint64()> m_clock;
     QString m_saveFailure;
+    // The session whose failed write the failure tells of, while the store keeps it unsaved.
+    QPointer<Session> m_unsavedSession;
     // Set while deleteAllShots replaces the session: its shots go unwritten.
     bool m_discardingSession = false;
     // The catalogue's choice of session is the range's own, its first session, and not the

@@ -12,11 +12,8 @@ namespace {
 constexpr int maxProblems = 3;
 // Virtual machine steps between two looks at the cancel flag.
 constexpr int stepsBetweenLooks = 1000;
-
-int stopWhenCancelled(void *cancelled)
-{
-    return static_cast<std::atomic<bool> *>(cancelled)->load() ? 1 : 0;
-}
+// Between two tries for another program's lock: a cancel is seen within this.
+constexpr std::chrono::milliseconds lockPoll(5);
 
 // What SQLite calls damage: the file is no database, or what it holds does not fit together.
 // Anything else (the file is gone, locked, the check was stopped) tells nothing about it.
@@ -30,8 +27,9 @@ bool isDamage(int code)
 
 IntegrityCheck::IntegrityCheck(const QString &fileName, int busyTimeoutMs,
                                std::function<void()> finished)
-    : m_finished(std::move(finished))
-    , m_thread([this, fileName, busyTimeoutMs] { run(fileName, busyTimeoutMs); })
+    : m_busyTimeoutMs(busyTimeoutMs)
+    , m_finished(std::move(finished))
+    , m_thread([this, fileName] { run(fileName); })
 {}
 
 IntegrityCheck::~IntegrityCheck()
@@ -46,15 +44,62 @@ void IntegrityCheck::wait()
         m_thread.join();
 }
 
+bool IntegrityCheck::waitUnlessLocked()
+{
+    {
+        std::unique_lock<std::mutex> lock(m_stateMutex);
+        m_stateChanged.wait(lock, [this] { return m_answered || m_locked.load(); });
+        if (!m_answered)
+            return false;
+    }
+    wait();
+    return true;
+}
+
+void IntegrityCheck::setLocked(bool locked)
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_stateMutex);
+        m_locked.store(locked);
+    }
+    m_stateChanged.notify_all();
+}
+
+// SQLite's own busy time-out sleeps for up to a second at once and sees no cancel: this one waits
+// in short steps, and tells a thread waiting for the answer that the check waits for a lock.
+int IntegrityCheck::waitForLock(void *check, int attempts)
+{
+    auto *self = static_cast<IntegrityCheck *>(check);
+    const auto now = std::chrono::steady_clock::now();
+    if (attempts == 0) {
+        self->m_lockedSince = now;
+        self->setLocked(true);
+    }
+    if (self->m_cancelled.load() ||
+        now - self->m_lockedSince >= std::chrono::milliseconds(self->m_busyTimeoutMs))
+        return 0;
+    std::this_thread::sleep_for(lockPoll);
+    return 1;
+}
+
+// Reading goes on: no lock holds the check up (any more); a cancel stops it.
+int IntegrityCheck::goOnReading(void *check)
+{
+    auto *self = static_cast<IntegrityCheck *>(check);
+    if (self->m_locked.load())
+        self->setLocked(false);
+    return self->m_cancelled.load() ? 1 : 0;
+}
+
 // The file is opened for writing (never created) only so that SQLite can roll back a journal
 // left by a crash, as the program's own connection would; the check itself writes nothing.
-void IntegrityCheck::run(const QString &fileName, int busyTimeoutMs)
+void IntegrityCheck::run(const QString &fileName)
 {
     sqlite3 *db = nullptr;
     const QByteArray path = QFile::encodeName(fileName);
     if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_busy_timeout(db, busyTimeoutMs);
-        sqlite3_progress_handler(db, stepsBetweenLooks, stopWhenCancelled, &m_cancelled);
+        sqlite3_busy_handler(db, waitForLock, this);
+        sqlite3_progress_handler(db, stepsBetweenLooks, goOnReading, this);
         sqlite3_stmt *statement = nullptr;
         int code = sqlite3_prepare_v2(db, "PRAGMA quick_check;", -1, &statement, nullptr);
         bool ok = false;
@@ -79,6 +124,12 @@ void IntegrityCheck::run(const QString &fileName, int busyTimeoutMs)
         sqlite3_finalize(statement);
     }
     sqlite3_close(db);
+    {
+        const std::lock_guard<std::mutex> lock(m_stateMutex);
+        m_answered = true;
+        m_locked.store(false);
+    }
+    m_stateChanged.notify_all();
     if (m_finished)
         m_finished();
 }

@@ -3,7 +3,10 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 // SQLite's quick check of a database file, run on a thread of its own with a connection of its
@@ -22,7 +25,11 @@ public:
 
     // Waits for the answer.
     void wait();
-    // Asks a running check to stop; it then answers that it could not tell.
+    // Waits for the answer unless another program's lock holds the check up: false then, at
+    // once, and the check goes on (a write would meet the same lock).
+    bool waitUnlessLocked();
+    // Asks a running check to stop, also while it waits for a lock; it then answers that it
+    // could not tell.
     void cancel() { m_cancelled.store(true); }
 
     // After the answer: the file is damaged, with the first problems SQLite named.
@@ -30,11 +37,23 @@ public:
     QString problems() const { return m_problems; }
 
 private:
-    void run(const QString &fileName, int busyTimeoutMs);
+    void run(const QString &fileName);
+    // SQLite's busy handler and progress handler of the check's connection.
+    static int waitForLock(void *check, int attempts);
+    static int goOnReading(void *check);
+    void setLocked(bool locked);
 
+    const int m_busyTimeoutMs;
     std::atomic<bool> m_cancelled{false};
     std::function<void()> m_finished;
     bool m_damaged = false;
     QString m_problems;
+    // Whether the check has answered, or waits for another program's lock now (since when: on
+    // the checking thread only).
+    std::mutex m_stateMutex;
+    std::condition_variable m_stateChanged;
+    bool m_answered = false;
+    std::atomic<bool> m_locked{false};
+    std::chrono::steady_clock::time_point m_lockedSince;
     std::thread m_thread;
 };

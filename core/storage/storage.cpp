@@ -18,6 +18,7 @@
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -31,6 +32,12 @@
 Q_LOGGING_CATEGORY(lcSt, "st", QtWarningMsg)
 
 namespace {
+
+// How long a write waits for another program's lock by default: the window's thread writes, and
+// holds the window no longer than a frame; a write refused meanwhile is tried again later.
+constexpr int writeLockWaitMs = 5;
+// Sessions refused for another program's lock are written again so often.
+constexpr int unsavedRetryMs = 500;
 
 // SQLite's own connection behind a Qt one; null when it is no SQLite connection or closed.
 sqlite3 *sqliteHandle(const QSqlDatabase &db)
@@ -113,6 +120,16 @@ Storage::Storage(QObject *parent)
     m_listingCountsTimer.setSingleShot(true);
     m_listingCountsTimer.setInterval(100);
     connect(&m_listingCountsTimer, &QTimer::timeout, this, &Storage::_updateCounts);
+
+    m_unsavedRetry.setSingleShot(true);
+    m_unsavedRetry.setInterval(unsavedRetryMs);
+    connect(&m_unsavedRetry, &QTimer::timeout, this, [this] {
+        // The same lock refuses the others: the next try is the timer's.
+        for (Session *session : unsavedSessions()) {
+            if (!session->write() && unsavedForALock())
+                break;
+        }
+    });
 
     m_jobTimer.setInterval(10);
     m_jobTimer.setSingleShot(true);
@@ -304,30 +321,35 @@ bool Storage::runPlain(QSqlQuery &query, const QString &text)
     return false;
 }
 
-void Storage::prepareWrite()
+bool Storage::prepareWrite()
 {
     // The listing's rows are read on this connection: a row written meanwhile would be listed
     // a second time.
     listSessionsNow();
-    awaitIntegrityCheck();
     m_lastWriteError.clear();
     m_lastWriteDetail.clear();
+    if (!awaitIntegrityCheck()) {
+        noteFailure(StorageFailure::reason(SQLITE_BUSY));
+        return false;
+    }
     QSqlDatabase db = database();
-    if (!db.isOpen() || m_untrusted)
-        return;
+    if (!db.isOpen())
+        return true;
     sqlite3 *connection = sqliteHandle(db);
     // Only a file that is still there: opening a missing one would create an empty store.
-    if (!connection || sqlite3_db_readonly(connection, "main") != 1 ||
-        !QFileInfo(db.databaseName()).isFile()) {
-        applyBusyTimeout();
-        return;
+    if (!m_untrusted && connection && sqlite3_db_readonly(connection, "main") == 1 &&
+        QFileInfo(db.databaseName()).isFile()) {
+        db.close();
+        if (!db.open()) {
+            qCWarning(lcSt) << "the training database could not be opened again"
+                            << StorageFailure::detail(db.lastError());
+        }
+        connection = sqliteHandle(db);
     }
-    db.close();
-    if (!db.open()) {
-        qCWarning(lcSt) << "the training database could not be opened again"
-                        << StorageFailure::detail(db.lastError());
-    }
-    applyBusyTimeout();
+    // For the write; reads get their own wait back when it ends (applyBusyTimeout).
+    if (connection)
+        sqlite3_busy_timeout(connection, m_busyTimeout >= 0 ? m_busyTimeout : writeLockWaitMs);
+    return true;
 }
 
 void Storage::setBusyTimeout(int milliseconds)
@@ -351,7 +373,9 @@ int Storage::effectiveBusyTimeout() const
 
 bool Storage::acceptsWrites()
 {
-    prepareWrite();
+    if (!prepareWrite())
+        return false;
+    const auto readsWait = qScopeGuard([this] { applyBusyTimeout(); });
     QSqlDatabase db = database();
     sqlite3 *connection = sqliteHandle(db);
     if (!connection) {
@@ -364,13 +388,14 @@ bool Storage::acceptsWrites()
     const bool accepted = runPlain(query, QStringLiteral("BEGIN IMMEDIATE;"));
     if (accepted)
         runPlain(query, QStringLiteral("ROLLBACK;"));
-    applyBusyTimeout();
     return accepted;
 }
 
 bool Storage::runTransaction(const std::function<bool(QSqlDatabase &)> &work)
 {
-    prepareWrite();
+    if (!prepareWrite())
+        return false;
+    const auto readsWait = qScopeGuard([this] { applyBusyTimeout(); });
     QSqlDatabase db = database();
     if (!db.isOpen()) {
         noteFailure(tr("the training database is not open"));
@@ -439,9 +464,12 @@ void Storage::startIntegrityCheck(const QString &fileName)
     m_integrityCheck = std::make_unique<IntegrityCheck>(fileName, effectiveBusyTimeout(), finished);
 }
 
-void Storage::awaitIntegrityCheck()
+bool Storage::awaitIntegrityCheck()
 {
+    if (m_integrityCheck && !m_integrityCheck->waitUnlessLocked())
+        return false;
     takeIntegrityAnswer();
+    return true;
 }
 
 void Storage::takeIntegrityAnswer(bool copyDamage)
@@ -450,6 +478,10 @@ void Storage::takeIntegrityAnswer(bool copyDamage)
     if (!m_integrityCheck)
         return;
     const std::unique_ptr<IntegrityCheck> check = std::move(m_integrityCheck);
+    // A check that waits for another program's lock can tell nothing now; the window's thread
+    // does not wait for the lock with it.
+    if (!check->waitUnlessLocked())
+        check->cancel();
     check->wait();
     if (!check->damaged())
         return;

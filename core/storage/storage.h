@@ -193,6 +193,9 @@ public:
     QList<Session *> unsavedSessions() const;
     // Writes the unsaved sessions again; true when none is left.
     bool writeUnsavedSessions();
+    // The unsaved sessions were refused for another program's lock on the file: the store writes
+    // them again by itself every so often until they are written or refused for another reason.
+    bool unsavedForALock() const { return m_unsavedRetry.isActive(); }
     // The export job's steps run back to back into the document at `path` (a job in progress is
     // cancelled first); true when the document is complete.
     bool exportSessionsNow(const QList<Session *> &sessions, const QString &path);
@@ -233,8 +236,9 @@ public:
     // Whether a write would be taken now: the connection takes a write lock at once (no waiting
     // for another process) and gives it back; the reason of a refusal is lastWriteError().
     bool acceptsWrites();
-    // How long a write, and the check of the file as it opens, waits for another process's lock
-    // on the file, in milliseconds; SQLite's driver default when negative.
+    // How long a write, a read and the check of the file as it opens wait for another process's
+    // lock on the file, in milliseconds. When negative (the program's own), a write waits no
+    // longer than a frame of the window, and reads and the check wait as SQLite's driver does.
     void setBusyTimeout(int milliseconds);
     int busyTimeout() const { return m_busyTimeout; }
     Q_INVOKABLE static QString escapedNameString(QString str);
@@ -300,8 +304,9 @@ public:
     void resetStatementCounts() { m_statementCounts.clear(); }
 
     // Waits for the quick check of the file opened last and acts on its answer; nothing when
-    // it has answered already. Every write waits here first.
-    void awaitIntegrityCheck();
+    // it has answered already. Every write waits here first. False, at once, while another
+    // program's lock holds the check up (a write would wait for the same lock).
+    bool awaitIntegrityCheck();
     // Whether the quick check of the file opened last has answered (and been acted on).
     bool integrityCheckAnswered() const { return !m_integrityCheck; }
     // Where a damaged file was copied (by this open or, for the same content, an earlier one);
@@ -337,6 +342,8 @@ Q_SIGNALS:
     void error(QString message);
     // The summary of a job that had errors, for a popup.
     void confirm(QString message);
+    // A session joined the unsaved ones or left them (was written, or is gone).
+    void unsavedSessionsChanged();
 
 private:
     QSqlDatabase database() const;
@@ -346,8 +353,9 @@ private:
     bool runPlain(QSqlQuery &query, const QString &text);
     void countStatement(const QString &text);
     // Before a write: the answer of the quick check, and a connection that SQLite opened
-    // read-only (the file could not be written then) opened again, in case it can be now.
-    void prepareWrite();
+    // read-only (the file could not be written then) opened again, in case it can be now. False
+    // (the reason noted) when the write cannot be tried now.
+    bool prepareWrite();
     // A reason of the storage's own, in the user's language.
     void noteFailure(const QString &reason);
     // SQLite's failure: its reason in the user's language, and SQLite's words for the log.
@@ -553,6 +561,8 @@ private:
         QString reason;
     };
     QList<Unsaved> m_unsaved;
+    // Runs while the unsaved sessions wait for another program's lock.
+    QTimer m_unsavedRetry;
     QHash<QObject *, QPointer<Session>> m_sessionHolds;
 };
 

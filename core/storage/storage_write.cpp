@@ -10,9 +10,13 @@
 #include "records/statshots.h"
 #include "records/trace.h"
 #include "storage/storagecodecs.h"
+#include "storage/storagefailure.h"
 
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cmath>
@@ -430,12 +434,22 @@ void Storage::reportUnsaved(Session &session, bool alreadyReported)
 {
     if (m_lastWriteError.isEmpty())
         noteFailure(failureReason());
+    // Another program's lock goes by itself: the session is written as soon as it can be, also
+    // without another aiming.
+    if (m_lastWriteError == StorageFailure::reason(SQLITE_BUSY)) {
+        if (!m_unsavedRetry.isActive())
+            m_unsavedRetry.start();
+    } else {
+        m_unsavedRetry.stop();
+    }
     const QString report = failureReport();
     auto known =
         std::find_if(m_unsaved.begin(), m_unsaved.end(),
                      [&session](const Unsaved &unsaved) { return unsaved.session == &session; });
-    if (known == m_unsaved.end())
+    if (known == m_unsaved.end()) {
         known = m_unsaved.insert(m_unsaved.end(), {&session, QString()});
+        emit unsavedSessionsChanged();
+    }
     if (known->reason == report)
         return;
     known->reason = report;
@@ -447,12 +461,17 @@ void Storage::reportUnsaved(Session &session, bool alreadyReported)
 // Also drops the entries of sessions that are gone or no longer listed.
 void Storage::forgetUnsaved(const Session *session)
 {
+    const int before = m_unsaved.size();
     m_unsaved.erase(std::remove_if(m_unsaved.begin(), m_unsaved.end(),
                                    [this, session](const Unsaved &unsaved) {
                                        return !unsaved.session || unsaved.session == session ||
                                               !m_sessionList->contains(unsaved.session);
                                    }),
                     m_unsaved.end());
+    if (m_unsaved.isEmpty())
+        m_unsavedRetry.stop();
+    if (m_unsaved.size() != before)
+        emit unsavedSessionsChanged();
 }
 
 QList<Session *> Storage::unsavedSessions() const
@@ -488,7 +507,9 @@ bool Storage::writeShooter(Shooter *shooter)
 
 bool Storage::writeShooterRow(Shooter *shooter)
 {
-    prepareWrite();
+    if (!prepareWrite())
+        return false;
+    const auto readsWait = qScopeGuard([this] { applyBusyTimeout(); });
     QSqlDatabase db = database();
     if (!db.isOpen()) {
         noteFailure(tr("the training database is not open"));

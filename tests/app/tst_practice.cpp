@@ -1,9 +1,7 @@
 #include "appdata.h"
 #include "appresources.h"
 #include "eventlogitem.h"
-#include "device/simulatedshooter.h"
-#include "device/simulatedusbdevicemonitor.h"
-#include "device/velkokr.h"
+#include "practicefixture.h"
 #include "records/serie.h"
 #include "records/session.h"
 #include "records/shooter.h"
@@ -54,9 +52,6 @@ public:
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_locker);
             db.setDatabaseName(m_file);
             QVERIFY(db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE;")));
-            // The practice goes on at the pace of the sensor; the quit keeps its own pace.
-            if (store)
-                store->setBusyTimeout(20);
         } else if (how == QLatin1String("read-only file") ||
                    how == QLatin1String("read-only folder")) {
             store->closeConnection();
@@ -179,110 +174,19 @@ private:
     QByteArray m_original;
 };
 
-// A practice on the real application object with a sensor of its simulated bus and a shooter
-// in front of it: the sensor connects to the first range, calibrates with three shots and
-// shoots; what the database holds afterwards is what the shooter's script implies.
-class TestPractice : public QObject
+// A practice on the real application object (see PracticeFixture); what the database holds
+// afterwards is what the shooter's script implies.
+class TestPractice : public PracticeFixture
 {
     Q_OBJECT
 
 private:
-    qint64 m_now = 1600000000000;
     QTemporaryDir m_home;
-    std::unique_ptr<AppData> m_app;
-    QPointer<VelkoKR> m_sensor;
-    QPointer<SimulatedShooter> m_shooter;
-    RangeData *m_range = nullptr;
 
     static QString storeFile()
     {
         return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
             .filePath(QStringLiteral("storage.dat"));
-    }
-
-    static SimulatedShooter::Pace pace()
-    {
-        SimulatedShooter::Pace pace;
-        pace.raise = 20;
-        pace.settle = 150;
-        pace.follow = 120;
-        pace.lower = 20;
-        return pace;
-    }
-
-    // The shooter's packets, 10 ms apart on the clock that the sensor and its object share.
-    bool pump(qint64 packets)
-    {
-        for (qint64 i = 0; i < packets; ++i) {
-            m_now += 10;
-            if (m_shooter->advance(1) != 1)
-                return false;
-            if (i % 50 == 0)
-                QCoreApplication::processEvents();
-        }
-        QCoreApplication::processEvents();
-        return true;
-    }
-    // Up to the packet that carries shot `shot`, and `after` packets beyond it.
-    bool pumpThroughShot(int shot, int after)
-    {
-        return pump(m_shooter->shotPacket(shot) + 1 + after - m_shooter->packetsSent());
-    }
-
-    // The configuration of a new step reaches the sensor; the samples that the sensor object
-    // drops after configuring lie behind the clock afterwards.
-    bool settle()
-    {
-        QCoreApplication::processEvents();
-        const bool configured = QTest::qWaitFor(
-            [this] { return m_sensor->syncStateStage() == VelkoKR::SyncIdle; });
-        m_now += 200;
-        return configured;
-    }
-
-    // Shooter, sensor, target and a calibration of three shots: the range is shooting.
-    void startShooting()
-    {
-        m_app = std::make_unique<AppData>(nullptr, AppData::DeviceBus::Simulated);
-        m_app->simulatedBus()->setDeviceSetup(
-            [this](SimulatedSensor *device) { device->setClock([this] { return m_now; }); });
-        QTRY_COMPARE(m_app->ranges()->count(), 1);
-        m_app->plugSimulatedSensor();
-        m_sensor = qobject_cast<VelkoKR *>(m_app->deviceList()->at(0));
-        QVERIFY(m_sensor);
-        m_sensor->setClock([this] { return m_now; });
-        QTRY_VERIFY(m_sensor->initialized());
-        auto *device = qobject_cast<SimulatedSensor *>(m_sensor->usbDevice());
-        m_shooter = new SimulatedShooter(device, device);
-        m_shooter->setPace(pace());
-
-        m_range = m_app->rangeList()->at(0);
-        m_range->gotoPracticeMode();
-        m_range->session()->set_shooter(
-            m_app->storage()->getShooter(QStringLiteral("Anna"), true));
-        m_range->gotoConfigureHardwareStep();
-        m_app->connectDevice(m_range, m_sensor);
-        m_range->gotoSelectTargetStep();
-        QVERIFY(m_range->session()->targetDescriptor());
-        m_range->gotoCalibrationStep();
-        QCOMPARE(m_range->practiceStep(), RangeData::CalibrationStep);
-        QVERIFY(settle());
-        QVERIFY(device->hardware().streaming);
-
-        for (int shot = 0; shot < 3; ++shot)
-            QVERIFY(pumpThroughShot(shot, pace().follow + pace().lower - 1));
-        QCOMPARE(m_range->hardware()->calibrationAimingList()->count(), 3);
-        m_range->acceptCalibration();
-        QCOMPARE(m_range->practiceStep(), RangeData::ShootingStep);
-        QVERIFY(settle());
-    }
-
-    // Where shot `shot` of the script lands on the target, in millimetres.
-    QPointF expectedBreach(int shot) const
-    {
-        const HardwareData *hardware = m_range->hardware();
-        return (hardware->calibrationOffset() - m_shooter->shotPoint(shot)) *
-               hardware->pixelsPerMm();
     }
 
     // The stored session of that id, with its shots, from a second look into the database.
@@ -573,36 +477,79 @@ private Q_SLOTS:
         QCOMPARE(file.readAll(), QByteArray("the first"));
     }
 
-    // Another program holds a write lock on the store when the program quits during an aiming:
-    // the quit waits for it once, briefly, not for every write, says meanwhile that it is saving,
-    // and the practice goes into a document that the next start restores whole.
+    // Another program takes a write lock on the store (a database browser left open, a backup
+    // copying it) while the practice goes on at the sensor's pace: the window's thread is never
+    // held for long, the range says why the practice is not saved, the shots are kept; once the
+    // lock goes, every shot is stored by itself, without another aiming, and the message goes.
+    void practiceUnderAnotherProgramsLock()
+    {
+        startShooting();
+        const QString uuid = m_range->session()->uuid();
+        QVector<QPointF> breaches;
+        QVERIFY(pumpThroughShot(3, pace().follow + pace().lower - 1));
+        breaches.append(expectedBreach(3));
+        QCOMPARE(storedShotCount(uuid), 1);
+
+        StoreRefusal lock(m_app.get(), QStringLiteral("locked database"));
+        if (QTest::currentTestFailed())
+            return;
+        LongestHold held;
+        held.start();
+        // Three aimings, each written as it ends and as the aim leaves the target.
+        const qint64 done = aimingDonePacket(6);
+        shootInRealTime(done);
+        QTRY_VERIFY_WITH_TIMEOUT(shootingDone(), 60000);
+        held.stop();
+        for (int shot = 4; shot < 7; ++shot)
+            breaches.append(expectedBreach(shot));
+        qInfo("the window's thread was held at most %lld ms at once (%lld ms with the waits for a "
+              "processor)",
+              held.longest(), held.longestWall());
+        QVERIFY2(held.longest() < LongestHold::bound, qPrintable(QString::number(held.longest())));
+        QCOMPARE(m_range->session()->shotList()->count(), 4);
+        QCOMPARE(m_range->message(), QStringLiteral("The practice could not be saved: the "
+                                                    "database is in use by another program"));
+        QCOMPARE(storedShotCount(uuid), 1);
+
+        lock.lift();
+        QTRY_COMPARE(storedShotCount(uuid), 4);
+        QTRY_COMPARE(m_range->message(), QString());
+        QCOMPARE(m_app->storage()->unsavedSessions(), QList<Session *>());
+        QVERIFY(m_shooter->packetsSent() == done);
+        m_app.reset();
+        checkStored(uuid, breaches);
+    }
+
+    // Another program holds a write lock on the store while the practice goes on and when the
+    // program quits during an aiming: the quit tries the lock within its one budget, says
+    // meanwhile that it is saving, ends within its goal, and the practice goes into a document
+    // that the next start restores whole.
     void quitWithALockedStoreIsQuick()
     {
         startShooting();
         const QString uuid = m_range->session()->uuid();
         QVector<QPointF> breaches;
-        for (int shot = 3; shot < 6; ++shot) {
+        QVERIFY(pumpThroughShot(3, pace().follow + pace().lower - 1));
+        breaches.append(expectedBreach(3));
+        QCOMPARE(storedShotCount(uuid), 1);
+        StoreRefusal lock(m_app.get(), QStringLiteral("locked database"));
+        for (int shot = 4; shot < 6; ++shot) {
             QVERIFY(pumpThroughShot(shot, shot < 5 ? pace().follow + pace().lower - 1 : 10));
             breaches.append(expectedBreach(shot));
         }
-        QCOMPARE(storedShotCount(uuid), 2);
-        StoreRefusal lock(m_app.get(), QStringLiteral("locked database"));
-        // Each write of the practice would wait 30 s for the lock (SQLite's own wait is 5 s);
-        // the quit puts its one budget for all of them in place of that.
-        const int writeWait = 30000;
-        m_app->storage()->setBusyTimeout(writeWait);
+        QVERIFY(!m_range->message().isEmpty());
         QSignalSpy saving(m_app.get(), &AppData::savingChanged);
 
         QElapsedTimer quitting;
         quitting.start();
+        const qint64 waited = LongestHold::waitedForProcessor();
         quit();
-        const qint64 took = quitting.elapsed();
-        qInfo("the quit took %lld ms", took);
-        // Ten times the budget, however busy the machine, and still half of a single write's
-        // wait (bench_quit measures the quit itself).
-        const qint64 bound = 10 * AppData::quitWriteBudget;
-        QVERIFY(bound <= writeWait / 2);
-        QVERIFY2(took < bound, qPrintable(QString::number(took)));
+        // The program's own time: its work and its waits, not those for a processor.
+        const qint64 took = quitting.elapsed() - (LongestHold::waitedForProcessor() - waited);
+        qInfo("the quit took %lld ms (%lld ms with the waits for a processor)", took,
+              quitting.elapsed());
+        // The quit's goal, from the user's request (bench_quit measures it through the window).
+        QVERIFY2(took < 3000, qPrintable(QString::number(took)));
         QCOMPARE(saving.count(), 2);
         QCOMPARE(saving.at(0).at(0).toBool(), true);
         QCOMPARE(saving.at(1).at(0).toBool(), false);
@@ -610,6 +557,7 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(document));
         m_app.reset();
         lock.lift();
+        QCOMPARE(storedShotCount(uuid), 1);
 
         m_app = std::make_unique<AppData>(nullptr, AppData::DeviceBus::Simulated);
         QTRY_COMPARE(m_app->storage()->state(), Storage::opened);

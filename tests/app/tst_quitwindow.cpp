@@ -1,6 +1,7 @@
 #include "appdata.h"
 #include "appresources.h"
 #include "keepgldriver.h"
+#include "practicefixture.h"
 #include "qmlregistration.h"
 #include "range/rangedata.h"
 #include "records/session.h"
@@ -8,6 +9,7 @@
 #include "testoutput.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QQmlComponent>
@@ -16,6 +18,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
@@ -33,11 +36,32 @@
 #include <memory>
 #include <utility>
 
+// When the window's thread took the first close request to the window, and how long it had
+// waited for a processor until then (see LongestHold).
+class CloseTaken : public QObject
+{
+public:
+    explicit CloseTaken(QWindow *window) { window->installEventFilter(this); }
+    QElapsedTimer at;
+    qint64 waited = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close && !at.isValid()) {
+            at.start();
+            waited = LongestHold::waitedForProcessor();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // The program's main window while the program quits on a training database that another program
 // has locked: the window shows that it is saving before the quit's writes wait for the lock, and
 // the quit ends soon after. A picture of the screen at that moment. With the practice saved
-// already, the quit shows nothing and waits for nothing.
-class TestQuitWindow : public QObject
+// already, the quit shows nothing and waits for nothing. The question before the quit, after a
+// practice under such a lock.
+class TestQuitWindow : public PracticeFixture
 {
     Q_OBJECT
 
@@ -86,6 +110,33 @@ class TestQuitWindow : public QObject
         return session;
     }
 
+    // Another program's write lock on the training database, as a database browser left open
+    // holds it; the name of the connection that holds it, empty when it could not be taken.
+    static QString lockStore()
+    {
+        const QString locker = QUuid::createUuid().toString();
+        bool locked = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), locker);
+            db.setDatabaseName(Storage::mainStoreFileName());
+            locked = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE;"));
+        }
+        if (!locked) {
+            QSqlDatabase::removeDatabase(locker);
+            return QString();
+        }
+        return locker;
+    }
+    static void unlockStore(const QString &locker)
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(locker, false);
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK;"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(locker);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -107,6 +158,7 @@ private Q_SLOTS:
         QVERIFY(QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
                     .removeRecursively());
     }
+    void cleanup() { m_app.reset(); }
 
     // The practice of the range was stored before the quit: no notice, no frame awaited for it.
     void quitWithThePracticeSavedShowsNothing()
@@ -148,12 +200,8 @@ private Q_SLOTS:
         TargetManager *targets = app->targetManager();
         QVERIFY(!targets->targetList()->isEmpty());
         app->rangeList()->at(0)->set_session(recordedPractice(storage, targets->targetList()->at(0)));
-        const QString locker = QUuid::createUuid().toString();
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), locker);
-            db.setDatabaseName(Storage::mainStoreFileName());
-            QVERIFY(db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE;")));
-        }
+        const QString locker = lockStore();
+        QVERIFY(!locker.isEmpty());
 
         // The screen once the first frame synchronized after the notice came on is swapped:
         // a frame that the render thread had in hand before would not show it. 0: armed,
@@ -238,12 +286,89 @@ private Q_SLOTS:
 
         root.reset();
         app.reset();
-        {
-            QSqlDatabase db = QSqlDatabase::database(locker, false);
-            QSqlQuery(db).exec(QStringLiteral("ROLLBACK;"));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(locker);
+        unlockStore(locker);
+    }
+
+    // A practice goes on in front of the sensor while another program holds a write lock on the
+    // store. The user closes the window as an aiming ends, when the practice is written: the
+    // question comes at once (as soon as the window's thread is free: see tst_practice for how
+    // long it is held), and stays open while the shooter aims on; the answer ends the program
+    // within the quit's goal, the window saying meanwhile that it saves.
+    void questionAndQuitAfterAPracticeUnderALock()
+    {
+        startShooting();
+        if (QTest::currentTestFailed())
+            return;
+        QQmlEngine engine;
+        QScopedPointer<QObject> root;
+        QQuickWindow *window = openWindow(m_app.get(), engine, root);
+        QVERIFY(window);
+        window->requestActivate();
+        QTRY_VERIFY(window->isActive());
+        QVERIFY(pumpThroughShot(3, pace().follow + pace().lower - 1));
+        const QString locker = lockStore();
+        QVERIFY(!locker.isEmpty());
+        const auto unlock = qScopeGuard([&locker] { unlockStore(locker); });
+
+        // Its end takes the handlers with it.
+        QObject watching;
+        QElapsedTimer asking;
+        qint64 waitedAsking = 0;
+        CloseTaken taken(window);
+        // The close request comes as the aiming of the second shot under the lock ends, just
+        // before the range writes the practice.
+        connect(m_range->hardware(), &HardwareData::currentTraceChanged, &watching,
+                [&](Trace *trace) {
+                    if (!trace)
+                        return;
+                    connect(trace, &Trace::readOnlyChanged, &watching, [&, trace](bool done) {
+                        if (!done || asking.isValid() || trace->shotList()->isEmpty() ||
+                            m_range->session()->shotList()->count() < 3)
+                            return;
+                        asking.start();
+                        waitedAsking = LongestHold::waitedForProcessor();
+                        QCoreApplication::postEvent(window, new QCloseEvent);
+                    });
+                });
+        // Shots 4 and 5, the request, and shot 6 while the question is open.
+        shootInRealTime(aimingDonePacket(6));
+        QTRY_VERIFY_WITH_TIMEOUT(shootingDone(), 60000);
+        QVERIFY(asking.isValid() && taken.at.isValid());
+        // As a hold of the window's thread: without its waits for a processor.
+        const qint64 asked = asking.msecsTo(taken.at) - (taken.waited - waitedAsking);
+        qInfo("the question came %lld ms after the close request (%lld ms with the waits for a "
+              "processor)",
+              asked, asking.msecsTo(taken.at));
+        QVERIFY2(asked < LongestHold::bound, qPrintable(QString::number(asked)));
+        auto *question = window->contentItem()->findChild<QObject *>(
+            QStringLiteral("confirmQuitPopup"));
+        QVERIFY(question);
+        QVERIFY(question->property("visible").toBool());
+        QVERIFY(window->grabWindow().save(
+            testOutputPath(QStringLiteral("quit_question_practice_under_lock.png"))));
+        QCOMPARE(m_range->session()->shotList()->count(), 4);
+        QCOMPARE(m_range->message(), QStringLiteral("The practice could not be saved: the "
+                                                    "database is in use by another program"));
+
+        QSignalSpy saving(m_app.get(), &AppData::savingChanged);
+        QElapsedTimer quitting;
+        qint64 waited = 0;
+        QTimer::singleShot(0, qApp, [&] {
+            quitting.start();
+            waited = LongestHold::waitedForProcessor();
+            QTest::keyClick(window, Qt::Key_Return);
+        });
+        QCoreApplication::exec();
+        // The program's own time: its work and its waits, not those for a processor.
+        const qint64 took = quitting.elapsed() - (LongestHold::waitedForProcessor() - waited);
+        qInfo("the quit took %lld ms from the answer (%lld ms with the waits for a processor)",
+              took, quitting.elapsed());
+        // The quit's goal, from the close request; here from the answer.
+        QVERIFY2(took < 3000, qPrintable(QString::number(took)));
+        QCOMPARE(saving.count(), 2);
+        QVERIFY(!m_app->saving());
+        QCOMPARE(m_app->storage(), nullptr);
+        root.reset();
     }
 };
 

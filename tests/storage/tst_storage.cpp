@@ -5,6 +5,7 @@
 
 #include "records/serie.h"
 #include "records/statshots.h"
+#include "storage/integritycheck.h"
 #include "storage/storagecodecs.h"
 
 #include <QColor>
@@ -19,6 +20,7 @@
 #include <QUrl>
 #include <QtEndian>
 
+#include <atomic>
 #include <cmath>
 
 #include <unistd.h>
@@ -325,6 +327,9 @@ private Q_SLOTS:
     void storedValuesWaitForTheirRow();
     void unfetchedSessionIsNotWritten();
     void failedCommitIsRolledBack();
+    void refusedForALockIsWrittenOnceTheLockGoes_data();
+    void refusedForALockIsWrittenOnceTheLockGoes();
+    void integrityCheckHeldUpByALock();
     void foreignSessionIsCopied();
     void loadedRows_data();
     void loadedRows();
@@ -747,6 +752,100 @@ void TestStorage::failedCommitIsRolledBack()
     Sql sql(file);
     QCOMPARE(rowCount(sql, QStringLiteral("sessions")), 1);
     QCOMPARE(rowCount(sql, QStringLiteral("shots")), 6);
+}
+
+// With the store's own waits: a session refused for another program's lock (its write lock, as a
+// database browser left open holds it, or its reading, as a backup's, which keeps the commit
+// waiting) is written by the store itself once the lock goes; one refused for another reason
+// waits for the next write.
+void TestStorage::refusedForALockIsWrittenOnceTheLockGoes_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("byItself");
+    QTest::newRow("write lock") << "write lock" << true;
+    QTest::newRow("reader") << "reader" << true;
+    QTest::newRow("read-only") << "read-only" << false;
+}
+
+void TestStorage::refusedForALockIsWrittenOnceTheLockGoes()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, byItself);
+    const QString file = freshFile();
+    Storage storage;
+    QVERIFY(storage.createConnection(file, QStringLiteral("refusedfor")));
+    Session *session = buildPractice(storage);
+    QSignalSpy changed(&storage, &Storage::unsavedSessionsChanged);
+    QSqlQuery own(QSqlDatabase::database(storage.connectionName()));
+    {
+        Sql other(file);
+        QSqlQuery hold(other.db());
+        if (how == QLatin1String("write lock")) {
+            QVERIFY(hold.exec(QStringLiteral("BEGIN IMMEDIATE;")));
+        } else if (how == QLatin1String("reader")) {
+            QVERIFY(other.db().transaction());
+            QVERIFY(hold.exec(QStringLiteral("SELECT COUNT(*) FROM persons;")) && hold.next());
+        } else {
+            QVERIFY(own.exec(QStringLiteral("PRAGMA query_only = 1;")));
+        }
+        QVERIFY(!session->write());
+        QCOMPARE(storage.unsavedSessions(), QList<Session *>{session});
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(storage.unsavedForALock(), byItself);
+        hold.finish();
+        if (how == QLatin1String("write lock"))
+            QVERIFY(hold.exec(QStringLiteral("ROLLBACK;")));
+        else if (how == QLatin1String("reader"))
+            QVERIFY(other.db().rollback());
+        else
+            QVERIFY(own.exec(QStringLiteral("PRAGMA query_only = 0;")));
+    }
+    if (!byItself) {
+        QCOMPARE(storage.unsavedSessions(), QList<Session *>{session});
+        QVERIFY(storage.writeUnsavedSessions());
+    }
+    QTRY_COMPARE(storage.unsavedSessions(), QList<Session *>());
+    QCOMPARE(changed.count(), 2);
+    QVERIFY(!storage.unsavedForALock());
+    QVERIFY(!session->dirty());
+    Sql sql(file);
+    QCOMPARE(rowCount(sql, QStringLiteral("sessions")), 1);
+    QCOMPARE(rowCount(sql, QStringLiteral("shots")), 6);
+}
+
+// SQLite's quick check of the file waits for another program's lock for as long as it is told;
+// whoever waits for its answer (a write, first of all) does not wait with it, and a check stopped
+// meanwhile ends without waiting out the lock.
+void TestStorage::integrityCheckHeldUpByALock()
+{
+    const QString file = freshFile();
+    {
+        Storage storage;
+        QVERIFY(storage.createConnection(file, QStringLiteral("checked")));
+        QVERIFY(buildPractice(storage)->write());
+    }
+    Sql other(file);
+    QVERIFY(other.exec(QStringLiteral("BEGIN EXCLUSIVE;")));
+    const int tenMinutes = 600000;
+    std::atomic<bool> answered{false};
+    IntegrityCheck check(file, tenMinutes, [&answered] { answered.store(true); });
+    QVERIFY(!check.waitUnlessLocked());
+    QVERIFY(!answered.load());
+    QVERIFY(other.exec(QStringLiteral("ROLLBACK;")));
+    // It sees the lock gone at its next try.
+    QTRY_VERIFY(check.waitUnlessLocked());
+    QVERIFY(answered.load());
+    QVERIFY(!check.damaged());
+
+    QVERIFY(other.exec(QStringLiteral("BEGIN EXCLUSIVE;")));
+    {
+        IntegrityCheck stopped(file, tenMinutes, {});
+        QVERIFY(!stopped.waitUnlessLocked());
+        stopped.cancel();
+        stopped.wait();
+        QVERIFY(!stopped.damaged());
+    }
+    QVERIFY(other.exec(QStringLiteral("ROLLBACK;")));
 }
 
 void TestStorage::foreignSessionIsCopied()
