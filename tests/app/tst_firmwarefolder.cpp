@@ -126,6 +126,9 @@ private Q_SLOTS:
         QTest::newRow("another firmware version of the image")
             << "other version" << QStringList{"3/40", "3/36"} << QStringList();
         QTest::newRow("files of other names") << "other names" << alone << QStringList();
+        QTest::newRow("a file in place of the folder")
+            << "file for folder" << QStringList()
+            << QStringList{"<folder> skipped: cannot be read: Not a directory"};
     }
     void entriesOfTheFolder()
     {
@@ -133,6 +136,7 @@ private Q_SLOTS:
         QFETCH(QStringList, images);
         QFETCH(QStringList, log);
         const QString folder = FirmwareManager::userFolder();
+        QFile::remove(folder);
         QDir(folder).removeRecursively();
         QVERIFY(QDir().mkpath(folder));
         writeImage(folder, 3, 36);
@@ -190,6 +194,11 @@ private Q_SLOTS:
                 recipe.fileName = QString::fromLatin1(other);
                 writeFirmwareFile(folder, recipe);
             }
+        } else if (entry == QLatin1String("file for folder")) {
+            QVERIFY(QDir(folder).removeRecursively());
+            QFile file(folder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(firmwareFileBytes(recipe));
         }
         if (QTest::currentTestFailed())
             return;
@@ -228,6 +237,7 @@ private Q_SLOTS:
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QDir(folder).removeRecursively();
+        QFile::remove(folder);
     }
 };
 

@@ -176,6 +176,49 @@ private Q_SLOTS:
         QCOMPARE(manager.findById(0x1F01, 3)->version, 36);
     }
 
+    // Two products may share a hardware version: neither image is the other's copy, and each
+    // sensor finds its own, whichever is read first.
+    void productsOfTheSameHardwareVersion()
+    {
+        QTemporaryDir dir;
+        FirmwareFileRecipe first;
+        first.version = 36;
+        writeFirmwareFile(dir.path(), first);
+        FirmwareFileRecipe other;
+        other.product = 0x1F02;
+        other.version = 36;
+        other.pattern = 4;
+        writeFirmwareFile(dir.path(), other);
+        LogCapture log("fw");
+        FirmwareManager manager(nullptr, dir.path());
+        QCOMPARE(manager.firmwareList()->count(), 2);
+        QVERIFY(log.lines().isEmpty());
+        for (const quint16 product : {0x1F02, 0x1F01}) {
+            Firmware *found = manager.findById(product, 3);
+            QVERIFY(found);
+            QCOMPARE(found->product, int(product));
+            QCOMPARE(found->image().value(0), firmwareImageByte(0, quint8(product == 0x1F02 ? 4 : 0)));
+        }
+    }
+
+    // The name at the file's end may be empty: the file is then the fixed block alone.
+    void imageWithAnEmptyName()
+    {
+        QTemporaryDir dir;
+        FirmwareFileRecipe recipe;
+        recipe.name.clear();
+        const QString path = writeFirmwareFile(dir.path(), recipe);
+        QCOMPARE(QFileInfo(path).size(), FirmwareManager::fixedSize);
+        LogCapture log("fw");
+        FirmwareManager manager(nullptr, dir.path());
+        Firmware *firmware = manager.findById(0x1F01, 3);
+        QVERIFY(firmware);
+        QString why;
+        QCOMPARE(firmware->image(&why).size(), Firmware::imageSize);
+        QCOMPARE(why, QString());
+        QVERIFY(log.lines().isEmpty());
+    }
+
     // A folder of 10,000 distinct images: nothing of it is read before the event loop runs,
     // each pass reads a bounded number of entries, and the catalogue keeps what finds an image,
     // not the image, which is read from its file when it is used. A lookup meanwhile reads ahead
