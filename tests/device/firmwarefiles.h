@@ -61,6 +61,10 @@ inline const QByteArray &firmwareImageBytes(quint8 pattern)
     return image;
 }
 
+// GCC 12 takes the data of a Qt container for a pointer into the container's 24-byte header and
+// warns of every write past it; the file holds all fixedSize bytes written here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
 inline QByteArray firmwareFileBytes(const FirmwareFileRecipe &recipe)
 {
     QByteArray bytes(int(FirmwareManager::fixedSize), '\0');
@@ -93,6 +97,7 @@ inline QByteArray firmwareFileBytes(const FirmwareFileRecipe &recipe)
     bytes += QByteArray(recipe.extraBytes, 'x');
     return bytes;
 }
+#pragma GCC diagnostic pop
 
 // Writes the file into `folder` and returns its path.
 inline QString writeFirmwareFile(const QString &folder, const FirmwareFileRecipe &recipe)
