@@ -112,7 +112,7 @@ Storage::Storage(QObject *parent)
 
     m_listingCountsTimer.setSingleShot(true);
     m_listingCountsTimer.setInterval(100);
-    connect(&m_listingCountsTimer, &QTimer::timeout, this, &Storage::_updateCounts);
+    connect(&m_listingCountsTimer, &QTimer::timeout, this, &Storage::_listingCountsDue);
 
     m_jobTimer.setInterval(10);
     m_jobTimer.setSingleShot(true);
