@@ -44,13 +44,13 @@ void writeImages(const QString &home, int count)
     const QString folder = firmwareFolder(home);
     QDir().mkpath(folder);
     for (int i = 0; i < count; ++i) {
-        FirmwareFileSpec spec;
-        spec.hardwareVersion = quint16(i);
-        spec.pattern = quint8(i);
-        spec.fileName = QStringLiteral("batch-%1/%2")
+        FirmwareFileRecipe recipe;
+        recipe.hardwareVersion = quint16(i);
+        recipe.pattern = quint8(i);
+        recipe.fileName = QStringLiteral("batch-%1/%2")
                             .arg(i % 10)
-                            .arg(firmwareFileName(spec.product, spec.hardwareVersion));
-        if (writeFirmwareFile(folder, spec).isEmpty())
+                            .arg(firmwareFileName(recipe.product, recipe.hardwareVersion));
+        if (writeFirmwareFile(folder, recipe).isEmpty())
             qFatal("the image %d was not written", i);
     }
 }

@@ -376,6 +376,8 @@ int runCatalogue(int argc, char **argv, const QString &program, const QString &h
     }
     // The window still; what comes later is the next change.
     const int stillMs = 1500;
+    // The share of the window's pixels that another page changes.
+    const double pageChange = 0.05;
     const int limitMs = 120000;
     const auto environment = [&](const QTemporaryDir &config, const QTemporaryDir &runtime) {
         QProcessEnvironment env = environmentFor(home, config.path());
@@ -391,16 +393,18 @@ int runCatalogue(int argc, char **argv, const QString &program, const QString &h
             return watch.nowMs() - last >= ms;
         };
     };
-    // The program started afresh, its window drawn and settled: its first frames come one after
-    // another, a moment after it first shows anything, and the user's click comes then. False,
+    // The program started afresh and its window drawn: with `settled`, also still for 200 ms
+    // (its first frames come one after another, a moment after it first shows anything). False,
     // with the error printed, when it did not show.
-    const auto startSettled = [&](const QTemporaryDir &config, const QTemporaryDir &runtime) {
+    const auto start = [&](const QTemporaryDir &config, const QTemporaryDir &runtime,
+                           bool settled) {
         const ProgramWindowFigures f = watch.start(program, environment(config, runtime), limitMs);
         if (!f.error.isEmpty()) {
             out << "error " << f.error << Qt::endl;
             return false;
         }
-        watch.repaints(10000, stillSince(watch.nowMs(), 200));
+        if (settled)
+            watch.repaints(10000, stillSince(watch.nowMs(), 200));
         return true;
     };
     const auto large = [&] {
@@ -419,24 +423,45 @@ int runCatalogue(int argc, char **argv, const QString &program, const QString &h
         {
             QTemporaryDir config;
             QTemporaryDir runtime;
-            if (!startSettled(config, runtime))
+            // The user clicks as soon as the window shows the button: at its first drawn frame.
+            if (!start(config, runtime, false))
                 continue;
+            // The window's first frames may repaint the page it shows again: the catalogue is
+            // drawn at the first large repaint after which the window shows another page than at
+            // the click (of the repaints that came together, the last).
+            const std::vector<quint32> atClick = watch.rowSample();
             const double cpuAtClick = watch.guiThreadCpuMs();
             double cpuDrawn = -1;
+            double shownMs = -1;
+            size_t looked = 0;
+            const bool traced = qEnvironmentVariableIsSet("VELKO_BENCH_REPAINTS");
             const double clicked = watch.click(places.catalogueButton);
             const std::vector<ProgramWindowWatch::Repaint> r = watch.repaints(limitMs, [&](const auto &so) {
-                if (cpuDrawn < 0 && firstLargeRepaint(so, clicked, large()))
-                    cpuDrawn = watch.guiThreadCpuMs() - cpuAtClick;
-                return firstLargeRepaint(so, clicked, large()) && stillSince(clicked, stillMs)(so);
+                if (shownMs < 0) {
+                    double latest = -1;
+                    for (; looked < so.size(); ++looked) {
+                        if (so[looked].ms >= clicked && so[looked].pixels >= large())
+                            latest = so[looked].ms;
+                    }
+                    if (latest >= 0) {
+                        const double changed = ProgramWindowWatch::differing(watch.rowSample(), atClick);
+                        if (traced)
+                            out << "# changed " << latest - clicked << ' ' << changed << Qt::endl;
+                        if (changed >= pageChange) {
+                            shownMs = latest;
+                            cpuDrawn = watch.guiThreadCpuMs() - cpuAtClick;
+                        }
+                    }
+                }
+                return shownMs >= 0 && stillSince(clicked, stillMs)(so);
             });
-            const ProgramWindowWatch::Repaint *shown = firstLargeRepaint(r, clicked, large());
-            if (!shown) {
+            if (shownMs < 0) {
                 out << "error the catalogue was not drawn" << Qt::endl;
                 watch.stop();
                 continue;
             }
-            const double drawn = shown->ms - clicked;
-            if (qEnvironmentVariableIsSet("VELKO_BENCH_REPAINTS")) {
+            const double drawn = shownMs - clicked;
+            if (traced) {
                 for (const ProgramWindowWatch::Repaint &repaint : r)
                     out << "# repaint " << repaint.ms - clicked << ' ' << repaint.pixels << Qt::endl;
             }
@@ -464,7 +489,7 @@ int runCatalogue(int argc, char **argv, const QString &program, const QString &h
         {
             QTemporaryDir config;
             QTemporaryDir runtime;
-            if (!startSettled(config, runtime))
+            if (!start(config, runtime, true))
                 continue;
             // The user clicks into the window, where the click does nothing but make the window
             // the active one (which it shows), and asks for a new range.

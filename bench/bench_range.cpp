@@ -112,9 +112,9 @@ bool deliveryToShot()
 
     QTemporaryDir folder;
     for (int version : {2, 3, 4, 5}) {
-        FirmwareFileSpec spec;
-        spec.hardwareVersion = quint16(version);
-        writeFirmwareFile(folder.path(), spec);
+        FirmwareFileRecipe recipe;
+        recipe.hardwareVersion = quint16(version);
+        writeFirmwareFile(folder.path(), recipe);
     }
     FirmwareManager firmware(nullptr, folder.path());
     QObject app;

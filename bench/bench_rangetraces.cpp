@@ -1,12 +1,14 @@
 // Cost of one sample of the range's sample processing (shooting state) against the number of
-// traces its session already holds: 5, and close to the most a session holds
+// traces its session already holds, from 5 up to the most a session holds
 // (HardwareData::sessionTraceLimit, 10,000), as a long session with a target-shift flag that
-// stuck on for a while leaves. The measured samples open traces of their own, so the larger
-// session starts that many short of the bound and ends at it. Figures per size: an ordinary
-// aiming sample, a sample whose shift flag comes on (it opens a trace), and a sample of a shift
-// flag that stays on; then the ratio of the large figures to the 5 ones (near 1 when the cost
-// does not grow with the session); the time to destroy such a session; and the traces opened
-// and the memory taken by 10,000 samples with the shift flag stuck on.
+// stuck on for a while leaves: 5, 1,250, 2,500, 5,000, 7,500 traces and the bound. The measured
+// samples open traces of their own (500 rounds, one trace each), so each size is the count at the
+// first measured sample and the largest starts that many short of the bound and ends at it.
+// Figures per size: an ordinary aiming sample, a sample whose shift flag comes on (it opens a
+// trace), and a sample of a shift flag that stays on, with the time to destroy such a session;
+// then the ratio of each size's figures to the 5 ones (near 1 throughout when the cost does not
+// grow with the session); and the traces opened and the memory taken by 10,000 samples with the
+// shift flag stuck on. The quick run measures 5 traces and the bound.
 
 #include "benchtarget.h"
 #include "benchutil.h"
@@ -111,8 +113,9 @@ Figures measure(int traces)
 {
     Range range;
     range.fill(traces);
-    const QString size = QString::number(range.session->segmentList()->count());
     const int rounds = measuredRounds();
+    const QString size = QStringLiteral("%1 to %2").arg(range.session->segmentList()->count())
+                             .arg(range.session->segmentList()->count() + rounds);
     std::vector<double> ordinary, shiftOn, shiftStuck;
     for (int r = 0; r < rounds; ++r) {
         // A few plain samples, the flag coming on, staying on for a few samples, going off.
@@ -157,16 +160,24 @@ void stuckFlagMemory()
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    const int large = HardwareData::sessionTraceLimit - measuredRounds();
-    const Figures few = measure(5);
-    const Figures many = measure(large);
-    const QString ratio = QStringLiteral("ratio %1 to 5 traces: ").arg(large);
-    printFigure(ratio + QStringLiteral("ordinary sample"), many.ordinary / few.ordinary,
-                QString());
-    printFigure(ratio + QStringLiteral("shift flag coming on"), many.shiftOn / few.shiftOn,
-                QString());
-    printFigure(ratio + QStringLiteral("shift flag staying on"), many.shiftStuck / few.shiftStuck,
-                QString());
+    // The last size ends at the bound.
+    const int bound = HardwareData::sessionTraceLimit - measuredRounds();
+    const std::vector<int> sizes =
+        benchSize(std::vector<int>{5, 1250, 2500, 5000, 7500, bound}, std::vector<int>{5, bound});
+    std::vector<Figures> figures;
+    for (const int traces : sizes)
+        figures.push_back(measure(traces));
+    const Figures &few = figures.front();
+    for (size_t i = 1; i < sizes.size(); ++i) {
+        const Figures &many = figures[i];
+        const QString ratio = QStringLiteral("ratio %1 to 5 traces: ").arg(sizes[i]);
+        printFigure(ratio + QStringLiteral("ordinary sample"), many.ordinary / few.ordinary,
+                    QString());
+        printFigure(ratio + QStringLiteral("shift flag coming on"), many.shiftOn / few.shiftOn,
+                    QString());
+        printFigure(ratio + QStringLiteral("shift flag staying on"),
+                    many.shiftStuck / few.shiftStuck, QString());
+    }
     stuckFlagMemory();
     return 0;
 }

@@ -286,6 +286,38 @@ public:
         return m_repaints;
     }
 
+    // Every 16th row of the window's pixels as they are now: enough to tell one page from another.
+    std::vector<quint32> rowSample()
+    {
+        xcb_connection_t *c = m_connection.get();
+        std::vector<quint32> sample;
+        for (int y = 0; y < m_height; y += 16) {
+            std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
+                xcb_get_image_reply(c,
+                                    xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, m_window, 0,
+                                                  int16_t(y), m_width, 1, ~0u),
+                                    nullptr),
+                std::free);
+            const int n = image ? xcb_get_image_data_length(image.get()) / 4 : 0;
+            const auto *pixels =
+                image ? reinterpret_cast<const quint32 *>(xcb_get_image_data(image.get())) : nullptr;
+            for (int x = 0; x < m_width; ++x)
+                sample.push_back(x < n ? pixels[x] & 0xFFFFFFu : 0u);
+        }
+        return sample;
+    }
+
+    // The share of the pixels that differ between two samples of the window.
+    static double differing(const std::vector<quint32> &a, const std::vector<quint32> &b)
+    {
+        if (a.size() != b.size() || a.empty())
+            return 1.0;
+        size_t count = 0;
+        for (size_t i = 0; i < a.size(); ++i)
+            count += a[i] != b[i] ? 1 : 0;
+        return double(count) / double(a.size());
+    }
+
 private:
     // The window's position on the screen.
     QPoint windowOrigin()

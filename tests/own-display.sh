@@ -6,6 +6,12 @@
 # its cookie keeps other clients off the display.
 set -euo pipefail
 
+# ctest ends a test at its time-out by SIGKILL to each of its processes, so no trap runs then.
+# Each run holds a lock in its folder while any of its processes lives (they inherit it); a later
+# run removes the folders whose lock nobody holds. The lock gets its name once taken.
+for old in "${TMPDIR:-/tmp}"/own-display.*/.lock; do
+    [ -e "$old" ] && flock -n "$old" true 2>/dev/null && rm -rf "${old%/.lock}" || true
+done
 dir=$(mktemp -d "${TMPDIR:-/tmp}/own-display.XXXXXX")
 xvfb=
 finish() {
@@ -18,6 +24,7 @@ finish() {
 trap finish EXIT
 trap 'exit 143' TERM
 trap 'exit 130' INT
+exec 9>"$dir/.locking" && flock 9 && mv "$dir/.locking" "$dir/.lock"
 
 : >"$dir/auth"
 cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')

@@ -24,6 +24,10 @@ SimulatedSensor::~SimulatedSensor()
     close();
 }
 
+// GCC 12 takes the data of a Qt container for a pointer into the container's 24-byte header and
+// warns of every write past it; the block holds all 26 bytes written here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
 ByteVector SimulatedSensor::makeFactoryBlock(quint32 calibratedDistance, quint16 centerX,
                                              quint16 centerY, float focus, quint16 model)
 {
@@ -35,6 +39,7 @@ ByteVector SimulatedSensor::makeFactoryBlock(quint32 calibratedDistance, quint16
     WireBytes::putU16(block.data() + 24, model);
     return block;
 }
+#pragma GCC diagnostic pop
 
 void SimulatedSensor::Hardware::powerOn()
 {

@@ -26,11 +26,16 @@ quint16 clampWord(int value)
 
 } // namespace
 
+// GCC 12 takes the data of a Qt container for a pointer into the container's 24-byte header and
+// warns of every write past it; the queue's append writes into room it has just made.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
 void SimulatedSensor::queueAim(int packets, const Aim &aim)
 {
     if (packets > 0)
         m_aimQueue.append(qMakePair(packets, aim));
 }
+#pragma GCC diagnostic pop
 
 void SimulatedSensor::fireShot(int microphone, quint32 shotLevel, int packets)
 {
@@ -96,6 +101,10 @@ ByteVector SimulatedSensor::previewPicture() const
     return picture;
 }
 
+// GCC 12 takes the data of a Qt container for a pointer into the container's 24-byte header and
+// warns of every write past that header; the header here has headerSize bytes.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
 QVector<ByteVector> SimulatedSensor::packetFrames()
 {
     const Aim aim = nextAim();
@@ -144,6 +153,7 @@ QVector<ByteVector> SimulatedSensor::packetFrames()
     }
     return frames;
 }
+#pragma GCC diagnostic pop
 
 void SimulatedSensor::deliverFrames(QVector<ByteVector> frames)
 {

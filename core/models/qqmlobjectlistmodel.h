@@ -255,10 +255,13 @@ private:
         if (entries.isEmpty())
             return;
         beginInsertRows(QModelIndex(), idx, idx + entries.size() - 1);
-        // Room for a batch at once; a single item leaves the growth to the list, since an exact
-        // reservation per append would copy the whole list every time.
-        if (entries.size() > 1)
-            m_items.reserve(m_items.size() + entries.size());
+        // Room for a batch at once, and for as many again: an exact reservation would copy the
+        // whole list at every batch (a store listed in slices), and at every single item.
+        const int needed = m_items.size() + entries.size();
+        if (entries.size() > 1 && needed > m_reserved) {
+            m_reserved = 2 * needed;
+            m_items.reserve(m_reserved);
+        }
         for (int i = 0; i < entries.size(); ++i)
             m_items.insert(idx + i, entries.at(i));
         bool firstListing = false;
@@ -360,6 +363,9 @@ private:
     }
 
     int m_count = 0;
+    // The room last reserved in m_items (QList tells none); after a clear the list grows by
+    // itself until it passes that.
+    int m_reserved = 0;
     QByteArray m_uidRoleName;
     QByteArray m_dispRoleName;
     QMetaObject m_metaObj;

@@ -56,6 +56,10 @@ QString HardwareData::calibrationKey(const QString &shooterName, const QString &
     return calibrationGroup + QString::fromLatin1(text.toHex());
 }
 
+// GCC 12 takes the data of a Qt container for a pointer into the container's 24-byte header and
+// warns of every write past it; the record holds all calibrationRecordSize bytes written here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
 QString HardwareData::encodeCalibration(double angle, const QPointF &offset,
                                         int microphoneThreshold, bool filterForeignShots,
                                         bool ultraSensitiveTriggerMode)
@@ -71,6 +75,7 @@ QString HardwareData::encodeCalibration(double angle, const QPointF &offset,
     b[30] = ultraSensitiveTriggerMode ? 1 : 0;
     return QString::fromLatin1(record.toHex());
 }
+#pragma GCC diagnostic pop
 
 bool HardwareData::decodeCalibration(const QString &text, StoredCalibration &calibration)
 {

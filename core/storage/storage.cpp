@@ -119,7 +119,7 @@ Storage::Storage(QObject *parent)
 
     m_listingCountsTimer.setSingleShot(true);
     m_listingCountsTimer.setInterval(100);
-    connect(&m_listingCountsTimer, &QTimer::timeout, this, &Storage::_updateCounts);
+    connect(&m_listingCountsTimer, &QTimer::timeout, this, &Storage::_listingCountsDue);
 
     m_unsavedRetry.setSingleShot(true);
     m_unsavedRetry.setInterval(unsavedRetryMs);

@@ -478,6 +478,8 @@ private:
 
     void _updateCountsDelayed();
     void _recalcCounts() const;
+    void _listingCountsDue();
+    void _addListedToCounts(const QList<Session *> &listed);
     void _cleanup();
 
     QQmlObjectListModel<Shooter> *m_shooterList = nullptr;
@@ -548,8 +550,11 @@ private:
     mutable bool m_countsDirty = true;
     bool m_countsUpdatePending = false;
     // Each slice of a listing changes the counts; a recount walks every session, so during a
-    // listing they follow every so often rather than after every slice.
+    // listing they follow every so often rather than after every slice, and a slice adds what
+    // it lists to counts that hold rather than have them recounted.
     QTimer m_listingCountsTimer;
+    bool m_listingSliceCounted = false;
+    bool m_listingRecount = false;
 
     QHash<QString, int> m_statementCounts;
     QString m_lastWriteError;

@@ -1,7 +1,7 @@
 // Storage: check marks of sessions and shooters and the counts the catalogue shows. Only
 // sessions with shots take part. A change marks the counts stale and asks for one deferred
-// countsChanged; the recount runs when a count is next read. The slices of a listing ask for
-// one at most every 100 ms.
+// countsChanged; the recount runs when a count is next read. The slices of a listing add their
+// sessions to the counts themselves while the counts hold, and notify at most every 100 ms.
 
 #include "storage/storage.h"
 
@@ -18,11 +18,29 @@ bool isCheckable(const Session *session)
     return session && session->summaryShotCount() != 0;
 }
 
+// A shooter with n checkable sessions, k of them checked (n not 0).
+Qt::CheckState shooterCheckState(int n, int k)
+{
+    return k == 0 ? Qt::Unchecked : n <= k ? Qt::Checked : Qt::PartiallyChecked;
+}
+
+Qt::CheckState sessionsCheckStateOf(int checkable, int checked, int checkedShooters, int shooters)
+{
+    if (checked == 0 && checkedShooters == 0)
+        return Qt::Unchecked;
+    if (checkable > checked)
+        return Qt::PartiallyChecked;
+    return checkedShooters >= shooters ? Qt::Checked : Qt::PartiallyChecked;
+}
+
 } // namespace
 
 void Storage::_updateCounts()
 {
     if (m_listingNow) {
+        // A slice that adds its sessions to the counts itself leaves only their notice due.
+        if (!m_listingSliceCounted)
+            m_listingRecount = true;
         if (!m_listingCountsTimer.isActive())
             m_listingCountsTimer.start();
         return;
@@ -37,10 +55,57 @@ void Storage::_updateCountsDelayed()
 {
     m_countsUpdatePending = false;
     m_listingCountsTimer.stop();
+    m_listingRecount = false;
     // Counted here, not at the first read: a read inside a page's binding would have the
     // shooters notify their counts while that binding is still being evaluated.
     _recalcCounts();
     emit countsChanged();
+}
+
+void Storage::_listingCountsDue()
+{
+    if (!m_listingRecount) {
+        emit countsChanged();
+        return;
+    }
+    m_listingRecount = false;
+    _updateCounts();
+}
+
+// What a recount would add for sessions just listed, from counts that held before them.
+void Storage::_addListedToCounts(const QList<Session *> &listed)
+{
+    QHash<Shooter *, QPair<int, int>> added;
+    for (Session *session : listed) {
+        if (!isCheckable(session))
+            continue;
+        ++m_checkableSessionCount;
+        if (session->checked())
+            ++m_checkedSessionCount;
+        if (Shooter *shooter = session->shooter()) {
+            QPair<int, int> &counts = added[shooter];
+            ++counts.first;
+            if (session->checked())
+                ++counts.second;
+        }
+    }
+    int checkedShooters = 0;
+    for (Shooter *shooter : m_shooterList->items()) {
+        if (!shooter)
+            continue;
+        const QPair<int, int> more = added.value(shooter);
+        const int n = shooter->sessionCount() + more.first;
+        const int k = shooter->checkedSessionCount() + more.second;
+        if (n != 0)
+            shooter->update_checkState(shooterCheckState(n, k));
+        if (shooter->checkState() != Qt::Unchecked)
+            ++checkedShooters;
+        shooter->update_sessionCount(n);
+        shooter->update_checkedSessionCount(k);
+    }
+    m_checkedShooterCount = checkedShooters;
+    m_sessionsCheckState = sessionsCheckStateOf(m_checkableSessionCount, m_checkedSessionCount,
+                                                checkedShooters, m_shooterList->count());
 }
 
 void Storage::_checkRecalcCounts() const
@@ -79,9 +144,7 @@ void Storage::_recalcCounts() const
         const int k = ticked.value(shooter);
         // A shooter without checkable sessions keeps the state last set directly.
         if (n != 0)
-            shooter->update_checkState(k == 0   ? Qt::Unchecked
-                                       : n <= k ? Qt::Checked
-                                                : Qt::PartiallyChecked);
+            shooter->update_checkState(shooterCheckState(n, k));
         if (shooter->checkState() != Qt::Unchecked)
             ++checkedShooters;
         shooter->update_sessionCount(n);
@@ -91,13 +154,8 @@ void Storage::_recalcCounts() const
     m_checkableSessionCount = checkable;
     m_checkedSessionCount = checked;
     m_checkedShooterCount = checkedShooters;
-    if (checked == 0 && checkedShooters == 0)
-        m_sessionsCheckState = Qt::Unchecked;
-    else if (checkable > checked)
-        m_sessionsCheckState = Qt::PartiallyChecked;
-    else
-        m_sessionsCheckState =
-            checkedShooters >= m_shooterList->count() ? Qt::Checked : Qt::PartiallyChecked;
+    m_sessionsCheckState =
+        sessionsCheckStateOf(checkable, checked, checkedShooters, m_shooterList->count());
 }
 
 int Storage::checkableSessionCount() const

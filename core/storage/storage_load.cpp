@@ -286,6 +286,8 @@ bool Storage::listSessionSlice(int rows)
     if (!m_listingRows || m_listingNow)
         return true;
     m_listingNow = true;
+    // Counts that hold take this slice's sessions in at its end: a recount walks every session.
+    m_listingSliceCounted = !m_countsDirty && !m_countsUpdatePending && !m_listingRecount;
     // Looked up afresh for each slice: the shooters or targets may have changed between two.
     SessionRowContext context{shootersByPersonId(), {}};
     QList<Session *> added;
@@ -316,6 +318,9 @@ bool Storage::listSessionSlice(int rows)
     m_listingInsertAt = at + int(added.size());
     m_sessionList->insert(at, added);
     m_listingNow = false;
+    if (m_listingSliceCounted)
+        _addListedToCounts(added);
+    m_listingSliceCounted = false;
     if (failed) {
         sessionListingFailed();
         return false;

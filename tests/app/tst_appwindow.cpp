@@ -237,9 +237,9 @@ private Q_SLOTS:
         QDir(folder).removeRecursively();
         const int count = 3 * FirmwareManager::entriesPerPass;
         for (int i = 0; i < count; ++i) {
-            FirmwareFileSpec spec;
-            spec.hardwareVersion = quint16(i);
-            QVERIFY(!writeFirmwareFile(folder, spec).isEmpty());
+            FirmwareFileRecipe recipe;
+            recipe.hardwareVersion = quint16(i);
+            QVERIFY(!writeFirmwareFile(folder, recipe).isEmpty());
         }
         QScopedPointer<QQuickWindow> window(new QQuickWindow);
         window->setGeometry(100, 110, 800, 600);

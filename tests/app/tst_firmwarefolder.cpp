@@ -27,11 +27,11 @@ private:
     static void writeImage(const QString &folder, quint16 hardwareVersion, quint16 version,
                            const QString &fileName = QString())
     {
-        FirmwareFileSpec spec;
-        spec.hardwareVersion = hardwareVersion;
-        spec.version = version;
-        spec.fileName = fileName;
-        QVERIFY(!writeFirmwareFile(folder, spec).isEmpty());
+        FirmwareFileRecipe recipe;
+        recipe.hardwareVersion = hardwareVersion;
+        recipe.version = version;
+        recipe.fileName = fileName;
+        QVERIFY(!writeFirmwareFile(folder, recipe).isEmpty());
     }
 
     // "hardware version/firmware version" of every image in the catalogue, in its order.
@@ -126,6 +126,9 @@ private Q_SLOTS:
         QTest::newRow("another firmware version of the image")
             << "other version" << QStringList{"3/40", "3/36"} << QStringList();
         QTest::newRow("files of other names") << "other names" << alone << QStringList();
+        QTest::newRow("a file in place of the folder")
+            << "file for folder" << QStringList()
+            << QStringList{"<folder> skipped: cannot be read: Not a directory"};
     }
     void entriesOfTheFolder()
     {
@@ -133,6 +136,7 @@ private Q_SLOTS:
         QFETCH(QStringList, images);
         QFETCH(QStringList, log);
         const QString folder = FirmwareManager::userFolder();
+        QFile::remove(folder);
         QDir(folder).removeRecursively();
         QVERIFY(QDir().mkpath(folder));
         writeImage(folder, 3, 36);
@@ -140,22 +144,22 @@ private Q_SLOTS:
         const QByteArray native = QFile::encodeName(path);
         const QString outside = QDir(m_elsewhere.path()).filePath(entry);
         const QString locked = QDir(folder).filePath(QStringLiteral("locked"));
-        FirmwareFileSpec spec;
-        spec.hardwareVersion = 6;
+        FirmwareFileRecipe recipe;
+        recipe.hardwareVersion = 6;
 
         if (entry == QLatin1String("bad name")) {
-            spec.fileName = QStringLiteral("image.velkousbfw");
-            writeFirmwareFile(folder, spec);
+            recipe.fileName = QStringLiteral("image.velkousbfw");
+            writeFirmwareFile(folder, recipe);
         } else if (entry == QLatin1String("damaged")) {
-            spec.breakCrc = true;
-            writeFirmwareFile(folder, spec);
+            recipe.breakCrc = true;
+            writeFirmwareFile(folder, recipe);
         } else if (entry == QLatin1String("truncated")) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(firmwareFileBytes(spec).left(40000));
+            file.write(firmwareFileBytes(recipe).left(40000));
         } else if (entry == QLatin1String("other hardware")) {
-            spec.storedHardwareVersion = 7;
-            writeFirmwareFile(folder, spec);
+            recipe.storedHardwareVersion = 7;
+            writeFirmwareFile(folder, recipe);
         } else if (entry == QLatin1String("fifo")) {
             QCOMPARE(::mkfifo(native.constData(), 0600), 0);
         } else if (entry == QLatin1String("link to fifo")) {
@@ -187,9 +191,14 @@ private Q_SLOTS:
         } else if (entry == QLatin1String("other names")) {
             for (const char *other : {"pid1f01hw0006.bin", "pid1f01hw0006.velkousbfw.bak",
                                       "pid1f01hw0006.VELKOUSBFW", ".pid1f01hw0006.velkousbfw"}) {
-                spec.fileName = QString::fromLatin1(other);
-                writeFirmwareFile(folder, spec);
+                recipe.fileName = QString::fromLatin1(other);
+                writeFirmwareFile(folder, recipe);
             }
+        } else if (entry == QLatin1String("file for folder")) {
+            QVERIFY(QDir(folder).removeRecursively());
+            QFile file(folder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(firmwareFileBytes(recipe));
         }
         if (QTest::currentTestFailed())
             return;
@@ -228,6 +237,7 @@ private Q_SLOTS:
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QDir(folder).removeRecursively();
+        QFile::remove(folder);
     }
 };
 

@@ -16,7 +16,8 @@
 
 #include <zlib.h>
 
-struct FirmwareFileSpec
+// How to make one firmware file: what it holds and which of its checks it breaks.
+struct FirmwareFileRecipe
 {
     quint16 product = 0x1F01;
     quint16 hardwareVersion = 3;
@@ -60,50 +61,55 @@ inline const QByteArray &firmwareImageBytes(quint8 pattern)
     return image;
 }
 
-inline QByteArray firmwareFileBytes(const FirmwareFileSpec &spec)
+// GCC 12 takes the data of a Qt container for a pointer into the container's 24-byte header and
+// warns of every write past it; the file holds all fixedSize bytes written here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+inline QByteArray firmwareFileBytes(const FirmwareFileRecipe &recipe)
 {
     QByteArray bytes(int(FirmwareManager::fixedSize), '\0');
     auto *b = reinterpret_cast<unsigned char *>(bytes.data());
     b[0] = 0x20;
     bytes.replace(FirmwareManager::signatureOffset, FirmwareManager::signature.size(),
                   FirmwareManager::signature);
-    if (spec.breakSignature)
+    if (recipe.breakSignature)
         b[5] ^= 0x20;
-    WireBytes::putU32(b + FirmwareManager::formatVersionOffset, spec.formatVersion);
+    WireBytes::putU32(b + FirmwareManager::formatVersionOffset, recipe.formatVersion);
     for (int i = 0; i < 8; ++i)
-        b[FirmwareManager::headerOffset + i] = quint8(0xA0 + i + spec.pattern);
-    std::memcpy(b + FirmwareManager::imageOffset, firmwareImageBytes(spec.pattern).constData(),
+        b[FirmwareManager::headerOffset + i] = quint8(0xA0 + i + recipe.pattern);
+    std::memcpy(b + FirmwareManager::imageOffset, firmwareImageBytes(recipe.pattern).constData(),
                 size_t(Firmware::imageSize));
     WireBytes::putU16(b + FirmwareManager::productOffset,
-                      quint16(spec.storedProduct >= 0 ? spec.storedProduct : spec.product));
-    WireBytes::putU16(b + FirmwareManager::chipIdOffset, spec.chipId);
+                      quint16(recipe.storedProduct >= 0 ? recipe.storedProduct : recipe.product));
+    WireBytes::putU16(b + FirmwareManager::chipIdOffset, recipe.chipId);
     WireBytes::putU16(b + FirmwareManager::hardwareVersionOffset,
-                      quint16(spec.storedHardwareVersion >= 0 ? spec.storedHardwareVersion
-                                                              : spec.hardwareVersion));
-    WireBytes::putU16(b + FirmwareManager::versionOffset, spec.version);
+                      quint16(recipe.storedHardwareVersion >= 0 ? recipe.storedHardwareVersion
+                                                              : recipe.hardwareVersion));
+    WireBytes::putU16(b + FirmwareManager::versionOffset, recipe.version);
     quint32 crc = quint32(crc32(crc32(0L, Z_NULL, 0), b + FirmwareManager::headerOffset,
                                 uInt(FirmwareManager::crcOffset - FirmwareManager::headerOffset)));
-    if (spec.breakCrc)
+    if (recipe.breakCrc)
         crc ^= 1;
     WireBytes::putU32(b + FirmwareManager::crcOffset, crc);
     WireBytes::putU32(b + FirmwareManager::nameLengthOffset,
-                      quint32(spec.name.size() + spec.nameLengthDelta));
-    bytes += spec.name;
-    bytes += QByteArray(spec.extraBytes, 'x');
+                      quint32(recipe.name.size() + recipe.nameLengthDelta));
+    bytes += recipe.name;
+    bytes += QByteArray(recipe.extraBytes, 'x');
     return bytes;
 }
+#pragma GCC diagnostic pop
 
 // Writes the file into `folder` and returns its path.
-inline QString writeFirmwareFile(const QString &folder, const FirmwareFileSpec &spec)
+inline QString writeFirmwareFile(const QString &folder, const FirmwareFileRecipe &recipe)
 {
-    const QString name = spec.fileName.isEmpty()
-                             ? firmwareFileName(spec.product, spec.hardwareVersion)
-                             : spec.fileName;
+    const QString name = recipe.fileName.isEmpty()
+                             ? firmwareFileName(recipe.product, recipe.hardwareVersion)
+                             : recipe.fileName;
     const QString path = QDir(folder).filePath(name);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return QString();
-    file.write(firmwareFileBytes(spec));
+    file.write(firmwareFileBytes(recipe));
     return path;
 }

@@ -26,10 +26,10 @@ public:
                                                                           {4, 36}, {5, 36}})
     {
         for (const auto &image : images) {
-            FirmwareFileSpec spec;
-            spec.hardwareVersion = quint16(image.first);
-            spec.version = quint16(image.second);
-            writeFirmwareFile(m_dir.path(), spec);
+            FirmwareFileRecipe recipe;
+            recipe.hardwareVersion = quint16(image.first);
+            recipe.version = quint16(image.second);
+            writeFirmwareFile(m_dir.path(), recipe);
         }
         m_manager = std::make_unique<FirmwareManager>(nullptr, m_dir.path());
     }

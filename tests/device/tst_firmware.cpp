@@ -20,7 +20,7 @@
 #include <algorithm>
 #include <memory>
 
-Q_DECLARE_METATYPE(FirmwareFileSpec)
+Q_DECLARE_METATYPE(FirmwareFileRecipe)
 
 class tst_Firmware : public QObject
 {
@@ -38,13 +38,13 @@ private Q_SLOTS:
     void correctFileIsListed()
     {
         QTemporaryDir dir;
-        FirmwareFileSpec spec;
-        spec.hardwareVersion = 4;
-        spec.version = 37;
-        spec.chipId = 0x1599;
-        spec.pattern = 3;
-        spec.fileName = QStringLiteral("kr/images/pid1f01hw0004.velkousbfw"); // in a subfolder
-        const QString path = writeFirmwareFile(dir.path(), spec);
+        FirmwareFileRecipe recipe;
+        recipe.hardwareVersion = 4;
+        recipe.version = 37;
+        recipe.chipId = 0x1599;
+        recipe.pattern = 3;
+        recipe.fileName = QStringLiteral("kr/images/pid1f01hw0004.velkousbfw"); // in a subfolder
+        const QString path = writeFirmwareFile(dir.path(), recipe);
         FirmwareManager manager(nullptr, dir.path());
         QCOMPARE(FirmwareManager::instance(), &manager);
         QCOMPARE(manager.firmwareList()->count(), 1);
@@ -85,54 +85,54 @@ private Q_SLOTS:
     // Each broken file is skipped; a correct one beside it is still listed.
     void brokenFileIsSkipped_data()
     {
-        QTest::addColumn<FirmwareFileSpec>("spec");
-        FirmwareFileSpec s;
+        QTest::addColumn<FirmwareFileRecipe>("recipe");
+        FirmwareFileRecipe s;
         s.breakCrc = true;
         QTest::newRow("broken CRC") << s;
-        s = FirmwareFileSpec();
+        s = FirmwareFileRecipe();
         s.extraBytes = 1;
         QTest::newRow("one byte too many") << s;
-        s = FirmwareFileSpec();
+        s = FirmwareFileRecipe();
         s.nameLengthDelta = 1;
         QTest::newRow("name one byte short") << s;
-        s = FirmwareFileSpec();
+        s = FirmwareFileRecipe();
         s.nameLengthDelta = -1;
         QTest::newRow("name one byte long") << s;
-        s = FirmwareFileSpec();
+        s = FirmwareFileRecipe();
         s.nameLengthDelta = -1 - int(s.name.size()); // 2^32 - 1
         QTest::newRow("name length 2^32-1") << s;
-        s = FirmwareFileSpec();
+        s = FirmwareFileRecipe();
         s.storedHardwareVersion = 5;
         QTest::newRow("hardware version differs from the name") << s;
-        s = FirmwareFileSpec();
+        s = FirmwareFileRecipe();
         s.storedProduct = 0x00FF;
         QTest::newRow("product differs from the name") << s;
-        s = FirmwareFileSpec();
+        s = FirmwareFileRecipe();
         s.formatVersion = 3;
         QTest::newRow("format version 3") << s;
-        s = FirmwareFileSpec();
+        s = FirmwareFileRecipe();
         s.breakSignature = true;
         QTest::newRow("broken signature") << s;
-        s = FirmwareFileSpec();
+        s = FirmwareFileRecipe();
         s.fileName = QStringLiteral("pid1f01hw00x3.velkousbfw");
         QTest::newRow("hw not hexadecimal") << s;
-        s = FirmwareFileSpec();
+        s = FirmwareFileRecipe();
         s.fileName = QStringLiteral("pid1f01.velkousbfw");
         QTest::newRow("no hw in the name") << s;
-        s = FirmwareFileSpec();
+        s = FirmwareFileRecipe();
         s.fileName = QStringLiteral("pid1f01hw0003.VELKOUSBFW");
         QTest::newRow("suffix in capitals") << s;
-        s = FirmwareFileSpec();
+        s = FirmwareFileRecipe();
         s.fileName = QStringLiteral("pid1f01hw0003.velkousbfw.bak");
         QTest::newRow("other extension") << s;
     }
     void brokenFileIsSkipped()
     {
-        QFETCH(FirmwareFileSpec, spec);
+        QFETCH(FirmwareFileRecipe, recipe);
         QTemporaryDir dir;
-        spec.hardwareVersion = 3;
-        writeFirmwareFile(dir.path(), spec);
-        FirmwareFileSpec good;
+        recipe.hardwareVersion = 3;
+        writeFirmwareFile(dir.path(), recipe);
+        FirmwareFileRecipe good;
         good.hardwareVersion = 2;
         writeFirmwareFile(dir.path(), good);
         FirmwareManager manager(nullptr, dir.path());
@@ -154,7 +154,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QFile file(dir.filePath(firmwareFileName(0x1F01, 3)));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(firmwareFileBytes(FirmwareFileSpec()).left(size));
+        file.write(firmwareFileBytes(FirmwareFileRecipe()).left(size));
         file.close();
         FirmwareManager manager(nullptr, dir.path());
         QCOMPARE(manager.firmwareList()->count(), 0);
@@ -163,17 +163,60 @@ private Q_SLOTS:
     void duplicateReturnsTheFirst()
     {
         QTemporaryDir dir;
-        FirmwareFileSpec first;
+        FirmwareFileRecipe first;
         first.version = 36;
         first.fileName = QStringLiteral("a/pid1f01hw0003.velkousbfw");
         writeFirmwareFile(dir.path(), first);
-        FirmwareFileSpec second;
+        FirmwareFileRecipe second;
         second.version = 40;
         second.fileName = QStringLiteral("b/pid1f01hw0003.velkousbfw");
         writeFirmwareFile(dir.path(), second);
         FirmwareManager manager(nullptr, dir.path());
         QCOMPARE(manager.firmwareList()->count(), 2);
         QCOMPARE(manager.findById(0x1F01, 3)->version, 36);
+    }
+
+    // Two products may share a hardware version: neither image is the other's copy, and each
+    // sensor finds its own, whichever is read first.
+    void productsOfTheSameHardwareVersion()
+    {
+        QTemporaryDir dir;
+        FirmwareFileRecipe first;
+        first.version = 36;
+        writeFirmwareFile(dir.path(), first);
+        FirmwareFileRecipe other;
+        other.product = 0x1F02;
+        other.version = 36;
+        other.pattern = 4;
+        writeFirmwareFile(dir.path(), other);
+        LogCapture log("fw");
+        FirmwareManager manager(nullptr, dir.path());
+        QCOMPARE(manager.firmwareList()->count(), 2);
+        QVERIFY(log.lines().isEmpty());
+        for (const quint16 product : {0x1F02, 0x1F01}) {
+            Firmware *found = manager.findById(product, 3);
+            QVERIFY(found);
+            QCOMPARE(found->product, int(product));
+            QCOMPARE(found->image().value(0), firmwareImageByte(0, quint8(product == 0x1F02 ? 4 : 0)));
+        }
+    }
+
+    // The name at the file's end may be empty: the file is then the fixed block alone.
+    void imageWithAnEmptyName()
+    {
+        QTemporaryDir dir;
+        FirmwareFileRecipe recipe;
+        recipe.name.clear();
+        const QString path = writeFirmwareFile(dir.path(), recipe);
+        QCOMPARE(QFileInfo(path).size(), FirmwareManager::fixedSize);
+        LogCapture log("fw");
+        FirmwareManager manager(nullptr, dir.path());
+        Firmware *firmware = manager.findById(0x1F01, 3);
+        QVERIFY(firmware);
+        QString why;
+        QCOMPARE(firmware->image(&why).size(), Firmware::imageSize);
+        QCOMPARE(why, QString());
+        QVERIFY(log.lines().isEmpty());
     }
 
     // A folder of 10,000 distinct images: nothing of it is read before the event loop runs,
@@ -185,12 +228,12 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const int count = 10000;
         for (int i = 0; i < count; ++i) {
-            FirmwareFileSpec spec;
-            spec.hardwareVersion = quint16(i);
-            spec.pattern = quint8(i);
-            spec.fileName = QStringLiteral("%1/%2").arg(i % 10).arg(
-                firmwareFileName(spec.product, spec.hardwareVersion));
-            QVERIFY(!writeFirmwareFile(dir.path(), spec).isEmpty());
+            FirmwareFileRecipe recipe;
+            recipe.hardwareVersion = quint16(i);
+            recipe.pattern = quint8(i);
+            recipe.fileName = QStringLiteral("%1/%2").arg(i % 10).arg(
+                firmwareFileName(recipe.product, recipe.hardwareVersion));
+            QVERIFY(!writeFirmwareFile(dir.path(), recipe).isEmpty());
         }
         LogCapture log("fw");
         FirmwareManager manager(nullptr, QStringList{dir.path()},
@@ -228,9 +271,9 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         for (quint16 version : {2, 3, 4}) {
-            FirmwareFileSpec spec;
-            spec.hardwareVersion = version;
-            writeFirmwareFile(dir.path(), spec);
+            FirmwareFileRecipe recipe;
+            recipe.hardwareVersion = version;
+            writeFirmwareFile(dir.path(), recipe);
         }
         FirmwareManager manager(nullptr, QStringList{dir.path()},
                                 FirmwareManager::Reading::InPasses);
@@ -261,20 +304,20 @@ private Q_SLOTS:
         QFETCH(QString, change);
         QFETCH(QString, reason);
         QTemporaryDir dir;
-        FirmwareFileSpec spec;
-        spec.pattern = 9;
-        const QString path = writeFirmwareFile(dir.path(), spec);
+        FirmwareFileRecipe recipe;
+        recipe.pattern = 9;
+        const QString path = writeFirmwareFile(dir.path(), recipe);
         FirmwareManager manager(nullptr, dir.path());
         Firmware *firmware = manager.findById(0x1F01, 3);
         QVERIFY(firmware);
         if (change == QLatin1String("remove")) {
             QVERIFY(QFile::remove(path));
         } else if (change == QLatin1String("version")) {
-            spec.version = 40;
-            writeFirmwareFile(dir.path(), spec);
+            recipe.version = 40;
+            writeFirmwareFile(dir.path(), recipe);
         } else if (change == QLatin1String("damage")) {
-            spec.breakCrc = true;
-            writeFirmwareFile(dir.path(), spec);
+            recipe.breakCrc = true;
+            writeFirmwareFile(dir.path(), recipe);
         }
         QString why;
         const ByteVector image = firmware->image(&why);
@@ -291,12 +334,12 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString packed = dir.filePath(QStringLiteral("packed"));
-        FirmwareFileSpec own;
+        FirmwareFileRecipe own;
         own.version = 41;
         own.pattern = 5;
         own.fileName = QStringLiteral("kr/pid1f01hw0003.velkousbfw");
         writeFirmwareFile(packed, own);
-        FirmwareFileSpec broken;
+        FirmwareFileRecipe broken;
         broken.hardwareVersion = 4;
         broken.breakCrc = true;
         writeFirmwareFile(packed, broken);
@@ -317,7 +360,7 @@ private Q_SLOTS:
 
         // The user's image of another version for the same hardware comes after it.
         QTemporaryDir user;
-        FirmwareFileSpec mine;
+        FirmwareFileRecipe mine;
         mine.version = 42;
         writeFirmwareFile(user.path(), mine);
         {
@@ -358,19 +401,19 @@ private Q_SLOTS:
         QCOMPARE(folder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                              QStringLiteral("/firmware"));
         QDir(folder).removeRecursively();
-        FirmwareFileSpec top;
+        FirmwareFileRecipe top;
         top.hardwareVersion = 3;
         top.version = 38;
         const QString topPath = writeFirmwareFile(folder, top);
-        FirmwareFileSpec nested;
+        FirmwareFileRecipe nested;
         nested.hardwareVersion = 4;
         nested.fileName = QStringLiteral("KR/pid1f01hw0004.velkousbfw");
         writeFirmwareFile(folder, nested);
-        FirmwareFileSpec broken;
+        FirmwareFileRecipe broken;
         broken.hardwareVersion = 5;
         broken.breakCrc = true;
         writeFirmwareFile(folder, broken);
-        FirmwareFileSpec otherSuffix;
+        FirmwareFileRecipe otherSuffix;
         otherSuffix.hardwareVersion = 2;
         otherSuffix.fileName = QStringLiteral("pid1f01hw0002.bin");
         writeFirmwareFile(folder, otherSuffix);

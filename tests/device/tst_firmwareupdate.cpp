@@ -127,16 +127,16 @@ private:
     // for hardware versions 4 and 5 that fail its checks.
     void makeCatalogue()
     {
-        FirmwareFileSpec good;
+        FirmwareFileRecipe good;
         good.hardwareVersion = 3;
         good.version = 37;
         good.pattern = 5;
         writeFirmwareFile(m_dir.path(), good);
-        FirmwareFileSpec badCrc = good;
+        FirmwareFileRecipe badCrc = good;
         badCrc.hardwareVersion = 4;
         badCrc.breakCrc = true;
         writeFirmwareFile(m_dir.path(), badCrc);
-        FirmwareFileSpec wrongHardware = good;
+        FirmwareFileRecipe wrongHardware = good;
         wrongHardware.hardwareVersion = 5;
         wrongHardware.storedHardwareVersion = 3;
         writeFirmwareFile(m_dir.path(), wrongHardware);
@@ -319,16 +319,16 @@ private Q_SLOTS:
     {
         QFETCH(bool, removed);
         QTemporaryDir dir;
-        FirmwareFileSpec spec;
-        spec.version = 37;
-        const QString path = writeFirmwareFile(dir.path(), spec);
+        FirmwareFileRecipe recipe;
+        recipe.version = 37;
+        const QString path = writeFirmwareFile(dir.path(), recipe);
         FirmwareManager catalogue(nullptr, dir.path());
         QVERIFY(catalogue.findById(0x1F01, 3));
         if (removed) {
             QVERIFY(QFile::remove(path));
         } else {
-            spec.version = 38;
-            writeFirmwareFile(dir.path(), spec);
+            recipe.version = 38;
+            writeFirmwareFile(dir.path(), recipe);
         }
         LogCapture log("kr");
         SimulatedUsbDeviceMonitor monitor;

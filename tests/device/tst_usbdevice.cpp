@@ -118,8 +118,8 @@ private:
         QSignalSpy completed(&sensor, &UsbDeviceBase::requestCompleted);
         if (!sensor.vendorRequestAsync(request))
             return VendorRequest();
-        QTest::qWaitFor([&completed] { return !completed.isEmpty(); });
-        if (completed.size() != 1)
+        if (!QTest::qWaitFor([&completed] { return !completed.isEmpty(); }) ||
+            completed.size() != 1)
             return VendorRequest();
         return completed.first().first().value<VendorRequest>();
     }

@@ -235,13 +235,17 @@ Item {
                     })
                 }
             }
+            // Let go however the wait ends: a handler left connected would act in later tests.
             app.devices.countChanged.connect(takeLoader)
-            var button = Util.findByName(deviceRow(sensor), "updateButton")
-            verify(Util.isShown(button))
-            mouseClick(button)
-            compare(Util.findByName(appWindow, "updateQuestion"), null)
-            tryVerify(function() { return heldAt !== "" }, 10000, "stages: " + stages)
-            app.devices.countChanged.disconnect(takeLoader)
+            try {
+                var button = Util.findByName(deviceRow(sensor), "updateButton")
+                verify(Util.isShown(button))
+                mouseClick(button)
+                compare(Util.findByName(appWindow, "updateQuestion"), null)
+                tryVerify(function() { return heldAt !== "" }, 10000, "stages: " + stages)
+            } finally {
+                app.devices.countChanged.disconnect(takeLoader)
+            }
 
             compare(loader.updateStatusText, "Writing the firmware to the device")
             verify(loader.updating)
@@ -318,17 +322,20 @@ Item {
             function lookForLoader() {
                 loaderSeen = loaderSeen || bootloaderOnTheBus()
             }
+            // Let go however the waits end: a handler left connected would act in later tests.
             app.devices.countChanged.connect(lookForLoader)
-            if (data.answer === "escape")
-                keyClick(Qt.Key_Escape)
-            else
-                mouseClick(Util.findByName(question.contentItem, data.answer))
-            tryCompare(question, "visible", false)
-            if (data.updates) {
-                tryVerify(function() { lookForLoader(); return loaderSeen }, 10000)
+            try {
+                if (data.answer === "escape")
+                    keyClick(Qt.Key_Escape)
+                else
+                    mouseClick(Util.findByName(question.contentItem, data.answer))
+                tryCompare(question, "visible", false)
+                if (data.updates)
+                    tryVerify(function() { lookForLoader(); return loaderSeen }, 10000)
+            } finally {
                 app.devices.countChanged.disconnect(lookForLoader)
-            } else {
-                app.devices.countChanged.disconnect(lookForLoader)
+            }
+            if (!data.updates) {
                 // An update starts with that request, sent as the question is answered.
                 compare(testHook.bootloaderSwitches(address), 0)
                 verify(!bootloaderOnTheBus())

@@ -46,21 +46,21 @@ public:
 // Qt Quick's software scene graph keeps a drawn copy of each image that Qt Quick caches, and
 // deletes the copies of images that left the cache only in the frame after. A run ends with
 // images in the cache and no window left to draw: the copies would leak. A last small window
-// empties the cache and draws that frame.
-static void releaseSoftwareTextures()
+// empties the cache and draws that frame. False when a frame of it was not drawn.
+static bool releaseSoftwareTextures()
 {
     if (qEnvironmentVariable(SceneGraphChoice::quickBackendVariable) != QLatin1String("software"))
-        return;
+        return true;
     QQuickWindow window;
     window.resize(8, 8);
     int frames = 0;
     QObject::connect(&window, &QQuickWindow::frameSwapped, [&frames] { ++frames; });
     window.show();
     if (!QTest::qWaitFor([&frames] { return frames > 0; }, 10000))
-        return;
+        return false;
     window.releaseResources();
     window.update();
-    QTest::qWaitFor([&frames] { return frames > 1; }, 10000);
+    return QTest::qWaitFor([&frames] { return frames > 1; }, 10000);
 }
 
 // Runs tests/qml/tst_*.qml (ctest gives each file a run of its own with -input) with the real
@@ -130,7 +130,11 @@ int main(int argc, char **argv)
     QTEST_SET_MAIN_SOURCE_PATH
     QmlTestSetup setup;
     const int status = quick_test_main_with_setup(argc, argv, "qml", QUICK_TEST_SOURCE_DIR, &setup);
-    releaseSoftwareTextures();
+    if (!releaseSoftwareTextures()) {
+        // Else the run would end in a leak report that names no cause.
+        qWarning("The last window, which frees the drawn copies of cached images, drew no frame");
+        return status != 0 ? status : 1;
+    }
     return status;
 }
 

@@ -72,6 +72,23 @@ const QHash<QString, Usage> &usages()
          {R"(CheckBox { id: owner; checked: true }
              Style.CheckIndicator { id: indicator; control: owner })",
           "owner.checkState = Qt.PartiallyChecked"}},
+        // Not controls: the marks of radio buttons and switches, reached by their files; each
+        // shown unchecked, then checked, pressed and with the focus.
+        {"RadioIndicator",
+         {R"(Column {
+               RadioButton { id: owner }
+               Style.RadioIndicator { id: indicator; control: owner }
+               Style.RadioIndicator { control: RadioButton { checked: true; enabled: false } }
+             })",
+          "owner.checked = true; owner.down = true; owner.forceActiveFocus(Qt.TabFocusReason)"}},
+        {"SwitchIndicator",
+         {R"(Column {
+               Switch { id: owner }
+               Style.SwitchIndicator { id: indicator; control: owner }
+               Style.SwitchIndicator { control: Switch { checked: true; enabled: false } }
+             })",
+          "owner.checked = true; owner.down = true; owner.forceActiveFocus(Qt.TabFocusReason)",
+          "indicator.children[1].x === indicator.width - indicator.children[1].width"}},
         // Not a control: the text of the controls' content items, reached by its file.
         {"ControlText",
          {R"(Style.ControlText { id: label; text: "Label 日本語"; elide: Text.ElideRight })",
@@ -230,7 +247,7 @@ private Q_SLOTS:
         if (!window && !usages().contains(name) &&
             g_messages.join(QString()).contains(QLatin1String("is not a type"))) {
             qInstallMessageHandler(previous);
-            QSKIP("not a control: add how it is used to the table");
+            QFAIL("not a control: add how it is used to the table");
         }
         if (window && QTest::qWaitForWindowExposed(window.get())) {
             keepGlDriverLoaded();

@@ -174,6 +174,20 @@ QList<Session *> listed(RangeData *range)
     return rows;
 }
 
+// Lets the held listing of `storage` list one slice more and holds it again; false when no slice
+// came.
+bool listOneSlice(Storage &storage)
+{
+    QSignalSpy inserted(storage.sessionList(), &QAbstractItemModel::rowsInserted);
+    const QMetaObject::Connection hold =
+        QObject::connect(storage.sessionList(), &QAbstractItemModel::rowsInserted, &storage,
+                         [&storage] { storage.setSessionListingHeld(true); });
+    storage.setSessionListingHeld(false);
+    const bool listed = !inserted.isEmpty() || inserted.wait(10000);
+    QObject::disconnect(hold);
+    return listed;
+}
+
 QStringList describe(const QList<Session *> &sessions)
 {
     QStringList text;
@@ -468,6 +482,125 @@ private Q_SLOTS:
             QCOMPARE(ours->checkedSessionCount(), theirs->checkedSessionCount());
             QCOMPARE(ours->checkState(), theirs->checkState());
         }
+    }
+
+    void neighboursWhileListing_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::newRow("later practices listed later") << "time";
+        QTest::newRow("earlier practices listed later") << "reverse";
+    }
+
+    // A practice opened while the store is still being listed stays open as the rest comes in;
+    // previous and next follow the practices listed meanwhile and in the end, and step past the
+    // practices without shots between them.
+    void neighboursWhileListing()
+    {
+        QFETCH(QString, order);
+        const bool later = order == QLatin1String("time");
+        const QString written = listedStoreFile(order);
+        QVERIFY(!written.isEmpty());
+        StoredCatalogue c(Storage::SessionListing::InSlices, written);
+        c.storage.setSessionListingHeld(true);
+        RangeData *range = c.newRange();
+        range->gotoCatalogMode();
+        QVERIFY(listOneSlice(c.storage));
+        Shooter *anna = c.shooter(QStringLiteral("Anna"));
+        QCOMPARE(range->catalogSelectedShooter(), anna);
+        QVERIFY(c.expected(anna).size() >= 2);
+
+        // The latest practice listed so far, or the earliest.
+        range->gotoSessionViewStep();
+        if (later) {
+            while (range->nextSessionAvailable())
+                range->gotoNextSession();
+        }
+        Session *shown = range->session();
+        QCOMPARE(shown, later ? c.expected(anna).last() : c.expected(anna).first());
+        QCOMPARE(range->previousSessionAvailable(), later);
+        QCOMPARE(range->nextSessionAvailable(), !later);
+
+        QVERIFY(listOneSlice(c.storage));
+        QVERIFY(!c.storage.sessionsListed());
+        QVERIFY(c.expected(anna).indexOf(shown) != (later ? c.expected(anna).size() - 1 : 0));
+        QCOMPARE(range->session(), shown);
+        QCOMPARE(range->catalogSelectedSession(), shown);
+        QVERIFY(range->previousSessionAvailable());
+        QVERIFY(range->nextSessionAvailable());
+
+        c.storage.setSessionListingHeld(false);
+        QTRY_VERIFY_WITH_TIMEOUT(c.storage.sessionsListed(), 30000);
+        QCOMPARE(range->session(), shown);
+        QCOMPARE(range->catalogSelectedSession(), shown);
+        QVERIFY(range->previousSessionAvailable());
+        QVERIFY(range->nextSessionAvailable());
+        // Anna's practices without shots lie between those with shots.
+        const QList<Session *> all = c.expected(anna);
+        const int at = all.indexOf(shown);
+        QVERIFY(at > 0 && at < all.size() - 1);
+        range->gotoNextSession();
+        QCOMPARE(range->session(), all.at(at + 1));
+        range->gotoPreviousSession();
+        range->gotoPreviousSession();
+        QCOMPARE(range->session(), all.at(at - 1));
+    }
+
+    // Once the store is listed, the practice that the range chose stays chosen when an earlier
+    // one comes in (an import): only a listing under way moves the choice to its first row.
+    void choiceStaysAfterTheListing()
+    {
+        StoredCatalogue c(Storage::SessionListing::InSlices, listedStoreFile(QStringLiteral("time")));
+        RangeData *range = c.newRange();
+        range->gotoCatalogMode();
+        QTRY_VERIFY_WITH_TIMEOUT(c.storage.sessionsListed(), 30000);
+        Shooter *anna = c.shooter(QStringLiteral("Anna"));
+        Session *first = c.expected(anna).value(0);
+        QVERIFY(first);
+        QCOMPARE(range->catalogSelectedSession(), first);
+        Session *earlier =
+            storagefixture::newSession(c.storage, QStringLiteral("Anna"), first->timer() - 1000);
+        earlier->set_summaryShotCount(2);
+        QCOMPARE(listed(range).value(0), earlier);
+        QCOMPARE(range->catalogSelectedSession(), first);
+    }
+
+    void jobsWhileListingTakeEveryTickedPractice_data()
+    {
+        QTest::addColumn<QString>("job");
+        QTest::newRow("export") << "export";
+        QTest::newRow("deletion") << "delete";
+    }
+
+    // Everything ticked while the store is still being listed: the export or the deletion takes
+    // every practice with shots, the unlisted ones too.
+    void jobsWhileListingTakeEveryTickedPractice()
+    {
+        QFETCH(QString, job);
+        StoredCatalogue c(Storage::SessionListing::InSlices,
+                          listedStoreFile(QStringLiteral("shuffled")));
+        c.storage.setSessionListingHeld(true);
+        RangeData *range = c.newRange();
+        range->gotoCatalogMode();
+        QVERIFY(listOneSlice(c.storage));
+        c.storage.toggleCheckState();
+        QVERIFY(!c.storage.sessionsListed());
+        if (job == QLatin1String("export"))
+            range->exportSessions(QUrl::fromLocalFile(c.dir.filePath(QStringLiteral("all"))));
+        else
+            range->catalogDeleteSelection();
+        QVERIFY(c.storage.sessionsListed());
+        QVERIFY(c.storage.jobInProgress());
+        const QList<Session *> withShots = c.expected(nullptr);
+        QCOMPARE(withShots.size(), listedRows - listedRows / 4);
+        QList<Session *> taken;
+        for (Session *session : c.storage.jobSessionList()->items())
+            taken.append(session);
+        const auto byId = [](const Session *a, const Session *b) { return a->storageId < b->storageId; };
+        std::sort(taken.begin(), taken.end(), byId);
+        QList<Session *> expected = withShots;
+        std::sort(expected.begin(), expected.end(), byId);
+        QCOMPARE(taken, expected);
+        c.storage.jobCancel();
     }
 
     // Opening the first practice and stepping forward and back walks the list in its order.

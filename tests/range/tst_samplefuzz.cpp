@@ -63,6 +63,10 @@ double wildValue(QRandomGenerator &random)
     return values[random.bounded(int(sizeof values / sizeof values[0]))];
 }
 
+// GCC 12 takes the data of a Qt container for a pointer into the container's 24-byte header and
+// warns of every write past it; the packet holds all 55 bytes written here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
 ByteVector packetBlock(const VelkoKRBase::Sample &s, QRandomGenerator &random)
 {
     ByteVector f(55, 0);
@@ -88,6 +92,7 @@ ByteVector packetBlock(const VelkoKRBase::Sample &s, QRandomGenerator &random)
     WireBytes::putU32(block.data() + 1, quint32(f.size()));
     return block + f;
 }
+#pragma GCC diagnostic pop
 
 // A range shooting, calibrating and previewing on the pistol face at 10 m, with the training
 // database the session is written to in the end. Counts what the input accounts for.

@@ -870,9 +870,11 @@ void TestStorageJobs::quietImport()
 // whole with the reason, whether the practice is new or a later state of a stored one, and the
 // store keeps every byte; a practice at the program's bounds comes in. However large the
 // document, the job leaves the event loop free often enough for the window to draw: the longest
-// gap between two turns of a timer of 1 ms is measured against a bound many times the 100 ms that
-// a frame may take. The gap is the thread's processor time, the work of one step: the clock's
-// time between two turns also holds every wait for a processor on a busy machine.
+// gap between two turns of a timer of 1 ms is measured against three times the 100 ms that a
+// frame may take. The gap is the thread's processor time, the work of one step: the clock's
+// time between two turns also holds every wait for a processor on a busy machine. The sanitizer
+// build's unoptimised, instrumented code takes seven to thirteen times the program's processor
+// time for the same step: its bound is four times as long.
 void TestStorageJobs::practicesBeyondWhatTheProgramRecords_data()
 {
     QTest::addColumn<bool>("known");
@@ -961,7 +963,12 @@ void TestStorageJobs::practicesBeyondWhatTheProgramRecords()
     lastTurn = threadMs();
     QVERIFY(finish(storage));
     turns.stop();
-    QVERIFY2(longestGap < 2000, qPrintable(QStringLiteral("%1 ms").arg(longestGap)));
+#if defined(__SANITIZE_ADDRESS__)
+    const double bound = 4 * 300;
+#else
+    const double bound = 300;
+#endif
+    QVERIFY2(longestGap < bound, qPrintable(QStringLiteral("%1 ms").arg(longestGap)));
 
     const QString name = QFileInfo(document).fileName();
     if (reason.isEmpty()) {
