@@ -265,15 +265,63 @@ ColumnLayout {
                 anchors.margins: app.style.spacing
                 height: replayLayout.height
 
-                RowLayout {
+                // Play, stop, the time and the slider side by side, the slider taking the rest of
+                // the bar and at least three grid units. Placed by hand: in a narrow target
+                // (a quarter pane at a large font) the time goes under the buttons and the slider
+                // under the time, each to the next row only where it does not fit beside, so that
+                // nothing lies over anything else and the time is elided only where the whole bar
+                // is narrower than it.
+                Item {
                     id: replayLayout
+
+                    readonly property real gap: app.style.smallSpacing
+                    readonly property real sliderRoom: 3 * app.style.gridUnit
+                    readonly property real buttonsEnd: replayButton.width
+                            + (stopReplayButton.visible ? gap + stopReplayButton.width : 0)
+                    readonly property real timeWidth: Math.min(hintReplayLabel.implicitWidth, width)
+                    readonly property int timeRow: buttonsEnd + gap + timeWidth <= width ? 0 : 1
+                    readonly property real timeX: timeRow === 0 ? buttonsEnd + gap : 0
+                    readonly property int sliderRow: timeX + timeWidth + gap + sliderRoom <= width
+                                                     ? timeRow : timeRow + 1
+                    readonly property real sliderX: sliderRow === timeRow ? timeX + timeWidth + gap : 0
+                    // The height of each row, and where it starts.
+                    readonly property var rowHeights: {
+                        var heights = [Math.max(replayButton.implicitHeight,
+                                                stopReplayButton.visible ? stopReplayButton.implicitHeight : 0)]
+                        function take(row, h) {
+                            while (heights.length <= row)
+                                heights.push(0)
+                            heights[row] = Math.max(heights[row], h)
+                        }
+                        if (replayLabel.visible)
+                            take(timeRow, replayLabel.implicitHeight)
+                        if (replaySlider.visible)
+                            take(sliderRow, replaySlider.implicitHeight)
+                        return heights
+                    }
+
+                    function rowTop(row) {
+                        var y = 0
+                        for (var i = 0; i < row && i < rowHeights.length; ++i)
+                            y += rowHeights[i]
+                        return y
+                    }
+
+                    // A row that holds nothing shown has no height.
+                    function placed(row, h) {
+                        return rowTop(row) + Math.round(((rowHeights[row] || 0) - h) / 2)
+                    }
+
                     anchors.top: parent.top
                     anchors.left: parent.left
                     anchors.right: parent.right
+                    height: rowTop(rowHeights.length)
 
                     ImageToolButton {
                         id: replayButton
                         objectName: "replayButton"
+                        x: 0
+                        y: replayLayout.placed(0, height)
                         focusPolicy: Qt.NoFocus
                         source: replayLayout2.replayActive && !replayLayout2.selection.replayPaused
                                 ? "qrc:/images/ic_pause_48px.svg" : "qrc:/images/ic_play_arrow_48px.svg"
@@ -285,6 +333,8 @@ ColumnLayout {
                     ImageToolButton {
                         id: stopReplayButton
                         objectName: "stopReplayButton"
+                        x: replayButton.width + replayLayout.gap
+                        y: replayLayout.placed(0, height)
                         focusPolicy: Qt.NoFocus
                         source: "qrc:/images/ic_stop_48px.svg"
                         text: qsTr("Stop replay")
@@ -296,18 +346,14 @@ ColumnLayout {
                         visible: false
                         text: replayLayout2.selection ? replayLayout2.selection.getPositionString(-999.999) : ""
                     }
+                    // As wide as the widest position, so that it does not jump while the replay
+                    // runs.
                     Label {
                         id: replayLabel
                         objectName: "replayLabel"
-                        // The width of the widest position, so that it does not jump while the
-                        // replay runs; in a narrow target the slider keeps three grid units and
-                        // the position elides.
-                        readonly property real room: replayLayout.width - replayButton.width
-                                                     - stopReplayButton.width
-                                                     - 3 * replayLayout.spacing
-                                                     - 3 * app.style.gridUnit
-                        Layout.minimumWidth: Math.max(0, Math.min(hintReplayLabel.implicitWidth, room))
-                        Layout.maximumWidth: Layout.minimumWidth
+                        x: replayLayout.timeX
+                        y: replayLayout.placed(replayLayout.timeRow, height)
+                        width: replayLayout.timeWidth
                         elide: Text.ElideRight
                         horizontalAlignment: Text.AlignHCenter
                         visible: replayLayout2.replayActive
@@ -316,7 +362,9 @@ ColumnLayout {
                     Slider {
                         id: replaySlider
                         objectName: "replaySlider"
-                        Layout.fillWidth: true
+                        x: replayLayout.sliderX
+                        y: replayLayout.placed(replayLayout.sliderRow, height)
+                        width: replayLayout.width - x
                         focusPolicy: Qt.NoFocus
                         visible: replayLayout2.replayActive
                         from: replayLayout2.selection ? replayLayout2.selection.startPosition : 0
