@@ -284,44 +284,35 @@ ColumnLayout {
                     readonly property int sliderRow: timeX + timeWidth + gap + sliderRoom <= width
                                                      ? timeRow : timeRow + 1
                     readonly property real sliderX: sliderRow === timeRow ? timeX + timeWidth + gap : 0
-                    // The height of each row, and where it starts.
-                    readonly property var rowHeights: {
-                        var heights = [Math.max(replayButton.implicitHeight,
-                                                stopReplayButton.visible ? stopReplayButton.implicitHeight : 0)]
-                        function take(row, h) {
-                            while (heights.length <= row)
-                                heights.push(0)
-                            heights[row] = Math.max(heights[row], h)
-                        }
-                        if (replayLabel.visible)
-                            take(timeRow, replayLabel.implicitHeight)
-                        if (replaySlider.visible)
-                            take(sliderRow, replaySlider.implicitHeight)
-                        return heights
-                    }
+                    // The height of each row: the tallest of what it holds.
+                    readonly property real row0Height: Math.max(
+                        replayButton.implicitHeight,
+                        stopReplayButton.visible ? stopReplayButton.implicitHeight : 0,
+                        replayLabel.visible && timeRow === 0 ? replayLabel.implicitHeight : 0,
+                        replaySlider.visible && sliderRow === 0 ? replaySlider.implicitHeight : 0)
+                    readonly property real row1Height: Math.max(
+                        replayLabel.visible && timeRow === 1 ? replayLabel.implicitHeight : 0,
+                        replaySlider.visible && sliderRow === 1 ? replaySlider.implicitHeight : 0)
+                    readonly property real row2Height:
+                        replaySlider.visible && sliderRow === 2 ? replaySlider.implicitHeight : 0
 
-                    function rowTop(row) {
-                        var y = 0
-                        for (var i = 0; i < row && i < rowHeights.length; ++i)
-                            y += rowHeights[i]
-                        return y
-                    }
-
-                    // A row that holds nothing shown has no height.
+                    // Where an item of this height stands in the row, centred.
                     function placed(row, h) {
-                        return rowTop(row) + Math.round(((rowHeights[row] || 0) - h) / 2)
+                        var top = row === 0 ? 0 : row === 1 ? row0Height : row0Height + row1Height
+                        var rowHeight = row === 0 ? row0Height : row === 1 ? row1Height : row2Height
+                        return top + Math.round((rowHeight - h) / 2)
                     }
 
                     anchors.top: parent.top
                     anchors.left: parent.left
                     anchors.right: parent.right
-                    height: rowTop(rowHeights.length)
+                    height: row0Height + row1Height + row2Height
 
                     ImageToolButton {
                         id: replayButton
                         objectName: "replayButton"
                         x: 0
-                        y: replayLayout.placed(0, height)
+                        y: replayLayout.placed(0, implicitHeight)
                         focusPolicy: Qt.NoFocus
                         source: replayLayout2.replayActive && !replayLayout2.selection.replayPaused
                                 ? "qrc:/images/ic_pause_48px.svg" : "qrc:/images/ic_play_arrow_48px.svg"
@@ -334,7 +325,7 @@ ColumnLayout {
                         id: stopReplayButton
                         objectName: "stopReplayButton"
                         x: replayButton.width + replayLayout.gap
-                        y: replayLayout.placed(0, height)
+                        y: replayLayout.placed(0, implicitHeight)
                         focusPolicy: Qt.NoFocus
                         source: "qrc:/images/ic_stop_48px.svg"
                         text: qsTr("Stop replay")
@@ -352,7 +343,7 @@ ColumnLayout {
                         id: replayLabel
                         objectName: "replayLabel"
                         x: replayLayout.timeX
-                        y: replayLayout.placed(replayLayout.timeRow, height)
+                        y: replayLayout.placed(replayLayout.timeRow, implicitHeight)
                         width: replayLayout.timeWidth
                         elide: Text.ElideRight
                         horizontalAlignment: Text.AlignHCenter
@@ -363,7 +354,7 @@ ColumnLayout {
                         id: replaySlider
                         objectName: "replaySlider"
                         x: replayLayout.sliderX
-                        y: replayLayout.placed(replayLayout.sliderRow, height)
+                        y: replayLayout.placed(replayLayout.sliderRow, implicitHeight)
                         width: replayLayout.width - x
                         focusPolicy: Qt.NoFocus
                         visible: replayLayout2.replayActive

@@ -431,6 +431,8 @@ Item {
             return [
                 { tag: "French, font 14", locale: "fr", size: 14 },
                 { tag: "French, default font", locale: "fr", size: 0 },
+                { tag: "French, 14 points chosen on the preferences during the replay",
+                  locale: "fr", size: 14, during: true },
                 { tag: "Japanese, font 14", locale: "ja", size: 14 },
                 { tag: "English, font 14", locale: "en", size: 14 }
             ]
@@ -438,7 +440,7 @@ Item {
 
         function test_replayBarInTheGrid(data) {
             app.translations.currentIndex = app.translations.locales.indexOf(data.locale)
-            if (data.size > 0)
+            if (data.size > 0 && !data.during)
                 setFont(data.size)
             while (app.ranges.count < 4)
                 app.newRange()
@@ -463,13 +465,28 @@ Item {
             var play = findIn(page, "replayButton")
             tryCompare(play, "enabled", true)
             var selection = range.traceSelection
+            testHook.takeWarnings()
             // Started, and paused once it shows running, as a user stops it to look.
             mouseClick(play)
             tryCompare(selection, "replayActive", true)
             settle()
             mouseClick(play)
             settle()
-            save("grid_replay_" + data.locale + "_" + (data.size > 0 ? data.size : "default"))
+            // The page is made anew, at the new font, while the replay is on.
+            if (data.during) {
+                mouseClick(findIn(win.header, "modeButtonSettingsEditorMode"))
+                tryCompare(app, "mode", App.SettingsEditorMode)
+                settle()
+                setFont(data.size)
+                settle()
+                mouseClick(findIn(win.header, "modeButtonShootingViewMode"))
+                tryCompare(app, "mode", App.ShootingViewMode)
+                settle()
+                page = pageOf(range)
+                play = findIn(page, "replayButton")
+            }
+            save("grid_replay_" + data.locale + "_" + (data.size > 0 ? data.size : "default")
+                 + (data.during ? "_during" : ""))
             verify(selection.replayActive && selection.replayPaused, "a paused replay")
             // Left to right, each beside the one before it or in a row below all before it.
             var items = ["replayButton", "stopReplayButton", "replayLabel", "replaySlider"].map(
@@ -494,6 +511,7 @@ Item {
             var label = findIn(page, "replayLabel")
             verify(!label.truncated, "the time \"" + label.text + "\" whole")
             verifyFits("the replay bar in the grid")
+            compare(layoutWarnings(), [])
             // The handle at the slider's end ends the replay's time there.
             var slider = findIn(page, "replaySlider")
             mouseDrag(slider, slider.leftPadding + 1, slider.height / 2, slider.width, 0)
