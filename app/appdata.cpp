@@ -572,6 +572,17 @@ void AppData::clearAttentionWhenSeen()
         set_attentionNeeded(false);
 }
 
+QUrl AppData::documentDialogFolder() const
+{
+    const QStringList folders{QUrl(documentFolder()).toLocalFile(),
+                              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)};
+    for (const QString &folder : folders) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return QUrl::fromLocalFile(QFileInfo(folder).absoluteFilePath());
+    }
+    return QUrl::fromLocalFile(QDir::homePath());
+}
+
 QString AppData::secondsToString(int seconds)
 {
     const int hours = seconds / 3600;

@@ -216,6 +216,10 @@ public:
     Q_INVOKABLE static QString secondsToString(int seconds);
     Q_INVOKABLE static int countUtf8Bytes(const QString &text);
     Q_INVOKABLE static RealValue newRealValue(double value, int units);
+    // Where the file dialogs open: the folder of `documentFolder`, else the user's documents,
+    // else the home folder, the first that exists (a dialog told a missing folder shows the
+    // folder the program was started from).
+    Q_INVOKABLE QUrl documentDialogFolder() const;
 
     // The mains frequency for a country: `mode` 1 gives 50 Hz, 2 gives 60 Hz, 0 the country's
     // own (60 Hz for the Americas' 60 Hz grids, Japan, the Koreas, ...), any other value 50.

@@ -8,6 +8,8 @@ Pane {
     id: root
     objectName: "showMessageAndQuit"
     padding: app.style.largeSpacing
+    // The stack hands its keys to the page, and the page to its one button.
+    focus: true
 
     contentItem: ColumnLayout {
         spacing: app.style.spacing
@@ -35,11 +37,22 @@ Pane {
             Layout.maximumWidth: root.availableWidth
             Layout.alignment: Qt.AlignHCenter
         }
+        // The only way on, so it has the keys from the start, framed as their target: Return,
+        // Enter and Space press it, and Escape too, which leaves the page as closing the window
+        // does (as a message box with one button takes Escape for it).
         Button {
             objectName: "quitButton"
             text: qsTr("Quit")
             Layout.alignment: Qt.AlignHCenter
+            focus: true
+            onActiveFocusChanged: {
+                if (activeFocus)
+                    focusReason = Qt.TabFocusReason
+            }
             onClicked: qApp.quit()
+            Keys.onReturnPressed: qApp.quit()
+            Keys.onEnterPressed: qApp.quit()
+            Keys.onEscapePressed: qApp.quit()
         }
         Item {
             Layout.fillHeight: true

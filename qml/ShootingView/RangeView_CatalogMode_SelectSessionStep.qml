@@ -20,11 +20,12 @@ Pane {
 
     padding: 0
 
-    // Where the file dialogs open: the folder of the document last imported or exported, else
-    // the user's documents.
-    readonly property url documentFolder: app.documentFolder !== ""
-            ? app.documentFolder
-            : Platform.StandardPaths.writableLocation(Platform.StandardPaths.DocumentsLocation)
+    // Each opening starts where the last document was imported from or exported to, else in
+    // the user's documents (told on every opening: the dialog keeps where it was cancelled).
+    function openDialog(dialog) {
+        dialog.folder = app.documentDialogFolder()
+        dialog.open()
+    }
 
     function rememberFolder(url) {
         var text = String(url)
@@ -67,7 +68,6 @@ Pane {
         objectName: "importDialog"
         title: qsTr("Select file(s) to import from")
         fileMode: Platform.FileDialog.OpenFiles
-        folder: root.documentFolder
         nameFilters: [qsTr("Velko files (*.%1)").arg(app.storage.exportFileExtension)]
         acceptLabel: qsTr("Import")
         onAccepted: root.importFrom(importDialog.files)
@@ -78,7 +78,6 @@ Pane {
         objectName: "exportDialog"
         title: qsTr("Select file to export to")
         fileMode: Platform.FileDialog.SaveFile
-        folder: root.documentFolder
         nameFilters: [qsTr("Velko files (*.%1)").arg(app.storage.exportFileExtension)]
         defaultSuffix: app.storage.exportFileExtension
         acceptLabel: qsTr("Export")
@@ -440,14 +439,14 @@ Pane {
                 Button {
                     objectName: "importButton"
                     text: qsTr("Import")
-                    onClicked: importDialog.open()
+                    onClicked: root.openDialog(importDialog)
                 }
                 Button {
                     objectName: "exportButton"
                     text: qsTr("Export")
                     enabled: !!root.range && root.range.catalogExportEnabled
                     onClicked: {
-                        exportDialog.open()
+                        root.openDialog(exportDialog)
                         // A name for the document made from the checked sessions, in the folder
                         // where the dialog opened (a dialog takes a name once it is shown).
                         exportDialog.currentFile = String(exportDialog.folder) + "/"

@@ -15,7 +15,9 @@ Item {
     readonly property real gap: app.style.smallSpacing
 
     implicitWidth: homeButton.implicitWidth + gap + placeholder.implicitWidth
-    implicitHeight: Math.max(homeButton.implicitHeight, placeholder.implicitHeight)
+    // The buttons' rows keep the gap above and below them: buttons taller than "Home" (a large
+    // font, Japanese, a second row) would otherwise touch the page's edge, the pane's frame.
+    implicitHeight: Math.max(homeButton.implicitHeight, placeholder.implicitHeight + 2 * gap)
 
     ImageToolButton {
         id: homeButton

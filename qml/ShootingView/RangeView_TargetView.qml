@@ -265,15 +265,54 @@ ColumnLayout {
                 anchors.margins: app.style.spacing
                 height: replayLayout.height
 
-                RowLayout {
+                // Play, stop, the time and the slider side by side, the slider taking the rest of
+                // the bar and at least three grid units. Placed by hand: in a narrow target
+                // (a quarter pane at a large font) the time goes under the buttons and the slider
+                // under the time, each to the next row only where it does not fit beside, so that
+                // nothing lies over anything else and the time is elided only where the whole bar
+                // is narrower than it.
+                Item {
                     id: replayLayout
+
+                    readonly property real gap: app.style.smallSpacing
+                    readonly property real sliderRoom: 3 * app.style.gridUnit
+                    readonly property real buttonsEnd: replayButton.width
+                            + (stopReplayButton.visible ? gap + stopReplayButton.width : 0)
+                    readonly property real timeWidth: Math.min(hintReplayLabel.implicitWidth, width)
+                    readonly property int timeRow: buttonsEnd + gap + timeWidth <= width ? 0 : 1
+                    readonly property real timeX: timeRow === 0 ? buttonsEnd + gap : 0
+                    readonly property int sliderRow: timeX + timeWidth + gap + sliderRoom <= width
+                                                     ? timeRow : timeRow + 1
+                    readonly property real sliderX: sliderRow === timeRow ? timeX + timeWidth + gap : 0
+                    // The height of each row: the tallest of what it holds.
+                    readonly property real row0Height: Math.max(
+                        replayButton.implicitHeight,
+                        stopReplayButton.visible ? stopReplayButton.implicitHeight : 0,
+                        replayLabel.visible && timeRow === 0 ? replayLabel.implicitHeight : 0,
+                        replaySlider.visible && sliderRow === 0 ? replaySlider.implicitHeight : 0)
+                    readonly property real row1Height: Math.max(
+                        replayLabel.visible && timeRow === 1 ? replayLabel.implicitHeight : 0,
+                        replaySlider.visible && sliderRow === 1 ? replaySlider.implicitHeight : 0)
+                    readonly property real row2Height:
+                        replaySlider.visible && sliderRow === 2 ? replaySlider.implicitHeight : 0
+
+                    // Where an item of this height stands in the row, centred.
+                    function placed(row, h) {
+                        var top = row === 0 ? 0 : row === 1 ? row0Height : row0Height + row1Height
+                        var rowHeight = row === 0 ? row0Height : row === 1 ? row1Height : row2Height
+                        return top + Math.round((rowHeight - h) / 2)
+                    }
+
                     anchors.top: parent.top
                     anchors.left: parent.left
                     anchors.right: parent.right
+                    height: row0Height + row1Height + row2Height
 
                     ImageToolButton {
                         id: replayButton
                         objectName: "replayButton"
+                        x: 0
+                        y: replayLayout.placed(0, implicitHeight)
                         focusPolicy: Qt.NoFocus
                         source: replayLayout2.replayActive && !replayLayout2.selection.replayPaused
                                 ? "qrc:/images/ic_pause_48px.svg" : "qrc:/images/ic_play_arrow_48px.svg"
@@ -285,6 +324,8 @@ ColumnLayout {
                     ImageToolButton {
                         id: stopReplayButton
                         objectName: "stopReplayButton"
+                        x: replayButton.width + replayLayout.gap
+                        y: replayLayout.placed(0, implicitHeight)
                         focusPolicy: Qt.NoFocus
                         source: "qrc:/images/ic_stop_48px.svg"
                         text: qsTr("Stop replay")
@@ -296,18 +337,14 @@ ColumnLayout {
                         visible: false
                         text: replayLayout2.selection ? replayLayout2.selection.getPositionString(-999.999) : ""
                     }
+                    // As wide as the widest position, so that it does not jump while the replay
+                    // runs.
                     Label {
                         id: replayLabel
                         objectName: "replayLabel"
-                        // The width of the widest position, so that it does not jump while the
-                        // replay runs; in a narrow target the slider keeps three grid units and
-                        // the position elides.
-                        readonly property real room: replayLayout.width - replayButton.width
-                                                     - stopReplayButton.width
-                                                     - 3 * replayLayout.spacing
-                                                     - 3 * app.style.gridUnit
-                        Layout.minimumWidth: Math.max(0, Math.min(hintReplayLabel.implicitWidth, room))
-                        Layout.maximumWidth: Layout.minimumWidth
+                        x: replayLayout.timeX
+                        y: replayLayout.placed(replayLayout.timeRow, implicitHeight)
+                        width: replayLayout.timeWidth
                         elide: Text.ElideRight
                         horizontalAlignment: Text.AlignHCenter
                         visible: replayLayout2.replayActive
@@ -316,7 +353,9 @@ ColumnLayout {
                     Slider {
                         id: replaySlider
                         objectName: "replaySlider"
-                        Layout.fillWidth: true
+                        x: replayLayout.sliderX
+                        y: replayLayout.placed(replayLayout.sliderRow, implicitHeight)
+                        width: replayLayout.width - x
                         focusPolicy: Qt.NoFocus
                         visible: replayLayout2.replayActive
                         from: replayLayout2.selection ? replayLayout2.selection.startPosition : 0

@@ -17,6 +17,11 @@ Pane {
         return count < root.columnsByCount.length ? root.columnsByCount[count] : 4
     }
 
+    // Read while the grid is shown: a grid made and taken away in one pass of the event loop
+    // (clicks in quick succession) still places its keys after it, when its names no longer
+    // reach the application object.
+    readonly property var keysRange: app.keysRange
+
     // Only where no pane has them, so that a range added or closed elsewhere takes nothing away.
     function placeKeys() {
         var chosen = null
@@ -26,7 +31,7 @@ Pane {
                 continue
             if (pane.focus)
                 return
-            if (!chosen || (pane.range && pane.range === app.keysRange))
+            if (!chosen || (pane.range && pane.range === root.keysRange))
                 chosen = pane
         }
         if (chosen)

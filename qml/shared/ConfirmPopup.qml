@@ -25,7 +25,15 @@ Popup {
     x: parent ? (parent.width - width) * 0.5 : 0
     y: parent ? (parent.height - height) * 0.5 : 0
 
-    onOpened: buttonClicked = false
+    // Every opening starts on the accepting button, framed as the keys' target: the pop-up
+    // would otherwise keep the keys on "Cancel" if the last answer was given there, unframed,
+    // and Return would cancel. The frame shows for focus given by keys, as Tab gives it.
+    onAboutToShow: acceptButton.focus = true
+    onOpened: {
+        buttonClicked = false
+        if (acceptButton.activeFocus)
+            acceptButton.focusReason = Qt.TabFocusReason
+    }
     onClosed: {
         if (!buttonClicked)
             rejected()

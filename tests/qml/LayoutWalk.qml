@@ -465,7 +465,8 @@ Item {
 
         // The buttons of a step page's footer are whole: inside the page, in rows that the page
         // makes room for, each with its text unless it alone is wider than the row (then it is
-        // narrowed and shows the text on hover).
+        // narrowed and shows the text on hover), and clear of the page's bottom edge (the pane's
+        // frame or the window's edge) by a small spacing.
         function footerProblems() {
             var problems = []
             var homes = shownItems("homeButton")
@@ -488,8 +489,12 @@ Item {
                         continue
                     var what = "the footer's " + check.describe(button) + " "
                             + check.describeRect(check.rectOf(button))
-                    if (!check.inside(check.rectOf(button), page))
+                    var box = check.rectOf(button)
+                    if (!check.inside(box, page))
                         problems.push(what + " is cut by its page " + check.describeRect(page))
+                    else if (box.y + box.h > page.y + page.h - app.style.smallSpacing + check.tolerance)
+                        problems.push(what + " touches the bottom of its page "
+                                      + check.describeRect(page))
                     if (button.contentItem && button.contentItem.truncated
                             && button.implicitWidth <= row.width)
                         problems.push(what + " is elided in a row of " + row.width + " with room for its "

@@ -699,6 +699,12 @@ bool TestHook::removeFile(const QString &path) const
     return !QFile::exists(path) || QFile::remove(path);
 }
 
+bool TestHook::removeFolder(const QString &path) const
+{
+    QDir folder(path);
+    return !folder.exists() || folder.removeRecursively();
+}
+
 QVariant TestHook::setting(const QString &key) const
 {
     return QSettings().value(key);
@@ -877,6 +883,7 @@ QVariantMap TestHook::fileDialogState() const
                  popup ? QString::fromLatin1(popup->metaObject()->className()) : QString());
     QFileDialog *dialog = shownFileDialog();
     state.insert(QStringLiteral("shown"), dialog != nullptr);
+    state.insert(QStringLiteral("folder"), dialog ? dialog->directory().absolutePath() : QString());
     const QLineEdit *field = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
                                     : nullptr;
     state.insert(QStringLiteral("active"),

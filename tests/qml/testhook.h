@@ -166,6 +166,8 @@ public:
 
     // Removes a file (left by an earlier run); true when it is gone.
     Q_INVOKABLE bool removeFile(const QString &path) const;
+    // Removes a folder with everything in it; true when it is gone.
+    Q_INVOKABLE bool removeFolder(const QString &path) const;
     Q_INVOKABLE bool fileExists(const QString &path) const { return QFileInfo::exists(path); }
 
     // The value stored in the settings under the key (undefined when absent).
@@ -212,8 +214,9 @@ public:
     Q_INVOKABLE void emulateWindowManager(bool on);
     // What a person typing into a file dialog sees: shown (a file dialog is), active (it has the
     // activation and its name field the keys), completions (the names that the field's
-    // completer has for what is typed, as far as it has read the folder), and popup (the class
-    // of the widget pop-up now open anywhere, such as the completer's list; empty when none).
+    // completer has for what is typed, as far as it has read the folder), popup (the class
+    // of the widget pop-up now open anywhere, such as the completer's list; empty when none) and
+    // folder (the path of the folder it shows; empty when none is shown).
     Q_INVOKABLE QVariantMap fileDialogState() const;
 
     // The print dialog is a window of the hook's own from the hook's creation on: modal like Qt's,

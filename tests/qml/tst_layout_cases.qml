@@ -424,6 +424,102 @@ Item {
             compare(range.session.shots.count, 1)
         }
 
+        // The replay bar of a stored practice in a quarter pane: its buttons, the time and the
+        // slider stand side by side, none over another, in a language with a long time text
+        // and at a large font; the slider still takes the user's hand.
+        function test_replayBarInTheGrid_data() {
+            return [
+                { tag: "French, font 14", locale: "fr", size: 14 },
+                { tag: "French, default font", locale: "fr", size: 0 },
+                { tag: "French, 14 points chosen on the preferences during the replay",
+                  locale: "fr", size: 14, during: true },
+                { tag: "Japanese, font 14", locale: "ja", size: 14 },
+                { tag: "English, font 14", locale: "en", size: 14 }
+            ]
+        }
+
+        function test_replayBarInTheGrid(data) {
+            app.translations.currentIndex = app.translations.locales.indexOf(data.locale)
+            if (data.size > 0 && !data.during)
+                setFont(data.size)
+            while (app.ranges.count < 4)
+                app.newRange()
+            var name = "Layout Case Replay " + (++shooterNumber)
+            // An aiming of half a minute: the replay runs long enough to be paused by hand.
+            testHook.createSession({ shooter: name, timer: 1546300800000,
+                                     shots: [[{ x: 3, y: -2, ms: 30000 }]] })
+            var range = app.ranges.get(0)
+            range.gotoCatalogMode()
+            var shooters = app.storage.sortedShooters
+            range.catalogSelectedShooter = null
+            for (var i = 0; i < shooters.count; ++i) {
+                if (shooters.get(i).name === name)
+                    range.catalogSelectedShooter = shooters.get(i)
+            }
+            tryVerify(function() { return !!range.catalogSelectedSession })
+            settle()
+            mouseClick(findIn(pageOf(range), "openButton"))
+            tryCompare(range, "catalogStep", RangeData.SessionViewStep)
+            settle()
+            var page = pageOf(range)
+            var play = findIn(page, "replayButton")
+            tryCompare(play, "enabled", true)
+            var selection = range.traceSelection
+            testHook.takeWarnings()
+            // Started, and paused once it shows running, as a user stops it to look.
+            mouseClick(play)
+            tryCompare(selection, "replayActive", true)
+            settle()
+            mouseClick(play)
+            settle()
+            // The page is made anew, at the new font, while the replay is on.
+            if (data.during) {
+                mouseClick(findIn(win.header, "modeButtonSettingsEditorMode"))
+                tryCompare(app, "mode", App.SettingsEditorMode)
+                settle()
+                setFont(data.size)
+                settle()
+                mouseClick(findIn(win.header, "modeButtonShootingViewMode"))
+                tryCompare(app, "mode", App.ShootingViewMode)
+                settle()
+                page = pageOf(range)
+                play = findIn(page, "replayButton")
+            }
+            save("grid_replay_" + data.locale + "_" + (data.size > 0 ? data.size : "default")
+                 + (data.during ? "_during" : ""))
+            verify(selection.replayActive && selection.replayPaused, "a paused replay")
+            // Left to right, each beside the one before it or in a row below all before it.
+            var items = ["replayButton", "stopReplayButton", "replayLabel", "replaySlider"].map(
+                        function(item) { return findIn(page, item) })
+            var bar = check.rectOf(findIn(page, "mainTarget"))
+            var bottom = 0
+            for (i = 0; i < items.length; ++i) {
+                var box = check.rectOf(items[i])
+                var what = items[i].objectName + " " + check.describeRect(box)
+                verify(items[i].visible && box.w > 0, what + " shown")
+                verify(check.inside(box, bar), what + " inside the target " + check.describeRect(bar))
+                if (i > 0) {
+                    var before = check.rectOf(items[i - 1])
+                    verify(box.x >= before.x + before.w - check.tolerance
+                           || box.y >= bottom - check.tolerance,
+                           what + " right of " + items[i - 1].objectName + " "
+                           + check.describeRect(before) + " or below all before it")
+                }
+                bottom = Math.max(bottom, box.y + box.h)
+            }
+            verify(items[3].width >= 3 * app.style.gridUnit, "the slider has room to move its handle")
+            var label = findIn(page, "replayLabel")
+            verify(!label.truncated, "the time \"" + label.text + "\" whole")
+            verifyFits("the replay bar in the grid")
+            compare(layoutWarnings(), [])
+            // The handle at the slider's end ends the replay's time there.
+            var slider = findIn(page, "replaySlider")
+            mouseDrag(slider, slider.leftPadding + 1, slider.height / 2, slider.width, 0)
+            tryCompare(selection, "position", selection.endPosition)
+            mouseClick(findIn(page, "stopReplayButton"))
+            tryCompare(selection, "replayActive", false)
+        }
+
         // A text longer than the whole footer row (a translation may grow): the button is
         // narrowed to the row, elides its text and shows it whole on hover, and still works.
         function test_narrowedButtonShowsItsText() {

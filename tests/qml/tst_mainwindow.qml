@@ -292,6 +292,39 @@ Item {
             verify(win.confirmQuitPopup === undefined)
         }
 
+        // The page's one button has the keys as soon as it shows, framed: Return, Enter and Space
+        // press it, and so does Escape, which leaves this page as closing the window does.
+        function test_fatalPageKeys_data() {
+            var keys = [{ name: "Return", key: Qt.Key_Return }, { name: "Enter", key: Qt.Key_Enter },
+                        { name: "Space", key: Qt.Key_Space }, { name: "Escape", key: Qt.Key_Escape }]
+            var rows = []
+            for (var i = 0; i < keys.length; ++i) {
+                rows.push({ tag: keys[i].name + ", while the window is open", before: false,
+                            key: keys[i].key })
+                rows.push({ tag: keys[i].name + ", before the window exists", before: true,
+                            key: keys[i].key })
+            }
+            return rows
+        }
+
+        function test_fatalPageKeys(data) {
+            var message = "Error opening training files."
+            if (data.before)
+                testHook.setShowMessageAndQuit(true, message)
+            openWindow()
+            if (!data.before)
+                testHook.setShowMessageAndQuit(true, message)
+            tryVerify(function() { return page().objectName === "showMessageAndQuit" })
+            var quit = Util.findByName(page(), "quitButton")
+            tryVerify(function() { return quit.activeFocus }, 5000, "Quit has the keys")
+            verify(quit.visualFocus, "Quit is framed")
+            keyClick(data.key)
+            compare(qApp.quitRequests, 1, "one quit request")
+            // The next key presses it again; nothing else took the keys.
+            keyClick(Qt.Key_Return)
+            compare(qApp.quitRequests, 2)
+        }
+
         function test_languageSwitchMakesNewPageAndHeader_data() {
             return [
                 { tag: "shooting", mode: App.ShootingViewMode },

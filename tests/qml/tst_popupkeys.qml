@@ -172,6 +172,43 @@ Item {
             catalogueHasKeys()
         }
 
+        // A question answered "Cancel" by the keys, then asked again: it opens as the first one
+        // did, with "OK" framed and taking Return and Enter, not with the keys left on "Cancel".
+        function test_quitQuestionAgain_data() {
+            return [
+                { tag: "Space on Cancel, then Return", first: Qt.Key_Space, then: Qt.Key_Return },
+                { tag: "Return on Cancel, then Enter", first: Qt.Key_Return, then: Qt.Key_Enter },
+                { tag: "Escape on Cancel, then Return", first: Qt.Key_Escape, then: Qt.Key_Return }
+            ]
+        }
+
+        function test_quitQuestionAgain(data) {
+            rig.store([{ shooter: "Anna", series: [1] }, { shooter: "Bert", series: [1] }])
+            rig.open()
+            rig.reach("catalogue", 0)
+            keySequence("Ctrl+Q")
+            var question = opened(rig.win.confirmQuitPopup)
+            var ok = rig.part(question, "acceptButton")
+            var cancel = rig.part(question, "rejectButton")
+            verify(ok.activeFocus && ok.visualFocus, "the first question frames OK")
+            keyClick(Qt.Key_Tab)
+            verify(cancel.activeFocus && cancel.visualFocus, "Tab frames Cancel")
+            keyClick(data.first)
+            closed(question)
+            compare(qApp.quitRequests, 0, "the first question keeps the window")
+            catalogueHasKeys()
+
+            keySequence("Ctrl+Q")
+            verify(rig.win.confirmQuitPopup === question, "the same question")
+            opened(question)
+            verify(ok.activeFocus, "OK has the keys")
+            verify(ok.visualFocus, "OK is framed")
+            verify(!cancel.visualFocus, "Cancel is not framed")
+            keyClick(data.then)
+            closed(question)
+            compare(qApp.quitRequests, 1, "the second question quits")
+        }
+
         // The catalogue's delete question: its default button "Delete" takes Return and Enter.
         function test_deleteQuestion_data() {
             return [

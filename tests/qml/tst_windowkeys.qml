@@ -414,6 +414,67 @@ Item {
             }
         }
 
+        // ---- The grid going away
+
+        // The grid of four ranges places the keys once its panes are made, after the event
+        // loop's pass. Taken away before that, in the same pass (clicks in quick succession, a
+        // language and back), it goes quietly, and the keys are where they belong.
+        property QtObject goneGrid: null
+
+        function test_gridGoesAway_data() {
+            return [
+                { tag: "preferences, shooting, preferences", how: "modes" },
+                { tag: "a language and back", how: "language" }
+            ]
+        }
+
+        function grid() {
+            var found = Util.findByName(win.contentItem, "grid")
+            verify(found, "the grid")
+            return found
+        }
+
+        function modeButton(mode) {
+            var button = Util.findByName(win.header, "modeButton" + mode)
+            verify(button, mode)
+            return button
+        }
+
+        function test_gridGoesAway(data) {
+            var session = store([{ shooter: "Anna", series: [3] }])[0]
+            while (app.ranges.count < 4)
+                app.newRange()
+            openWindow()
+            reach("session", 1)
+            testHook.takeWarnings()
+            switch (data.how) {
+            case "modes":
+                mouseClick(modeButton("SettingsEditorMode"))
+                mouseClick(modeButton("ShootingViewMode"))
+                goneGrid = grid()
+                mouseClick(modeButton("SettingsEditorMode"))
+                break
+            case "language":
+                app.translations.currentIndex = app.translations.locales.indexOf("de")
+                goneGrid = grid()
+                testHook.resetLanguage()
+                break
+            }
+            tryVerify(function() { return goneGrid === null }, 10000, "the grid is gone")
+            compare(testHook.takeWarnings(), [])
+            switch (data.how) {
+            case "modes":
+                tryCompare(app, "mode", App.SettingsEditorMode)
+                mouseClick(modeButton("ShootingViewMode"))
+                // fall through: the grid takes the keys to the range the user worked in
+            case "language":
+                pageIs(1, "RangeView_CatalogMode_SessionViewStep")
+                keyClick(Qt.Key_End)
+                compare(range(1).selectedShot, session.shots.get(2))
+                break
+            }
+        }
+
         // ---- Back from another mode
 
         // A click on the header's mode buttons leaves the keys with the page: the shooting

@@ -285,31 +285,80 @@ Item {
             tryCompare(app.storage, "checkableSessionCount", 1)
         }
 
-        // The dialogs open in the user's documents, then where the last document went or came
-        // from, also on a new visit to the catalogue.
-        function test_dialogFolders() {
+        // The path of a local file's address.
+        function localPath(url) {
+            return decodeURIComponent(String(url).replace(/^file:\/\//, ""))
+        }
+
+        // The folder that the file dialog opened by this button shows, as the user sees it;
+        // the dialog is closed again by Escape.
+        function shownFolder(buttonName, dialogName) {
+            click(buttonName)
+            var dialog = find(dialogName, page())
+            tryCompare(dialog, "visible", true)
+            tryVerify(function() { return testHook.fileDialogState().shown }, 5000,
+                      "the file dialog shows")
+            var folder = testHook.fileDialogState().folder
+            verify(testHook.typeInFileDialog("", Qt.Key_Escape))
+            tryCompare(dialog, "visible", false)
+            return folder
+        }
+
+        // Both dialogs open in the user's documents (the home folder where there is no such
+        // folder), then where the last document went, also on a new visit to the catalogue and
+        // after a dialog was left elsewhere; a remembered folder that is gone gives way to the
+        // documents. What the dialogs show, not only what they are told.
+        function test_dialogFolders_data() {
+            return [
+                { tag: "documents", documents: true, exported: false, expect: "documents" },
+                { tag: "no documents folder", documents: false, exported: false, expect: "home" },
+                { tag: "where the last document went", documents: true, exported: true,
+                  expect: "exported" },
+                { tag: "remembered folder gone", documents: true, exported: true, removed: true,
+                  expect: "documents" }
+            ]
+        }
+
+        function test_dialogFolders(data) {
             store([{ shooter: "Anna", series: [2] }])
             app.documentFolder = ""
+            var documents = localPath(Platform.StandardPaths.writableLocation(
+                                          Platform.StandardPaths.DocumentsLocation))
+            var home = localPath(Platform.StandardPaths.writableLocation(
+                                     Platform.StandardPaths.HomeLocation))
+            verify(documents !== "" && documents !== home)
+            verify(testHook.removeFolder(documents))
+            if (data.documents)
+                verify(testHook.writeFile(documents + "/notes.txt", "a folder of the user's"))
             openWindow()
             var catalog = openCatalog()
-            var documents = String(Platform.StandardPaths.writableLocation(
-                                       Platform.StandardPaths.DocumentsLocation))
-            verify(documents !== "")
-            compare(String(find("importDialog", catalog).folder), documents)
-            compare(String(find("exportDialog", catalog).folder), documents)
-
-            var path = testHook.scratchPath("dialog-folder/chosen.velko-tarno")
-            var folder = "file://" + path.substring(0, path.lastIndexOf("/"))
             mouseClick(part("checkboxShooterSessions"))
             tryCompare(range(), "catalogExportEnabled", true)
-            catalog.exportTo("file://" + path)
-            takeJobMessage()
-            compare(String(find("exportDialog", catalog).folder), folder)
-            compare(String(find("importDialog", catalog).folder), folder)
+            var exported = testHook.scratchPath("dialog folder/chosen.velko-tarno")
+            exported = exported.substring(0, exported.lastIndexOf("/"))
+            if (data.exported) {
+                catalog.exportTo("file://" + encodeURI(exported + "/chosen.velko-tarno"))
+                takeJobMessage()
+                if (data.removed)
+                    verify(testHook.removeFolder(exported))
+            }
+            var expected = { documents: documents, home: home, exported: exported }[data.expect]
+            compare(shownFolder("importButton", "importDialog"), expected)
+            compare(shownFolder("exportButton", "exportDialog"), expected)
+            // Left in another folder (the root, which no row expects), the dialog opens where it
+            // should again.
+            click("importButton")
+            tryVerify(function() { return testHook.fileDialogState().shown })
+            verify(testHook.typeInFileDialog("/", Qt.Key_Return))
+            tryVerify(function() { return testHook.fileDialogState().folder === "/" },
+                      5000, "the dialog went to the root folder")
+            verify(testHook.typeInFileDialog("", Qt.Key_Escape))
+            tryCompare(find("importDialog", page()), "visible", false)
+            compare(shownFolder("importButton", "importDialog"), expected)
 
             click("backButton")
-            catalog = openCatalog()
-            compare(String(find("importDialog", catalog).folder), folder)
+            openCatalog()
+            compare(shownFolder("importButton", "importDialog"), expected)
             app.documentFolder = ""
         }
 
