@@ -55,6 +55,9 @@ QString UnsavedPractices::joinSentences(const QStringList &sentences)
 
 QString UnsavedPractices::documentPath(const QString &folder, const QDateTime &time) const
 {
+    //: The name of a document of practices that could not be saved; %1 is its date and time.
+    //: Keep %1 at the end: the program finds the documents named so by the date and time that
+    //: end their names.
     const QString name =
         tr("Unsaved practice %1").arg(time.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")));
     const QString extension =

@@ -227,11 +227,11 @@
     </message>
     <message>
         <source>Firmware: %1 skipped: %2</source>
-        <translation>Firmware: %1 přeskočen: %2</translation>
+        <translation>Firmware: soubor %1 byl přeskočen: %2</translation>
     </message>
     <message>
         <source>its name carries no product id and hardware version</source>
-        <translation>jeho název neobsahuje ID produktu a verzi hardwaru</translation>
+        <translation>jeho název neobsahuje ani ID produktu, ani verzi hardwaru</translation>
     </message>
     <message>
         <source>its size differs from the one its content gives</source>
@@ -466,7 +466,7 @@
     </message>
     <message>
         <source>Listing practices…</source>
-        <translation>Načítají se tréninky…</translation>
+        <translation>Načítání tréninků…</translation>
     </message>
 </context>
 <context>
@@ -1247,6 +1247,7 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
     <name>UnsavedPractices</name>
     <message>
         <source>Unsaved practice %1</source>
+        <extracomment>The name of a document of practices that could not be saved; %1 is its date and time. Keep %1 at the end: the program finds the documents named so by the date and time that end their names.</extracomment>
         <translation>Neuložený trénink %1</translation>
     </message>
     <message numerus="yes">

@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>its name carries no product id and hardware version</source>
-        <translation>ihr Name enthält keine Produkt-ID und Hardwareversion</translation>
+        <translation>ihr Name enthält weder Produkt-ID noch Hardwareversion</translation>
     </message>
     <message>
         <source>its size differs from the one its content gives</source>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>Deleting...</source>
-        <translation>Löschen …</translation>
+        <translation>Löschen…</translation>
     </message>
     <message>
         <source>Importing %1</source>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>Saving the practice...</source>
-        <translation>Training wird gespeichert …</translation>
+        <translation>Training wird gespeichert…</translation>
     </message>
 </context>
 <context>
@@ -1238,13 +1238,14 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
     <name>UnsavedPractices</name>
     <message>
         <source>Unsaved practice %1</source>
+        <extracomment>The name of a document of practices that could not be saved; %1 is its date and time. Keep %1 at the end: the program finds the documents named so by the date and time that end their names.</extracomment>
         <translation>Nicht gespeichertes Training %1</translation>
     </message>
     <message numerus="yes">
         <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
         <translation>
-            <numerusform>%n Training konnte nicht in der Trainingsdatenbank gespeichert werden. Es wurde als %1 gespeichert und wird beim nächsten Start von dort wiederhergestellt.</numerusform>
-            <numerusform>%n Trainings konnten nicht in der Trainingsdatenbank gespeichert werden. Sie wurden als %1 gespeichert und werden beim nächsten Start von dort wiederhergestellt.</numerusform>
+            <numerusform>%n Training konnte nicht in der Trainingsdatenbank gespeichert werden. Es wurde als %1 gespeichert und wird beim nächsten Start von dort übernommen.</numerusform>
+            <numerusform>%n Trainings konnten nicht in der Trainingsdatenbank gespeichert werden. Sie wurden als %1 gespeichert und werden beim nächsten Start von dort übernommen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1256,11 +1257,11 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
     </message>
     <message>
         <source>%1 stays in %2 until it is restored or you delete it.</source>
-        <translation>Die Datei %1 bleibt im Ordner %2, bis sie wiederhergestellt ist oder Sie sie löschen.</translation>
+        <translation>Die Datei %1 bleibt im Ordner %2, bis sie übernommen wurde oder Sie sie löschen.</translation>
     </message>
     <message>
         <source>%1 in %2 was not written by this version of the program and is not restored by itself.</source>
-        <translation>Die Datei %1 im Ordner %2 wurde nicht von dieser Programmversion geschrieben und wird nicht von selbst übernommen.</translation>
+        <translation>Die Datei %1 im Ordner %2 wurde nicht von dieser Programmversion geschrieben und wird nicht automatisch übernommen.</translation>
     </message>
     <message>
         <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
@@ -1269,13 +1270,13 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
     <message numerus="yes">
         <source>%n practice session(s) that could not be saved before were restored from %1.</source>
         <translation>
-            <numerusform>%n Training, das zuvor nicht gespeichert werden konnte, wurde aus %1 wiederhergestellt.</numerusform>
-            <numerusform>%n Trainings, die zuvor nicht gespeichert werden konnten, wurden aus %1 wiederhergestellt.</numerusform>
+            <numerusform>%n Training, das zuvor nicht gespeichert werden konnte, wurde aus %1 übernommen.</numerusform>
+            <numerusform>%n Trainings, die zuvor nicht gespeichert werden konnten, wurden aus %1 übernommen.</numerusform>
         </translation>
     </message>
     <message>
         <source>The file could not be removed; you may delete it.</source>
-        <translation>Die Datei konnte nicht entfernt werden; Sie können sie löschen.</translation>
+        <translation>Die Datei konnte nicht entfernt werden; Sie können sie selbst löschen.</translation>
     </message>
     <message>
         <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>

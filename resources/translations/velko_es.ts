@@ -176,7 +176,7 @@
     <name>Firmware</name>
     <message>
         <source>it holds another image than when the program started</source>
-        <translation>contiene otra imagen que al iniciarse el programa</translation>
+        <translation>contiene una imagen distinta de la que tenía al iniciarse el programa</translation>
     </message>
 </context>
 <context>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>Firmware: %1 skipped: %2</source>
-        <translation>Firmware: %1 omitido: %2</translation>
+        <translation>Firmware: se ha omitido %1: %2</translation>
     </message>
     <message>
         <source>its name carries no product id and hardware version</source>
@@ -1238,6 +1238,7 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
     <name>UnsavedPractices</name>
     <message>
         <source>Unsaved practice %1</source>
+        <extracomment>The name of a document of practices that could not be saved; %1 is its date and time. Keep %1 at the end: the program finds the documents named so by the date and time that end their names.</extracomment>
         <translation>Entrenamiento sin guardar %1</translation>
     </message>
     <message numerus="yes">
@@ -1275,7 +1276,7 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
     </message>
     <message>
         <source>The file could not be removed; you may delete it.</source>
-        <translation>No se ha podido eliminar el archivo; puede borrarlo usted.</translation>
+        <translation>No se ha podido eliminar el archivo; puede eliminarlo usted mismo.</translation>
     </message>
     <message>
         <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>

@@ -176,7 +176,7 @@
     <name>Firmware</name>
     <message>
         <source>it holds another image than when the program started</source>
-        <translation>プログラム起動時とは別のイメージが入っています</translation>
+        <translation>ソフトウェア起動時とは別のイメージが入っています</translation>
     </message>
 </context>
 <context>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>cannot be read: %1</source>
-        <translation>読み取れません: %1</translation>
+        <translation>読み取れません：%1</translation>
     </message>
     <message>
         <source>too short for a firmware file</source>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>cannot be opened: %1</source>
-        <translation>開けません: %1</translation>
+        <translation>開けません：%1</translation>
     </message>
     <message>
         <source>changed while it was opened</source>
@@ -227,11 +227,11 @@
     </message>
     <message>
         <source>Firmware: %1 skipped: %2</source>
-        <translation>ファームウェア: %1 をスキップしました: %2</translation>
+        <translation>ファームウェア：%1 をスキップしました：%2</translation>
     </message>
     <message>
         <source>its name carries no product id and hardware version</source>
-        <translation>名前に製品 ID とハードウェアバージョンが含まれていません</translation>
+        <translation>名前に製品 ID もハードウェアバージョンも含まれていません</translation>
     </message>
     <message>
         <source>its size differs from the one its content gives</source>
@@ -1167,15 +1167,15 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>%1 holds a practice of more than %2 aiming traces, more than this program records in one practice.</source>
-        <translation>ファイル %1 には照準軌跡が %2 本を超える練習が含まれています。このソフトウェアが1回の練習で記録する数を超えています。</translation>
+        <translation>ファイル %1 には照準軌跡が %2 本を超える練習が含まれています。このソフトウェアが 1 回の練習で記録する数を超えています。</translation>
     </message>
     <message>
         <source>%1 holds a practice of more than %2 shots, more than this program records in one practice.</source>
-        <translation>ファイル %1 には射撃が %2 発を超える練習が含まれています。このソフトウェアが1回の練習で記録する数を超えています。</translation>
+        <translation>ファイル %1 には射撃が %2 発を超える練習が含まれています。このソフトウェアが 1 回の練習で記録する数を超えています。</translation>
     </message>
     <message>
         <source>%1 is damaged: a practice in it holds the same shot twice.</source>
-        <translation>ファイル %1 は破損しています：含まれている練習に同じ射撃が2回記録されています。</translation>
+        <translation>ファイル %1 は破損しています：含まれている練習に同じ射撃が 2 回記録されています。</translation>
     </message>
     <message>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
@@ -1229,6 +1229,7 @@ You need to restart practice session(s) to apply the change.</source>
     <name>UnsavedPractices</name>
     <message>
         <source>Unsaved practice %1</source>
+        <extracomment>The name of a document of practices that could not be saved; %1 is its date and time. Keep %1 at the end: the program finds the documents named so by the date and time that end their names.</extracomment>
         <translation>未保存の練習 %1</translation>
     </message>
     <message numerus="yes">
@@ -1249,7 +1250,7 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>%1 in %2 was not written by this version of the program and is not restored by itself.</source>
-        <translation>%2 にあるファイル %1 はこのバージョンのプログラムが書き込んだものではないため、自動的には復元されません。</translation>
+        <translation>%2 にあるファイル %1 はこのバージョンのソフトウェアが書き込んだものではないため、自動的には復元されません。</translation>
     </message>
     <message>
         <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
@@ -1298,7 +1299,7 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>The firmware file %1 cannot be used: %2</source>
-        <translation>ファームウェアファイル %1 を使用できません: %2</translation>
+        <translation>ファームウェアファイル %1 を使用できません：%2</translation>
     </message>
 </context>
 </TS>

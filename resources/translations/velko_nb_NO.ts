@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>its name carries no product id and hardware version</source>
-        <translation>navnet inneholder ikke produkt-ID og maskinvareversjon</translation>
+        <translation>navnet inneholder verken produkt-ID eller maskinvareversjon</translation>
     </message>
     <message>
         <source>its size differs from the one its content gives</source>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>Deleting...</source>
-        <translation>Sletter …</translation>
+        <translation>Sletter…</translation>
     </message>
     <message>
         <source>Importing %1</source>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>Saving the practice...</source>
-        <translation>Lagrer treningen …</translation>
+        <translation>Lagrer treningen…</translation>
     </message>
 </context>
 <context>
@@ -1238,6 +1238,7 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
     <name>UnsavedPractices</name>
     <message>
         <source>Unsaved practice %1</source>
+        <extracomment>The name of a document of practices that could not be saved; %1 is its date and time. Keep %1 at the end: the program finds the documents named so by the date and time that end their names.</extracomment>
         <translation>Ulagret trening %1</translation>
     </message>
     <message numerus="yes">
@@ -1264,7 +1265,7 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
     </message>
     <message>
         <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
-        <translation>Filen %1 gjenopprettes i treningsdatabasen så snart databasen tar imot skriving (nå: %2). Inntil da blir den liggende i %3.</translation>
+        <translation>Filen %1 føres inn i treningsdatabasen så snart databasen tillater skriving (nå: %2). Inntil da blir den liggende i %3.</translation>
     </message>
     <message numerus="yes">
         <source>%n practice session(s) that could not be saved before were restored from %1.</source>

@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>its name carries no product id and hardware version</source>
-        <translation>jego nazwa nie zawiera identyfikatora produktu i wersji sprzętu</translation>
+        <translation>jego nazwa nie zawiera ani identyfikatora produktu, ani wersji sprzętu</translation>
     </message>
     <message>
         <source>its size differs from the one its content gives</source>
@@ -391,7 +391,7 @@
     <name>RangeData</name>
     <message>
         <source>Previous calibration settings are in use. You must recalibrate if the sensor mount was adjusted or displaced.</source>
-        <translation>Używana jest poprzednia kalibracja. Jeśli uchwyt czujnika został przestawiony lub przesunięty, należy ponownie przeprowadzić kalibrację.</translation>
+        <translation>Używana jest poprzednia kalibracja. Jeśli uchwyt czujnika został przestawiony lub przesunięty, musisz ponownie przeprowadzić kalibrację.</translation>
     </message>
     <message>
         <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
@@ -1247,6 +1247,7 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
     <name>UnsavedPractices</name>
     <message>
         <source>Unsaved practice %1</source>
+        <extracomment>The name of a document of practices that could not be saved; %1 is its date and time. Keep %1 at the end: the program finds the documents named so by the date and time that end their names.</extracomment>
         <translation>Niezapisany trening %1</translation>
     </message>
     <message numerus="yes">
@@ -1280,18 +1281,18 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
     <message numerus="yes">
         <source>%n practice session(s) that could not be saved before were restored from %1.</source>
         <translation>
-            <numerusform>Przywrócono %n trening, którego wcześniej nie udało się zapisać, z pliku %1.</numerusform>
-            <numerusform>Przywrócono %n treningi, których wcześniej nie udało się zapisać, z pliku %1.</numerusform>
-            <numerusform>Przywrócono %n treningów, których wcześniej nie udało się zapisać, z pliku %1.</numerusform>
+            <numerusform>Z pliku %1 przywrócono %n trening, którego wcześniej nie udało się zapisać.</numerusform>
+            <numerusform>Z pliku %1 przywrócono %n treningi, których wcześniej nie udało się zapisać.</numerusform>
+            <numerusform>Z pliku %1 przywrócono %n treningów, których wcześniej nie udało się zapisać.</numerusform>
         </translation>
     </message>
     <message>
         <source>The file could not be removed; you may delete it.</source>
-        <translation>Nie udało się usunąć pliku; można go usunąć samodzielnie.</translation>
+        <translation>Nie udało się usunąć pliku; możesz usunąć go samodzielnie.</translation>
     </message>
     <message>
         <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
-        <translation>Jeśli zawiera brakujące treningi, zaimportuj go w „Otwórz ostatnie treningi”.</translation>
+        <translation>Jeśli zawiera brakujące treningi, zaimportuj go za pomocą „Otwórz ostatnie treningi”.</translation>
     </message>
 </context>
 <context>

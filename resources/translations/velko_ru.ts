@@ -176,7 +176,7 @@
     <name>Firmware</name>
     <message>
         <source>it holds another image than when the program started</source>
-        <translation>он содержит другой образ, чем при запуске программы</translation>
+        <translation>в нём не тот образ, что был при запуске программы</translation>
     </message>
 </context>
 <context>
@@ -227,11 +227,11 @@
     </message>
     <message>
         <source>Firmware: %1 skipped: %2</source>
-        <translation>Прошивка: %1 пропущен: %2</translation>
+        <translation>Прошивка: пропущен файл %1: %2</translation>
     </message>
     <message>
         <source>its name carries no product id and hardware version</source>
-        <translation>его имя не содержит идентификатор продукта и версию оборудования</translation>
+        <translation>его имя не содержит ни идентификатора продукта, ни версии оборудования</translation>
     </message>
     <message>
         <source>its size differs from the one its content gives</source>
@@ -1197,7 +1197,7 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
-        <translation>Файл %1 содержит тренировку на мишени, которую эта программа не знает (%2).</translation>
+        <translation>Файл %1 содержит тренировку на мишени, неизвестной этой программе (%2).</translation>
     </message>
 </context>
 <context>
@@ -1247,6 +1247,7 @@ You need to restart practice session(s) to apply the change.</source>
     <name>UnsavedPractices</name>
     <message>
         <source>Unsaved practice %1</source>
+        <extracomment>The name of a document of practices that could not be saved; %1 is its date and time. Keep %1 at the end: the program finds the documents named so by the date and time that end their names.</extracomment>
         <translation>Несохранённая тренировка %1</translation>
     </message>
     <message numerus="yes">

@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>Deleting...</source>
-        <translation>Tar bort …</translation>
+        <translation>Tar bort…</translation>
     </message>
     <message>
         <source>Importing %1</source>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>Saving the practice...</source>
-        <translation>Sparar träningen …</translation>
+        <translation>Sparar träningen…</translation>
     </message>
 </context>
 <context>
@@ -1238,6 +1238,7 @@ Starta om träningarna för att ändringen ska gälla.</translation>
     <name>UnsavedPractices</name>
     <message>
         <source>Unsaved practice %1</source>
+        <extracomment>The name of a document of practices that could not be saved; %1 is its date and time. Keep %1 at the end: the program finds the documents named so by the date and time that end their names.</extracomment>
         <translation>Osparad träning %1</translation>
     </message>
     <message numerus="yes">
@@ -1264,7 +1265,7 @@ Starta om träningarna för att ändringen ska gälla.</translation>
     </message>
     <message>
         <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
-        <translation>Filen %1 återställs i träningsdatabasen så snart databasen tar emot skrivningar (nu: %2). Tills dess ligger den kvar i %3.</translation>
+        <translation>Filen %1 förs in i träningsdatabasen så snart databasen tillåter skrivning (nu: %2). Tills dess ligger den kvar i %3.</translation>
     </message>
     <message numerus="yes">
         <source>%n practice session(s) that could not be saved before were restored from %1.</source>

@@ -176,7 +176,7 @@
     <name>Firmware</name>
     <message>
         <source>it holds another image than when the program started</source>
-        <translation>其中的映像与程序启动时不同</translation>
+        <translation>其中的映像与软件启动时不同</translation>
     </message>
 </context>
 <context>
@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>its name carries no product id and hardware version</source>
-        <translation>其名称不含产品 ID 和硬件版本</translation>
+        <translation>其名称既不含产品 ID，也不含硬件版本</translation>
     </message>
     <message>
         <source>its size differs from the one its content gives</source>
@@ -1167,19 +1167,19 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>%1 holds a practice of more than %2 aiming traces, more than this program records in one practice.</source>
-        <translation>文件 %1 包含一次瞄准轨迹超过 %2 条的练习，超过了本软件在一次练习中记录的数量。</translation>
+        <translation>文件 %1 中有一次练习的瞄准轨迹超过 %2 条，超出本软件在一次练习中所能记录的数量。</translation>
     </message>
     <message>
         <source>%1 holds a practice of more than %2 shots, more than this program records in one practice.</source>
-        <translation>文件 %1 包含一次射击超过 %2 发的练习，超过了本软件在一次练习中记录的数量。</translation>
+        <translation>文件 %1 中有一次练习的射击超过 %2 发，超出本软件在一次练习中所能记录的数量。</translation>
     </message>
     <message>
         <source>%1 is damaged: a practice in it holds the same shot twice.</source>
-        <translation>文件 %1 已损坏：其中的一次练习两次包含同一发射击。</translation>
+        <translation>文件 %1 已损坏：其中一次练习里同一发射击出现了两次。</translation>
     </message>
     <message>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
-        <translation>文件 %1 包含一次在本软件不认识的靶纸（%2）上的练习。</translation>
+        <translation>文件 %1 中有一次练习使用了本软件无法识别的靶纸（%2）。</translation>
     </message>
 </context>
 <context>
@@ -1229,6 +1229,7 @@ You need to restart practice session(s) to apply the change.</source>
     <name>UnsavedPractices</name>
     <message>
         <source>Unsaved practice %1</source>
+        <extracomment>The name of a document of practices that could not be saved; %1 is its date and time. Keep %1 at the end: the program finds the documents named so by the date and time that end their names.</extracomment>
         <translation>未保存的练习 %1</translation>
     </message>
     <message numerus="yes">
@@ -1249,7 +1250,7 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>%1 in %2 was not written by this version of the program and is not restored by itself.</source>
-        <translation>%2 中的文件 %1 不是由此版本的程序写入的，不会自动恢复。</translation>
+        <translation>%2 中的文件 %1 不是由此版本的软件写入的，不会自动恢复。</translation>
     </message>
     <message>
         <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>

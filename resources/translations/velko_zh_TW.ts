@@ -176,7 +176,7 @@
     <name>Firmware</name>
     <message>
         <source>it holds another image than when the program started</source>
-        <translation>其中的映像與程式啟動時不同</translation>
+        <translation>其中的映像與軟體啟動時不同</translation>
     </message>
 </context>
 <context>
@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>its name carries no product id and hardware version</source>
-        <translation>其名稱不含產品 ID 與硬體版本</translation>
+        <translation>其名稱既不含產品 ID，也不含硬體版本</translation>
     </message>
     <message>
         <source>its size differs from the one its content gives</source>
@@ -1167,19 +1167,19 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>%1 holds a practice of more than %2 aiming traces, more than this program records in one practice.</source>
-        <translation>檔案 %1 包含一次瞄準軌跡超過 %2 條的練習，超過了本軟體在一次練習中記錄的數量。</translation>
+        <translation>檔案 %1 中有一次練習的瞄準軌跡超過 %2 條，超出本軟體在一次練習中所能記錄的數量。</translation>
     </message>
     <message>
         <source>%1 holds a practice of more than %2 shots, more than this program records in one practice.</source>
-        <translation>檔案 %1 包含一次射擊超過 %2 發的練習，超過了本軟體在一次練習中記錄的數量。</translation>
+        <translation>檔案 %1 中有一次練習的射擊超過 %2 發，超出本軟體在一次練習中所能記錄的數量。</translation>
     </message>
     <message>
         <source>%1 is damaged: a practice in it holds the same shot twice.</source>
-        <translation>檔案 %1 已損壞：其中的一次練習兩次包含同一發射擊。</translation>
+        <translation>檔案 %1 已損壞：其中一次練習裡同一發射擊出現了兩次。</translation>
     </message>
     <message>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
-        <translation>檔案 %1 包含一次在本軟體不認識的靶紙（%2）上的練習。</translation>
+        <translation>檔案 %1 中有一次練習使用了本軟體無法識別的靶紙（%2）。</translation>
     </message>
 </context>
 <context>
@@ -1229,6 +1229,7 @@ You need to restart practice session(s) to apply the change.</source>
     <name>UnsavedPractices</name>
     <message>
         <source>Unsaved practice %1</source>
+        <extracomment>The name of a document of practices that could not be saved; %1 is its date and time. Keep %1 at the end: the program finds the documents named so by the date and time that end their names.</extracomment>
         <translation>未儲存的練習 %1</translation>
     </message>
     <message numerus="yes">
@@ -1249,7 +1250,7 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>%1 in %2 was not written by this version of the program and is not restored by itself.</source>
-        <translation>%2 中的檔案 %1 不是由此版本的程式寫入的，不會自動還原。</translation>
+        <translation>%2 中的檔案 %1 不是由此版本的軟體寫入的，不會自動還原。</translation>
     </message>
     <message>
         <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
