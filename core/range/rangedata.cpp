@@ -356,7 +356,7 @@ bool RangeData::writeRecorded(Session *s, bool evenWithoutShots)
     if (!st || !s || !s->isValid() || (s->isEmpty() && !evenWithoutShots))
         return false;
     if (!s->write()) {
-        m_saveFailure = tr("The practice could not be saved: %1").arg(st->lastWriteError());
+        m_saveFailure = tr("The practice could not be saved: %1.").arg(st->lastWriteError());
         // An instruction of the correction stays until the correction ends.
         if (!hardware()->correctionMode())
             set_message(m_saveFailure);

@@ -430,18 +430,18 @@ void Storage::reportUnsaved(Session &session, bool alreadyReported)
 {
     if (m_lastWriteError.isEmpty())
         noteFailure(failureReason());
-    const QString report = failureReport();
+    const QString reason = failureReason();
     auto known =
         std::find_if(m_unsaved.begin(), m_unsaved.end(),
                      [&session](const Unsaved &unsaved) { return unsaved.session == &session; });
     if (known == m_unsaved.end())
         known = m_unsaved.insert(m_unsaved.end(), {&session, QString()});
-    if (known->reason == report)
+    if (known->reason == reason)
         return;
-    known->reason = report;
+    known->reason = reason;
     if (!alreadyReported)
-        emit error(tr("Unable to save the session of %1 (%2): %3")
-                       .arg(sessionDateText(session), sessionTargetText(session), report));
+        emit error(tr("Unable to save the session of %1 (%2): %3.")
+                       .arg(sessionDateText(session), sessionTargetText(session), failureReport()));
 }
 
 // Also drops the entries of sessions that are gone or no longer listed.
@@ -482,7 +482,7 @@ bool Storage::writeShooter(Shooter *shooter)
         return false;
     if (writeShooterRow(shooter))
         return true;
-    emit error(tr("Unable to save shooter %1: %2").arg(shooter->name(), failureReport()));
+    emit error(tr("Unable to save shooter %1: %2.").arg(shooter->name(), failureReport()));
     return false;
 }
 

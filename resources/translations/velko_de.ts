@@ -226,10 +226,6 @@
         <translation>dasselbe Abbild wie %1</translation>
     </message>
     <message>
-        <source>Firmware: %1 skipped: %2</source>
-        <translation>Firmware: %1 übersprungen: %2</translation>
-    </message>
-    <message>
         <source>its name carries no product id and hardware version</source>
         <translation>ihr Name enthält weder Produkt-ID noch Hardwareversion</translation>
     </message>
@@ -248,6 +244,10 @@
     <message>
         <source>its product id or hardware version differs from its name</source>
         <translation>ihre Produkt-ID oder Hardwareversion weicht von ihrem Namen ab</translation>
+    </message>
+    <message>
+        <source>Firmware: %1 skipped: %2.</source>
+        <translation>Firmware: %1 übersprungen: %2.</translation>
     </message>
 </context>
 <context>
@@ -398,8 +398,8 @@
         <translation>Klicken Sie zur Korrektur auf die Stelle der Scheibe, an der der tatsächliche Treffer liegen sollte. Der nächste Schuss wird entsprechend versetzt.</translation>
     </message>
     <message>
-        <source>The practice could not be saved: %1</source>
-        <translation>Das Training konnte nicht gespeichert werden: %1</translation>
+        <source>The practice could not be saved: %1.</source>
+        <translation>Das Training konnte nicht gespeichert werden: %1.</translation>
     </message>
 </context>
 <context>
@@ -1014,18 +1014,6 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
         </translation>
     </message>
     <message>
-        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
-        <translation>Die Trainingsdatenbank %1 ist beschädigt (%2); sie wurde nicht geöffnet und bleibt unverändert.</translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2), and no backup copy of it could be made.</source>
-        <translation>Die Trainingsdatenbank %1 ist beschädigt (%2), und es konnte keine Sicherungskopie von ihr angelegt werden.</translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2). A backup copy of it was made as %3; what can still be read from it stays in use.</source>
-        <translation>Die Trainingsdatenbank %1 ist beschädigt (%2). Eine Sicherungskopie wurde als %3 angelegt; was sich noch aus ihr lesen lässt, bleibt in Gebrauch.</translation>
-    </message>
-    <message>
         <source>unknown date</source>
         <extracomment>Stands for the date in &quot;the session of %1 (%2)&quot;.</extracomment>
         <translation>unbekannten Datum</translation>
@@ -1060,28 +1048,8 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
         <translation>Die Trainingsdatenbank ist nicht geöffnet</translation>
     </message>
     <message>
-        <source>Unable to delete the training records: %1</source>
-        <translation>Die Trainingsdaten können nicht gelöscht werden: %1</translation>
-    </message>
-    <message>
-        <source>Unable to delete shooter %1: %2</source>
-        <translation>Schütze %1 kann nicht gelöscht werden: %2</translation>
-    </message>
-    <message>
-        <source>Unable to save shooter %1: %2</source>
-        <translation>Schütze %1 kann nicht gespeichert werden: %2</translation>
-    </message>
-    <message>
-        <source>Unable to delete the session of %1 (%2): %3</source>
-        <translation>Das Training vom %1 (%2) kann nicht gelöscht werden: %3</translation>
-    </message>
-    <message>
         <source>its additional data is more than the training database can hold</source>
         <translation>Seine zusätzlichen Daten sind umfangreicher, als die Trainingsdatenbank aufnehmen kann</translation>
-    </message>
-    <message>
-        <source>Unable to save the session of %1 (%2): %3</source>
-        <translation>Das Training vom %1 (%2) kann nicht gespeichert werden: %3</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
@@ -1190,6 +1158,38 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
         <translation>Die Datei %1 enthält ein Training auf einer Scheibe, die dieses Programm nicht kennt (%2).</translation>
     </message>
+    <message>
+        <source>The training database %1 is damaged; it was not opened and is left as it is.</source>
+        <translation>Die Trainingsdatenbank %1 ist beschädigt; sie wurde nicht geöffnet und bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged, and no backup copy of it could be made.</source>
+        <translation>Die Trainingsdatenbank %1 ist beschädigt, und es konnte keine Sicherungskopie von ihr angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged. A backup copy of it was made as %2; what can still be read from it stays in use.</source>
+        <translation>Die Trainingsdatenbank %1 ist beschädigt. Eine Sicherungskopie wurde als %2 angelegt; was sich noch aus ihr lesen lässt, bleibt in Gebrauch.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the training records: %1.</source>
+        <translation>Die Trainingsdaten können nicht gelöscht werden: %1.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2): %3.</source>
+        <translation>Das Training vom %1 (%2) kann nicht gelöscht werden: %3.</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1: %2.</source>
+        <translation>Schütze %1 kann nicht gelöscht werden: %2.</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): %3.</source>
+        <translation>Das Training vom %1 (%2) kann nicht gespeichert werden: %3.</translation>
+    </message>
+    <message>
+        <source>Unable to save shooter %1: %2.</source>
+        <translation>Schütze %1 kann nicht gespeichert werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>
@@ -1220,11 +1220,6 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
     <message>
         <source>the database reported an error</source>
         <translation>Die Datenbank hat einen Fehler gemeldet</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <comment>a reason, then the database&apos;s own words</comment>
-        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1310,8 +1305,8 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
         <translation>Gerät wird neu gestartet</translation>
     </message>
     <message>
-        <source>The firmware file %1 cannot be used: %2</source>
-        <translation>Die Firmware-Datei %1 kann nicht verwendet werden: %2</translation>
+        <source>The firmware file %1 cannot be used: %2.</source>
+        <translation>Die Firmware-Datei %1 kann nicht verwendet werden: %2.</translation>
     </message>
 </context>
 </TS>

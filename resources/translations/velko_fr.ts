@@ -226,10 +226,6 @@
         <translation>la même image que %1</translation>
     </message>
     <message>
-        <source>Firmware: %1 skipped: %2</source>
-        <translation>Micrologiciel&#x202f;: %1 ignoré&#x202f;: %2</translation>
-    </message>
-    <message>
         <source>its name carries no product id and hardware version</source>
         <translation>son nom ne contient ni identifiant de produit ni version matérielle</translation>
     </message>
@@ -248,6 +244,10 @@
     <message>
         <source>its product id or hardware version differs from its name</source>
         <translation>son identifiant de produit ou sa version matérielle diffère de son nom</translation>
+    </message>
+    <message>
+        <source>Firmware: %1 skipped: %2.</source>
+        <translation>Micrologiciel&#x202f;: %1 ignoré&#x202f;: %2.</translation>
     </message>
 </context>
 <context>
@@ -398,8 +398,8 @@
         <translation>Pour corriger, cliquez sur la cible à l’endroit où devrait se trouver l’impact réel. Le prochain tir sera déplacé en conséquence.</translation>
     </message>
     <message>
-        <source>The practice could not be saved: %1</source>
-        <translation>L’entraînement n’a pas pu être enregistré&#x202f;: %1</translation>
+        <source>The practice could not be saved: %1.</source>
+        <translation>L’entraînement n’a pas pu être enregistré&#x202f;: %1.</translation>
     </message>
 </context>
 <context>
@@ -1014,18 +1014,6 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
         </translation>
     </message>
     <message>
-        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
-        <translation>La base de données d’entraînement %1 est endommagée (%2)&#x202f;; elle n’a pas été ouverte et reste telle quelle.</translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2), and no backup copy of it could be made.</source>
-        <translation>La base de données d’entraînement %1 est endommagée (%2), et aucune copie de sauvegarde n’a pu en être faite.</translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2). A backup copy of it was made as %3; what can still be read from it stays in use.</source>
-        <translation>La base de données d’entraînement %1 est endommagée (%2). Une copie de sauvegarde en a été faite sous %3&#x202f;; ce qui peut encore en être lu reste utilisé.</translation>
-    </message>
-    <message>
         <source>unknown date</source>
         <extracomment>Stands for the date in &quot;the session of %1 (%2)&quot;.</extracomment>
         <translation>date inconnue</translation>
@@ -1060,28 +1048,8 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
         <translation>la base de données d’entraînement n’est pas ouverte</translation>
     </message>
     <message>
-        <source>Unable to delete the training records: %1</source>
-        <translation>Impossible de supprimer les données d’entraînement&#x202f;: %1</translation>
-    </message>
-    <message>
-        <source>Unable to delete shooter %1: %2</source>
-        <translation>Impossible de supprimer le tireur %1&#x202f;: %2</translation>
-    </message>
-    <message>
-        <source>Unable to save shooter %1: %2</source>
-        <translation>Impossible d’enregistrer le tireur %1&#x202f;: %2</translation>
-    </message>
-    <message>
-        <source>Unable to delete the session of %1 (%2): %3</source>
-        <translation>Impossible de supprimer l’entraînement (%1, %2)&#x202f;: %3</translation>
-    </message>
-    <message>
         <source>its additional data is more than the training database can hold</source>
         <translation>ses données supplémentaires dépassent ce que la base de données d’entraînement peut contenir</translation>
-    </message>
-    <message>
-        <source>Unable to save the session of %1 (%2): %3</source>
-        <translation>Impossible d’enregistrer l’entraînement (%1, %2)&#x202f;: %3</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
@@ -1190,6 +1158,38 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
         <translation>Le fichier %1 contient un entraînement sur une cible que ce logiciel ne connaît pas (%2).</translation>
     </message>
+    <message>
+        <source>The training database %1 is damaged; it was not opened and is left as it is.</source>
+        <translation>La base de données d’entraînement %1 est endommagée&#x202f;; elle n’a pas été ouverte et reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged, and no backup copy of it could be made.</source>
+        <translation>La base de données d’entraînement %1 est endommagée, et aucune copie de sauvegarde n’a pu en être faite.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged. A backup copy of it was made as %2; what can still be read from it stays in use.</source>
+        <translation>La base de données d’entraînement %1 est endommagée. Une copie de sauvegarde en a été faite sous %2&#x202f;; ce qui peut encore en être lu reste utilisé.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the training records: %1.</source>
+        <translation>Impossible de supprimer les données d’entraînement&#x202f;: %1.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2): %3.</source>
+        <translation>Impossible de supprimer l’entraînement (%1, %2)&#x202f;: %3.</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1: %2.</source>
+        <translation>Impossible de supprimer le tireur %1&#x202f;: %2.</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): %3.</source>
+        <translation>Impossible d’enregistrer l’entraînement (%1, %2)&#x202f;: %3.</translation>
+    </message>
+    <message>
+        <source>Unable to save shooter %1: %2.</source>
+        <translation>Impossible d’enregistrer le tireur %1&#x202f;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>
@@ -1220,11 +1220,6 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
     <message>
         <source>the database reported an error</source>
         <translation>la base de données a signalé une erreur</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <comment>a reason, then the database&apos;s own words</comment>
-        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1310,8 +1305,8 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
         <translation>Redémarrage de l’appareil</translation>
     </message>
     <message>
-        <source>The firmware file %1 cannot be used: %2</source>
-        <translation>Le fichier de micrologiciel %1 ne peut pas être utilisé&#x202f;: %2</translation>
+        <source>The firmware file %1 cannot be used: %2.</source>
+        <translation>Le fichier de micrologiciel %1 ne peut pas être utilisé&#x202f;: %2.</translation>
     </message>
 </context>
 </TS>

@@ -226,10 +226,6 @@
         <translation>la stessa immagine di %1</translation>
     </message>
     <message>
-        <source>Firmware: %1 skipped: %2</source>
-        <translation>Firmware: %1 ignorato: %2</translation>
-    </message>
-    <message>
         <source>its name carries no product id and hardware version</source>
         <translation>il nome non contiene né l’ID prodotto né la versione hardware</translation>
     </message>
@@ -248,6 +244,10 @@
     <message>
         <source>its product id or hardware version differs from its name</source>
         <translation>l’ID prodotto o la versione hardware differisce dal nome</translation>
+    </message>
+    <message>
+        <source>Firmware: %1 skipped: %2.</source>
+        <translation>Firmware: %1 ignorato: %2.</translation>
     </message>
 </context>
 <context>
@@ -398,8 +398,8 @@
         <translation>Per correggere, fare clic sul bersaglio nel punto in cui dovrebbe trovarsi il foro reale. Il colpo successivo verrà spostato di conseguenza.</translation>
     </message>
     <message>
-        <source>The practice could not be saved: %1</source>
-        <translation>Impossibile salvare l’allenamento: %1</translation>
+        <source>The practice could not be saved: %1.</source>
+        <translation>Non è stato possibile salvare l’allenamento: %1.</translation>
     </message>
 </context>
 <context>
@@ -1014,18 +1014,6 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
         </translation>
     </message>
     <message>
-        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
-        <translation>Il database di allenamento %1 è danneggiato (%2); non è stato aperto e resta com’è.</translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2), and no backup copy of it could be made.</source>
-        <translation>Il database di allenamento %1 è danneggiato (%2) e non è stato possibile farne una copia di backup.</translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2). A backup copy of it was made as %3; what can still be read from it stays in use.</source>
-        <translation>Il database di allenamento %1 è danneggiato (%2). Ne è stata fatta una copia di backup con il nome %3; ciò che se ne può ancora leggere resta in uso.</translation>
-    </message>
-    <message>
         <source>unknown date</source>
         <extracomment>Stands for the date in &quot;the session of %1 (%2)&quot;.</extracomment>
         <translation>sconosciuta</translation>
@@ -1060,28 +1048,8 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
         <translation>il database di allenamento non è aperto</translation>
     </message>
     <message>
-        <source>Unable to delete the training records: %1</source>
-        <translation>Impossibile eliminare i dati di allenamento: %1</translation>
-    </message>
-    <message>
-        <source>Unable to delete shooter %1: %2</source>
-        <translation>Impossibile eliminare il tiratore %1: %2</translation>
-    </message>
-    <message>
-        <source>Unable to save shooter %1: %2</source>
-        <translation>Impossibile salvare il tiratore %1: %2</translation>
-    </message>
-    <message>
-        <source>Unable to delete the session of %1 (%2): %3</source>
-        <translation>Impossibile eliminare l’allenamento in data %1 (%2): %3</translation>
-    </message>
-    <message>
         <source>its additional data is more than the training database can hold</source>
         <translation>i suoi dati aggiuntivi superano quanto il database di allenamento può contenere</translation>
-    </message>
-    <message>
-        <source>Unable to save the session of %1 (%2): %3</source>
-        <translation>Impossibile salvare l’allenamento in data %1 (%2): %3</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
@@ -1190,6 +1158,38 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
         <translation>Il file %1 contiene un allenamento su un bersaglio che questo programma non conosce (%2).</translation>
     </message>
+    <message>
+        <source>The training database %1 is damaged; it was not opened and is left as it is.</source>
+        <translation>Il database di allenamento %1 è danneggiato; non è stato aperto e resta com’è.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged, and no backup copy of it could be made.</source>
+        <translation>Il database di allenamento %1 è danneggiato e non è stato possibile farne una copia di backup.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged. A backup copy of it was made as %2; what can still be read from it stays in use.</source>
+        <translation>Il database di allenamento %1 è danneggiato. Ne è stata fatta una copia di backup con il nome %2; ciò che se ne può ancora leggere resta in uso.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the training records: %1.</source>
+        <translation>Impossibile eliminare i dati di allenamento: %1.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2): %3.</source>
+        <translation>Impossibile eliminare l’allenamento in data %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1: %2.</source>
+        <translation>Impossibile eliminare il tiratore %1: %2.</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): %3.</source>
+        <translation>Impossibile salvare l’allenamento in data %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Unable to save shooter %1: %2.</source>
+        <translation>Impossibile salvare il tiratore %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>
@@ -1220,11 +1220,6 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
     <message>
         <source>the database reported an error</source>
         <translation>il database ha segnalato un errore</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <comment>a reason, then the database&apos;s own words</comment>
-        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1310,8 +1305,8 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
         <translation>Riavvio del dispositivo</translation>
     </message>
     <message>
-        <source>The firmware file %1 cannot be used: %2</source>
-        <translation>Impossibile usare il file firmware %1: %2</translation>
+        <source>The firmware file %1 cannot be used: %2.</source>
+        <translation>Impossibile usare il file firmware %1: %2.</translation>
     </message>
 </context>
 </TS>

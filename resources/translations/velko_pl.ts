@@ -226,10 +226,6 @@
         <translation>ten sam obraz co %1</translation>
     </message>
     <message>
-        <source>Firmware: %1 skipped: %2</source>
-        <translation>Oprogramowanie układowe: pominięto %1: %2</translation>
-    </message>
-    <message>
         <source>its name carries no product id and hardware version</source>
         <translation>jego nazwa nie zawiera ani identyfikatora produktu, ani wersji sprzętu</translation>
     </message>
@@ -248,6 +244,10 @@
     <message>
         <source>its product id or hardware version differs from its name</source>
         <translation>jego identyfikator produktu lub wersja sprzętu różni się od nazwy</translation>
+    </message>
+    <message>
+        <source>Firmware: %1 skipped: %2.</source>
+        <translation>Oprogramowanie układowe: pominięto %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -398,8 +398,8 @@
         <translation>Aby wprowadzić korektę, kliknij tarczę w miejscu, w którym powinna być rzeczywista przestrzelina. Następny strzał zostanie odpowiednio przesunięty.</translation>
     </message>
     <message>
-        <source>The practice could not be saved: %1</source>
-        <translation>Nie udało się zapisać treningu: %1</translation>
+        <source>The practice could not be saved: %1.</source>
+        <translation>Nie udało się zapisać treningu: %1.</translation>
     </message>
 </context>
 <context>
@@ -1017,18 +1017,6 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
         </translation>
     </message>
     <message>
-        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
-        <translation>Baza danych treningów %1 jest uszkodzona (%2); nie została otwarta i pozostaje bez zmian.</translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2), and no backup copy of it could be made.</source>
-        <translation>Baza danych treningów %1 jest uszkodzona (%2) i nie udało się utworzyć jej kopii zapasowej.</translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2). A backup copy of it was made as %3; what can still be read from it stays in use.</source>
-        <translation>Baza danych treningów %1 jest uszkodzona (%2). Utworzono jej kopię zapasową %3; to, co nadal da się z niej odczytać, pozostaje w użyciu.</translation>
-    </message>
-    <message>
         <source>unknown date</source>
         <extracomment>Stands for the date in &quot;the session of %1 (%2)&quot;.</extracomment>
         <translation>nieznanej daty</translation>
@@ -1063,28 +1051,8 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
         <translation>baza danych treningów nie jest otwarta</translation>
     </message>
     <message>
-        <source>Unable to delete the training records: %1</source>
-        <translation>Nie można usunąć danych treningowych: %1</translation>
-    </message>
-    <message>
-        <source>Unable to delete shooter %1: %2</source>
-        <translation>Nie można usunąć zawodnika %1: %2</translation>
-    </message>
-    <message>
-        <source>Unable to save shooter %1: %2</source>
-        <translation>Nie można zapisać zawodnika %1: %2</translation>
-    </message>
-    <message>
-        <source>Unable to delete the session of %1 (%2): %3</source>
-        <translation>Nie można usunąć treningu z %1 (%2): %3</translation>
-    </message>
-    <message>
         <source>its additional data is more than the training database can hold</source>
         <translation>jego dodatkowe dane przekraczają to, co mieści baza danych treningów</translation>
-    </message>
-    <message>
-        <source>Unable to save the session of %1 (%2): %3</source>
-        <translation>Nie można zapisać treningu z %1 (%2): %3</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
@@ -1199,6 +1167,38 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
         <translation>Plik %1 zawiera trening na tarczy, której ten program nie zna (%2).</translation>
     </message>
+    <message>
+        <source>The training database %1 is damaged; it was not opened and is left as it is.</source>
+        <translation>Baza danych treningów %1 jest uszkodzona; nie została otwarta i pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged, and no backup copy of it could be made.</source>
+        <translation>Baza danych treningów %1 jest uszkodzona i nie udało się utworzyć jej kopii zapasowej.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged. A backup copy of it was made as %2; what can still be read from it stays in use.</source>
+        <translation>Baza danych treningów %1 jest uszkodzona. Utworzono jej kopię zapasową %2; to, co nadal da się z niej odczytać, pozostaje w użyciu.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the training records: %1.</source>
+        <translation>Nie można usunąć danych treningowych: %1.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2): %3.</source>
+        <translation>Nie można usunąć treningu z %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1: %2.</source>
+        <translation>Nie można usunąć zawodnika %1: %2.</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): %3.</source>
+        <translation>Nie można zapisać treningu z %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Unable to save shooter %1: %2.</source>
+        <translation>Nie można zapisać zawodnika %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>
@@ -1229,11 +1229,6 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
     <message>
         <source>the database reported an error</source>
         <translation>baza danych zgłosiła błąd</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <comment>a reason, then the database&apos;s own words</comment>
-        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1322,8 +1317,8 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
         <translation>Ponowne uruchamianie urządzenia</translation>
     </message>
     <message>
-        <source>The firmware file %1 cannot be used: %2</source>
-        <translation>Nie można użyć pliku oprogramowania układowego %1: %2</translation>
+        <source>The firmware file %1 cannot be used: %2.</source>
+        <translation>Nie można użyć pliku oprogramowania układowego %1: %2.</translation>
     </message>
 </context>
 </TS>

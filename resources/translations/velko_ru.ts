@@ -226,10 +226,6 @@
         <translation>тот же образ, что и %1</translation>
     </message>
     <message>
-        <source>Firmware: %1 skipped: %2</source>
-        <translation>Прошивка: пропущен файл %1: %2</translation>
-    </message>
-    <message>
         <source>its name carries no product id and hardware version</source>
         <translation>его имя не содержит ни идентификатора продукта, ни версии оборудования</translation>
     </message>
@@ -248,6 +244,10 @@
     <message>
         <source>its product id or hardware version differs from its name</source>
         <translation>его идентификатор продукта или версия оборудования отличается от имени</translation>
+    </message>
+    <message>
+        <source>Firmware: %1 skipped: %2.</source>
+        <translation>Прошивка: пропущен файл %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -398,8 +398,8 @@
         <translation>Для поправки щёлкните по мишени в том месте, где, по-вашему, должна быть настоящая пробоина. Следующий выстрел будет смещён соответственно.</translation>
     </message>
     <message>
-        <source>The practice could not be saved: %1</source>
-        <translation>Не удалось сохранить тренировку: %1</translation>
+        <source>The practice could not be saved: %1.</source>
+        <translation>Не удалось сохранить тренировку: %1.</translation>
     </message>
 </context>
 <context>
@@ -1017,18 +1017,6 @@ You need to restart practice session(s) to apply the change.</source>
         </translation>
     </message>
     <message>
-        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
-        <translation>База данных тренировок %1 повреждена (%2); она не была открыта и оставлена без изменений.</translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2), and no backup copy of it could be made.</source>
-        <translation>База данных тренировок %1 повреждена (%2), и создать её резервную копию не удалось.</translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2). A backup copy of it was made as %3; what can still be read from it stays in use.</source>
-        <translation>База данных тренировок %1 повреждена (%2). Создана её резервная копия %3; то, что из неё ещё можно прочитать, продолжает использоваться.</translation>
-    </message>
-    <message>
         <source>unknown date</source>
         <extracomment>Stands for the date in &quot;the session of %1 (%2)&quot;.</extracomment>
         <translation>неизвестной даты</translation>
@@ -1063,28 +1051,8 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>база данных тренировок не открыта</translation>
     </message>
     <message>
-        <source>Unable to delete the training records: %1</source>
-        <translation>Не удалось удалить данные тренировок: %1</translation>
-    </message>
-    <message>
-        <source>Unable to delete shooter %1: %2</source>
-        <translation>Не удалось удалить стрелка %1: %2</translation>
-    </message>
-    <message>
-        <source>Unable to save shooter %1: %2</source>
-        <translation>Не удалось сохранить стрелка %1: %2</translation>
-    </message>
-    <message>
-        <source>Unable to delete the session of %1 (%2): %3</source>
-        <translation>Не удалось удалить тренировку от %1 (%2): %3</translation>
-    </message>
-    <message>
         <source>its additional data is more than the training database can hold</source>
         <translation>её дополнительные данные превышают то, что вмещает база данных тренировок</translation>
-    </message>
-    <message>
-        <source>Unable to save the session of %1 (%2): %3</source>
-        <translation>Не удалось сохранить тренировку от %1 (%2): %3</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
@@ -1199,6 +1167,38 @@ You need to restart practice session(s) to apply the change.</source>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
         <translation>Файл %1 содержит тренировку на мишени, неизвестной этой программе (%2).</translation>
     </message>
+    <message>
+        <source>The training database %1 is damaged; it was not opened and is left as it is.</source>
+        <translation>База данных тренировок %1 повреждена; она не была открыта и оставлена без изменений.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged, and no backup copy of it could be made.</source>
+        <translation>База данных тренировок %1 повреждена, и создать её резервную копию не удалось.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged. A backup copy of it was made as %2; what can still be read from it stays in use.</source>
+        <translation>База данных тренировок %1 повреждена. Создана её резервная копия %2; то, что из неё ещё можно прочитать, продолжает использоваться.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the training records: %1.</source>
+        <translation>Не удалось удалить данные тренировок: %1.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2): %3.</source>
+        <translation>Не удалось удалить тренировку от %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1: %2.</source>
+        <translation>Не удалось удалить стрелка %1: %2.</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): %3.</source>
+        <translation>Не удалось сохранить тренировку от %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Unable to save shooter %1: %2.</source>
+        <translation>Не удалось сохранить стрелка %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>
@@ -1229,11 +1229,6 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>the database reported an error</source>
         <translation>база данных сообщила об ошибке</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <comment>a reason, then the database&apos;s own words</comment>
-        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1322,8 +1317,8 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>Перезапуск устройства</translation>
     </message>
     <message>
-        <source>The firmware file %1 cannot be used: %2</source>
-        <translation>Файл прошивки %1 нельзя использовать: %2</translation>
+        <source>The firmware file %1 cannot be used: %2.</source>
+        <translation>Файл прошивки %1 нельзя использовать: %2.</translation>
     </message>
 </context>
 </TS>
