@@ -274,10 +274,14 @@ ApplicationWindow {
                         return ""
                     if (storage.jobDeletionInProgress)
                         return qsTr("Deleting...")
+                    // The path with the quotes of the language, as in the program's sentences.
+                    var path = qsTranslate("FileNameText", "“%1”",
+                        "a file name or path set apart within a sentence, with the quotes of the language")
+                        .arg(storage.jobPath)
                     if (storage.jobImportInProgress)
-                        return qsTr("Importing %1").arg(storage.jobPath)
+                        return qsTr("Importing %1").arg(path)
                     if (storage.jobExportInProgress)
-                        return qsTr("Exporting to %1").arg(storage.jobPath)
+                        return qsTr("Exporting to %1").arg(path)
                     return storage.jobPath
                 }
             }

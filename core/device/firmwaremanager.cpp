@@ -1,6 +1,7 @@
 #include "device/firmwaremanager.h"
 
 #include "appservices.h"
+#include "filenametext.h"
 #include "settings.h"
 #include "device/wirebytes.h"
 
@@ -408,7 +409,7 @@ void FirmwareManager::readPass(int entries)
         const quint64 key = imageKey(*result.firmware);
         const auto first = m_readFrom.constFind(key);
         if (first != m_readFrom.constEnd()) {
-            skip(entry.path, tr("the same image as %1").arg(first.value()));
+            skip(entry.path, tr("the same image as %1").arg(FileNameText::quoted(first.value())));
             delete result.firmware;
             continue;
         }
@@ -433,7 +434,8 @@ void FirmwareManager::skip(const QString &path, const QString &reason)
     if (isOwnResource(path))
         return;
     qCWarning(lcFw, "%s skipped: %s", qUtf8Printable(path), qUtf8Printable(reason));
-    AppServices::logEvent("warning", tr("Firmware: %1 skipped: %2").arg(path, reason));
+    AppServices::logEvent("warning",
+                          tr("Firmware: %1 skipped: %2.").arg(FileNameText::quoted(path), reason));
 }
 
 Firmware *FirmwareManager::readUsbFirmware(const QString &path, QObject *parent,

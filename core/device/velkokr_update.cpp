@@ -7,6 +7,7 @@
 #include "device/velkokr.h"
 #include "device/velkousbids.h"
 #include "device/wirebytes.h"
+#include "filenametext.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -107,8 +108,8 @@ bool VelkoKR::_identifyBootloader()
         if (!unusable.isEmpty()) {
             qCWarning(lcKr, "the firmware file %s cannot be used: %s", qUtf8Printable(image->path),
                       qUtf8Printable(unusable));
-            AppServices::logEvent("error", tr("The firmware file %1 cannot be used: %2")
-                                               .arg(image->path, unusable));
+            AppServices::logEvent("error", tr("The firmware file %1 cannot be used: %2.")
+                                               .arg(FileNameText::quoted(image->path), unusable));
         }
         return false;
     }

@@ -1,6 +1,7 @@
 #include "storage/storage.h"
 
 #include "appservices.h"
+#include "filenametext.h"
 #include "models/qqmlvariantlistmodel.h"
 #include "records/session.h"
 #include "records/shooter.h"
@@ -291,9 +292,10 @@ QString Storage::failureReason() const
 
 QString Storage::failureReport() const
 {
-    if (m_lastWriteError.isEmpty())
-        return failureReason();
-    return StorageFailure::withDetail(m_lastWriteError, m_lastWriteDetail);
+    // SQLite's words are English and mean little to the user: the program's log keeps them.
+    if (!m_lastWriteError.isEmpty() && !m_lastWriteDetail.isEmpty())
+        qCWarning(lcSt).noquote() << "the training database failed:" << m_lastWriteDetail;
+    return failureReason();
 }
 
 bool Storage::run(QSqlQuery &query, const QString &text, const QVariantList &values)
@@ -485,10 +487,13 @@ void Storage::takeIntegrityAnswer(bool copyDamage)
     check->wait();
     if (!check->damaged())
         return;
+    // SQLite names the damage in its own words: the program's log keeps them.
+    qCWarning(lcSt).noquote() << "the training database is damaged:" << check->problems();
+    const QString file = FileNameText::quoted(QDir::toNativeSeparators(m_integrityFile));
     if (!copyDamage) {
-        emit error(tr("The training database %1 is damaged (%2); it was not opened and is left "
-                      "as it is.")
-                       .arg(QDir::toNativeSeparators(m_integrityFile), check->problems()));
+        emit error(
+            tr("The training database %1 is damaged; it was not opened and is left as it is.")
+                .arg(file));
         return;
     }
     // The same damage found again at a later start was copied then.
@@ -496,14 +501,14 @@ void Storage::takeIntegrityAnswer(bool copyDamage)
     if (m_damagedCopyPath.isEmpty())
         m_damagedCopyPath = copyAside(m_integrityFile);
     if (m_damagedCopyPath.isEmpty()) {
-        emit error(tr("The training database %1 is damaged (%2), and no backup copy of it could "
-                      "be made.")
-                       .arg(QDir::toNativeSeparators(m_integrityFile), check->problems()));
+        emit error(
+            tr("The training database %1 is damaged, and no backup copy of it could be made.")
+                .arg(file));
     } else {
-        emit error(tr("The training database %1 is damaged (%2). A backup copy of it was made as "
-                      "%3; what can still be read from it stays in use.")
-                       .arg(QDir::toNativeSeparators(m_integrityFile), check->problems(),
-                            QDir::toNativeSeparators(m_damagedCopyPath)));
+        emit error(
+            tr("The training database %1 is damaged. A backup copy of it was made as %2; "
+               "what can still be read from it stays in use.")
+                .arg(file, FileNameText::quoted(QDir::toNativeSeparators(m_damagedCopyPath))));
     }
 }
 

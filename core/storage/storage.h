@@ -362,7 +362,8 @@ private:
     void noteFailure(const QSqlError &error);
     // The reason noted last, or a general one where none was noted: for the screen.
     QString failureReason() const;
-    // The same, followed by SQLite's own words where it gave any: for the event log.
+    // The same, for the event log; SQLite's own words, where it gave any, go to the program's
+    // log (category "st") as it is told.
     QString failureReport() const;
     bool writeShooterRow(Shooter *shooter);
     // Keeps the session among the unsaved ones; the error is emitted unless it was for the same

@@ -6,6 +6,7 @@
 
 #include "storage/storage.h"
 
+#include "filenametext.h"
 #include "records/session.h"
 #include "records/shooter.h"
 #include "records/shot.h"
@@ -239,7 +240,7 @@ void Storage::jobDeletionStep()
                 if (m_lastWriteError.isEmpty())
                     emit error(tr("Unable to delete the session of %1 (%2).").arg(date, target));
                 else
-                    emit error(tr("Unable to delete the session of %1 (%2): %3")
+                    emit error(tr("Unable to delete the session of %1 (%2): %3.")
                                    .arg(date, target, failureReport()));
             }
         }
@@ -258,7 +259,7 @@ void Storage::jobDeletionStep()
                 if (m_lastWriteError.isEmpty())
                     emit error(tr("Unable to delete shooter %1.").arg(name));
                 else
-                    emit error(tr("Unable to delete shooter %1: %2").arg(name, failureReport()));
+                    emit error(tr("Unable to delete shooter %1: %2.").arg(name, failureReport()));
             }
         }
         set_jobDone(jobDone() + 1);
@@ -816,9 +817,9 @@ void Storage::jobImportFailed(ImportFailure reason, const QString &detail)
         m_lastWriteError.clear();
         m_lastWriteDetail.clear();
         if (!deleteSession(session)) {
-            emit error(tr("Unable to delete the session of %1 (%2): %3")
-                           .arg(sessionDateText(*session), sessionTargetText(*session),
-                                failureReport()));
+            emit error(
+                tr("Unable to delete the session of %1 (%2): %3.")
+                    .arg(sessionDateText(*session), sessionTargetText(*session), failureReport()));
         }
     }
     for (const QPointer<Shooter> &shooter : qAsConst(m_jobImportedShooters)) {
@@ -827,7 +828,8 @@ void Storage::jobImportFailed(ImportFailure reason, const QString &detail)
         m_lastWriteError.clear();
         m_lastWriteDetail.clear();
         if (!deleteShooter(shooter.data()))
-            emit error(tr("Unable to delete shooter %1: %2").arg(shooter->name(), failureReport()));
+            emit error(
+                tr("Unable to delete shooter %1: %2.").arg(shooter->name(), failureReport()));
     }
     jobReport().added = 0;
     m_jobImportedUuids.clear();
@@ -987,12 +989,12 @@ void Storage::jobCancel()
             emit confirm(lines.join(QLatin1Char('\n')));
     } else if (jobErrors() != 0) {
         if (jobExportInProgress()) {
-            emit confirm(tr("Unable to export to file %1.").arg(jobPath()));
+            emit confirm(tr("Unable to export to file %1.").arg(FileNameText::quoted(jobPath())));
         } else if (jobDeletionInProgress()) {
             emit confirm(tr("Unable to delete %n record(s).", nullptr, jobErrors()));
         }
     } else if (jobExportInProgress() && m_jobExportWritten) {
-        emit confirm(tr("Exported to %1.").arg(jobPath()));
+        emit confirm(tr("Exported to %1.").arg(FileNameText::quoted(jobPath())));
     }
     set_jobInProgress(false);
     set_jobDeletionInProgress(false);

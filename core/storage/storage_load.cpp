@@ -243,7 +243,7 @@ bool Storage::initSessions()
                      rows, m_sessionList, [](const Session *session) { return session->storageId; },
                      [&](qint64 id) { return sessionFromRow(rows, id, context); });
         if (!merged && !rows.errorText().isEmpty())
-            noteFailure(rows.errorText());
+            noteFailure(QSqlError(QString(), rows.errorText()));
     }
     if (!merged)
         set_state(errorDatabaseFailure);
@@ -259,7 +259,7 @@ bool Storage::startSessionListing()
     auto rows = std::make_unique<SqliteRowReader>(db, selectSessions);
     if (!rows->isValid()) {
         if (!rows->errorText().isEmpty())
-            noteFailure(rows->errorText());
+            noteFailure(QSqlError(QString(), rows->errorText()));
         set_state(errorDatabaseFailure);
         return false;
     }
@@ -310,7 +310,7 @@ bool Storage::listSessionSlice(int rows)
     const bool failed = m_listingRows->failed();
     if (failed) {
         if (!m_listingRows->errorText().isEmpty())
-            noteFailure(m_listingRows->errorText());
+            noteFailure(QSqlError(QString(), m_listingRows->errorText()));
         qDeleteAll(added);
         added.clear();
     }

@@ -442,7 +442,7 @@ void Storage::reportUnsaved(Session &session, bool alreadyReported)
     } else {
         m_unsavedRetry.stop();
     }
-    const QString report = failureReport();
+    const QString reason = failureReason();
     auto known =
         std::find_if(m_unsaved.begin(), m_unsaved.end(),
                      [&session](const Unsaved &unsaved) { return unsaved.session == &session; });
@@ -450,12 +450,12 @@ void Storage::reportUnsaved(Session &session, bool alreadyReported)
         known = m_unsaved.insert(m_unsaved.end(), {&session, QString()});
         emit unsavedSessionsChanged();
     }
-    if (known->reason == report)
+    if (known->reason == reason)
         return;
-    known->reason = report;
+    known->reason = reason;
     if (!alreadyReported)
-        emit error(tr("Unable to save the session of %1 (%2): %3")
-                       .arg(sessionDateText(session), sessionTargetText(session), report));
+        emit error(tr("Unable to save the session of %1 (%2): %3.")
+                       .arg(sessionDateText(session), sessionTargetText(session), failureReport()));
 }
 
 // Also drops the entries of sessions that are gone or no longer listed.
@@ -501,7 +501,7 @@ bool Storage::writeShooter(Shooter *shooter)
         return false;
     if (writeShooterRow(shooter))
         return true;
-    emit error(tr("Unable to save shooter %1: %2").arg(shooter->name(), failureReport()));
+    emit error(tr("Unable to save shooter %1: %2.").arg(shooter->name(), failureReport()));
     return false;
 }
 

@@ -94,10 +94,3 @@ QString StorageFailure::detail(const QSqlError &error)
     const QString text = error.databaseText().trimmed();
     return text.isEmpty() ? error.text().trimmed() : text;
 }
-
-QString StorageFailure::withDetail(const QString &reason, const QString &detail)
-{
-    if (detail.isEmpty() || detail == reason)
-        return reason;
-    return tr("%1 (%2)", "a reason, then the database's own words").arg(reason, detail);
-}

@@ -6,9 +6,9 @@
 class QSqlError;
 
 // Why a write or read of the training database (or of a session document) failed, in a short
-// clause of the user's language that follows a colon: "The practice could not be saved: <reason>".
-// The common failures of SQLite have reasons of their own; any other failure a general one, and
-// SQLite's own words go into the event log after the reason.
+// clause of the user's language that follows a colon and carries no stop of its own: "The
+// practice could not be saved: <reason>." The common failures of SQLite have reasons of their
+// own; any other failure a general one. SQLite's own words are for the program's log alone.
 class StorageFailure
 {
     Q_DECLARE_TR_FUNCTIONS(StorageFailure)
@@ -23,6 +23,4 @@ public:
 
     // SQLite's own words, Qt's where SQLite gave none.
     static QString detail(const QSqlError &error);
-    // The event log's form: the reason, then the database's own words where there are any.
-    static QString withDetail(const QString &reason, const QString &detail);
 };

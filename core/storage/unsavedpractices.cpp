@@ -1,5 +1,6 @@
 #include "storage/unsavedpractices.h"
 
+#include "filenametext.h"
 #include "settings.h"
 #include "storage/storage.h"
 
@@ -55,6 +56,9 @@ QString UnsavedPractices::joinSentences(const QStringList &sentences)
 
 QString UnsavedPractices::documentPath(const QString &folder, const QDateTime &time) const
 {
+    //: The name of a document of practices that could not be saved; %1 is its date and time.
+    //: Keep %1 at the end: the program finds the documents named so by the date and time that
+    //: end their names.
     const QString name =
         tr("Unsaved practice %1").arg(time.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")));
     const QString extension =
@@ -107,7 +111,7 @@ QString UnsavedPractices::keep()
             tr("%n practice session(s) could not be saved in the training database. They were "
                "saved as %1 and are restored from there at the next start.",
                nullptr, unsaved.size())
-                .arg(QDir::toNativeSeparators(path));
+                .arg(FileNameText::quoted(QDir::toNativeSeparators(path)));
         qCWarning(lcUp).noquote() << text;
         emit error(text);
         return path;
@@ -275,19 +279,21 @@ void UnsavedPractices::restore()
     const auto stays = [](const QString &path) {
         const QFileInfo info(path);
         return tr("%1 stays in %2 until it is restored or you delete it.")
-            .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()));
+            .arg(FileNameText::quoted(info.fileName()),
+                 FileNameText::quoted(QDir::toNativeSeparators(info.absolutePath())));
     };
 
     for (const QString &path : unknown) {
         const QFileInfo info(path);
-        tell(
-            path,
-            joinSentences({tr("%1 in %2 was not written by this version of the program and is "
-                              "not restored by itself.")
-                               .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath())),
-                           tr("If it holds practices that are missing, import it from "
-                              "\"Open recent sessions\".")}),
-            true);
+        tell(path,
+             joinSentences(
+                 {tr("%1 in %2 was not written by this version of the program and is "
+                     "not restored by itself.")
+                      .arg(FileNameText::quoted(info.fileName()),
+                           FileNameText::quoted(QDir::toNativeSeparators(info.absolutePath()))),
+                  tr("If it holds practices that are missing, import it from "
+                     "\"Open recent sessions\".")}),
+             true);
     }
 
     // A user's job first; a store that refuses writes is asked again later.
@@ -303,8 +309,8 @@ void UnsavedPractices::restore()
             tell(path,
                  tr("%1 is restored into the training database as soon as the database accepts "
                     "writes (now: %2). Until then it stays in %3.")
-                     .arg(info.fileName(), m_storage->lastWriteError(),
-                          QDir::toNativeSeparators(info.absolutePath())),
+                     .arg(FileNameText::quoted(info.fileName()), m_storage->lastWriteError(),
+                          FileNameText::quoted(QDir::toNativeSeparators(info.absolutePath()))),
                  true);
         }
     } else {
@@ -326,7 +332,7 @@ void UnsavedPractices::restore()
                 QStringList text{tr("%n practice session(s) that could not be saved before were "
                                     "restored from %1.",
                                     nullptr, sessions)
-                                     .arg(native)};
+                                     .arg(FileNameText::quoted(native))};
                 if (QFile::remove(report.path))
                     forget(report.path);
                 else

@@ -226,12 +226,8 @@
         <translation>stejný obraz jako %1</translation>
     </message>
     <message>
-        <source>Firmware: %1 skipped: %2</source>
-        <translation>Firmware: %1 přeskočen: %2</translation>
-    </message>
-    <message>
         <source>its name carries no product id and hardware version</source>
-        <translation>jeho název neobsahuje ID produktu a verzi hardwaru</translation>
+        <translation>jeho název neobsahuje ani ID produktu, ani verzi hardwaru</translation>
     </message>
     <message>
         <source>its size differs from the one its content gives</source>
@@ -248,6 +244,10 @@
     <message>
         <source>its product id or hardware version differs from its name</source>
         <translation>jeho ID produktu nebo verze hardwaru se liší od názvu</translation>
+    </message>
+    <message>
+        <source>Firmware: %1 skipped: %2.</source>
+        <translation>Firmware: soubor %1 byl přeskočen: %2.</translation>
     </message>
 </context>
 <context>
@@ -398,8 +398,8 @@
         <translation>Pro korekci klepněte na terč v místě, kde by podle vás měl být skutečný zásah. Další výstřel bude podle toho posunut.</translation>
     </message>
     <message>
-        <source>The practice could not be saved: %1</source>
-        <translation>Trénink nelze uložit: %1</translation>
+        <source>The practice could not be saved: %1.</source>
+        <translation>Trénink se nepodařilo uložit: %1.</translation>
     </message>
 </context>
 <context>
@@ -466,7 +466,7 @@
     </message>
     <message>
         <source>Listing practices…</source>
-        <translation>Načítají se tréninky…</translation>
+        <translation>Načítání tréninků…</translation>
     </message>
 </context>
 <context>
@@ -1017,18 +1017,6 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
         </translation>
     </message>
     <message>
-        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
-        <translation>Tréninková databáze %1 je poškozená (%2); nebyla otevřena a zůstává beze změny.</translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2), and no backup copy of it could be made.</source>
-        <translation>Tréninková databáze %1 je poškozená (%2) a nepodařilo se vytvořit její záložní kopii.</translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2). A backup copy of it was made as %3; what can still be read from it stays in use.</source>
-        <translation>Tréninková databáze %1 je poškozená (%2). Byla vytvořena její záložní kopie %3; co z ní lze ještě přečíst, se dál používá.</translation>
-    </message>
-    <message>
         <source>unknown date</source>
         <extracomment>Stands for the date in &quot;the session of %1 (%2)&quot;.</extracomment>
         <translation>neznámého data</translation>
@@ -1063,28 +1051,8 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
         <translation>tréninková databáze není otevřená</translation>
     </message>
     <message>
-        <source>Unable to delete the training records: %1</source>
-        <translation>Tréninkové záznamy nelze smazat: %1</translation>
-    </message>
-    <message>
-        <source>Unable to delete shooter %1: %2</source>
-        <translation>Střelce %1 nelze smazat: %2</translation>
-    </message>
-    <message>
-        <source>Unable to save shooter %1: %2</source>
-        <translation>Střelce %1 nelze uložit: %2</translation>
-    </message>
-    <message>
-        <source>Unable to delete the session of %1 (%2): %3</source>
-        <translation>Trénink z %1 (%2) nelze smazat: %3</translation>
-    </message>
-    <message>
         <source>its additional data is more than the training database can hold</source>
         <translation>jeho doplňková data jsou větší, než tréninková databáze pojme</translation>
-    </message>
-    <message>
-        <source>Unable to save the session of %1 (%2): %3</source>
-        <translation>Trénink z %1 (%2) nelze uložit: %3</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
@@ -1199,6 +1167,38 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
         <translation>Soubor %1 obsahuje trénink na terč, který tento program nezná (%2).</translation>
     </message>
+    <message>
+        <source>The training database %1 is damaged; it was not opened and is left as it is.</source>
+        <translation>Tréninková databáze %1 je poškozená; nebyla otevřena a zůstává beze změny.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged, and no backup copy of it could be made.</source>
+        <translation>Tréninková databáze %1 je poškozená a nepodařilo se vytvořit její záložní kopii.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged. A backup copy of it was made as %2; what can still be read from it stays in use.</source>
+        <translation>Tréninková databáze %1 je poškozená. Byla vytvořena její záložní kopie %2; co z ní lze ještě přečíst, se dál používá.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the training records: %1.</source>
+        <translation>Tréninkové záznamy nelze smazat: %1.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2): %3.</source>
+        <translation>Trénink z %1 (%2) nelze smazat: %3.</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1: %2.</source>
+        <translation>Střelce %1 nelze smazat: %2.</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): %3.</source>
+        <translation>Trénink z %1 (%2) nelze uložit: %3.</translation>
+    </message>
+    <message>
+        <source>Unable to save shooter %1: %2.</source>
+        <translation>Střelce %1 nelze uložit: %2.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>
@@ -1230,11 +1230,6 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
         <source>the database reported an error</source>
         <translation>databáze ohlásila chybu</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <comment>a reason, then the database&apos;s own words</comment>
-        <translation>%1 (%2)</translation>
-    </message>
 </context>
 <context>
     <name>TraceSelection</name>
@@ -1247,6 +1242,7 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
     <name>UnsavedPractices</name>
     <message>
         <source>Unsaved practice %1</source>
+        <extracomment>The name of a document of practices that could not be saved; %1 is its date and time. Keep %1 at the end: the program finds the documents named so by the date and time that end their names.</extracomment>
         <translation>Neuložený trénink %1</translation>
     </message>
     <message numerus="yes">
@@ -1321,8 +1317,8 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
         <translation>Restartování zařízení</translation>
     </message>
     <message>
-        <source>The firmware file %1 cannot be used: %2</source>
-        <translation>Soubor firmwaru %1 nelze použít: %2</translation>
+        <source>The firmware file %1 cannot be used: %2.</source>
+        <translation>Soubor firmwaru %1 nelze použít: %2.</translation>
     </message>
 </context>
 </TS>

@@ -226,12 +226,8 @@
         <translation>dasselbe Abbild wie %1</translation>
     </message>
     <message>
-        <source>Firmware: %1 skipped: %2</source>
-        <translation>Firmware: %1 übersprungen: %2</translation>
-    </message>
-    <message>
         <source>its name carries no product id and hardware version</source>
-        <translation>ihr Name enthält keine Produkt-ID und Hardwareversion</translation>
+        <translation>ihr Name enthält weder Produkt-ID noch Hardwareversion</translation>
     </message>
     <message>
         <source>its size differs from the one its content gives</source>
@@ -248,6 +244,10 @@
     <message>
         <source>its product id or hardware version differs from its name</source>
         <translation>ihre Produkt-ID oder Hardwareversion weicht von ihrem Namen ab</translation>
+    </message>
+    <message>
+        <source>Firmware: %1 skipped: %2.</source>
+        <translation>Firmware: %1 übersprungen: %2.</translation>
     </message>
 </context>
 <context>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>Deleting...</source>
-        <translation>Löschen …</translation>
+        <translation>Löschen…</translation>
     </message>
     <message>
         <source>Importing %1</source>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>Saving the practice...</source>
-        <translation>Training wird gespeichert …</translation>
+        <translation>Training wird gespeichert…</translation>
     </message>
 </context>
 <context>
@@ -398,8 +398,8 @@
         <translation>Klicken Sie zur Korrektur auf die Stelle der Scheibe, an der der tatsächliche Treffer liegen sollte. Der nächste Schuss wird entsprechend versetzt.</translation>
     </message>
     <message>
-        <source>The practice could not be saved: %1</source>
-        <translation>Das Training konnte nicht gespeichert werden: %1</translation>
+        <source>The practice could not be saved: %1.</source>
+        <translation>Das Training konnte nicht gespeichert werden: %1.</translation>
     </message>
 </context>
 <context>
@@ -1014,18 +1014,6 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
         </translation>
     </message>
     <message>
-        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
-        <translation>Die Trainingsdatenbank %1 ist beschädigt (%2); sie wurde nicht geöffnet und bleibt unverändert.</translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2), and no backup copy of it could be made.</source>
-        <translation>Die Trainingsdatenbank %1 ist beschädigt (%2), und es konnte keine Sicherungskopie von ihr angelegt werden.</translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2). A backup copy of it was made as %3; what can still be read from it stays in use.</source>
-        <translation>Die Trainingsdatenbank %1 ist beschädigt (%2). Eine Sicherungskopie wurde als %3 angelegt; was sich noch aus ihr lesen lässt, bleibt in Gebrauch.</translation>
-    </message>
-    <message>
         <source>unknown date</source>
         <extracomment>Stands for the date in &quot;the session of %1 (%2)&quot;.</extracomment>
         <translation>unbekannten Datum</translation>
@@ -1060,28 +1048,8 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
         <translation>Die Trainingsdatenbank ist nicht geöffnet</translation>
     </message>
     <message>
-        <source>Unable to delete the training records: %1</source>
-        <translation>Die Trainingsdaten können nicht gelöscht werden: %1</translation>
-    </message>
-    <message>
-        <source>Unable to delete shooter %1: %2</source>
-        <translation>Schütze %1 kann nicht gelöscht werden: %2</translation>
-    </message>
-    <message>
-        <source>Unable to save shooter %1: %2</source>
-        <translation>Schütze %1 kann nicht gespeichert werden: %2</translation>
-    </message>
-    <message>
-        <source>Unable to delete the session of %1 (%2): %3</source>
-        <translation>Das Training vom %1 (%2) kann nicht gelöscht werden: %3</translation>
-    </message>
-    <message>
         <source>its additional data is more than the training database can hold</source>
         <translation>Seine zusätzlichen Daten sind umfangreicher, als die Trainingsdatenbank aufnehmen kann</translation>
-    </message>
-    <message>
-        <source>Unable to save the session of %1 (%2): %3</source>
-        <translation>Das Training vom %1 (%2) kann nicht gespeichert werden: %3</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
@@ -1190,6 +1158,38 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
         <translation>Die Datei %1 enthält ein Training auf einer Scheibe, die dieses Programm nicht kennt (%2).</translation>
     </message>
+    <message>
+        <source>The training database %1 is damaged; it was not opened and is left as it is.</source>
+        <translation>Die Trainingsdatenbank %1 ist beschädigt; sie wurde nicht geöffnet und bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged, and no backup copy of it could be made.</source>
+        <translation>Die Trainingsdatenbank %1 ist beschädigt, und es konnte keine Sicherungskopie von ihr angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged. A backup copy of it was made as %2; what can still be read from it stays in use.</source>
+        <translation>Die Trainingsdatenbank %1 ist beschädigt. Eine Sicherungskopie wurde als %2 angelegt; was sich noch aus ihr lesen lässt, bleibt in Gebrauch.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the training records: %1.</source>
+        <translation>Die Trainingsdaten können nicht gelöscht werden: %1.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2): %3.</source>
+        <translation>Das Training vom %1 (%2) kann nicht gelöscht werden: %3.</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1: %2.</source>
+        <translation>Schütze %1 kann nicht gelöscht werden: %2.</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): %3.</source>
+        <translation>Das Training vom %1 (%2) kann nicht gespeichert werden: %3.</translation>
+    </message>
+    <message>
+        <source>Unable to save shooter %1: %2.</source>
+        <translation>Schütze %1 kann nicht gespeichert werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>
@@ -1221,11 +1221,6 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
         <source>the database reported an error</source>
         <translation>Die Datenbank hat einen Fehler gemeldet</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <comment>a reason, then the database&apos;s own words</comment>
-        <translation>%1 (%2)</translation>
-    </message>
 </context>
 <context>
     <name>TraceSelection</name>
@@ -1238,13 +1233,14 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
     <name>UnsavedPractices</name>
     <message>
         <source>Unsaved practice %1</source>
+        <extracomment>The name of a document of practices that could not be saved; %1 is its date and time. Keep %1 at the end: the program finds the documents named so by the date and time that end their names.</extracomment>
         <translation>Nicht gespeichertes Training %1</translation>
     </message>
     <message numerus="yes">
         <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
         <translation>
-            <numerusform>%n Training konnte nicht in der Trainingsdatenbank gespeichert werden. Es wurde als %1 gespeichert und wird beim nächsten Start von dort wiederhergestellt.</numerusform>
-            <numerusform>%n Trainings konnten nicht in der Trainingsdatenbank gespeichert werden. Sie wurden als %1 gespeichert und werden beim nächsten Start von dort wiederhergestellt.</numerusform>
+            <numerusform>%n Training konnte nicht in der Trainingsdatenbank gespeichert werden. Es wurde als %1 gespeichert und wird beim nächsten Start von dort übernommen.</numerusform>
+            <numerusform>%n Trainings konnten nicht in der Trainingsdatenbank gespeichert werden. Sie wurden als %1 gespeichert und werden beim nächsten Start von dort übernommen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1256,11 +1252,11 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
     </message>
     <message>
         <source>%1 stays in %2 until it is restored or you delete it.</source>
-        <translation>Die Datei %1 bleibt im Ordner %2, bis sie wiederhergestellt ist oder Sie sie löschen.</translation>
+        <translation>Die Datei %1 bleibt im Ordner %2, bis sie übernommen wurde oder Sie sie löschen.</translation>
     </message>
     <message>
         <source>%1 in %2 was not written by this version of the program and is not restored by itself.</source>
-        <translation>Die Datei %1 im Ordner %2 wurde nicht von dieser Programmversion geschrieben und wird nicht von selbst übernommen.</translation>
+        <translation>Die Datei %1 im Ordner %2 wurde nicht von dieser Programmversion geschrieben und wird nicht automatisch übernommen.</translation>
     </message>
     <message>
         <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
@@ -1269,13 +1265,13 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
     <message numerus="yes">
         <source>%n practice session(s) that could not be saved before were restored from %1.</source>
         <translation>
-            <numerusform>%n Training, das zuvor nicht gespeichert werden konnte, wurde aus %1 wiederhergestellt.</numerusform>
-            <numerusform>%n Trainings, die zuvor nicht gespeichert werden konnten, wurden aus %1 wiederhergestellt.</numerusform>
+            <numerusform>%n Training, das zuvor nicht gespeichert werden konnte, wurde aus %1 übernommen.</numerusform>
+            <numerusform>%n Trainings, die zuvor nicht gespeichert werden konnten, wurden aus %1 übernommen.</numerusform>
         </translation>
     </message>
     <message>
         <source>The file could not be removed; you may delete it.</source>
-        <translation>Die Datei konnte nicht entfernt werden; Sie können sie löschen.</translation>
+        <translation>Die Datei konnte nicht entfernt werden; Sie können sie selbst löschen.</translation>
     </message>
     <message>
         <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
@@ -1309,8 +1305,8 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
         <translation>Gerät wird neu gestartet</translation>
     </message>
     <message>
-        <source>The firmware file %1 cannot be used: %2</source>
-        <translation>Die Firmware-Datei %1 kann nicht verwendet werden: %2</translation>
+        <source>The firmware file %1 cannot be used: %2.</source>
+        <translation>Die Firmware-Datei %1 kann nicht verwendet werden: %2.</translation>
     </message>
 </context>
 </TS>

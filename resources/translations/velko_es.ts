@@ -176,7 +176,7 @@
     <name>Firmware</name>
     <message>
         <source>it holds another image than when the program started</source>
-        <translation>contiene otra imagen que al iniciarse el programa</translation>
+        <translation>contiene una imagen distinta de la que tenía al iniciarse el programa</translation>
     </message>
 </context>
 <context>
@@ -226,10 +226,6 @@
         <translation>la misma imagen que %1</translation>
     </message>
     <message>
-        <source>Firmware: %1 skipped: %2</source>
-        <translation>Firmware: %1 omitido: %2</translation>
-    </message>
-    <message>
         <source>its name carries no product id and hardware version</source>
         <translation>su nombre no contiene el identificador de producto ni la versión de hardware</translation>
     </message>
@@ -248,6 +244,10 @@
     <message>
         <source>its product id or hardware version differs from its name</source>
         <translation>su identificador de producto o su versión de hardware difiere de su nombre</translation>
+    </message>
+    <message>
+        <source>Firmware: %1 skipped: %2.</source>
+        <translation>Firmware: se ha omitido %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -398,8 +398,8 @@
         <translation>Para corregir, haga clic en la diana en el punto donde cree que debería estar el impacto real. El siguiente disparo se desplazará en consecuencia.</translation>
     </message>
     <message>
-        <source>The practice could not be saved: %1</source>
-        <translation>No se pudo guardar el entrenamiento: %1</translation>
+        <source>The practice could not be saved: %1.</source>
+        <translation>No se pudo guardar el entrenamiento: %1.</translation>
     </message>
 </context>
 <context>
@@ -1014,18 +1014,6 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
         </translation>
     </message>
     <message>
-        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
-        <translation>La base de datos de entrenamiento %1 está dañada (%2); no se ha abierto y se deja tal como está.</translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2), and no backup copy of it could be made.</source>
-        <translation>La base de datos de entrenamiento %1 está dañada (%2) y no se ha podido hacer una copia de seguridad de ella.</translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2). A backup copy of it was made as %3; what can still be read from it stays in use.</source>
-        <translation>La base de datos de entrenamiento %1 está dañada (%2). Se ha hecho una copia de seguridad de ella con el nombre %3; lo que aún se puede leer de ella sigue en uso.</translation>
-    </message>
-    <message>
         <source>unknown date</source>
         <extracomment>Stands for the date in &quot;the session of %1 (%2)&quot;.</extracomment>
         <translation>desconocida</translation>
@@ -1060,28 +1048,8 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
         <translation>la base de datos de entrenamiento no está abierta</translation>
     </message>
     <message>
-        <source>Unable to delete the training records: %1</source>
-        <translation>No se pueden eliminar los registros de entrenamiento: %1</translation>
-    </message>
-    <message>
-        <source>Unable to delete shooter %1: %2</source>
-        <translation>No se puede eliminar el tirador %1: %2</translation>
-    </message>
-    <message>
-        <source>Unable to save shooter %1: %2</source>
-        <translation>No se puede guardar el tirador %1: %2</translation>
-    </message>
-    <message>
-        <source>Unable to delete the session of %1 (%2): %3</source>
-        <translation>No se puede eliminar el entrenamiento con fecha %1 (%2): %3</translation>
-    </message>
-    <message>
         <source>its additional data is more than the training database can hold</source>
         <translation>sus datos adicionales superan lo que admite la base de datos de entrenamiento</translation>
-    </message>
-    <message>
-        <source>Unable to save the session of %1 (%2): %3</source>
-        <translation>No se puede guardar el entrenamiento con fecha %1 (%2): %3</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
@@ -1190,6 +1158,38 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
         <translation>El archivo %1 contiene un entrenamiento en una diana que este programa no conoce (%2).</translation>
     </message>
+    <message>
+        <source>The training database %1 is damaged; it was not opened and is left as it is.</source>
+        <translation>La base de datos de entrenamiento %1 está dañada; no se ha abierto y se deja tal como está.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged, and no backup copy of it could be made.</source>
+        <translation>La base de datos de entrenamiento %1 está dañada y no se ha podido hacer una copia de seguridad de ella.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged. A backup copy of it was made as %2; what can still be read from it stays in use.</source>
+        <translation>La base de datos de entrenamiento %1 está dañada. Se ha hecho una copia de seguridad de ella con el nombre %2; lo que aún se puede leer de ella sigue en uso.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the training records: %1.</source>
+        <translation>No se pueden eliminar los registros de entrenamiento: %1.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2): %3.</source>
+        <translation>No se puede eliminar el entrenamiento con fecha %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1: %2.</source>
+        <translation>No se puede eliminar el tirador %1: %2.</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): %3.</source>
+        <translation>No se puede guardar el entrenamiento con fecha %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Unable to save shooter %1: %2.</source>
+        <translation>No se puede guardar el tirador %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>
@@ -1221,11 +1221,6 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
         <source>the database reported an error</source>
         <translation>la base de datos informó de un error</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <comment>a reason, then the database&apos;s own words</comment>
-        <translation>%1 (%2)</translation>
-    </message>
 </context>
 <context>
     <name>TraceSelection</name>
@@ -1238,6 +1233,7 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
     <name>UnsavedPractices</name>
     <message>
         <source>Unsaved practice %1</source>
+        <extracomment>The name of a document of practices that could not be saved; %1 is its date and time. Keep %1 at the end: the program finds the documents named so by the date and time that end their names.</extracomment>
         <translation>Entrenamiento sin guardar %1</translation>
     </message>
     <message numerus="yes">
@@ -1275,7 +1271,7 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
     </message>
     <message>
         <source>The file could not be removed; you may delete it.</source>
-        <translation>No se ha podido eliminar el archivo; puede borrarlo usted.</translation>
+        <translation>No se ha podido eliminar el archivo; puede eliminarlo usted mismo.</translation>
     </message>
     <message>
         <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
@@ -1309,8 +1305,8 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
         <translation>Reiniciando el dispositivo</translation>
     </message>
     <message>
-        <source>The firmware file %1 cannot be used: %2</source>
-        <translation>No se puede usar el archivo de firmware %1: %2</translation>
+        <source>The firmware file %1 cannot be used: %2.</source>
+        <translation>No se puede usar el archivo de firmware %1: %2.</translation>
     </message>
 </context>
 </TS>

@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Unable to save the shooter</source>
-        <translation>Impossible d&apos;enregistrer le tireur</translation>
+        <translation>Impossible d’enregistrer le tireur</translation>
     </message>
     <message>
         <source>Name already exists</source>
@@ -51,23 +51,23 @@
     <name>AppData</name>
     <message>
         <source>Existing training files are in newer format. Please reinstall the latest software.</source>
-        <translation>Les fichiers d&apos;entraînement existants sont dans un format plus récent. Veuillez installer la dernière version du logiciel.</translation>
+        <translation>Les fichiers d’entraînement existants sont dans un format plus récent. Veuillez installer la dernière version du logiciel.</translation>
     </message>
     <message>
         <source>Error opening training files.</source>
-        <translation>Erreur à l&apos;ouverture des fichiers d&apos;entraînement.</translation>
+        <translation>Erreur à l’ouverture des fichiers d’entraînement.</translation>
     </message>
     <message>
         <source>The device is not supported by this version of software</source>
-        <translation>L&apos;appareil n&apos;est pas pris en charge par cette version du logiciel</translation>
+        <translation>L’appareil n’est pas pris en charge par cette version du logiciel</translation>
     </message>
     <message>
         <source>Service required. Please contact VELKO tech support</source>
-        <translation>Intervention requise. Veuillez contacter l&apos;assistance technique VELKO</translation>
+        <translation>Intervention requise. Veuillez contacter l’assistance technique VELKO</translation>
     </message>
     <message>
         <source>The device driver for the VELKO device is not installed or outdated. Please download and install the latest one from </source>
-        <translation>Le pilote de l&apos;appareil VELKO n&apos;est pas installé ou est obsolète. Veuillez télécharger et installer le plus récent depuis </translation>
+        <translation>Le pilote de l’appareil VELKO n’est pas installé ou est obsolète. Veuillez télécharger et installer le plus récent depuis </translation>
     </message>
     <message>
         <source>Insufficient permission for usb device</source>
@@ -75,15 +75,15 @@
     </message>
     <message>
         <source>The device firmware is outdated. Please update to latest version</source>
-        <translation>Le micrologiciel de l&apos;appareil est obsolète. Veuillez le mettre à jour</translation>
+        <translation>Le micrologiciel de l’appareil est obsolète. Veuillez le mettre à jour</translation>
     </message>
     <message>
         <source>The sensor %1 did not respond while starting up</source>
-        <translation>Le capteur %1 n&apos;a pas répondu au démarrage</translation>
+        <translation>Le capteur %1 n’a pas répondu au démarrage</translation>
     </message>
     <message>
         <source>The training database could not be read: %1.</source>
-        <translation>La base de données d&apos;entraînement n&apos;a pas pu être lue : %1.</translation>
+        <translation>La base de données d’entraînement n’a pas pu être lue&#x202f;: %1.</translation>
     </message>
 </context>
 <context>
@@ -105,15 +105,15 @@
     </message>
     <message>
         <source>The sensor %1 is in use. It restarts to take the new firmware, and its range stops until the update is done. Update now?</source>
-        <translation>Le capteur %1 est utilisé. Il redémarre pour charger le nouveau micrologiciel et son poste s&apos;arrête jusqu&apos;à la fin de la mise à jour. Mettre à jour maintenant&#x202f;?</translation>
+        <translation>Le capteur %1 est utilisé. Il redémarre pour charger le nouveau micrologiciel et son poste s’arrête jusqu’à la fin de la mise à jour. Mettre à jour maintenant&#x202f;?</translation>
     </message>
     <message>
         <source>The device is not supported by this version of software</source>
-        <translation>L&apos;appareil n&apos;est pas pris en charge par cette version du logiciel</translation>
+        <translation>L’appareil n’est pas pris en charge par cette version du logiciel</translation>
     </message>
     <message>
         <source>Service required. Please contact VELKO tech support</source>
-        <translation>Intervention requise. Veuillez contacter l&apos;assistance technique VELKO</translation>
+        <translation>Intervention requise. Veuillez contacter l’assistance technique VELKO</translation>
     </message>
     <message>
         <source>Update is available to firmware version %1</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>The device did not respond while starting up</source>
-        <translation>L&apos;appareil n&apos;a pas répondu au démarrage</translation>
+        <translation>L’appareil n’a pas répondu au démarrage</translation>
     </message>
 </context>
 <context>
@@ -169,14 +169,14 @@
     <message>
         <source>“%1”</source>
         <comment>a file name or path set apart within a sentence, with the quotes of the language</comment>
-        <translation>« %1 »</translation>
+        <translation>«&#x202f;%1&#x202f;»</translation>
     </message>
 </context>
 <context>
     <name>Firmware</name>
     <message>
         <source>it holds another image than when the program started</source>
-        <translation>il contient une autre image qu’au démarrage du programme</translation>
+        <translation>il ne contient plus la même image qu’au démarrage du logiciel</translation>
     </message>
 </context>
 <context>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>cannot be read: %1</source>
-        <translation>lecture impossible : %1</translation>
+        <translation>lecture impossible&#x202f;: %1</translation>
     </message>
     <message>
         <source>too short for a firmware file</source>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>cannot be opened: %1</source>
-        <translation>ouverture impossible : %1</translation>
+        <translation>ouverture impossible&#x202f;: %1</translation>
     </message>
     <message>
         <source>changed while it was opened</source>
@@ -224,10 +224,6 @@
     <message>
         <source>the same image as %1</source>
         <translation>la même image que %1</translation>
-    </message>
-    <message>
-        <source>Firmware: %1 skipped: %2</source>
-        <translation>Micrologiciel : %1 ignoré : %2</translation>
     </message>
     <message>
         <source>its name carries no product id and hardware version</source>
@@ -248,6 +244,10 @@
     <message>
         <source>its product id or hardware version differs from its name</source>
         <translation>son identifiant de produit ou sa version matérielle diffère de son nom</translation>
+    </message>
+    <message>
+        <source>Firmware: %1 skipped: %2.</source>
+        <translation>Micrologiciel&#x202f;: %1 ignoré&#x202f;: %2.</translation>
     </message>
 </context>
 <context>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>Saving the practice...</source>
-        <translation>Enregistrement de l&apos;entraînement…</translation>
+        <translation>Enregistrement de l’entraînement…</translation>
     </message>
 </context>
 <context>
@@ -348,11 +348,11 @@
     </message>
     <message>
         <source>Simulated distance to the target</source>
-        <translation>Distance simulée jusqu&apos;à la cible</translation>
+        <translation>Distance simulée jusqu’à la cible</translation>
     </message>
     <message>
         <source>Real distance to the printed target in meters</source>
-        <translation>Distance réelle jusqu&apos;à la cible imprimée en mètres</translation>
+        <translation>Distance réelle jusqu’à la cible imprimée en mètres</translation>
     </message>
     <message>
         <source>Print title</source>
@@ -395,11 +395,11 @@
     </message>
     <message>
         <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
-        <translation>Pour corriger, cliquez sur la cible à l&apos;endroit où devrait se trouver l&apos;impact réel. Le prochain tir sera déplacé en conséquence.</translation>
+        <translation>Pour corriger, cliquez sur la cible à l’endroit où devrait se trouver l’impact réel. Le prochain tir sera déplacé en conséquence.</translation>
     </message>
     <message>
-        <source>The practice could not be saved: %1</source>
-        <translation>L&apos;entraînement n&apos;a pas pu être enregistré&#x202f;: %1</translation>
+        <source>The practice could not be saved: %1.</source>
+        <translation>L’entraînement n’a pas pu être enregistré&#x202f;: %1.</translation>
     </message>
 </context>
 <context>
@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>Select file to export to</source>
-        <translation>Choisir le fichier d&apos;exportation</translation>
+        <translation>Choisir le fichier d’exportation</translation>
     </message>
     <message>
         <source>Export</source>
@@ -494,7 +494,7 @@
     <name>RangeView_PracticeMode_CalibrationStep</name>
     <message>
         <source>Aim at the target to see the optical sensor&apos;s field of view. Take a shot and then move the gun off target to see the preview image.</source>
-        <translation>Visez la cible pour voir le champ de vision du capteur optique. Tirez, puis écartez l&apos;arme de la cible pour voir l&apos;image d&apos;aperçu.</translation>
+        <translation>Visez la cible pour voir le champ de vision du capteur optique. Tirez, puis écartez l’arme de la cible pour voir l’image d’aperçu.</translation>
     </message>
     <message>
         <source>Vision</source>
@@ -545,15 +545,15 @@
     <name>RangeView_PracticeMode_ConfigureHardwareStep</name>
     <message>
         <source>The device is not supported by this version of software</source>
-        <translation>L&apos;appareil n&apos;est pas pris en charge par cette version du logiciel</translation>
+        <translation>L’appareil n’est pas pris en charge par cette version du logiciel</translation>
     </message>
     <message>
         <source>Service required. Please contact VELKO tech support</source>
-        <translation>Intervention requise. Veuillez contacter l&apos;assistance technique VELKO</translation>
+        <translation>Intervention requise. Veuillez contacter l’assistance technique VELKO</translation>
     </message>
     <message>
         <source>The device firmware is outdated. Please update to latest version</source>
-        <translation>Le micrologiciel de l&apos;appareil est obsolète. Veuillez le mettre à jour</translation>
+        <translation>Le micrologiciel de l’appareil est obsolète. Veuillez le mettre à jour</translation>
     </message>
     <message>
         <source>This device is already used in another window</source>
@@ -585,7 +585,7 @@
     </message>
     <message>
         <source>The device did not respond while starting up</source>
-        <translation>L&apos;appareil n&apos;a pas répondu au démarrage</translation>
+        <translation>L’appareil n’a pas répondu au démarrage</translation>
     </message>
 </context>
 <context>
@@ -642,7 +642,7 @@
     <name>RangeView_PracticeMode_ShootingStep</name>
     <message>
         <source>Stop practice</source>
-        <translation>Arrêter l&apos;entraînement</translation>
+        <translation>Arrêter l’entraînement</translation>
     </message>
     <message>
         <source>Make correction</source>
@@ -658,7 +658,7 @@
     </message>
     <message>
         <source>Are you sure you want to restart session?</source>
-        <translation>Voulez-vous vraiment recommencer l&apos;entraînement&#x202f;?</translation>
+        <translation>Voulez-vous vraiment recommencer l’entraînement&#x202f;?</translation>
     </message>
 </context>
 <context>
@@ -774,11 +774,11 @@
     </message>
     <message>
         <source>Drawing with the software renderer: OpenGL here is only the software rasterizer %1.</source>
-        <translation>Affichage avec le moteur de rendu logiciel&#x202f;: OpenGL n&apos;est ici que le rastériseur logiciel %1.</translation>
+        <translation>Affichage avec le moteur de rendu logiciel&#x202f;: OpenGL n’est ici que le rastériseur logiciel %1.</translation>
     </message>
     <message>
         <source>Drawing with the software renderer: OpenGL is not available.</source>
-        <translation>Affichage avec le moteur de rendu logiciel&#x202f;: OpenGL n&apos;est pas disponible.</translation>
+        <translation>Affichage avec le moteur de rendu logiciel&#x202f;: OpenGL n’est pas disponible.</translation>
     </message>
     <message>
         <source>Drawing with the software renderer, as %1 asks.</source>
@@ -790,7 +790,7 @@
     </message>
     <message>
         <source>Drawing with the graphics interface %1.</source>
-        <translation>Affichage avec l&apos;interface graphique %1.</translation>
+        <translation>Affichage avec l’interface graphique %1.</translation>
     </message>
 </context>
 <context>
@@ -813,7 +813,7 @@
     </message>
     <message>
         <source>Shot border</source>
-        <translation>Bord de l&apos;impact</translation>
+        <translation>Bord de l’impact</translation>
     </message>
     <message>
         <source>Selected shot</source>
@@ -821,7 +821,7 @@
     </message>
     <message>
         <source>Selected shot border</source>
-        <translation>Bord de l&apos;impact sélectionné</translation>
+        <translation>Bord de l’impact sélectionné</translation>
     </message>
     <message>
         <source>Aimpoint</source>
@@ -837,7 +837,7 @@
     </message>
     <message>
         <source>Follow through trace</source>
-        <translation>Tracé de l&apos;accompagnement</translation>
+        <translation>Tracé de l’accompagnement</translation>
     </message>
     <message>
         <source>General</source>
@@ -947,7 +947,7 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
     </message>
     <message>
         <source>Shot orientation relative to center</source>
-        <translation>Direction de l&apos;impact par rapport au centre</translation>
+        <translation>Direction de l’impact par rapport au centre</translation>
     </message>
     <message>
         <source>R</source>
@@ -985,7 +985,7 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
     <name>Storage</name>
     <message>
         <source>Shooter %1 has a session open in a range and was not deleted.</source>
-        <translation>Le tireur %1 a un entraînement ouvert dans un poste et n&apos;a pas été supprimé.</translation>
+        <translation>Le tireur %1 a un entraînement ouvert dans un poste et n’a pas été supprimé.</translation>
     </message>
     <message>
         <source>Unable to delete shooter %1.</source>
@@ -998,13 +998,13 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
     <message numerus="yes">
         <source>Unable to import %n file(s).</source>
         <translation>
-            <numerusform>Impossible d&apos;importer %n fichier.</numerusform>
-            <numerusform>Impossible d&apos;importer %n fichiers.</numerusform>
+            <numerusform>Impossible d’importer %n fichier.</numerusform>
+            <numerusform>Impossible d’importer %n fichiers.</numerusform>
         </translation>
     </message>
     <message>
         <source>Unable to export to file %1.</source>
-        <translation>Impossible d&apos;exporter vers le fichier %1.</translation>
+        <translation>Impossible d’exporter vers le fichier %1.</translation>
     </message>
     <message numerus="yes">
         <source>Unable to delete %n record(s).</source>
@@ -1012,18 +1012,6 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
             <numerusform>Impossible de supprimer %n enregistrement.</numerusform>
             <numerusform>Impossible de supprimer %n enregistrements.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
-        <translation>La base de données d&apos;entraînement %1 est endommagée (%2)&#x202f;; elle n&apos;a pas été ouverte et reste telle quelle.</translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2), and no backup copy of it could be made.</source>
-        <translation>La base de données d&apos;entraînement %1 est endommagée (%2), et aucune copie de sauvegarde n&apos;a pu en être faite.</translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2). A backup copy of it was made as %3; what can still be read from it stays in use.</source>
-        <translation>La base de données d&apos;entraînement %1 est endommagée (%2). Une copie de sauvegarde en a été faite sous %3&#x202f;; ce qui peut encore en être lu reste utilisé.</translation>
     </message>
     <message>
         <source>unknown date</source>
@@ -1037,51 +1025,31 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
     </message>
     <message>
         <source>The session of %1 (%2) is open in a range and was not deleted.</source>
-        <translation>L&apos;entraînement (%1, %2) est ouvert dans un poste et n&apos;a pas été supprimé.</translation>
+        <translation>L’entraînement (%1, %2) est ouvert dans un poste et n’a pas été supprimé.</translation>
     </message>
     <message>
         <source>Unable to delete the session of %1 (%2).</source>
-        <translation>Impossible de supprimer l&apos;entraînement (%1, %2).</translation>
+        <translation>Impossible de supprimer l’entraînement (%1, %2).</translation>
     </message>
     <message>
         <source>Unable to load the session of %1 (%2).</source>
-        <translation>Impossible de charger l&apos;entraînement (%1, %2).</translation>
+        <translation>Impossible de charger l’entraînement (%1, %2).</translation>
     </message>
     <message>
         <source>Unable to save the session of %1 (%2): its additional data is more than the training database can hold.</source>
-        <translation>Impossible d&apos;enregistrer l&apos;entraînement (%1, %2)&#x202f;: ses données supplémentaires dépassent ce que la base de données d&apos;entraînement peut contenir.</translation>
+        <translation>Impossible d’enregistrer l’entraînement (%1, %2)&#x202f;: ses données supplémentaires dépassent ce que la base de données d’entraînement peut contenir.</translation>
     </message>
     <message>
         <source>the training database refused the write</source>
-        <translation>la base de données d&apos;entraînement a refusé l&apos;écriture</translation>
+        <translation>la base de données d’entraînement a refusé l’écriture</translation>
     </message>
     <message>
         <source>the training database is not open</source>
-        <translation>la base de données d&apos;entraînement n&apos;est pas ouverte</translation>
-    </message>
-    <message>
-        <source>Unable to delete the training records: %1</source>
-        <translation>Impossible de supprimer les données d&apos;entraînement&#x202f;: %1</translation>
-    </message>
-    <message>
-        <source>Unable to delete shooter %1: %2</source>
-        <translation>Impossible de supprimer le tireur %1&#x202f;: %2</translation>
-    </message>
-    <message>
-        <source>Unable to save shooter %1: %2</source>
-        <translation>Impossible d&apos;enregistrer le tireur %1&#x202f;: %2</translation>
-    </message>
-    <message>
-        <source>Unable to delete the session of %1 (%2): %3</source>
-        <translation>Impossible de supprimer l&apos;entraînement (%1, %2)&#x202f;: %3</translation>
+        <translation>la base de données d’entraînement n’est pas ouverte</translation>
     </message>
     <message>
         <source>its additional data is more than the training database can hold</source>
-        <translation>ses données supplémentaires dépassent ce que la base de données d&apos;entraînement peut contenir</translation>
-    </message>
-    <message>
-        <source>Unable to save the session of %1 (%2): %3</source>
-        <translation>Impossible d&apos;enregistrer l&apos;entraînement (%1, %2)&#x202f;: %3</translation>
+        <translation>ses données supplémentaires dépassent ce que la base de données d’entraînement peut contenir</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
@@ -1089,7 +1057,7 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
     </message>
     <message>
         <source>%1 is not a session document.</source>
-        <translation>Le fichier %1 n&apos;est pas un document d&apos;entraînements.</translation>
+        <translation>Le fichier %1 n’est pas un document d’entraînements.</translation>
     </message>
     <message>
         <source>%1 is damaged.</source>
@@ -1113,23 +1081,23 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
     </message>
     <message>
         <source>%1 could not be stored in the training database: %2.</source>
-        <translation>Le fichier %1 n&apos;a pas pu être enregistré dans la base de données d&apos;entraînement&#x202f;: %2.</translation>
+        <translation>Le fichier %1 n’a pas pu être enregistré dans la base de données d’entraînement&#x202f;: %2.</translation>
     </message>
     <message>
         <source>The session of %1 (%2) in %3 is already in the training database.</source>
-        <translation>L&apos;entraînement (%1, %2) de %3 est déjà dans la base de données d&apos;entraînement.</translation>
+        <translation>L’entraînement (%1, %2) de %3 est déjà dans la base de données d’entraînement.</translation>
     </message>
     <message>
         <source>The session of %1 (%2) in %3 differs from the one in the training database, which was kept.</source>
-        <translation>L&apos;entraînement (%1, %2) de %3 diffère de celui de la base de données d&apos;entraînement, qui a été conservé.</translation>
+        <translation>L’entraînement (%1, %2) de %3 diffère de celui de la base de données d’entraînement, qui a été conservé.</translation>
     </message>
     <message>
         <source>The session of %1 (%2) in %3 is open in a range and was not completed.</source>
-        <translation>L&apos;entraînement (%1, %2) de %3 est ouvert dans un poste et n&apos;a pas été complété.</translation>
+        <translation>L’entraînement (%1, %2) de %3 est ouvert dans un poste et n’a pas été complété.</translation>
     </message>
     <message>
         <source>The session of %1 (%2) in %3 was completed with the shots that the training database lacked.</source>
-        <translation>L&apos;entraînement (%1, %2) a été complété avec les tirs de %3 qui manquaient dans la base de données d&apos;entraînement.</translation>
+        <translation>L’entraînement (%1, %2) a été complété avec les tirs de %3 qui manquaient dans la base de données d’entraînement.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n session(s) imported.</source>
@@ -1141,29 +1109,29 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
     <message numerus="yes">
         <source>%1: %n session(s) completed with the shots that the training database lacked.</source>
         <translation>
-            <numerusform>%1&#x202f;: %n entraînement complété avec les tirs qui manquaient dans la base de données d&apos;entraînement.</numerusform>
-            <numerusform>%1&#x202f;: %n entraînements complétés avec les tirs qui manquaient dans la base de données d&apos;entraînement.</numerusform>
+            <numerusform>%1&#x202f;: %n entraînement complété avec les tirs qui manquaient dans la base de données d’entraînement.</numerusform>
+            <numerusform>%1&#x202f;: %n entraînements complétés avec les tirs qui manquaient dans la base de données d’entraînement.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n session(s) already in the training database.</source>
         <translation>
-            <numerusform>%1&#x202f;: %n entraînement est déjà dans la base de données d&apos;entraînement.</numerusform>
-            <numerusform>%1&#x202f;: %n entraînements sont déjà dans la base de données d&apos;entraînement.</numerusform>
+            <numerusform>%1&#x202f;: %n entraînement est déjà dans la base de données d’entraînement.</numerusform>
+            <numerusform>%1&#x202f;: %n entraînements sont déjà dans la base de données d’entraînement.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n session(s) differ from those in the training database, which were kept.</source>
         <translation>
-            <numerusform>%1&#x202f;: %n entraînement diffère de celui de la base de données d&apos;entraînement, qui a été conservé.</numerusform>
-            <numerusform>%1&#x202f;: %n entraînements diffèrent de ceux de la base de données d&apos;entraînement, qui ont été conservés.</numerusform>
+            <numerusform>%1&#x202f;: %n entraînement diffère de celui de la base de données d’entraînement, qui a été conservé.</numerusform>
+            <numerusform>%1&#x202f;: %n entraînements diffèrent de ceux de la base de données d’entraînement, qui ont été conservés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %n session(s) open in a range were not completed.</source>
         <translation>
-            <numerusform>%1&#x202f;: %n entraînement ouvert dans un poste n&apos;a pas été complété.</numerusform>
-            <numerusform>%1&#x202f;: %n entraînements ouverts dans un poste n&apos;ont pas été complétés.</numerusform>
+            <numerusform>%1&#x202f;: %n entraînement ouvert dans un poste n’a pas été complété.</numerusform>
+            <numerusform>%1&#x202f;: %n entraînements ouverts dans un poste n’ont pas été complétés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1176,19 +1144,51 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
     </message>
     <message>
         <source>%1 holds a practice of more than %2 aiming traces, more than this program records in one practice.</source>
-        <translation>Le fichier %1 contient un entraînement de plus de %2 tracés de visée, plus que ce logiciel n&apos;en enregistre en un entraînement.</translation>
+        <translation>Le fichier %1 contient un entraînement de plus de %2 tracés de visée, plus que ce logiciel n’en enregistre en un entraînement.</translation>
     </message>
     <message>
         <source>%1 holds a practice of more than %2 shots, more than this program records in one practice.</source>
-        <translation>Le fichier %1 contient un entraînement de plus de %2 tirs, plus que ce logiciel n&apos;en enregistre en un entraînement.</translation>
+        <translation>Le fichier %1 contient un entraînement de plus de %2 tirs, plus que ce logiciel n’en enregistre en un entraînement.</translation>
     </message>
     <message>
         <source>%1 is damaged: a practice in it holds the same shot twice.</source>
-        <translation>Le fichier %1 est endommagé&#x202f;: un entraînement qu&apos;il contient comporte deux fois le même tir.</translation>
+        <translation>Le fichier %1 est endommagé&#x202f;: un entraînement qu’il contient comporte deux fois le même tir.</translation>
     </message>
     <message>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
         <translation>Le fichier %1 contient un entraînement sur une cible que ce logiciel ne connaît pas (%2).</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged; it was not opened and is left as it is.</source>
+        <translation>La base de données d’entraînement %1 est endommagée&#x202f;; elle n’a pas été ouverte et reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged, and no backup copy of it could be made.</source>
+        <translation>La base de données d’entraînement %1 est endommagée, et aucune copie de sauvegarde n’a pu en être faite.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged. A backup copy of it was made as %2; what can still be read from it stays in use.</source>
+        <translation>La base de données d’entraînement %1 est endommagée. Une copie de sauvegarde en a été faite sous %2&#x202f;; ce qui peut encore en être lu reste utilisé.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the training records: %1.</source>
+        <translation>Impossible de supprimer les données d’entraînement&#x202f;: %1.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2): %3.</source>
+        <translation>Impossible de supprimer l’entraînement (%1, %2)&#x202f;: %3.</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1: %2.</source>
+        <translation>Impossible de supprimer le tireur %1&#x202f;: %2.</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): %3.</source>
+        <translation>Impossible d’enregistrer l’entraînement (%1, %2)&#x202f;: %3.</translation>
+    </message>
+    <message>
+        <source>Unable to save shooter %1: %2.</source>
+        <translation>Impossible d’enregistrer le tireur %1&#x202f;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1207,7 +1207,7 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
     </message>
     <message>
         <source>the disk could not be read or written</source>
-        <translation>impossible de lire ou d&apos;écrire sur le disque</translation>
+        <translation>impossible de lire ou d’écrire sur le disque</translation>
     </message>
     <message>
         <source>the database file is damaged</source>
@@ -1221,11 +1221,6 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
         <source>the database reported an error</source>
         <translation>la base de données a signalé une erreur</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <comment>a reason, then the database&apos;s own words</comment>
-        <translation>%1 (%2)</translation>
-    </message>
 </context>
 <context>
     <name>TraceSelection</name>
@@ -1238,48 +1233,49 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
     <name>UnsavedPractices</name>
     <message>
         <source>Unsaved practice %1</source>
+        <extracomment>The name of a document of practices that could not be saved; %1 is its date and time. Keep %1 at the end: the program finds the documents named so by the date and time that end their names.</extracomment>
         <translation>Entraînement non enregistré %1</translation>
     </message>
     <message numerus="yes">
         <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
         <translation>
-            <numerusform>%n entraînement n&apos;a pas pu être enregistré dans la base de données d&apos;entraînement. Il a été enregistré sous %1 et sera restauré à partir de ce fichier au prochain démarrage.</numerusform>
-            <numerusform>%n entraînements n&apos;ont pas pu être enregistrés dans la base de données d&apos;entraînement. Ils ont été enregistrés sous %1 et seront restaurés à partir de ce fichier au prochain démarrage.</numerusform>
+            <numerusform>%n entraînement n’a pas pu être enregistré dans la base de données d’entraînement. Il a été enregistré sous %1 et sera restauré à partir de ce fichier au prochain démarrage.</numerusform>
+            <numerusform>%n entraînements n’ont pas pu être enregistrés dans la base de données d’entraînement. Ils ont été enregistrés sous %1 et seront restaurés à partir de ce fichier au prochain démarrage.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
         <translation>
-            <numerusform>%n entraînement n&apos;a pu être enregistré ni dans la base de données d&apos;entraînement ni comme document.</numerusform>
-            <numerusform>%n entraînements n&apos;ont pu être enregistrés ni dans la base de données d&apos;entraînement ni comme document.</numerusform>
+            <numerusform>%n entraînement n’a pu être enregistré ni dans la base de données d’entraînement ni comme document.</numerusform>
+            <numerusform>%n entraînements n’ont pu être enregistrés ni dans la base de données d’entraînement ni comme document.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 stays in %2 until it is restored or you delete it.</source>
-        <translation>Le fichier %1 reste dans %2 jusqu&apos;à ce qu&apos;il soit restauré ou que vous le supprimiez.</translation>
+        <translation>Le fichier %1 reste dans %2 jusqu’à ce qu’il soit restauré ou que vous le supprimiez.</translation>
     </message>
     <message>
         <source>%1 in %2 was not written by this version of the program and is not restored by itself.</source>
-        <translation>Le fichier %1 dans %2 n&apos;a pas été écrit par cette version du programme et n&apos;est pas restauré automatiquement.</translation>
+        <translation>Le fichier %1 dans %2 n’a pas été écrit par cette version du logiciel et n’est pas restauré automatiquement.</translation>
     </message>
     <message>
         <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
-        <translation>Le fichier %1 sera restauré dans la base de données d&apos;entraînement dès que la base acceptera les écritures (actuellement&#x202f;: %2). D&apos;ici là, il reste dans %3.</translation>
+        <translation>Le fichier %1 sera restauré dans la base de données d’entraînement dès que la base acceptera les écritures (actuellement&#x202f;: %2). D’ici là, il reste dans %3.</translation>
     </message>
     <message numerus="yes">
         <source>%n practice session(s) that could not be saved before were restored from %1.</source>
         <translation>
-            <numerusform>%n entraînement qui n&apos;avait pas pu être enregistré a été restauré à partir de %1.</numerusform>
-            <numerusform>%n entraînements qui n&apos;avaient pas pu être enregistrés ont été restaurés à partir de %1.</numerusform>
+            <numerusform>%n entraînement qui n’avait pas pu être enregistré a été restauré à partir de %1.</numerusform>
+            <numerusform>%n entraînements qui n’avaient pas pu être enregistrés ont été restaurés à partir de %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>The file could not be removed; you may delete it.</source>
-        <translation>Le fichier n&apos;a pas pu être supprimé&#x202f;; vous pouvez le supprimer vous-même.</translation>
+        <translation>Le fichier n’a pas pu être supprimé&#x202f;; vous pouvez le supprimer vous-même.</translation>
     </message>
     <message>
         <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
-        <translation>S&apos;il contient des entraînements manquants, importez-le depuis « Ouvrir les entraînements récents ».</translation>
+        <translation>S’il contient des entraînements manquants, importez-le depuis «&#x202f;Ouvrir les entraînements récents&#x202f;».</translation>
     </message>
 </context>
 <context>
@@ -1298,7 +1294,7 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
     </message>
     <message>
         <source>Writing the firmware to the device</source>
-        <translation>Écriture du micrologiciel dans l&apos;appareil</translation>
+        <translation>Écriture du micrologiciel dans l’appareil</translation>
     </message>
     <message>
         <source>Validating the firmware</source>
@@ -1306,11 +1302,11 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
     </message>
     <message>
         <source>Restarting the device</source>
-        <translation>Redémarrage de l&apos;appareil</translation>
+        <translation>Redémarrage de l’appareil</translation>
     </message>
     <message>
-        <source>The firmware file %1 cannot be used: %2</source>
-        <translation>Le fichier de micrologiciel %1 ne peut pas être utilisé : %2</translation>
+        <source>The firmware file %1 cannot be used: %2.</source>
+        <translation>Le fichier de micrologiciel %1 ne peut pas être utilisé&#x202f;: %2.</translation>
     </message>
 </context>
 </TS>

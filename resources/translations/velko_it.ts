@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>Error opening training files.</source>
-        <translation>Errore durante l&apos;apertura dei file di allenamento.</translation>
+        <translation>Errore durante l’apertura dei file di allenamento.</translation>
     </message>
     <message>
         <source>The device is not supported by this version of software</source>
@@ -75,11 +75,11 @@
     </message>
     <message>
         <source>The device firmware is outdated. Please update to latest version</source>
-        <translation>Il firmware del dispositivo è obsoleto. Aggiornarlo all&apos;ultima versione</translation>
+        <translation>Il firmware del dispositivo è obsoleto. Aggiornarlo all’ultima versione</translation>
     </message>
     <message>
         <source>The sensor %1 did not respond while starting up</source>
-        <translation>Il sensore %1 non ha risposto durante l&apos;avvio</translation>
+        <translation>Il sensore %1 non ha risposto durante l’avvio</translation>
     </message>
     <message>
         <source>The training database could not be read: %1.</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>The sensor %1 is in use. It restarts to take the new firmware, and its range stops until the update is done. Update now?</source>
-        <translation>Il sensore %1 è in uso. Si riavvierà per caricare il nuovo firmware e la sua postazione si fermerà fino al termine dell&apos;aggiornamento. Aggiornare ora?</translation>
+        <translation>Il sensore %1 è in uso. Si riavvierà per caricare il nuovo firmware e la sua postazione si fermerà fino al termine dell’aggiornamento. Aggiornare ora?</translation>
     </message>
     <message>
         <source>The device is not supported by this version of software</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>The device did not respond while starting up</source>
-        <translation>Il dispositivo non ha risposto durante l&apos;avvio</translation>
+        <translation>Il dispositivo non ha risposto durante l’avvio</translation>
     </message>
 </context>
 <context>
@@ -176,7 +176,7 @@
     <name>Firmware</name>
     <message>
         <source>it holds another image than when the program started</source>
-        <translation>contiene un’immagine diversa da quella all’avvio del programma</translation>
+        <translation>contiene un’immagine diversa da quella che conteneva all’avvio del programma</translation>
     </message>
 </context>
 <context>
@@ -226,12 +226,8 @@
         <translation>la stessa immagine di %1</translation>
     </message>
     <message>
-        <source>Firmware: %1 skipped: %2</source>
-        <translation>Firmware: %1 saltato: %2</translation>
-    </message>
-    <message>
         <source>its name carries no product id and hardware version</source>
-        <translation>il nome non contiene l’ID prodotto e la versione hardware</translation>
+        <translation>il nome non contiene né l’ID prodotto né la versione hardware</translation>
     </message>
     <message>
         <source>its size differs from the one its content gives</source>
@@ -248,6 +244,10 @@
     <message>
         <source>its product id or hardware version differs from its name</source>
         <translation>l’ID prodotto o la versione hardware differisce dal nome</translation>
+    </message>
+    <message>
+        <source>Firmware: %1 skipped: %2.</source>
+        <translation>Firmware: %1 ignorato: %2.</translation>
     </message>
 </context>
 <context>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>Saving the practice...</source>
-        <translation>Salvataggio dell&apos;allenamento…</translation>
+        <translation>Salvataggio dell’allenamento…</translation>
     </message>
 </context>
 <context>
@@ -398,8 +398,8 @@
         <translation>Per correggere, fare clic sul bersaglio nel punto in cui dovrebbe trovarsi il foro reale. Il colpo successivo verrà spostato di conseguenza.</translation>
     </message>
     <message>
-        <source>The practice could not be saved: %1</source>
-        <translation>Impossibile salvare l&apos;allenamento: %1</translation>
+        <source>The practice could not be saved: %1.</source>
+        <translation>Non è stato possibile salvare l’allenamento: %1.</translation>
     </message>
 </context>
 <context>
@@ -494,7 +494,7 @@
     <name>RangeView_PracticeMode_CalibrationStep</name>
     <message>
         <source>Aim at the target to see the optical sensor&apos;s field of view. Take a shot and then move the gun off target to see the preview image.</source>
-        <translation>Mirare al bersaglio per vedere il campo visivo del sensore ottico. Sparare un colpo e poi spostare l&apos;arma dal bersaglio per vedere l&apos;anteprima.</translation>
+        <translation>Mirare al bersaglio per vedere il campo visivo del sensore ottico. Sparare un colpo e poi spostare l’arma dal bersaglio per vedere l’anteprima.</translation>
     </message>
     <message>
         <source>Vision</source>
@@ -553,11 +553,11 @@
     </message>
     <message>
         <source>The device firmware is outdated. Please update to latest version</source>
-        <translation>Il firmware del dispositivo è obsoleto. Aggiornarlo all&apos;ultima versione</translation>
+        <translation>Il firmware del dispositivo è obsoleto. Aggiornarlo all’ultima versione</translation>
     </message>
     <message>
         <source>This device is already used in another window</source>
-        <translation>Questo dispositivo è già in uso in un&apos;altra finestra</translation>
+        <translation>Questo dispositivo è già in uso in un’altra finestra</translation>
     </message>
     <message>
         <source>Update is available to firmware version %1</source>
@@ -585,7 +585,7 @@
     </message>
     <message>
         <source>The device did not respond while starting up</source>
-        <translation>Il dispositivo non ha risposto durante l&apos;avvio</translation>
+        <translation>Il dispositivo non ha risposto durante l’avvio</translation>
     </message>
 </context>
 <context>
@@ -658,7 +658,7 @@
     </message>
     <message>
         <source>Are you sure you want to restart session?</source>
-        <translation>Ricominciare davvero l&apos;allenamento?</translation>
+        <translation>Ricominciare davvero l’allenamento?</translation>
     </message>
 </context>
 <context>
@@ -790,7 +790,7 @@
     </message>
     <message>
         <source>Drawing with the graphics interface %1.</source>
-        <translation>Rendering con l&apos;interfaccia grafica %1.</translation>
+        <translation>Rendering con l’interfaccia grafica %1.</translation>
     </message>
 </context>
 <context>
@@ -1014,18 +1014,6 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
         </translation>
     </message>
     <message>
-        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
-        <translation>Il database di allenamento %1 è danneggiato (%2); non è stato aperto e resta com&apos;è.</translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2), and no backup copy of it could be made.</source>
-        <translation>Il database di allenamento %1 è danneggiato (%2) e non è stato possibile farne una copia di backup.</translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2). A backup copy of it was made as %3; what can still be read from it stays in use.</source>
-        <translation>Il database di allenamento %1 è danneggiato (%2). Ne è stata fatta una copia di backup con il nome %3; ciò che se ne può ancora leggere resta in uso.</translation>
-    </message>
-    <message>
         <source>unknown date</source>
         <extracomment>Stands for the date in &quot;the session of %1 (%2)&quot;.</extracomment>
         <translation>sconosciuta</translation>
@@ -1037,19 +1025,19 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
     </message>
     <message>
         <source>The session of %1 (%2) is open in a range and was not deleted.</source>
-        <translation>L&apos;allenamento in data %1 (%2) è aperto in una postazione e non è stato eliminato.</translation>
+        <translation>L’allenamento in data %1 (%2) è aperto in una postazione e non è stato eliminato.</translation>
     </message>
     <message>
         <source>Unable to delete the session of %1 (%2).</source>
-        <translation>Impossibile eliminare l&apos;allenamento in data %1 (%2).</translation>
+        <translation>Impossibile eliminare l’allenamento in data %1 (%2).</translation>
     </message>
     <message>
         <source>Unable to load the session of %1 (%2).</source>
-        <translation>Impossibile caricare l&apos;allenamento in data %1 (%2).</translation>
+        <translation>Impossibile caricare l’allenamento in data %1 (%2).</translation>
     </message>
     <message>
         <source>Unable to save the session of %1 (%2): its additional data is more than the training database can hold.</source>
-        <translation>Impossibile salvare l&apos;allenamento in data %1 (%2): i suoi dati aggiuntivi superano quanto il database di allenamento può contenere.</translation>
+        <translation>Impossibile salvare l’allenamento in data %1 (%2): i suoi dati aggiuntivi superano quanto il database di allenamento può contenere.</translation>
     </message>
     <message>
         <source>the training database refused the write</source>
@@ -1060,28 +1048,8 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
         <translation>il database di allenamento non è aperto</translation>
     </message>
     <message>
-        <source>Unable to delete the training records: %1</source>
-        <translation>Impossibile eliminare i dati di allenamento: %1</translation>
-    </message>
-    <message>
-        <source>Unable to delete shooter %1: %2</source>
-        <translation>Impossibile eliminare il tiratore %1: %2</translation>
-    </message>
-    <message>
-        <source>Unable to save shooter %1: %2</source>
-        <translation>Impossibile salvare il tiratore %1: %2</translation>
-    </message>
-    <message>
-        <source>Unable to delete the session of %1 (%2): %3</source>
-        <translation>Impossibile eliminare l&apos;allenamento in data %1 (%2): %3</translation>
-    </message>
-    <message>
         <source>its additional data is more than the training database can hold</source>
         <translation>i suoi dati aggiuntivi superano quanto il database di allenamento può contenere</translation>
-    </message>
-    <message>
-        <source>Unable to save the session of %1 (%2): %3</source>
-        <translation>Impossibile salvare l&apos;allenamento in data %1 (%2): %3</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
@@ -1117,19 +1085,19 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
     </message>
     <message>
         <source>The session of %1 (%2) in %3 is already in the training database.</source>
-        <translation>L&apos;allenamento in data %1 (%2) in %3 è già nel database di allenamento.</translation>
+        <translation>L’allenamento in data %1 (%2) in %3 è già nel database di allenamento.</translation>
     </message>
     <message>
         <source>The session of %1 (%2) in %3 differs from the one in the training database, which was kept.</source>
-        <translation>L&apos;allenamento in data %1 (%2) in %3 è diverso da quello nel database di allenamento, che è stato conservato.</translation>
+        <translation>L’allenamento in data %1 (%2) in %3 è diverso da quello nel database di allenamento, che è stato conservato.</translation>
     </message>
     <message>
         <source>The session of %1 (%2) in %3 is open in a range and was not completed.</source>
-        <translation>L&apos;allenamento in data %1 (%2) in %3 è aperto in una postazione e non è stato completato.</translation>
+        <translation>L’allenamento in data %1 (%2) in %3 è aperto in una postazione e non è stato completato.</translation>
     </message>
     <message>
         <source>The session of %1 (%2) in %3 was completed with the shots that the training database lacked.</source>
-        <translation>L&apos;allenamento in data %1 (%2) è stato completato con i colpi di %3 che mancavano nel database di allenamento.</translation>
+        <translation>L’allenamento in data %1 (%2) è stato completato con i colpi di %3 che mancavano nel database di allenamento.</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n session(s) imported.</source>
@@ -1190,6 +1158,38 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
         <translation>Il file %1 contiene un allenamento su un bersaglio che questo programma non conosce (%2).</translation>
     </message>
+    <message>
+        <source>The training database %1 is damaged; it was not opened and is left as it is.</source>
+        <translation>Il database di allenamento %1 è danneggiato; non è stato aperto e resta com’è.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged, and no backup copy of it could be made.</source>
+        <translation>Il database di allenamento %1 è danneggiato e non è stato possibile farne una copia di backup.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged. A backup copy of it was made as %2; what can still be read from it stays in use.</source>
+        <translation>Il database di allenamento %1 è danneggiato. Ne è stata fatta una copia di backup con il nome %2; ciò che se ne può ancora leggere resta in uso.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the training records: %1.</source>
+        <translation>Impossibile eliminare i dati di allenamento: %1.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2): %3.</source>
+        <translation>Impossibile eliminare l’allenamento in data %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1: %2.</source>
+        <translation>Impossibile eliminare il tiratore %1: %2.</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): %3.</source>
+        <translation>Impossibile salvare l’allenamento in data %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Unable to save shooter %1: %2.</source>
+        <translation>Impossibile salvare il tiratore %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>
@@ -1221,11 +1221,6 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
         <source>the database reported an error</source>
         <translation>il database ha segnalato un errore</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <comment>a reason, then the database&apos;s own words</comment>
-        <translation>%1 (%2)</translation>
-    </message>
 </context>
 <context>
     <name>TraceSelection</name>
@@ -1238,20 +1233,21 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
     <name>UnsavedPractices</name>
     <message>
         <source>Unsaved practice %1</source>
+        <extracomment>The name of a document of practices that could not be saved; %1 is its date and time. Keep %1 at the end: the program finds the documents named so by the date and time that end their names.</extracomment>
         <translation>Allenamento non salvato %1</translation>
     </message>
     <message numerus="yes">
         <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
         <translation>
-            <numerusform>%n allenamento non è stato salvato nel database di allenamento. È stato salvato come %1 e verrà ripristinato da lì al prossimo avvio.</numerusform>
-            <numerusform>%n allenamenti non sono stati salvati nel database di allenamento. Sono stati salvati come %1 e verranno ripristinati da lì al prossimo avvio.</numerusform>
+            <numerusform>Non è stato possibile salvare %n allenamento nel database di allenamento. È stato salvato come %1 e verrà ripristinato da lì al prossimo avvio.</numerusform>
+            <numerusform>Non è stato possibile salvare %n allenamenti nel database di allenamento. Sono stati salvati come %1 e verranno ripristinati da lì al prossimo avvio.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n practice session(s) could not be saved, neither in the training database nor as a document.</source>
         <translation>
-            <numerusform>%n allenamento non è stato salvato né nel database di allenamento né come documento.</numerusform>
-            <numerusform>%n allenamenti non sono stati salvati né nel database di allenamento né come documento.</numerusform>
+            <numerusform>Non è stato possibile salvare %n allenamento né nel database di allenamento né come documento.</numerusform>
+            <numerusform>Non è stato possibile salvare %n allenamenti né nel database di allenamento né come documento.</numerusform>
         </translation>
     </message>
     <message>
@@ -1290,7 +1286,7 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
     </message>
     <message>
         <source>Starting the firmware update</source>
-        <translation>Avvio dell&apos;aggiornamento del firmware</translation>
+        <translation>Avvio dell’aggiornamento del firmware</translation>
     </message>
     <message>
         <source>Erasing the flash memory</source>
@@ -1309,8 +1305,8 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
         <translation>Riavvio del dispositivo</translation>
     </message>
     <message>
-        <source>The firmware file %1 cannot be used: %2</source>
-        <translation>Impossibile usare il file firmware %1: %2</translation>
+        <source>The firmware file %1 cannot be used: %2.</source>
+        <translation>Impossibile usare il file firmware %1: %2.</translation>
     </message>
 </context>
 </TS>

@@ -176,7 +176,7 @@
     <name>Firmware</name>
     <message>
         <source>it holds another image than when the program started</source>
-        <translation>プログラム起動時とは別のイメージが入っています</translation>
+        <translation>ソフトウェア起動時とは別のイメージが入っています</translation>
     </message>
 </context>
 <context>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>cannot be read: %1</source>
-        <translation>読み取れません: %1</translation>
+        <translation>読み取れません：%1</translation>
     </message>
     <message>
         <source>too short for a firmware file</source>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>cannot be opened: %1</source>
-        <translation>開けません: %1</translation>
+        <translation>開けません：%1</translation>
     </message>
     <message>
         <source>changed while it was opened</source>
@@ -223,15 +223,11 @@
     </message>
     <message>
         <source>the same image as %1</source>
-        <translation>%1 と同じイメージです</translation>
-    </message>
-    <message>
-        <source>Firmware: %1 skipped: %2</source>
-        <translation>ファームウェア: %1 をスキップしました: %2</translation>
+        <translation>%1と同じイメージです</translation>
     </message>
     <message>
         <source>its name carries no product id and hardware version</source>
-        <translation>名前に製品 ID とハードウェアバージョンが含まれていません</translation>
+        <translation>名前に製品 ID もハードウェアバージョンも含まれていません</translation>
     </message>
     <message>
         <source>its size differs from the one its content gives</source>
@@ -248,6 +244,10 @@
     <message>
         <source>its product id or hardware version differs from its name</source>
         <translation>製品 ID またはハードウェアバージョンが名前と異なります</translation>
+    </message>
+    <message>
+        <source>Firmware: %1 skipped: %2.</source>
+        <translation>ファームウェア：%1をスキップしました：%2。</translation>
     </message>
 </context>
 <context>
@@ -317,11 +317,11 @@
     </message>
     <message>
         <source>Importing %1</source>
-        <translation>%1 をインポートしています</translation>
+        <translation>%1をインポートしています</translation>
     </message>
     <message>
         <source>Exporting to %1</source>
-        <translation>%1 にエクスポートしています</translation>
+        <translation>%1にエクスポートしています</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -398,8 +398,8 @@
         <translation>補正するには、実際の弾痕があるべき位置で標的をクリックしてください。次の弾着位置がそれに合わせて補正されます。</translation>
     </message>
     <message>
-        <source>The practice could not be saved: %1</source>
-        <translation>練習を保存できませんでした：%1</translation>
+        <source>The practice could not be saved: %1.</source>
+        <translation>練習を保存できませんでした：%1。</translation>
     </message>
 </context>
 <context>
@@ -1002,25 +1002,13 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>Unable to export to file %1.</source>
-        <translation>ファイル %1 にエクスポートできません。</translation>
+        <translation>ファイル%1にエクスポートできません。</translation>
     </message>
     <message numerus="yes">
         <source>Unable to delete %n record(s).</source>
         <translation>
             <numerusform>%n 件の記録を削除できません。</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
-        <translation>練習データベース %1 が破損しています（%2）。開かれず、そのまま残されています。</translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2), and no backup copy of it could be made.</source>
-        <translation>練習データベース %1 が破損しています（%2）。バックアップコピーを作成できませんでした。</translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2). A backup copy of it was made as %3; what can still be read from it stays in use.</source>
-        <translation>練習データベース %1 が破損しています（%2）。バックアップコピーを %3 として作成しました。まだ読み取れる部分は引き続き使用されます。</translation>
     </message>
     <message>
         <source>unknown date</source>
@@ -1057,76 +1045,56 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>練習データベースが開いていません</translation>
     </message>
     <message>
-        <source>Unable to delete the training records: %1</source>
-        <translation>練習記録を削除できません：%1</translation>
-    </message>
-    <message>
-        <source>Unable to delete shooter %1: %2</source>
-        <translation>射手 %1 を削除できません：%2</translation>
-    </message>
-    <message>
-        <source>Unable to save shooter %1: %2</source>
-        <translation>射手 %1 を保存できません：%2</translation>
-    </message>
-    <message>
-        <source>Unable to delete the session of %1 (%2): %3</source>
-        <translation>%1 の練習（%2）を削除できません：%3</translation>
-    </message>
-    <message>
         <source>its additional data is more than the training database can hold</source>
         <translation>追加データが練習データベースに収まる量を超えています</translation>
     </message>
     <message>
-        <source>Unable to save the session of %1 (%2): %3</source>
-        <translation>%1 の練習（%2）を保存できません：%3</translation>
-    </message>
-    <message>
         <source>%1 cannot be read.</source>
-        <translation>ファイル %1 を読み込めません。</translation>
+        <translation>ファイル%1を読み込めません。</translation>
     </message>
     <message>
         <source>%1 is not a session document.</source>
-        <translation>ファイル %1 は練習のドキュメントではありません。</translation>
+        <translation>ファイル%1は練習のドキュメントではありません。</translation>
     </message>
     <message>
         <source>%1 is damaged.</source>
-        <translation>ファイル %1 は破損しています。</translation>
+        <translation>ファイル%1は破損しています。</translation>
     </message>
     <message>
         <source>%1 was written by a newer version of the program.</source>
-        <translation>ファイル %1 は新しいバージョンのソフトウェアで書き込まれています。</translation>
+        <translation>ファイル%1は新しいバージョンのソフトウェアで書き込まれています。</translation>
     </message>
     <message>
         <source>Exported to %1.</source>
-        <translation>%1 にエクスポートしました。</translation>
+        <translation>%1にエクスポートしました。</translation>
     </message>
     <message>
         <source>%1 was written by an older version of the program and cannot be imported.</source>
-        <translation>ファイル %1 は古いバージョンのソフトウェアで書き込まれているため、インポートできません。</translation>
+        <translation>ファイル%1は古いバージョンのソフトウェアで書き込まれているため、インポートできません。</translation>
     </message>
     <message>
         <source>%1 holds no practice.</source>
-        <translation>ファイル %1 には練習が含まれていません。</translation>
+        <translation>ファイル%1には練習が含まれていません。</translation>
     </message>
     <message>
         <source>%1 could not be stored in the training database: %2.</source>
-        <translation>ファイル %1 を練習データベースに保存できませんでした：%2。</translation>
+        <translation>ファイル%1を練習データベースに保存できませんでした：%2。</translation>
     </message>
     <message>
         <source>The session of %1 (%2) in %3 is already in the training database.</source>
-        <translation>%3 の %1 の練習（%2）は、すでに練習データベースにあります。</translation>
+        <translation>%3の %1 の練習（%2）は、すでに練習データベースにあります。</translation>
     </message>
     <message>
         <source>The session of %1 (%2) in %3 differs from the one in the training database, which was kept.</source>
-        <translation>%3 の %1 の練習（%2）は練習データベースのものと異なります。データベースのものを残しました。</translation>
+        <translation>%3の %1 の練習（%2）は練習データベースのものと異なります。データベースのものを残しました。</translation>
     </message>
     <message>
         <source>The session of %1 (%2) in %3 is open in a range and was not completed.</source>
-        <translation>%3 の %1 の練習（%2）は射座で開かれているため、補完されませんでした。</translation>
+        <translation>%3の %1 の練習（%2）は射座で開かれているため、補完されませんでした。</translation>
     </message>
     <message>
         <source>The session of %1 (%2) in %3 was completed with the shots that the training database lacked.</source>
-        <translation>%1 の練習（%2）に、練習データベースになかった %3 の弾着を追加しました。</translation>
+        <translation>%1 の練習（%2）に、練習データベースになかった%3の弾着を追加しました。</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n session(s) imported.</source>
@@ -1167,19 +1135,51 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>%1 holds a practice of more than %2 aiming traces, more than this program records in one practice.</source>
-        <translation>ファイル %1 には照準軌跡が %2 本を超える練習が含まれています。このソフトウェアが1回の練習で記録する数を超えています。</translation>
+        <translation>ファイル%1には照準軌跡が %2 本を超える練習が含まれています。このソフトウェアが 1 回の練習で記録する数を超えています。</translation>
     </message>
     <message>
         <source>%1 holds a practice of more than %2 shots, more than this program records in one practice.</source>
-        <translation>ファイル %1 には射撃が %2 発を超える練習が含まれています。このソフトウェアが1回の練習で記録する数を超えています。</translation>
+        <translation>ファイル%1には射撃が %2 発を超える練習が含まれています。このソフトウェアが 1 回の練習で記録する数を超えています。</translation>
     </message>
     <message>
         <source>%1 is damaged: a practice in it holds the same shot twice.</source>
-        <translation>ファイル %1 は破損しています：含まれている練習に同じ射撃が2回記録されています。</translation>
+        <translation>ファイル%1は破損しています：含まれている練習に同じ射撃が 2 回記録されています。</translation>
     </message>
     <message>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
-        <translation>ファイル %1 には、このソフトウェアが知らない標的（%2）での練習が含まれています。</translation>
+        <translation>ファイル%1には、このソフトウェアが知らない標的（%2）での練習が含まれています。</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged; it was not opened and is left as it is.</source>
+        <translation>練習データベース%1が破損しています。開かれず、そのまま残されています。</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged, and no backup copy of it could be made.</source>
+        <translation>練習データベース%1が破損しています。バックアップコピーを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged. A backup copy of it was made as %2; what can still be read from it stays in use.</source>
+        <translation>練習データベース%1が破損しています。バックアップコピーを%2として作成しました。まだ読み取れる部分は引き続き使用されます。</translation>
+    </message>
+    <message>
+        <source>Unable to delete the training records: %1.</source>
+        <translation>練習記録を削除できません：%1。</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2): %3.</source>
+        <translation>%1 の練習（%2）を削除できません：%3。</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1: %2.</source>
+        <translation>射手 %1 を削除できません：%2。</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): %3.</source>
+        <translation>%1 の練習（%2）を保存できません：%3。</translation>
+    </message>
+    <message>
+        <source>Unable to save shooter %1: %2.</source>
+        <translation>射手 %1 を保存できません：%2。</translation>
     </message>
 </context>
 <context>
@@ -1212,11 +1212,6 @@ You need to restart practice session(s) to apply the change.</source>
         <source>the database reported an error</source>
         <translation>データベースがエラーを報告しました</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <comment>a reason, then the database&apos;s own words</comment>
-        <translation>%1（%2）</translation>
-    </message>
 </context>
 <context>
     <name>TraceSelection</name>
@@ -1229,12 +1224,13 @@ You need to restart practice session(s) to apply the change.</source>
     <name>UnsavedPractices</name>
     <message>
         <source>Unsaved practice %1</source>
+        <extracomment>The name of a document of practices that could not be saved; %1 is its date and time. Keep %1 at the end: the program finds the documents named so by the date and time that end their names.</extracomment>
         <translation>未保存の練習 %1</translation>
     </message>
     <message numerus="yes">
         <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
         <translation>
-            <numerusform>%n 件の練習を練習データベースに保存できませんでした。%1 として保存しました。次回の起動時にそこから復元します。</numerusform>
+            <numerusform>%n 件の練習を練習データベースに保存できませんでした。%1として保存しました。次回の起動時にそこから復元します。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1245,20 +1241,20 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>%1 stays in %2 until it is restored or you delete it.</source>
-        <translation>ファイル %1 は、復元されるか削除されるまで %2 に残ります。</translation>
+        <translation>ファイル%1は、復元されるか削除されるまで%2に残ります。</translation>
     </message>
     <message>
         <source>%1 in %2 was not written by this version of the program and is not restored by itself.</source>
-        <translation>%2 にあるファイル %1 はこのバージョンのプログラムが書き込んだものではないため、自動的には復元されません。</translation>
+        <translation>%2にあるファイル%1はこのバージョンのソフトウェアが書き込んだものではないため、自動的には復元されません。</translation>
     </message>
     <message>
         <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
-        <translation>ファイル %1 は、練習データベースが書き込みを受け付けるようになりしだい復元されます（現在：%2）。それまでは %3 に残ります。</translation>
+        <translation>ファイル%1は、練習データベースが書き込みを受け付けるようになりしだい復元されます（現在：%2）。それまでは%3に残ります。</translation>
     </message>
     <message numerus="yes">
         <source>%n practice session(s) that could not be saved before were restored from %1.</source>
         <translation>
-            <numerusform>以前保存できなかった %n 件の練習を %1 から復元しました。</numerusform>
+            <numerusform>以前保存できなかった %n 件の練習を%1から復元しました。</numerusform>
         </translation>
     </message>
     <message>
@@ -1297,8 +1293,8 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>デバイスを再起動しています</translation>
     </message>
     <message>
-        <source>The firmware file %1 cannot be used: %2</source>
-        <translation>ファームウェアファイル %1 を使用できません: %2</translation>
+        <source>The firmware file %1 cannot be used: %2.</source>
+        <translation>ファームウェアファイル%1を使用できません：%2。</translation>
     </message>
 </context>
 </TS>

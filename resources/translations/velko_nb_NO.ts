@@ -226,12 +226,8 @@
         <translation>samme bilde som %1</translation>
     </message>
     <message>
-        <source>Firmware: %1 skipped: %2</source>
-        <translation>Fastvare: %1 hoppet over: %2</translation>
-    </message>
-    <message>
         <source>its name carries no product id and hardware version</source>
-        <translation>navnet inneholder ikke produkt-ID og maskinvareversjon</translation>
+        <translation>navnet inneholder verken produkt-ID eller maskinvareversjon</translation>
     </message>
     <message>
         <source>its size differs from the one its content gives</source>
@@ -248,6 +244,10 @@
     <message>
         <source>its product id or hardware version differs from its name</source>
         <translation>produkt-ID eller maskinvareversjon avviker fra navnet</translation>
+    </message>
+    <message>
+        <source>Firmware: %1 skipped: %2.</source>
+        <translation>Fastvare: %1 hoppet over: %2.</translation>
     </message>
 </context>
 <context>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>Deleting...</source>
-        <translation>Sletter …</translation>
+        <translation>Sletter…</translation>
     </message>
     <message>
         <source>Importing %1</source>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>Saving the practice...</source>
-        <translation>Lagrer treningen …</translation>
+        <translation>Lagrer treningen…</translation>
     </message>
 </context>
 <context>
@@ -398,8 +398,8 @@
         <translation>For å korrigere klikker du på skiven der du mener det virkelige treffet skal være. Neste skudd flyttes tilsvarende.</translation>
     </message>
     <message>
-        <source>The practice could not be saved: %1</source>
-        <translation>Treningen kunne ikke lagres: %1</translation>
+        <source>The practice could not be saved: %1.</source>
+        <translation>Treningen kunne ikke lagres: %1.</translation>
     </message>
 </context>
 <context>
@@ -1014,18 +1014,6 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
         </translation>
     </message>
     <message>
-        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
-        <translation>Treningsdatabasen %1 er skadet (%2); den ble ikke åpnet og blir stående som den er.</translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2), and no backup copy of it could be made.</source>
-        <translation>Treningsdatabasen %1 er skadet (%2), og det kunne ikke tas en sikkerhetskopi av den.</translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2). A backup copy of it was made as %3; what can still be read from it stays in use.</source>
-        <translation>Treningsdatabasen %1 er skadet (%2). Det ble tatt en sikkerhetskopi av den som %3; det som fortsatt kan leses av den, brukes videre.</translation>
-    </message>
-    <message>
         <source>unknown date</source>
         <extracomment>Stands for the date in &quot;the session of %1 (%2)&quot;.</extracomment>
         <translation>ukjent dato</translation>
@@ -1060,28 +1048,8 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
         <translation>treningsdatabasen er ikke åpen</translation>
     </message>
     <message>
-        <source>Unable to delete the training records: %1</source>
-        <translation>Kan ikke slette treningsdataene: %1</translation>
-    </message>
-    <message>
-        <source>Unable to delete shooter %1: %2</source>
-        <translation>Kan ikke slette skytteren %1: %2</translation>
-    </message>
-    <message>
-        <source>Unable to save shooter %1: %2</source>
-        <translation>Kan ikke lagre skytteren %1: %2</translation>
-    </message>
-    <message>
-        <source>Unable to delete the session of %1 (%2): %3</source>
-        <translation>Kan ikke slette treningen fra %1 (%2): %3</translation>
-    </message>
-    <message>
         <source>its additional data is more than the training database can hold</source>
         <translation>tilleggsdataene er mer enn treningsdatabasen kan romme</translation>
-    </message>
-    <message>
-        <source>Unable to save the session of %1 (%2): %3</source>
-        <translation>Kan ikke lagre treningen fra %1 (%2): %3</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
@@ -1190,6 +1158,38 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
         <translation>Filen %1 inneholder en trening på en skive som dette programmet ikke kjenner (%2).</translation>
     </message>
+    <message>
+        <source>The training database %1 is damaged; it was not opened and is left as it is.</source>
+        <translation>Treningsdatabasen %1 er skadet; den ble ikke åpnet og blir stående som den er.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged, and no backup copy of it could be made.</source>
+        <translation>Treningsdatabasen %1 er skadet, og det kunne ikke tas en sikkerhetskopi av den.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged. A backup copy of it was made as %2; what can still be read from it stays in use.</source>
+        <translation>Treningsdatabasen %1 er skadet. Det ble tatt en sikkerhetskopi av den som %2; det som fortsatt kan leses av den, brukes videre.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the training records: %1.</source>
+        <translation>Kan ikke slette treningsdataene: %1.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2): %3.</source>
+        <translation>Kan ikke slette treningen fra %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1: %2.</source>
+        <translation>Kan ikke slette skytteren %1: %2.</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): %3.</source>
+        <translation>Kan ikke lagre treningen fra %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Unable to save shooter %1: %2.</source>
+        <translation>Kan ikke lagre skytteren %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>
@@ -1221,11 +1221,6 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
         <source>the database reported an error</source>
         <translation>databasen rapporterte en feil</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <comment>a reason, then the database&apos;s own words</comment>
-        <translation>%1 (%2)</translation>
-    </message>
 </context>
 <context>
     <name>TraceSelection</name>
@@ -1238,6 +1233,7 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
     <name>UnsavedPractices</name>
     <message>
         <source>Unsaved practice %1</source>
+        <extracomment>The name of a document of practices that could not be saved; %1 is its date and time. Keep %1 at the end: the program finds the documents named so by the date and time that end their names.</extracomment>
         <translation>Ulagret trening %1</translation>
     </message>
     <message numerus="yes">
@@ -1264,7 +1260,7 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
     </message>
     <message>
         <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
-        <translation>Filen %1 gjenopprettes i treningsdatabasen så snart databasen tar imot skriving (nå: %2). Inntil da blir den liggende i %3.</translation>
+        <translation>Filen %1 føres inn i treningsdatabasen så snart databasen tillater skriving (nå: %2). Inntil da blir den liggende i %3.</translation>
     </message>
     <message numerus="yes">
         <source>%n practice session(s) that could not be saved before were restored from %1.</source>
@@ -1309,8 +1305,8 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
         <translation>Starter enheten på nytt</translation>
     </message>
     <message>
-        <source>The firmware file %1 cannot be used: %2</source>
-        <translation>Fastvarefilen %1 kan ikke brukes: %2</translation>
+        <source>The firmware file %1 cannot be used: %2.</source>
+        <translation>Fastvarefilen %1 kan ikke brukes: %2.</translation>
     </message>
 </context>
 </TS>

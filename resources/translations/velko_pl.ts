@@ -226,12 +226,8 @@
         <translation>ten sam obraz co %1</translation>
     </message>
     <message>
-        <source>Firmware: %1 skipped: %2</source>
-        <translation>Oprogramowanie układowe: pominięto %1: %2</translation>
-    </message>
-    <message>
         <source>its name carries no product id and hardware version</source>
-        <translation>jego nazwa nie zawiera identyfikatora produktu i wersji sprzętu</translation>
+        <translation>jego nazwa nie zawiera ani identyfikatora produktu, ani wersji sprzętu</translation>
     </message>
     <message>
         <source>its size differs from the one its content gives</source>
@@ -248,6 +244,10 @@
     <message>
         <source>its product id or hardware version differs from its name</source>
         <translation>jego identyfikator produktu lub wersja sprzętu różni się od nazwy</translation>
+    </message>
+    <message>
+        <source>Firmware: %1 skipped: %2.</source>
+        <translation>Oprogramowanie układowe: pominięto %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -391,15 +391,15 @@
     <name>RangeData</name>
     <message>
         <source>Previous calibration settings are in use. You must recalibrate if the sensor mount was adjusted or displaced.</source>
-        <translation>Używana jest poprzednia kalibracja. Jeśli uchwyt czujnika został przestawiony lub przesunięty, należy ponownie przeprowadzić kalibrację.</translation>
+        <translation>Używana jest poprzednia kalibracja. Jeśli uchwyt czujnika został przestawiony lub przesunięty, musisz ponownie przeprowadzić kalibrację.</translation>
     </message>
     <message>
         <source>To make correction click the target at the point where you think the real breach should be. The next shot will be replaced accordingly.</source>
         <translation>Aby wprowadzić korektę, kliknij tarczę w miejscu, w którym powinna być rzeczywista przestrzelina. Następny strzał zostanie odpowiednio przesunięty.</translation>
     </message>
     <message>
-        <source>The practice could not be saved: %1</source>
-        <translation>Nie udało się zapisać treningu: %1</translation>
+        <source>The practice could not be saved: %1.</source>
+        <translation>Nie udało się zapisać treningu: %1.</translation>
     </message>
 </context>
 <context>
@@ -1017,18 +1017,6 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
         </translation>
     </message>
     <message>
-        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
-        <translation>Baza danych treningów %1 jest uszkodzona (%2); nie została otwarta i pozostaje bez zmian.</translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2), and no backup copy of it could be made.</source>
-        <translation>Baza danych treningów %1 jest uszkodzona (%2) i nie udało się utworzyć jej kopii zapasowej.</translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2). A backup copy of it was made as %3; what can still be read from it stays in use.</source>
-        <translation>Baza danych treningów %1 jest uszkodzona (%2). Utworzono jej kopię zapasową %3; to, co nadal da się z niej odczytać, pozostaje w użyciu.</translation>
-    </message>
-    <message>
         <source>unknown date</source>
         <extracomment>Stands for the date in &quot;the session of %1 (%2)&quot;.</extracomment>
         <translation>nieznanej daty</translation>
@@ -1063,28 +1051,8 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
         <translation>baza danych treningów nie jest otwarta</translation>
     </message>
     <message>
-        <source>Unable to delete the training records: %1</source>
-        <translation>Nie można usunąć danych treningowych: %1</translation>
-    </message>
-    <message>
-        <source>Unable to delete shooter %1: %2</source>
-        <translation>Nie można usunąć zawodnika %1: %2</translation>
-    </message>
-    <message>
-        <source>Unable to save shooter %1: %2</source>
-        <translation>Nie można zapisać zawodnika %1: %2</translation>
-    </message>
-    <message>
-        <source>Unable to delete the session of %1 (%2): %3</source>
-        <translation>Nie można usunąć treningu z %1 (%2): %3</translation>
-    </message>
-    <message>
         <source>its additional data is more than the training database can hold</source>
         <translation>jego dodatkowe dane przekraczają to, co mieści baza danych treningów</translation>
-    </message>
-    <message>
-        <source>Unable to save the session of %1 (%2): %3</source>
-        <translation>Nie można zapisać treningu z %1 (%2): %3</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
@@ -1199,6 +1167,38 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
         <translation>Plik %1 zawiera trening na tarczy, której ten program nie zna (%2).</translation>
     </message>
+    <message>
+        <source>The training database %1 is damaged; it was not opened and is left as it is.</source>
+        <translation>Baza danych treningów %1 jest uszkodzona; nie została otwarta i pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged, and no backup copy of it could be made.</source>
+        <translation>Baza danych treningów %1 jest uszkodzona i nie udało się utworzyć jej kopii zapasowej.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged. A backup copy of it was made as %2; what can still be read from it stays in use.</source>
+        <translation>Baza danych treningów %1 jest uszkodzona. Utworzono jej kopię zapasową %2; to, co nadal da się z niej odczytać, pozostaje w użyciu.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the training records: %1.</source>
+        <translation>Nie można usunąć danych treningowych: %1.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2): %3.</source>
+        <translation>Nie można usunąć treningu z %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1: %2.</source>
+        <translation>Nie można usunąć zawodnika %1: %2.</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): %3.</source>
+        <translation>Nie można zapisać treningu z %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Unable to save shooter %1: %2.</source>
+        <translation>Nie można zapisać zawodnika %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>
@@ -1230,11 +1230,6 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
         <source>the database reported an error</source>
         <translation>baza danych zgłosiła błąd</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <comment>a reason, then the database&apos;s own words</comment>
-        <translation>%1 (%2)</translation>
-    </message>
 </context>
 <context>
     <name>TraceSelection</name>
@@ -1247,6 +1242,7 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
     <name>UnsavedPractices</name>
     <message>
         <source>Unsaved practice %1</source>
+        <extracomment>The name of a document of practices that could not be saved; %1 is its date and time. Keep %1 at the end: the program finds the documents named so by the date and time that end their names.</extracomment>
         <translation>Niezapisany trening %1</translation>
     </message>
     <message numerus="yes">
@@ -1280,18 +1276,18 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
     <message numerus="yes">
         <source>%n practice session(s) that could not be saved before were restored from %1.</source>
         <translation>
-            <numerusform>Przywrócono %n trening, którego wcześniej nie udało się zapisać, z pliku %1.</numerusform>
-            <numerusform>Przywrócono %n treningi, których wcześniej nie udało się zapisać, z pliku %1.</numerusform>
-            <numerusform>Przywrócono %n treningów, których wcześniej nie udało się zapisać, z pliku %1.</numerusform>
+            <numerusform>Z pliku %1 przywrócono %n trening, którego wcześniej nie udało się zapisać.</numerusform>
+            <numerusform>Z pliku %1 przywrócono %n treningi, których wcześniej nie udało się zapisać.</numerusform>
+            <numerusform>Z pliku %1 przywrócono %n treningów, których wcześniej nie udało się zapisać.</numerusform>
         </translation>
     </message>
     <message>
         <source>The file could not be removed; you may delete it.</source>
-        <translation>Nie udało się usunąć pliku; można go usunąć samodzielnie.</translation>
+        <translation>Nie udało się usunąć pliku; możesz usunąć go samodzielnie.</translation>
     </message>
     <message>
         <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
-        <translation>Jeśli zawiera brakujące treningi, zaimportuj go w „Otwórz ostatnie treningi”.</translation>
+        <translation>Jeśli zawiera brakujące treningi, zaimportuj go za pomocą „Otwórz ostatnie treningi”.</translation>
     </message>
 </context>
 <context>
@@ -1321,8 +1317,8 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
         <translation>Ponowne uruchamianie urządzenia</translation>
     </message>
     <message>
-        <source>The firmware file %1 cannot be used: %2</source>
-        <translation>Nie można użyć pliku oprogramowania układowego %1: %2</translation>
+        <source>The firmware file %1 cannot be used: %2.</source>
+        <translation>Nie można użyć pliku oprogramowania układowego %1: %2.</translation>
     </message>
 </context>
 </TS>

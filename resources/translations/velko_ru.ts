@@ -176,7 +176,7 @@
     <name>Firmware</name>
     <message>
         <source>it holds another image than when the program started</source>
-        <translation>он содержит другой образ, чем при запуске программы</translation>
+        <translation>в нём не тот образ, что был при запуске программы</translation>
     </message>
 </context>
 <context>
@@ -226,12 +226,8 @@
         <translation>тот же образ, что и %1</translation>
     </message>
     <message>
-        <source>Firmware: %1 skipped: %2</source>
-        <translation>Прошивка: %1 пропущен: %2</translation>
-    </message>
-    <message>
         <source>its name carries no product id and hardware version</source>
-        <translation>его имя не содержит идентификатор продукта и версию оборудования</translation>
+        <translation>его имя не содержит ни идентификатора продукта, ни версии оборудования</translation>
     </message>
     <message>
         <source>its size differs from the one its content gives</source>
@@ -248,6 +244,10 @@
     <message>
         <source>its product id or hardware version differs from its name</source>
         <translation>его идентификатор продукта или версия оборудования отличается от имени</translation>
+    </message>
+    <message>
+        <source>Firmware: %1 skipped: %2.</source>
+        <translation>Прошивка: пропущен файл %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -398,8 +398,8 @@
         <translation>Для поправки щёлкните по мишени в том месте, где, по-вашему, должна быть настоящая пробоина. Следующий выстрел будет смещён соответственно.</translation>
     </message>
     <message>
-        <source>The practice could not be saved: %1</source>
-        <translation>Не удалось сохранить тренировку: %1</translation>
+        <source>The practice could not be saved: %1.</source>
+        <translation>Не удалось сохранить тренировку: %1.</translation>
     </message>
 </context>
 <context>
@@ -1017,18 +1017,6 @@ You need to restart practice session(s) to apply the change.</source>
         </translation>
     </message>
     <message>
-        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
-        <translation>База данных тренировок %1 повреждена (%2); она не была открыта и оставлена без изменений.</translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2), and no backup copy of it could be made.</source>
-        <translation>База данных тренировок %1 повреждена (%2), и создать её резервную копию не удалось.</translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2). A backup copy of it was made as %3; what can still be read from it stays in use.</source>
-        <translation>База данных тренировок %1 повреждена (%2). Создана её резервная копия %3; то, что из неё ещё можно прочитать, продолжает использоваться.</translation>
-    </message>
-    <message>
         <source>unknown date</source>
         <extracomment>Stands for the date in &quot;the session of %1 (%2)&quot;.</extracomment>
         <translation>неизвестной даты</translation>
@@ -1063,28 +1051,8 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>база данных тренировок не открыта</translation>
     </message>
     <message>
-        <source>Unable to delete the training records: %1</source>
-        <translation>Не удалось удалить данные тренировок: %1</translation>
-    </message>
-    <message>
-        <source>Unable to delete shooter %1: %2</source>
-        <translation>Не удалось удалить стрелка %1: %2</translation>
-    </message>
-    <message>
-        <source>Unable to save shooter %1: %2</source>
-        <translation>Не удалось сохранить стрелка %1: %2</translation>
-    </message>
-    <message>
-        <source>Unable to delete the session of %1 (%2): %3</source>
-        <translation>Не удалось удалить тренировку от %1 (%2): %3</translation>
-    </message>
-    <message>
         <source>its additional data is more than the training database can hold</source>
         <translation>её дополнительные данные превышают то, что вмещает база данных тренировок</translation>
-    </message>
-    <message>
-        <source>Unable to save the session of %1 (%2): %3</source>
-        <translation>Не удалось сохранить тренировку от %1 (%2): %3</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
@@ -1197,7 +1165,39 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
-        <translation>Файл %1 содержит тренировку на мишени, которую эта программа не знает (%2).</translation>
+        <translation>Файл %1 содержит тренировку на мишени, неизвестной этой программе (%2).</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged; it was not opened and is left as it is.</source>
+        <translation>База данных тренировок %1 повреждена; она не была открыта и оставлена без изменений.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged, and no backup copy of it could be made.</source>
+        <translation>База данных тренировок %1 повреждена, и создать её резервную копию не удалось.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged. A backup copy of it was made as %2; what can still be read from it stays in use.</source>
+        <translation>База данных тренировок %1 повреждена. Создана её резервная копия %2; то, что из неё ещё можно прочитать, продолжает использоваться.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the training records: %1.</source>
+        <translation>Не удалось удалить данные тренировок: %1.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2): %3.</source>
+        <translation>Не удалось удалить тренировку от %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1: %2.</source>
+        <translation>Не удалось удалить стрелка %1: %2.</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): %3.</source>
+        <translation>Не удалось сохранить тренировку от %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Unable to save shooter %1: %2.</source>
+        <translation>Не удалось сохранить стрелка %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1230,11 +1230,6 @@ You need to restart practice session(s) to apply the change.</source>
         <source>the database reported an error</source>
         <translation>база данных сообщила об ошибке</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <comment>a reason, then the database&apos;s own words</comment>
-        <translation>%1 (%2)</translation>
-    </message>
 </context>
 <context>
     <name>TraceSelection</name>
@@ -1247,6 +1242,7 @@ You need to restart practice session(s) to apply the change.</source>
     <name>UnsavedPractices</name>
     <message>
         <source>Unsaved practice %1</source>
+        <extracomment>The name of a document of practices that could not be saved; %1 is its date and time. Keep %1 at the end: the program finds the documents named so by the date and time that end their names.</extracomment>
         <translation>Несохранённая тренировка %1</translation>
     </message>
     <message numerus="yes">
@@ -1321,8 +1317,8 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>Перезапуск устройства</translation>
     </message>
     <message>
-        <source>The firmware file %1 cannot be used: %2</source>
-        <translation>Файл прошивки %1 нельзя использовать: %2</translation>
+        <source>The firmware file %1 cannot be used: %2.</source>
+        <translation>Файл прошивки %1 нельзя использовать: %2.</translation>
     </message>
 </context>
 </TS>

@@ -226,10 +226,6 @@
         <translation>samma avbild som %1</translation>
     </message>
     <message>
-        <source>Firmware: %1 skipped: %2</source>
-        <translation>Inbyggd programvara: %1 hoppades över: %2</translation>
-    </message>
-    <message>
         <source>its name carries no product id and hardware version</source>
         <translation>namnet innehåller inget produkt-id och ingen hårdvaruversion</translation>
     </message>
@@ -248,6 +244,10 @@
     <message>
         <source>its product id or hardware version differs from its name</source>
         <translation>produkt-id eller hårdvaruversion skiljer sig från namnet</translation>
+    </message>
+    <message>
+        <source>Firmware: %1 skipped: %2.</source>
+        <translation>Inbyggd programvara: %1 hoppades över: %2.</translation>
     </message>
 </context>
 <context>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>Deleting...</source>
-        <translation>Tar bort …</translation>
+        <translation>Tar bort…</translation>
     </message>
     <message>
         <source>Importing %1</source>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>Saving the practice...</source>
-        <translation>Sparar träningen …</translation>
+        <translation>Sparar träningen…</translation>
     </message>
 </context>
 <context>
@@ -398,8 +398,8 @@
         <translation>Korrigera genom att klicka på tavlan där du anser att den verkliga träffen ska vara. Nästa skott flyttas i enlighet med detta.</translation>
     </message>
     <message>
-        <source>The practice could not be saved: %1</source>
-        <translation>Träningen kunde inte sparas: %1</translation>
+        <source>The practice could not be saved: %1.</source>
+        <translation>Träningen kunde inte sparas: %1.</translation>
     </message>
 </context>
 <context>
@@ -1014,18 +1014,6 @@ Starta om träningarna för att ändringen ska gälla.</translation>
         </translation>
     </message>
     <message>
-        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
-        <translation>Träningsdatabasen %1 är skadad (%2); den öppnades inte och lämnas som den är.</translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2), and no backup copy of it could be made.</source>
-        <translation>Träningsdatabasen %1 är skadad (%2), och det gick inte att göra en säkerhetskopia av den.</translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2). A backup copy of it was made as %3; what can still be read from it stays in use.</source>
-        <translation>Träningsdatabasen %1 är skadad (%2). En säkerhetskopia av den gjordes som %3; det som fortfarande går att läsa av den används vidare.</translation>
-    </message>
-    <message>
         <source>unknown date</source>
         <extracomment>Stands for the date in &quot;the session of %1 (%2)&quot;.</extracomment>
         <translation>okänt datum</translation>
@@ -1060,28 +1048,8 @@ Starta om träningarna för att ändringen ska gälla.</translation>
         <translation>träningsdatabasen är inte öppen</translation>
     </message>
     <message>
-        <source>Unable to delete the training records: %1</source>
-        <translation>Det går inte att ta bort träningsdata: %1</translation>
-    </message>
-    <message>
-        <source>Unable to delete shooter %1: %2</source>
-        <translation>Det går inte att ta bort skytten %1: %2</translation>
-    </message>
-    <message>
-        <source>Unable to save shooter %1: %2</source>
-        <translation>Det går inte att spara skytten %1: %2</translation>
-    </message>
-    <message>
-        <source>Unable to delete the session of %1 (%2): %3</source>
-        <translation>Det går inte att ta bort träningen från %1 (%2): %3</translation>
-    </message>
-    <message>
         <source>its additional data is more than the training database can hold</source>
         <translation>dess tilläggsdata är större än vad träningsdatabasen rymmer</translation>
-    </message>
-    <message>
-        <source>Unable to save the session of %1 (%2): %3</source>
-        <translation>Det går inte att spara träningen från %1 (%2): %3</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>
@@ -1190,6 +1158,38 @@ Starta om träningarna för att ändringen ska gälla.</translation>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
         <translation>Filen %1 innehåller en träning på en tavla som det här programmet inte känner till (%2).</translation>
     </message>
+    <message>
+        <source>The training database %1 is damaged; it was not opened and is left as it is.</source>
+        <translation>Träningsdatabasen %1 är skadad; den öppnades inte och lämnas som den är.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged, and no backup copy of it could be made.</source>
+        <translation>Träningsdatabasen %1 är skadad, och det gick inte att göra en säkerhetskopia av den.</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged. A backup copy of it was made as %2; what can still be read from it stays in use.</source>
+        <translation>Träningsdatabasen %1 är skadad. En säkerhetskopia av den gjordes som %2; det som fortfarande går att läsa av den används vidare.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the training records: %1.</source>
+        <translation>Det går inte att ta bort träningsdata: %1.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2): %3.</source>
+        <translation>Det går inte att ta bort träningen från %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1: %2.</source>
+        <translation>Det går inte att ta bort skytten %1: %2.</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): %3.</source>
+        <translation>Det går inte att spara träningen från %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Unable to save shooter %1: %2.</source>
+        <translation>Det går inte att spara skytten %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>
@@ -1221,11 +1221,6 @@ Starta om träningarna för att ändringen ska gälla.</translation>
         <source>the database reported an error</source>
         <translation>databasen rapporterade ett fel</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <comment>a reason, then the database&apos;s own words</comment>
-        <translation>%1 (%2)</translation>
-    </message>
 </context>
 <context>
     <name>TraceSelection</name>
@@ -1238,6 +1233,7 @@ Starta om träningarna för att ändringen ska gälla.</translation>
     <name>UnsavedPractices</name>
     <message>
         <source>Unsaved practice %1</source>
+        <extracomment>The name of a document of practices that could not be saved; %1 is its date and time. Keep %1 at the end: the program finds the documents named so by the date and time that end their names.</extracomment>
         <translation>Osparad träning %1</translation>
     </message>
     <message numerus="yes">
@@ -1264,7 +1260,7 @@ Starta om träningarna för att ändringen ska gälla.</translation>
     </message>
     <message>
         <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
-        <translation>Filen %1 återställs i träningsdatabasen så snart databasen tar emot skrivningar (nu: %2). Tills dess ligger den kvar i %3.</translation>
+        <translation>Filen %1 förs in i träningsdatabasen så snart databasen tillåter skrivning (nu: %2). Tills dess ligger den kvar i %3.</translation>
     </message>
     <message numerus="yes">
         <source>%n practice session(s) that could not be saved before were restored from %1.</source>
@@ -1309,8 +1305,8 @@ Starta om träningarna för att ändringen ska gälla.</translation>
         <translation>Startar om enheten</translation>
     </message>
     <message>
-        <source>The firmware file %1 cannot be used: %2</source>
-        <translation>Filen med inbyggd programvara %1 kan inte användas: %2</translation>
+        <source>The firmware file %1 cannot be used: %2.</source>
+        <translation>Filen med inbyggd programvara %1 kan inte användas: %2.</translation>
     </message>
 </context>
 </TS>

@@ -176,7 +176,7 @@
     <name>Firmware</name>
     <message>
         <source>it holds another image than when the program started</source>
-        <translation>其中的映像与程序启动时不同</translation>
+        <translation>其中的映像与软件启动时不同</translation>
     </message>
 </context>
 <context>
@@ -223,15 +223,11 @@
     </message>
     <message>
         <source>the same image as %1</source>
-        <translation>与 %1 的映像相同</translation>
-    </message>
-    <message>
-        <source>Firmware: %1 skipped: %2</source>
-        <translation>固件：已跳过 %1：%2</translation>
+        <translation>与%1的映像相同</translation>
     </message>
     <message>
         <source>its name carries no product id and hardware version</source>
-        <translation>其名称不含产品 ID 和硬件版本</translation>
+        <translation>其名称既不含产品 ID，也不含硬件版本</translation>
     </message>
     <message>
         <source>its size differs from the one its content gives</source>
@@ -248,6 +244,10 @@
     <message>
         <source>its product id or hardware version differs from its name</source>
         <translation>其产品 ID 或硬件版本与名称不同</translation>
+    </message>
+    <message>
+        <source>Firmware: %1 skipped: %2.</source>
+        <translation>固件：已跳过%1：%2。</translation>
     </message>
 </context>
 <context>
@@ -317,11 +317,11 @@
     </message>
     <message>
         <source>Importing %1</source>
-        <translation>正在导入 %1</translation>
+        <translation>正在导入%1</translation>
     </message>
     <message>
         <source>Exporting to %1</source>
-        <translation>正在导出到 %1</translation>
+        <translation>正在导出到%1</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -398,8 +398,8 @@
         <translation>进行修正：在靶上点击您认为实际弹着点所在的位置。下一发将相应移动。</translation>
     </message>
     <message>
-        <source>The practice could not be saved: %1</source>
-        <translation>无法保存练习：%1</translation>
+        <source>The practice could not be saved: %1.</source>
+        <translation>无法保存练习：%1。</translation>
     </message>
 </context>
 <context>
@@ -1002,25 +1002,13 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>Unable to export to file %1.</source>
-        <translation>无法导出到文件 %1。</translation>
+        <translation>无法导出到文件%1。</translation>
     </message>
     <message numerus="yes">
         <source>Unable to delete %n record(s).</source>
         <translation>
             <numerusform>无法删除 %n 条记录。</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
-        <translation>练习数据库 %1 已损坏（%2）；未打开，保持原样。</translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2), and no backup copy of it could be made.</source>
-        <translation>练习数据库 %1 已损坏（%2），且无法创建备份副本。</translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2). A backup copy of it was made as %3; what can still be read from it stays in use.</source>
-        <translation>练习数据库 %1 已损坏（%2）。已创建备份副本 %3；其中仍可读取的内容继续使用。</translation>
     </message>
     <message>
         <source>unknown date</source>
@@ -1057,76 +1045,56 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>练习数据库未打开</translation>
     </message>
     <message>
-        <source>Unable to delete the training records: %1</source>
-        <translation>无法删除练习记录：%1</translation>
-    </message>
-    <message>
-        <source>Unable to delete shooter %1: %2</source>
-        <translation>无法删除射手 %1：%2</translation>
-    </message>
-    <message>
-        <source>Unable to save shooter %1: %2</source>
-        <translation>无法保存射手 %1：%2</translation>
-    </message>
-    <message>
-        <source>Unable to delete the session of %1 (%2): %3</source>
-        <translation>无法删除 %1 的练习（%2）：%3</translation>
-    </message>
-    <message>
         <source>its additional data is more than the training database can hold</source>
         <translation>其附加数据超出练习数据库的容量</translation>
     </message>
     <message>
-        <source>Unable to save the session of %1 (%2): %3</source>
-        <translation>无法保存 %1 的练习（%2）：%3</translation>
-    </message>
-    <message>
         <source>%1 cannot be read.</source>
-        <translation>无法读取文件 %1。</translation>
+        <translation>无法读取文件%1。</translation>
     </message>
     <message>
         <source>%1 is not a session document.</source>
-        <translation>文件 %1 不是练习文档。</translation>
+        <translation>文件%1不是练习文档。</translation>
     </message>
     <message>
         <source>%1 is damaged.</source>
-        <translation>文件 %1 已损坏。</translation>
+        <translation>文件%1已损坏。</translation>
     </message>
     <message>
         <source>%1 was written by a newer version of the program.</source>
-        <translation>文件 %1 由较新版本的软件写入。</translation>
+        <translation>文件%1由较新版本的软件写入。</translation>
     </message>
     <message>
         <source>Exported to %1.</source>
-        <translation>已导出到 %1。</translation>
+        <translation>已导出到%1。</translation>
     </message>
     <message>
         <source>%1 was written by an older version of the program and cannot be imported.</source>
-        <translation>文件 %1 由较旧版本的软件写入，无法导入。</translation>
+        <translation>文件%1由较旧版本的软件写入，无法导入。</translation>
     </message>
     <message>
         <source>%1 holds no practice.</source>
-        <translation>文件 %1 不包含任何练习。</translation>
+        <translation>文件%1不包含任何练习。</translation>
     </message>
     <message>
         <source>%1 could not be stored in the training database: %2.</source>
-        <translation>无法将文件 %1 保存到练习数据库：%2。</translation>
+        <translation>无法将文件%1保存到练习数据库：%2。</translation>
     </message>
     <message>
         <source>The session of %1 (%2) in %3 is already in the training database.</source>
-        <translation>%3 中 %1 的练习（%2）已在练习数据库中。</translation>
+        <translation>%3中 %1 的练习（%2）已在练习数据库中。</translation>
     </message>
     <message>
         <source>The session of %1 (%2) in %3 differs from the one in the training database, which was kept.</source>
-        <translation>%3 中 %1 的练习（%2）与练习数据库中的不同，已保留数据库中的练习。</translation>
+        <translation>%3中 %1 的练习（%2）与练习数据库中的不同，已保留数据库中的练习。</translation>
     </message>
     <message>
         <source>The session of %1 (%2) in %3 is open in a range and was not completed.</source>
-        <translation>%3 中 %1 的练习（%2）正在靶位中打开，未被补全。</translation>
+        <translation>%3中 %1 的练习（%2）正在靶位中打开，未被补全。</translation>
     </message>
     <message>
         <source>The session of %1 (%2) in %3 was completed with the shots that the training database lacked.</source>
-        <translation>已用 %3 中练习数据库缺少的射击补全 %1 的练习（%2）。</translation>
+        <translation>已用%3中练习数据库缺少的射击补全 %1 的练习（%2）。</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n session(s) imported.</source>
@@ -1167,19 +1135,51 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>%1 holds a practice of more than %2 aiming traces, more than this program records in one practice.</source>
-        <translation>文件 %1 包含一次瞄准轨迹超过 %2 条的练习，超过了本软件在一次练习中记录的数量。</translation>
+        <translation>文件%1中有一次练习的瞄准轨迹超过 %2 条，超出本软件在一次练习中所能记录的数量。</translation>
     </message>
     <message>
         <source>%1 holds a practice of more than %2 shots, more than this program records in one practice.</source>
-        <translation>文件 %1 包含一次射击超过 %2 发的练习，超过了本软件在一次练习中记录的数量。</translation>
+        <translation>文件%1中有一次练习的射击超过 %2 发，超出本软件在一次练习中所能记录的数量。</translation>
     </message>
     <message>
         <source>%1 is damaged: a practice in it holds the same shot twice.</source>
-        <translation>文件 %1 已损坏：其中的一次练习两次包含同一发射击。</translation>
+        <translation>文件%1已损坏：其中一次练习里同一发射击出现了两次。</translation>
     </message>
     <message>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
-        <translation>文件 %1 包含一次在本软件不认识的靶纸（%2）上的练习。</translation>
+        <translation>文件%1中有一次练习使用了本软件无法识别的靶纸（%2）。</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged; it was not opened and is left as it is.</source>
+        <translation>练习数据库%1已损坏；未打开，保持原样。</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged, and no backup copy of it could be made.</source>
+        <translation>练习数据库%1已损坏，且无法创建备份副本。</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged. A backup copy of it was made as %2; what can still be read from it stays in use.</source>
+        <translation>练习数据库%1已损坏。已创建备份副本%2；其中仍可读取的内容继续使用。</translation>
+    </message>
+    <message>
+        <source>Unable to delete the training records: %1.</source>
+        <translation>无法删除练习记录：%1。</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2): %3.</source>
+        <translation>无法删除 %1 的练习（%2）：%3。</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1: %2.</source>
+        <translation>无法删除射手 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): %3.</source>
+        <translation>无法保存 %1 的练习（%2）：%3。</translation>
+    </message>
+    <message>
+        <source>Unable to save shooter %1: %2.</source>
+        <translation>无法保存射手 %1：%2。</translation>
     </message>
 </context>
 <context>
@@ -1212,11 +1212,6 @@ You need to restart practice session(s) to apply the change.</source>
         <source>the database reported an error</source>
         <translation>数据库报告了错误</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <comment>a reason, then the database&apos;s own words</comment>
-        <translation>%1（%2）</translation>
-    </message>
 </context>
 <context>
     <name>TraceSelection</name>
@@ -1229,12 +1224,13 @@ You need to restart practice session(s) to apply the change.</source>
     <name>UnsavedPractices</name>
     <message>
         <source>Unsaved practice %1</source>
+        <extracomment>The name of a document of practices that could not be saved; %1 is its date and time. Keep %1 at the end: the program finds the documents named so by the date and time that end their names.</extracomment>
         <translation>未保存的练习 %1</translation>
     </message>
     <message numerus="yes">
         <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
         <translation>
-            <numerusform>有 %n 次练习无法保存到练习数据库，已保存为 %1，下次启动时将从该文件恢复。</numerusform>
+            <numerusform>有 %n 次练习无法保存到练习数据库，已保存为%1，下次启动时将从该文件恢复。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1245,20 +1241,20 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>%1 stays in %2 until it is restored or you delete it.</source>
-        <translation>文件 %1 将保留在 %2 中，直到它被恢复或您将其删除。</translation>
+        <translation>文件%1将保留在%2中，直到它被恢复或您将其删除。</translation>
     </message>
     <message>
         <source>%1 in %2 was not written by this version of the program and is not restored by itself.</source>
-        <translation>%2 中的文件 %1 不是由此版本的程序写入的，不会自动恢复。</translation>
+        <translation>%2中的文件%1不是由此版本的软件写入的，不会自动恢复。</translation>
     </message>
     <message>
         <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
-        <translation>一旦练习数据库接受写入，文件 %1 就会恢复到练习数据库中（当前：%2）。在此之前，它保留在 %3 中。</translation>
+        <translation>一旦练习数据库接受写入，文件%1就会恢复到练习数据库中（当前：%2）。在此之前，它保留在%3中。</translation>
     </message>
     <message numerus="yes">
         <source>%n practice session(s) that could not be saved before were restored from %1.</source>
         <translation>
-            <numerusform>已从 %1 恢复 %n 次之前无法保存的练习。</numerusform>
+            <numerusform>已从%1恢复 %n 次之前无法保存的练习。</numerusform>
         </translation>
     </message>
     <message>
@@ -1297,8 +1293,8 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>正在重启设备</translation>
     </message>
     <message>
-        <source>The firmware file %1 cannot be used: %2</source>
-        <translation>无法使用固件文件 %1：%2</translation>
+        <source>The firmware file %1 cannot be used: %2.</source>
+        <translation>无法使用固件文件%1：%2。</translation>
     </message>
 </context>
 </TS>

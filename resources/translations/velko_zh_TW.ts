@@ -176,7 +176,7 @@
     <name>Firmware</name>
     <message>
         <source>it holds another image than when the program started</source>
-        <translation>其中的映像與程式啟動時不同</translation>
+        <translation>其中的映像與軟體啟動時不同</translation>
     </message>
 </context>
 <context>
@@ -223,15 +223,11 @@
     </message>
     <message>
         <source>the same image as %1</source>
-        <translation>與 %1 的映像相同</translation>
-    </message>
-    <message>
-        <source>Firmware: %1 skipped: %2</source>
-        <translation>韌體：已略過 %1：%2</translation>
+        <translation>與%1的映像相同</translation>
     </message>
     <message>
         <source>its name carries no product id and hardware version</source>
-        <translation>其名稱不含產品 ID 與硬體版本</translation>
+        <translation>其名稱既不含產品 ID，也不含硬體版本</translation>
     </message>
     <message>
         <source>its size differs from the one its content gives</source>
@@ -248,6 +244,10 @@
     <message>
         <source>its product id or hardware version differs from its name</source>
         <translation>其產品 ID 或硬體版本與名稱不同</translation>
+    </message>
+    <message>
+        <source>Firmware: %1 skipped: %2.</source>
+        <translation>韌體：已略過%1：%2。</translation>
     </message>
 </context>
 <context>
@@ -317,11 +317,11 @@
     </message>
     <message>
         <source>Importing %1</source>
-        <translation>正在匯入 %1</translation>
+        <translation>正在匯入%1</translation>
     </message>
     <message>
         <source>Exporting to %1</source>
-        <translation>正在匯出至 %1</translation>
+        <translation>正在匯出至%1</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -398,8 +398,8 @@
         <translation>進行修正：在靶上點擊您認為實際彈著點所在的位置。下一發將相應移動。</translation>
     </message>
     <message>
-        <source>The practice could not be saved: %1</source>
-        <translation>無法儲存練習：%1</translation>
+        <source>The practice could not be saved: %1.</source>
+        <translation>無法儲存練習：%1。</translation>
     </message>
 </context>
 <context>
@@ -1002,25 +1002,13 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>Unable to export to file %1.</source>
-        <translation>無法匯出至檔案 %1。</translation>
+        <translation>無法匯出至檔案%1。</translation>
     </message>
     <message numerus="yes">
         <source>Unable to delete %n record(s).</source>
         <translation>
             <numerusform>無法刪除 %n 筆記錄。</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2); it was not opened and is left as it is.</source>
-        <translation>練習資料庫 %1 已損壞（%2）；未開啟，保持原樣。</translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2), and no backup copy of it could be made.</source>
-        <translation>練習資料庫 %1 已損壞（%2），且無法建立備份副本。</translation>
-    </message>
-    <message>
-        <source>The training database %1 is damaged (%2). A backup copy of it was made as %3; what can still be read from it stays in use.</source>
-        <translation>練習資料庫 %1 已損壞（%2）。已建立備份副本 %3；其中仍可讀取的內容繼續使用。</translation>
     </message>
     <message>
         <source>unknown date</source>
@@ -1057,76 +1045,56 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>練習資料庫未開啟</translation>
     </message>
     <message>
-        <source>Unable to delete the training records: %1</source>
-        <translation>無法刪除練習記錄：%1</translation>
-    </message>
-    <message>
-        <source>Unable to delete shooter %1: %2</source>
-        <translation>無法刪除射手 %1：%2</translation>
-    </message>
-    <message>
-        <source>Unable to save shooter %1: %2</source>
-        <translation>無法儲存射手 %1：%2</translation>
-    </message>
-    <message>
-        <source>Unable to delete the session of %1 (%2): %3</source>
-        <translation>無法刪除 %1 的練習（%2）：%3</translation>
-    </message>
-    <message>
         <source>its additional data is more than the training database can hold</source>
         <translation>其附加資料超出練習資料庫的容量</translation>
     </message>
     <message>
-        <source>Unable to save the session of %1 (%2): %3</source>
-        <translation>無法儲存 %1 的練習（%2）：%3</translation>
-    </message>
-    <message>
         <source>%1 cannot be read.</source>
-        <translation>無法讀取檔案 %1。</translation>
+        <translation>無法讀取檔案%1。</translation>
     </message>
     <message>
         <source>%1 is not a session document.</source>
-        <translation>檔案 %1 不是練習文件。</translation>
+        <translation>檔案%1不是練習文件。</translation>
     </message>
     <message>
         <source>%1 is damaged.</source>
-        <translation>檔案 %1 已損壞。</translation>
+        <translation>檔案%1已損壞。</translation>
     </message>
     <message>
         <source>%1 was written by a newer version of the program.</source>
-        <translation>檔案 %1 由較新版本的軟體寫入。</translation>
+        <translation>檔案%1由較新版本的軟體寫入。</translation>
     </message>
     <message>
         <source>Exported to %1.</source>
-        <translation>已匯出至 %1。</translation>
+        <translation>已匯出至%1。</translation>
     </message>
     <message>
         <source>%1 was written by an older version of the program and cannot be imported.</source>
-        <translation>檔案 %1 由較舊版本的軟體寫入，無法匯入。</translation>
+        <translation>檔案%1由較舊版本的軟體寫入，無法匯入。</translation>
     </message>
     <message>
         <source>%1 holds no practice.</source>
-        <translation>檔案 %1 不包含任何練習。</translation>
+        <translation>檔案%1不包含任何練習。</translation>
     </message>
     <message>
         <source>%1 could not be stored in the training database: %2.</source>
-        <translation>無法將檔案 %1 儲存至練習資料庫：%2。</translation>
+        <translation>無法將檔案%1儲存至練習資料庫：%2。</translation>
     </message>
     <message>
         <source>The session of %1 (%2) in %3 is already in the training database.</source>
-        <translation>%3 中 %1 的練習（%2）已在練習資料庫中。</translation>
+        <translation>%3中 %1 的練習（%2）已在練習資料庫中。</translation>
     </message>
     <message>
         <source>The session of %1 (%2) in %3 differs from the one in the training database, which was kept.</source>
-        <translation>%3 中 %1 的練習（%2）與練習資料庫中的不同，已保留資料庫中的練習。</translation>
+        <translation>%3中 %1 的練習（%2）與練習資料庫中的不同，已保留資料庫中的練習。</translation>
     </message>
     <message>
         <source>The session of %1 (%2) in %3 is open in a range and was not completed.</source>
-        <translation>%3 中 %1 的練習（%2）正在靶位中開啟，未被補全。</translation>
+        <translation>%3中 %1 的練習（%2）正在靶位中開啟，未被補全。</translation>
     </message>
     <message>
         <source>The session of %1 (%2) in %3 was completed with the shots that the training database lacked.</source>
-        <translation>已用 %3 中練習資料庫缺少的射擊補全 %1 的練習（%2）。</translation>
+        <translation>已用%3中練習資料庫缺少的射擊補全 %1 的練習（%2）。</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n session(s) imported.</source>
@@ -1167,19 +1135,51 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>%1 holds a practice of more than %2 aiming traces, more than this program records in one practice.</source>
-        <translation>檔案 %1 包含一次瞄準軌跡超過 %2 條的練習，超過了本軟體在一次練習中記錄的數量。</translation>
+        <translation>檔案%1中有一次練習的瞄準軌跡超過 %2 條，超出本軟體在一次練習中所能記錄的數量。</translation>
     </message>
     <message>
         <source>%1 holds a practice of more than %2 shots, more than this program records in one practice.</source>
-        <translation>檔案 %1 包含一次射擊超過 %2 發的練習，超過了本軟體在一次練習中記錄的數量。</translation>
+        <translation>檔案%1中有一次練習的射擊超過 %2 發，超出本軟體在一次練習中所能記錄的數量。</translation>
     </message>
     <message>
         <source>%1 is damaged: a practice in it holds the same shot twice.</source>
-        <translation>檔案 %1 已損壞：其中的一次練習兩次包含同一發射擊。</translation>
+        <translation>檔案%1已損壞：其中一次練習裡同一發射擊出現了兩次。</translation>
     </message>
     <message>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
-        <translation>檔案 %1 包含一次在本軟體不認識的靶紙（%2）上的練習。</translation>
+        <translation>檔案%1中有一次練習使用了本軟體無法識別的靶紙（%2）。</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged; it was not opened and is left as it is.</source>
+        <translation>練習資料庫%1已損壞；未開啟，保持原樣。</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged, and no backup copy of it could be made.</source>
+        <translation>練習資料庫%1已損壞，且無法建立備份副本。</translation>
+    </message>
+    <message>
+        <source>The training database %1 is damaged. A backup copy of it was made as %2; what can still be read from it stays in use.</source>
+        <translation>練習資料庫%1已損壞。已建立備份副本%2；其中仍可讀取的內容繼續使用。</translation>
+    </message>
+    <message>
+        <source>Unable to delete the training records: %1.</source>
+        <translation>無法刪除練習記錄：%1。</translation>
+    </message>
+    <message>
+        <source>Unable to delete the session of %1 (%2): %3.</source>
+        <translation>無法刪除 %1 的練習（%2）：%3。</translation>
+    </message>
+    <message>
+        <source>Unable to delete shooter %1: %2.</source>
+        <translation>無法刪除射手 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Unable to save the session of %1 (%2): %3.</source>
+        <translation>無法儲存 %1 的練習（%2）：%3。</translation>
+    </message>
+    <message>
+        <source>Unable to save shooter %1: %2.</source>
+        <translation>無法儲存射手 %1：%2。</translation>
     </message>
 </context>
 <context>
@@ -1212,11 +1212,6 @@ You need to restart practice session(s) to apply the change.</source>
         <source>the database reported an error</source>
         <translation>資料庫回報了錯誤</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <comment>a reason, then the database&apos;s own words</comment>
-        <translation>%1（%2）</translation>
-    </message>
 </context>
 <context>
     <name>TraceSelection</name>
@@ -1229,12 +1224,13 @@ You need to restart practice session(s) to apply the change.</source>
     <name>UnsavedPractices</name>
     <message>
         <source>Unsaved practice %1</source>
+        <extracomment>The name of a document of practices that could not be saved; %1 is its date and time. Keep %1 at the end: the program finds the documents named so by the date and time that end their names.</extracomment>
         <translation>未儲存的練習 %1</translation>
     </message>
     <message numerus="yes">
         <source>%n practice session(s) could not be saved in the training database. They were saved as %1 and are restored from there at the next start.</source>
         <translation>
-            <numerusform>有 %n 次練習無法儲存到練習資料庫，已儲存為 %1，下次啟動時將從該檔案還原。</numerusform>
+            <numerusform>有 %n 次練習無法儲存到練習資料庫，已儲存為%1，下次啟動時將從該檔案還原。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1245,20 +1241,20 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>%1 stays in %2 until it is restored or you delete it.</source>
-        <translation>檔案 %1 將保留在 %2 中，直到它被還原或您將其刪除。</translation>
+        <translation>檔案%1將保留在%2中，直到它被還原或您將其刪除。</translation>
     </message>
     <message>
         <source>%1 in %2 was not written by this version of the program and is not restored by itself.</source>
-        <translation>%2 中的檔案 %1 不是由此版本的程式寫入的，不會自動還原。</translation>
+        <translation>%2中的檔案%1不是由此版本的軟體寫入的，不會自動還原。</translation>
     </message>
     <message>
         <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
-        <translation>一旦練習資料庫接受寫入，檔案 %1 就會還原到練習資料庫中（目前：%2）。在此之前，它保留在 %3 中。</translation>
+        <translation>一旦練習資料庫接受寫入，檔案%1就會還原到練習資料庫中（目前：%2）。在此之前，它保留在%3中。</translation>
     </message>
     <message numerus="yes">
         <source>%n practice session(s) that could not be saved before were restored from %1.</source>
         <translation>
-            <numerusform>已從 %1 還原 %n 次之前無法儲存的練習。</numerusform>
+            <numerusform>已從%1還原 %n 次之前無法儲存的練習。</numerusform>
         </translation>
     </message>
     <message>
@@ -1297,8 +1293,8 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>正在重新啟動裝置</translation>
     </message>
     <message>
-        <source>The firmware file %1 cannot be used: %2</source>
-        <translation>無法使用韌體檔案 %1：%2</translation>
+        <source>The firmware file %1 cannot be used: %2.</source>
+        <translation>無法使用韌體檔案%1：%2。</translation>
     </message>
 </context>
 </TS>

@@ -16,7 +16,8 @@
 // The firmware folder in the user's data folder as the program reads it when it starts: entries
 // that are no image file (FIFOs, devices, folders, links that lead nowhere) neither hold up the
 // start nor reach the catalogue, copies of an image are read once, and both the log and the
-// event log name each entry skipped and why, once for each start.
+// event log name each entry skipped and why, once for each start (the event log with the paths
+// in quotes, in a sentence that ends with its stop).
 class TestFirmwareFolder : public QObject
 {
     Q_OBJECT
@@ -120,9 +121,9 @@ private Q_SLOTS:
         QTest::newRow("copies of the image")
             << "copies" << alone
             << QStringList{"<folder>/copy/pid1f01hw0003.velkousbfw skipped: the same image as "
-                           "<folder>/a/pid1f01hw0003.velkousbfw",
+                           "\u201c<folder>/a/pid1f01hw0003.velkousbfw\u201d",
                            "<folder>/pid1f01hw0003.velkousbfw skipped: the same image as "
-                           "<folder>/a/pid1f01hw0003.velkousbfw"};
+                           "\u201c<folder>/a/pid1f01hw0003.velkousbfw\u201d"};
         QTest::newRow("another firmware version of the image")
             << "other version" << QStringList{"3/40", "3/36"} << QStringList();
         QTest::newRow("files of other names") << "other names" << alone << QStringList();
@@ -207,7 +208,10 @@ private Q_SLOTS:
         for (const QString &line : qAsConst(log)) {
             const QString named = QString(line).replace(QStringLiteral("<folder>"), folder);
             expected.append(named);
-            expectedEvents.append(QStringLiteral("Firmware: ") + named);
+            // The event log's sentence sets the path apart and ends with its stop.
+            const int skipped = named.indexOf(QLatin1String(" skipped: "));
+            expectedEvents.append(QStringLiteral("Firmware: \u201c%1\u201d skipped: %2.")
+                                      .arg(named.left(skipped), named.mid(skipped + 10)));
         }
 
         // Two starts: each names every entry once, whoever asked for an image meanwhile.

@@ -1,6 +1,7 @@
 #include "appdata.h"
 #include "appresources.h"
 #include "eventlogitem.h"
+#include "languageswitch.h"
 #include "practicefixture.h"
 #include "records/serie.h"
 #include "records/session.h"
@@ -236,7 +237,8 @@ private:
     {
         QString document;
         QStringList errors;
-        const QRegularExpression savedAs(QStringLiteral("saved as (.+\\.velko-tarno) and"));
+        const QRegularExpression savedAs(
+            QStringLiteral("saved as \\x{201c}(.+\\.velko-tarno)\\x{201d} and"));
         for (EventLogItem *item : m_app->log()->itemList()->items()) {
             if (item->level() == EventLogItem::Error)
                 errors.append(item->message());
@@ -344,33 +346,42 @@ private Q_SLOTS:
     }
 
     // A store that refuses writes, in each of the ways a user's store does, after the practice
-    // stored its first shots: the range says why, at quit the practice goes into a document
-    // beside the store that the log names, and at the next start, with the store taking writes
-    // again, the program brings every shot back by itself, says so, and removes the document.
+    // stored its first shots: the range says why, and so does the event log, in the user's
+    // language and each with its stop, without SQLite's words; at quit the practice goes into a
+    // document beside the store that the log names, and at the next start, with the store taking
+    // writes again, the program brings every shot back by itself, says so, and removes the
+    // document.
     void refusedPracticeIsRestoredAtTheNextStart_data()
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<int>("storedBefore");
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<bool>("besideTheStore");
         QTest::newRow("refused write, nothing stored before")
-            << "refused write" << 0 << "the database file is read-only" << true;
+            << "refused write" << 0 << "en" << "the database file is read-only" << true;
         QTest::newRow("read-only file")
-            << "read-only file" << 2 << "the database file is read-only" << true;
+            << "read-only file" << 2 << "en" << "the database file is read-only" << true;
         QTest::newRow("read-only file in a read-only folder")
-            << "read-only folder" << 2 << "the database file is read-only" << false;
-        QTest::newRow("locked database") << "locked database" << 2 << "the database is in use by another program" << true;
-        QTest::newRow("full disk") << "full disk" << 2 << "the disk is full" << true;
+            << "read-only folder" << 2 << "en" << "the database file is read-only" << false;
+        QTest::newRow("locked database") << "locked database" << 2 << "en"
+                                         << "the database is in use by another program" << true;
+        QTest::newRow("locked database, in Japanese")
+            << "locked database" << 2 << "ja"
+            << "データベースは別のプログラムが使用中です" << true;
+        QTest::newRow("full disk") << "full disk" << 2 << "en" << "the disk is full" << true;
         QTest::newRow("damaged index")
-            << "damaged index" << 2 << "the database file is damaged" << true;
+            << "damaged index" << 2 << "en" << "the database file is damaged" << true;
     }
     void refusedPracticeIsRestoredAtTheNextStart()
     {
         QFETCH(QString, how);
         QFETCH(int, storedBefore);
+        QFETCH(QString, language);
         QFETCH(QString, reason);
         QFETCH(bool, besideTheStore);
         startShooting();
+        switchLanguage(m_app.get(), language);
         const QString uuid = m_range->session()->uuid();
         QVector<QPointF> breaches;
         for (int shot = 3; shot < 3 + storedBefore; ++shot) {
@@ -386,7 +397,29 @@ private Q_SLOTS:
             QVERIFY(pumpThroughShot(shot, pace().follow + pace().lower - 1));
             breaches.append(expectedBreach(shot));
         }
-        QCOMPARE(m_range->message(), QStringLiteral("The practice could not be saved: ") + reason);
+        const bool japanese = language == QLatin1String("ja");
+        QCOMPARE(m_range->message(),
+                 (japanese ? QStringLiteral("練習を保存できませんでした：%1。")
+                           : QStringLiteral("The practice could not be saved: %1."))
+                     .arg(reason));
+        const QString reported =
+            (japanese ? QStringLiteral("を保存できません：%1。") : QStringLiteral("): %1."))
+                .arg(reason);
+        QStringList errors;
+        for (EventLogItem *item : m_app->log()->itemList()->items()) {
+            if (item->level() == EventLogItem::Error)
+                errors.append(item->message());
+        }
+        QCOMPARE(errors.filter(reported).size(), 1);
+        QVERIFY2(errors.filter(reported).first().endsWith(reported),
+                 qPrintable(errors.join('\n')));
+        // SQLite's own words stay in the program's log.
+        for (const char *words :
+             {"locked", "readonly", "attempt to", "database or disk", "malformed", "constraint"})
+            QVERIFY2(!errors.join('\n').contains(QLatin1String(words)),
+                     qPrintable(errors.join('\n')));
+        // The names of the document the quit writes are the English ones.
+        switchLanguage(m_app.get(), QStringLiteral("en"));
 
         quit();
         const QString document = loggedDocument();
@@ -409,7 +442,7 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(document));
         const QString restored =
             QStringLiteral("1 practice session that could not be saved before was restored from "
-                           "%1.")
+                           "\u201c%1\u201d.")
                 .arg(QDir::toNativeSeparators(document));
         QCOMPARE(m_app->recoveryMessage(), restored);
         QVERIFY(logged(EventLogItem::Info, restored));
@@ -508,7 +541,7 @@ private Q_SLOTS:
         QVERIFY2(held.longest() < LongestHold::bound, qPrintable(QString::number(held.longest())));
         QCOMPARE(m_range->session()->shotList()->count(), 4);
         QCOMPARE(m_range->message(), QStringLiteral("The practice could not be saved: the "
-                                                    "database is in use by another program"));
+                                                    "database is in use by another program."));
         QCOMPARE(storedShotCount(uuid), 1);
 
         lock.lift();
@@ -581,10 +614,10 @@ private Q_SLOTS:
             file.write("notes of the season, not a practice");
         }
         const QString told =
-            QStringLiteral("Unsaved practice 2026-12-14 21-30-05.velko-tarno in %1 was not "
-                           "written by this version of the program and is not restored by "
-                           "itself. If it holds practices that are missing, import it from "
-                           "\"Open recent sessions\".")
+            QStringLiteral("\u201cUnsaved practice 2026-12-14 21-30-05.velko-tarno\u201d in "
+                           "\u201c%1\u201d was not written by this version of the program and is "
+                           "not restored by itself. If it holds practices that are missing, "
+                           "import it from \"Open recent sessions\".")
                 .arg(QDir::toNativeSeparators(folder.path()));
         for (int start = 0; start < 2; ++start) {
             m_app = std::make_unique<AppData>(nullptr, AppData::DeviceBus::Simulated);
@@ -625,9 +658,9 @@ private Q_SLOTS:
         QTRY_COMPARE(m_app->storage()->state(), Storage::opened);
         const QFileInfo info(document);
         QCOMPARE(m_app->recoveryMessage(),
-                 QStringLiteral("%1 is restored into the training database as soon as the "
-                                "database accepts writes (now: the database is in use by another program). Until then it "
-                                "stays in %2.")
+                 QStringLiteral("\u201c%1\u201d is restored into the training database as soon "
+                                "as the database accepts writes (now: the database is in use by "
+                                "another program). Until then it stays in \u201c%2\u201d.")
                      .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath())));
         QVERIFY(QFileInfo::exists(document));
         QCOMPARE(storedShotCount(uuid), -1);
@@ -636,7 +669,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(document), 30000);
         QCOMPARE(m_app->recoveryMessage(),
                  QStringLiteral("1 practice session that could not be saved before was restored "
-                                "from %1.")
+                                "from \u201c%1\u201d.")
                      .arg(QDir::toNativeSeparators(document)));
         m_app.reset();
         checkStored(uuid, breaches);

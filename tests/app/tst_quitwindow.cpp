@@ -348,7 +348,7 @@ private Q_SLOTS:
             testOutputPath(QStringLiteral("quit_question_practice_under_lock.png"))));
         QCOMPARE(m_range->session()->shotList()->count(), 4);
         QCOMPARE(m_range->message(), QStringLiteral("The practice could not be saved: the "
-                                                    "database is in use by another program"));
+                                                    "database is in use by another program."));
 
         QSignalSpy saving(m_app.get(), &AppData::savingChanged);
         QElapsedTimer quitting;

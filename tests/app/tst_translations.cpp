@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -183,6 +184,84 @@ private Q_SLOTS:
         QVERIFY2(faults.isEmpty(),
                  qPrintable(QStringLiteral("%1 text(s) of velko_%2.ts (run "
                                            "tools/update-translations.sh and translate them):\n  ")
+                                .arg(faults.size())
+                                .arg(language) +
+                            faults.join(QLatin1String("\n  "))));
+    }
+
+    // As a careful writer of the language writes: a text that ends a sentence ends with the
+    // language's stop, once; French sets a narrow no-break space before ":", ";", "!" and "?"
+    // and inside guillemets, and French and Italian write the typographic apostrophe; Japanese
+    // and Chinese write full-width colons and parentheses (half-width ones only around Latin
+    // letters); no language puts a space before an ellipsis or writes straight double quotes
+    // (beyond markup); and a file name stands in the quotes of the language.
+    void writtenAsTheLanguageWrites_data() { everyTextTranslated_data(); }
+    void writtenAsTheLanguageWrites()
+    {
+        QFETCH(QString, language);
+        if (language == QLatin1String("en"))
+            return; // the sources themselves
+        QString error;
+        const QList<Message> messages =
+            readCatalogue(m_dir.filePath("velko_" + language + ".ts"), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const bool fullWidth =
+            language == QLatin1String("ja") || language.startsWith(QLatin1String("zh"));
+        const bool french = language == QLatin1String("fr");
+        const QHash<QString, QString> quotes{
+            {"cs", "\u201e%1\u201c"},      {"de", "\u201e%1\u201c"},    {"es", "\u00ab%1\u00bb"},
+            {"fr", "\u00ab\u202f%1\u202f\u00bb"}, {"it", "\u00ab%1\u00bb"}, {"ja", "\u300c%1\u300d"},
+            {"nb_NO", "\u00ab%1\u00bb"},   {"pl", "\u201e%1\u201d"},    {"ru", "\u00ab%1\u00bb"},
+            {"sv", "\u201d%1\u201d"},      {"zh_CN", "\u201c%1\u201d"}, {"zh_TW", "\u300c%1\u300d"}};
+        QVERIFY(quotes.contains(language));
+
+        static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+        static const QRegularExpression frenchPunctuation(
+            QStringLiteral("(?<!\u202f)[:;!?](?!//)|\u00ab(?!\u202f)|(?<!\u202f)\u00bb"));
+        static const QRegularExpression halfWidth(
+            QStringLiteral(": |:$|\\((?![\\x{20}-\\x{7e}]*\\))|(?<=[^\\x{20}-\\x{7e}])\\)"));
+        QStringList faults;
+        for (const Message &m : messages) {
+            if (!m.finished)
+                continue; // told above
+            const QString where = m.context + QLatin1String(": \"") + m.source + QLatin1String("\" -> ");
+            if (m.context == QLatin1String("FileNameText")) {
+                for (const QString &t : m.translations) {
+                    if (t != quotes.value(language))
+                        faults.append(QLatin1String("not the quotes of the language: ") + where + t);
+                }
+                continue;
+            }
+            const QChar end = m.source.isEmpty() ? QChar() : m.source.back();
+            for (const QString &translation : m.translations) {
+                const QString t = QString(translation).remove(tag);
+                const auto fault = [&](const char *what) {
+                    faults.append(QLatin1String(what) + QLatin1String(": ") + where + translation);
+                };
+                if (t.isEmpty())
+                    continue;
+                const QChar last = t.back();
+                const QChar before = t.size() > 1 ? t.at(t.size() - 2) : QChar();
+                if (end == QLatin1Char('.') && !m.source.endsWith(QLatin1String("..")) &&
+                    last != (fullWidth ? QChar(0x3002) : QChar('.')))
+                    fault("no stop");
+                if ((last == QLatin1Char('.') || last == QChar(0x3002)) &&
+                    (before == QLatin1Char('.') || before == QChar(0x3002)))
+                    fault("two stops");
+                if (t.contains(QStringLiteral(" \u2026")) || t.contains(QLatin1String(" ...")))
+                    fault("a space before the ellipsis");
+                if (t.contains(QLatin1Char('"')))
+                    fault("straight double quotes");
+                if ((french || language == QLatin1String("it")) && t.contains(QLatin1Char('\'')))
+                    fault("a straight apostrophe");
+                if (french && t.contains(frenchPunctuation))
+                    fault("no narrow no-break space");
+                if (fullWidth && t.contains(halfWidth))
+                    fault("half-width punctuation");
+            }
+        }
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(QStringLiteral("%1 text(s) of velko_%2.ts:\n  ")
                                 .arg(faults.size())
                                 .arg(language) +
                             faults.join(QLatin1String("\n  "))));

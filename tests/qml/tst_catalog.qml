@@ -429,7 +429,7 @@ Item {
             var folder = path.substring(0, path.lastIndexOf("/"))
             compare(testHook.files(folder), [data.file])
             compare(confirmSpy.count, 1)
-            compare(confirmSpy.signalArguments[0][0], "Exported to " + folder + "/" + data.file + ".")
+            compare(confirmSpy.signalArguments[0][0], "Exported to \u201c" + folder + "/" + data.file + "\u201d.")
         }
 
         // A good document, a file of another kind and a damaged document chosen together: the

@@ -3,12 +3,14 @@ import QtQuick.Window 2.2
 import QtTest 1.2
 import Velko 1.0
 import "TestUtil.js" as Util
+import "LanguageTexts.js" as Texts
 
 // A start while another program holds the training database under an exclusive lock: the
 // message page says that the training files cannot be opened and, below, why, in the user's
-// language, so that the user knows what to close. Pictures in English and in the languages with
-// the longest words, with Cyrillic and with Japanese. The store waits 100 ms for the lock, its
-// writes and its quick check of the file alike, before it gives up.
+// language as its catalogue has it, in sentences with their stops and without SQLite's words, so
+// that the user knows what to close. Pictures in English and in the languages with the longest
+// words, with Cyrillic and with Japanese. The store waits 100 ms for the lock, its writes and its
+// quick check of the file alike, before it gives up.
 Item {
     id: root
     width: 100
@@ -76,7 +78,14 @@ Item {
                 compare(detail.text, "The training database could not be read: the database is "
                         + "in use by another program.")
             }
-            verify(detail.text !== "" && detail.text !== message.text)
+            compare(message.text, Texts.translated(testCase, data.code, "AppData",
+                                                   "Error opening training files."))
+            var reason = Texts.translated(testCase, data.code, "StorageFailure",
+                                          "the database is in use by another program")
+            compare(detail.text, Texts.translated(testCase, data.code, "AppData",
+                    "The training database could not be read: %1.").arg(reason))
+            Texts.checkStops(testCase, data.code, message.text)
+            Texts.checkStops(testCase, data.code, detail.text)
             verify(Util.isShown(Util.findByName(page, "quitButton")))
             verify(testHook.drawFrame(win.contentItem), "the window drew a frame")
             grabImage(win.contentItem.parent).save(testHook.outputPath(

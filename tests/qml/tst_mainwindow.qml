@@ -378,7 +378,7 @@ Item {
             var path = testHook.scratchPath(name)
             verify(testHook.removeFile(path))
             var popup = startExport(path)
-            compare(Util.findByName(popup.contentItem, "jobLabel").text, "Exporting to " + path)
+            compare(Util.findByName(popup.contentItem, "jobLabel").text, "Exporting to \u201c" + path + "\u201d")
             compare(Util.findByName(popup.contentItem, "jobLabel").textFormat, Text.PlainText)
 
             switch (data.how) {
@@ -404,7 +404,7 @@ Item {
             var confirm = find("jobConfirmPopup")
             compare(confirm.visible, data.exported)
             if (data.exported) {
-                compare(confirm.text, "Exported to " + path + ".")
+                compare(confirm.text, "Exported to \u201c" + path + "\u201d.")
                 mouseClick(Util.findByName(confirm.contentItem, "jobConfirmButton"))
                 tryCompare(confirm, "visible", false)
             }
@@ -417,7 +417,7 @@ Item {
             var confirm = find("jobConfirmPopup")
             tryCompare(confirm, "opened", true, 20000)
             compare(find("jobProgressPopup").visible, false)
-            compare(confirm.text, "Unable to export to file " + path + ".")
+            compare(confirm.text, "Unable to export to file \u201c" + path + "\u201d.")
             compare(Util.findByName(confirm.contentItem, "jobConfirmLabel").textFormat, Text.PlainText)
             mouseClick(Util.findByName(confirm.contentItem, "jobConfirmButton"))
             tryCompare(confirm, "visible", false)
@@ -467,7 +467,7 @@ Item {
             tryCompare(app.storage, "jobInProgress", false, 20000)
             var confirm = find("jobConfirmPopup")
             tryCompare(confirm, "opened", true)
-            compare(confirm.text, "Exported to " + exportPath + ".")
+            compare(confirm.text, "Exported to \u201c" + exportPath + "\u201d.")
             save("mainwindow_exported.png")
             keyClick(Qt.Key_Escape)
             tryCompare(confirm, "visible", false)

@@ -5,9 +5,10 @@ import Velko 1.0
 import "TestUtil.js" as Util
 
 // A practice through the program's main window on a simulated sensor while the training database
-// refuses every write: the range's message line says that the practice could not be saved and
-// why, the shooter goes on shooting, and once the database takes writes again the next aiming
-// stores every shot of the practice. A picture of the message.
+// refuses every write: the range's message line and the event log say that the practice could not
+// be saved and why, in sentences with their stops, the shooter goes on shooting, and once the
+// database takes writes again the next aiming stores every shot of the practice. A picture of the
+// message.
 Item {
     id: root
     width: 100
@@ -132,18 +133,19 @@ Item {
             var label = Util.findByName(page(), "messageLabel")
             verify(box && label)
             tryVerify(function() { return Util.isShown(box) })
-            compare(label.text, "The practice could not be saved: the database file is read-only")
+            compare(label.text, "The practice could not be saved: the database file is read-only.")
             verify(testHook.drawFrame(win.contentItem), "the window drew a frame")
             grabImage(win.contentItem).save(testHook.outputPath("practice_refused_message.png"))
-            var logged = false
+            // The event log says it in a sentence of its own, without SQLite's words.
+            var logged = []
             for (var i = 0; i < app.log.items.count; ++i) {
                 var entry = app.log.items.get(i)
-                if (entry.message.indexOf("Unable to save the session of ") === 0
-                        && entry.message.indexOf(
-                            ": the database file is read-only (attempt to write a readonly database)") > 0)
-                    logged = true
+                if (entry.message.indexOf("Unable to save the session of ") === 0)
+                    logged.push(entry.message)
             }
-            verify(logged, "the failure is in the event log")
+            compare(logged.length, 1, "the failure is in the event log once")
+            var tail = ": the database file is read-only."
+            compare(logged[0].substring(logged[0].length - tail.length), tail)
 
             // The database takes writes again: the next aiming stores the whole practice.
             verify(testHook.setStoreReadOnly(false))

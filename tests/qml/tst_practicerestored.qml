@@ -3,10 +3,12 @@ import QtQuick.Window 2.2
 import QtTest 1.2
 import Velko 1.0
 import "TestUtil.js" as Util
+import "LanguageTexts.js" as Texts
 
 // The program's main window when the practices that the training database refused before are
 // brought back as the store opens: the message says what was restored, or which document stays
-// where, and goes with its button. The notice that the quit is saving covers the window. Pictures
+// where, with the names in the quotes of the language, and goes with its button; in every
+// language it is the catalogue's. The notice that the quit is saving covers the window. Pictures
 // of each.
 Item {
     id: root
@@ -38,6 +40,13 @@ Item {
         function cleanup() {
             testHook.holdStoreExclusively(false)
             testHook.setStoreFull(false)
+            // A test that failed half-way leaves no document to the next one.
+            var folder = testHook.storeFolder()
+            var left = testHook.files(folder)
+            for (var i = 0; i < left.length; ++i) {
+                if (/\.velko-tarno$/.test(left[i]))
+                    testHook.removeFile(folder + "/" + left[i])
+            }
             testHook.resetLanguage()
             testHook.setSaving(false)
             app.dismissRecoveryMessage()
@@ -117,7 +126,7 @@ Item {
             tryCompare(popup, "opened", true)
             var label = find("recoveryLabel")
             compare(label.text, "1 practice session(s) that could not be saved before were "
-                    + "restored from " + path + ".")
+                    + "restored from \u201c" + path + "\u201d.")
             verify(Util.isShown(label))
             var button = find("recoveryButton")
             compare(button.text, "OK")
@@ -174,9 +183,9 @@ Item {
             var popup = find("recoveryPopup")
             tryCompare(popup, "opened", true)
             compare(find("recoveryLabel").text,
-                    "Unsaved practice 2026-12-14 21-30-05.velko-tarno in " + folder
-                    + " was not written by this version of the program and is not restored by "
-                    + "itself. If it holds practices that are missing, import it from "
+                    "\u201cUnsaved practice 2026-12-14 21-30-05.velko-tarno\u201d in \u201c" + folder
+                    + "\u201d was not written by this version of the program and is not restored "
+                    + "by itself. If it holds practices that are missing, import it from "
                     + "\"Open recent sessions\".")
             save("practice_restore_stays.png")
             keyClick(Qt.Key_Escape)
@@ -186,9 +195,10 @@ Item {
             verify(testHook.removeFile(stray))
         }
 
-        // The messages in every language, a picture each: a document of the program's own that
-        // waits for a store another program holds, beside a file it did not write; one that the
-        // store refused half-way (a full disk); and one restored.
+        // The messages in every language, each the catalogue's, with the quotes and stops of the
+        // language, and a picture each: a document of the program's own that waits for a store
+        // another program holds, beside a file it did not write; one that the store refused
+        // half-way (a full disk); and one restored.
         function test_messagesInEveryLanguage_data() {
             var rows = []
             for (var i = 0; i < app.translations.locales.length; ++i)
@@ -197,11 +207,21 @@ Item {
         }
 
         function test_messagesInEveryLanguage(data) {
-            app.translations.currentIndex = app.translations.locales.indexOf(data.code)
+            var code = data.code
+            app.translations.currentIndex = app.translations.locales.indexOf(code)
             win = rig.open(900, 640)
             var popup = find("recoveryPopup")
+            var tr = function(context, source, count) {
+                return Texts.translated(testCase, code, context, source, count)
+            }
+            var q = function(name) { return Texts.quoted(code, name) }
+            var shows = function(text) {
+                compare(find("recoveryLabel").text, text)
+                Texts.checkStops(testCase, code, text)
+            }
             var folder = testHook.storeFolder()
-            var stray = folder + "/Unsaved practice 2026-12-14 21-30-05.velko-tarno"
+            // A name of its own: what was told of a file is not told again.
+            var stray = folder + "/Unsaved practice 2026-12-15 07-45-00.velko-tarno"
             verify(testHook.writeFile(stray, "notes of the season, not a practice"))
             // A practice the store does not hold at all: the full store has no room for it.
             var path = testHook.leaveUnsavedPractice({ shooter: "Restored Walker",
@@ -212,6 +232,17 @@ Item {
             verify(testHook.holdStoreExclusively(true))
             testHook.restoreUnsavedPractices()
             tryCompare(popup, "opened", true)
+            var inUse = tr("StorageFailure", "the database is in use by another program")
+            shows(Texts.sentences(code, [
+                      tr("UnsavedPractices", "%1 in %2 was not written by this version of the "
+                         + "program and is not restored by itself.").arg(q(fileOf(stray)))
+                          .arg(q(folder)),
+                      tr("UnsavedPractices", "If it holds practices that are missing, import it "
+                         + "from \"Open recent sessions\".")])
+                  + "\n\n"
+                  + tr("UnsavedPractices", "%1 is restored into the training database as soon "
+                       + "as the database accepts writes (now: %2). Until then it stays in %3.")
+                      .arg(q(fileOf(path))).arg(inUse).arg(q(folderOf(path))))
             save("practice_restore_waits_" + data.code + ".png")
             keyClick(Qt.Key_Escape)
             tryCompare(popup, "visible", false)
@@ -220,6 +251,11 @@ Item {
             verify(testHook.removeFile(stray))
             testHook.restoreUnsavedPractices()
             tryCompare(popup, "opened", true)
+            shows(Texts.sentences(code, [
+                      tr("Storage", "%1 could not be stored in the training database: %2.")
+                          .arg(fileOf(path)).arg(tr("StorageFailure", "the disk is full")),
+                      tr("UnsavedPractices", "%1 stays in %2 until it is restored or you delete "
+                         + "it.").arg(q(fileOf(path))).arg(q(folderOf(path)))]))
             save("practice_restore_refused_" + data.code + ".png")
             keyClick(Qt.Key_Escape)
             tryCompare(popup, "visible", false)
@@ -227,6 +263,8 @@ Item {
 
             testHook.restoreUnsavedPractices()
             tryCompare(popup, "opened", true)
+            shows(tr("UnsavedPractices", "%n practice session(s) that could not be saved before "
+                     + "were restored from %1.", 1).arg(q(path)))
             save("practice_restored_" + data.code + ".png")
             keyClick(Qt.Key_Escape)
             tryCompare(popup, "visible", false)

@@ -255,7 +255,7 @@ Item {
             tryCompare(range(), "catalogExportEnabled", true)
             var path = testHook.scratchPath("window-export/practices.velko-tarno")
             catalog.exportTo("file://" + path)
-            compare(takeJobMessage(), "Exported to " + path + ".")
+            compare(takeJobMessage(), "Exported to \u201c" + path + "\u201d.")
             compare(testHook.files(path.substring(0, path.lastIndexOf("/"))), ["practices.velko-tarno"])
         }
 

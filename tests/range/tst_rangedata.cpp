@@ -4,6 +4,7 @@
 
 #include "rangeenvironment.h"
 
+#include "logcapture.h"
 #include "records/serie.h"
 #include "records/shot.h"
 #include "records/trace.h"
@@ -834,13 +835,14 @@ private Q_SLOTS:
     }
 
     // A store that takes no write: the practice goes on with the failure on the message line and
-    // one error in the log; once the store takes writes again, the next write point stores every
+    // one error in the event log, each a sentence with its stop; SQLite's own words go to the
+    // program's log alone. Once the store takes writes again, the next write point stores every
     // shot, those of an earlier session of the practice as well.
     void practiceOnAStoreThatRefusesWrites_data()
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("reason"); // on screen
-        QTest::addColumn<QString>("words");  // SQLite's, after the reason in the log
+        QTest::addColumn<QString>("words");  // SQLite's, for the program's log
         QTest::newRow("refused write") << "refused write"
                                        << "the database file is read-only"
                                        << "attempt to write a readonly database";
@@ -858,6 +860,7 @@ private Q_SLOTS:
         QFETCH(QString, words);
         Lane lane;
         QSignalSpy errors(&lane.env.storage, &Storage::error);
+        LogCapture log("st");
         // The shooter is stored before: a new session is what the store refuses.
         lane.env.shooter();
         RefusingStore refusing(lane.env, how);
@@ -868,7 +871,8 @@ private Q_SLOTS:
         lane.shoot();
         lane.shoot();
         Session *first = lane.session();
-        const QString message = QStringLiteral("The practice could not be saved: ") + reason;
+        const QString message =
+            QStringLiteral("The practice could not be saved: ") + reason + QLatin1Char('.');
         QCOMPARE(lane->message(), message);
         lane->restartSession();
         lane.shoot();
@@ -881,8 +885,8 @@ private Q_SLOTS:
         QCOMPARE(lane.env.storage.unsavedSessions(), (QList<Session *>{first, second}));
         QCOMPARE(storedShots(lane.env.fileName, first->uuid()), 0);
 
-        // One report per session, with the reason and SQLite's words, however many write points
-        // failed.
+        // One report per session, with the reason, however many write points failed; SQLite's
+        // words beside each in the program's log.
         QStringList reports;
         for (const QList<QVariant> &error : errors) {
             const QString text = error.first().toString();
@@ -890,12 +894,13 @@ private Q_SLOTS:
                 reports.append(text);
         }
         QCOMPARE(reports.size(), 2);
-        const QString report = QStringLiteral(": ") + reason + QStringLiteral(" (") + words + ')';
+        const QString report = QStringLiteral(": ") + reason + QLatin1Char('.');
         QVERIFY2(reports.first().startsWith(
                      QStringLiteral("Unable to save the session of %1 (")
                          .arg(Storage::sessionDateText(*first))) &&
                      reports.first().endsWith(report),
                  qPrintable(reports.first()));
+        QCOMPARE(log.linesWith(words).size(), 2);
 
         refusing.accept();
         lane.shoot();
@@ -951,7 +956,7 @@ private Q_SLOTS:
         RefusingStore refusing(lane.env, QStringLiteral("refused write"));
         lane.toShooting();
         const QString failure =
-            QStringLiteral("The practice could not be saved: the database file is read-only");
+            QStringLiteral("The practice could not be saved: the database file is read-only.");
         lane.shoot(false);
         QVERIFY(lane.hardware()->waitingForTargetExit());
         QCOMPARE(lane->message(), failure);

@@ -3,6 +3,7 @@
 
 #include "storagefixture.h"
 
+#include "logcapture.h"
 #include "records/serie.h"
 #include "records/statshots.h"
 #include "storage/integritycheck.h"
@@ -1257,7 +1258,8 @@ void TestStorage::closingTwiceEmitsNothing()
 
 // SQLite's quick check runs at open. A damaged file that opens is copied aside, as it was before
 // anything was written into it (the first write, whatever it writes, waits for the check), and
-// the error says where; the store goes on with what can be read.
+// the error says where, with the names in quotes; the store goes on with what can be read.
+// SQLite's own words about the damage go to the program's log, not into the error.
 void TestStorage::damagedStoreIsCopiedAside_data()
 {
     QTest::addColumn<QString>("damage");
@@ -1329,6 +1331,7 @@ void TestStorage::damagedStoreIsCopiedAside()
 
     Storage storage;
     QSignalSpy errors(&storage, &Storage::error);
+    LogCapture log("st");
     const bool opened = storage.createConnection(file, QStringLiteral("damaged"));
     QCOMPARE(opened, opens);
     // A write at once (into a damaged file it may fail): it waits for the check.
@@ -1347,6 +1350,8 @@ void TestStorage::damagedStoreIsCopiedAside()
 
     const QStringList copies = QDir(folder).entryList(QDir::Files).filter(
         QRegularExpression(QStringLiteral("^storage-damaged-\\d{4}-\\d\\d-\\d\\d-\\d{6}\\.dat$")));
+    QCOMPARE(log.linesWith(QStringLiteral("the training database is damaged:")).size(),
+             damaged ? 1 : 0);
     if (!damaged) {
         QVERIFY(opened);
         QCOMPARE(errors.count(), 0);
@@ -1361,10 +1366,9 @@ void TestStorage::damagedStoreIsCopiedAside()
         QCOMPARE(fileBytes(file), before);
         QCOMPARE(errors.count(), 1);
         const QString message = errors.first().first().toString();
-        QVERIFY2(message.startsWith(
-                     QStringLiteral("The training database %1 is damaged (").arg(file)) &&
-                     message.endsWith(QStringLiteral("it was not opened and is left as it is.")),
-                 qPrintable(message));
+        QCOMPARE(message, QStringLiteral("The training database \u201c%1\u201d is damaged; it was "
+                                         "not opened and is left as it is.")
+                              .arg(file));
         return;
     }
     QCOMPARE(copies.size(), 1);
@@ -1373,9 +1377,11 @@ void TestStorage::damagedStoreIsCopiedAside()
     QCOMPARE(fileBytes(copy), before);
     QCOMPARE(errors.count(), 1);
     const QString message = errors.first().first().toString();
-    QVERIFY2(message.startsWith(QStringLiteral("The training database %1 is damaged (").arg(file)) &&
-                 message.contains(copy),
-             qPrintable(message));
+    QCOMPARE(message,
+             QStringLiteral("The training database \u201c%1\u201d is damaged. A backup copy "
+                            "of it was made as \u201c%2\u201d; what can still be read from "
+                            "it stays in use.")
+                 .arg(file, copy));
     // Damage the loader does not meet leaves the store open with everything it lists.
     if (damage == QLatin1String("index")) {
         QVERIFY(opened);

@@ -2,6 +2,8 @@
 
 #include "storagefixture.h"
 
+#include "logcapture.h"
+
 #include <QSignalSpy>
 
 using namespace storagefixture;
@@ -186,8 +188,9 @@ void TestStorageDelete::destructionSavesDirtySessions()
     QCOMPARE(rows(m_file, QStringLiteral("shots")), 2);
 }
 
-// Every write the store refuses, of records or of deletions, reaches the log with SQLite's reason;
-// a session that keeps failing for the same reason is reported once.
+// Every write the store refuses, of records or of deletions, reaches the event log as a sentence
+// with the reason in the user's words and its stop; SQLite's own words go to the program's log
+// alone. A session that keeps failing for the same reason is reported once.
 void TestStorageDelete::refusedWritesAreReported_data()
 {
     QTest::addColumn<QString>("write");
@@ -215,6 +218,7 @@ void TestStorageDelete::refusedWritesAreReported()
     QVERIFY(QSqlQuery(QSqlDatabase::database(storage.connectionName()))
                 .exec(QStringLiteral("PRAGMA query_only = 1;")));
     QSignalSpy errors(&storage, &Storage::error);
+    LogCapture log("st");
 
     if (write == QLatin1String("session")) {
         Session *session = newSession(storage);
@@ -237,9 +241,9 @@ void TestStorageDelete::refusedWritesAreReported()
     QCOMPARE(errors.count(), 1);
     const QString text = errors.first().first().toString();
     QVERIFY2(text.startsWith(report) &&
-                 text.endsWith(QStringLiteral(": the database file is read-only (attempt to "
-                                              "write a readonly database)")),
+                 text.endsWith(QStringLiteral(": the database file is read-only.")),
              qPrintable(text));
+    QCOMPARE(log.linesWith(QStringLiteral("attempt to write a readonly database")).size(), 1);
     QCOMPARE(rows(m_file, QStringLiteral("shots")), 2);
 }
 

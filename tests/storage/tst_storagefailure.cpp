@@ -13,8 +13,8 @@
 #include <QTranslator>
 #include <QUuid>
 
-// SQLite's failures as the user reads them: a short reason in the program's language on screen,
-// and SQLite's own words after it in the event log.
+// SQLite's failures as the user reads them: a short reason in the program's language, on screen
+// and in the event log alike; SQLite's own words are for the program's log.
 class TestStorageFailure : public QObject
 {
     Q_OBJECT
@@ -178,9 +178,6 @@ private Q_SLOTS:
         QCOMPARE(StorageFailure::reason(error), reason);
         // By the words alone, as a transaction's begin or commit reports it.
         QCOMPARE(StorageFailure::reason(words), reason);
-        QCOMPARE(StorageFailure::withDetail(StorageFailure::reason(error),
-                                            StorageFailure::detail(error)),
-                 reason + QStringLiteral(" (") + words + QLatin1Char(')'));
     }
 
     // Failures no test here can make happen, by code and by words; the code decides.
@@ -219,31 +216,28 @@ private Q_SLOTS:
         QCOMPARE(StorageFailure::reason(error), reason);
     }
 
-    // In the user's language, SQLite's English words after the reason.
+    // In the user's language, without SQLite's English words.
     void reasonsInTheUsersLanguage_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("report");
+        QTest::addColumn<QString>("reason");
         QTest::newRow("de") << "de"
-                            << "Die Datenbankdatei ist schreibgeschützt "
-                               "(attempt to write a readonly database)";
+                            << "Die Datenbankdatei ist schreibgeschützt";
         QTest::newRow("ja") << "ja"
-                            << "データベースファイルは読み取り専用です"
-                               "（attempt to write a readonly database）";
+                            << "データベースファイルは読み取り専用です";
     }
     void reasonsInTheUsersLanguage()
     {
         QFETCH(QString, language);
-        QFETCH(QString, report);
+        QFETCH(QString, reason);
         QTranslator translator;
         QVERIFY(translator.load(QStringLiteral(":/translations/velko_") + language +
                                 QStringLiteral(".qm")));
         QVERIFY(QCoreApplication::installTranslator(&translator));
         const QSqlError error = provoke(QStringLiteral("query only"));
-        const QString text = StorageFailure::withDetail(StorageFailure::reason(error),
-                                                        StorageFailure::detail(error));
+        const QString text = StorageFailure::reason(error);
         QCoreApplication::removeTranslator(&translator);
-        QCOMPARE(text, report);
+        QCOMPARE(text, reason);
     }
 };
 

@@ -351,7 +351,8 @@ void TestStorageJobs::exportThenImportRoundTrip()
     QCOMPARE(exportProgress.at(1).at(0).toDouble(), 1.0);
     QCOMPARE(exportProgress.at(2).at(0).toDouble(), 0.0);
     // A finished export says where the document went.
-    QCOMPARE(stringArguments(confirms), QStringList{QStringLiteral("Exported to %1.").arg(document)});
+    QCOMPARE(stringArguments(confirms),
+             QStringList{QStringLiteral("Exported to \u201c%1\u201d.").arg(document)});
     QCOMPARE(filesIn(QFileInfo(document).absolutePath()),
              QStringList{QFileInfo(document).fileName()});
     // The session that was only listed is unloaded again; the loaded one is untouched.
@@ -440,7 +441,7 @@ void TestStorageJobs::failedExportKeepsTheOldFile()
     QVERIFY(storage.exportSessions({good, slow}, QUrl::fromLocalFile(document)));
     QVERIFY(finish(storage));
     QCOMPARE(stringArguments(confirms),
-             QStringList{QStringLiteral("Unable to export to file %1.").arg(document)});
+             QStringList{QStringLiteral("Unable to export to file \u201c%1\u201d.").arg(document)});
     QCOMPARE(fileBytes(document), QByteArray("the user's earlier document"));
     QCOMPARE(filesIn(QFileInfo(document).absolutePath()), QStringList{"kept.velko-tarno"});
     QCOMPARE(storage.jobErrors(), 0);
@@ -1500,7 +1501,8 @@ void TestStorageJobs::cancelExport()
     storage.jobCancel();
     // Only a document that is in place is told as exported.
     QCOMPARE(stringArguments(confirms),
-             complete ? QStringList{QStringLiteral("Exported to %1.").arg(document)} : QStringList());
+             complete ? QStringList{QStringLiteral("Exported to \u201c%1\u201d.").arg(document)}
+                      : QStringList());
     QVERIFY(!storage.jobInProgress());
     QVERIFY(storage.jobSessionList()->isEmpty());
     QCOMPARE(storage.jobProgress(), 0.0);

@@ -5,6 +5,7 @@
 #include "storagefixture.h"
 
 #include "appresources.h"
+#include "filenametext.h"
 #include "settings.h"
 #include "storage/unsavedpractices.h"
 
@@ -45,6 +46,12 @@ int storedShots(const QString &uuid)
                               "sessions USING (session_id) WHERE uuid=?;"),
                {uuid})
         .toInt();
+}
+
+// A file name or folder as the English message sets it apart.
+QString quoted(const QString &name)
+{
+    return QStringLiteral("\u201c%1\u201d").arg(name);
 }
 
 bool copyFile(const QString &from, const QString &to)
@@ -219,12 +226,13 @@ private Q_SLOTS:
             QStringLiteral("%1 in %2 was not written by this version of the program and is not "
                            "restored by itself. If it holds practices that are missing, import "
                            "it from \"Open recent sessions\".")
-                .arg(QFileInfo(users).fileName(), QDir::toNativeSeparators(dataFolder()));
+                .arg(quoted(QFileInfo(users).fileName()),
+                     quoted(QDir::toNativeSeparators(dataFolder())));
         QCOMPARE(message.contains(namedText), named);
         if (!own.isEmpty()) {
             QVERIFY2(message.contains(QStringLiteral("1 practice session that could not be saved "
                                                      "before was restored from %1.")
-                                          .arg(QDir::toNativeSeparators(own))),
+                                          .arg(quoted(QDir::toNativeSeparators(own)))),
                      qPrintable(message));
         }
         QCOMPARE(m_unsaved->documents(), QStringList());
@@ -270,8 +278,9 @@ private Q_SLOTS:
                                 "not restored by itself. If it holds practices that are missing, "
                                 "import it from \"Open recent sessions\".\n\n1 practice "
                                 "session that could not be saved before was restored from %3.")
-                     .arg(QFileInfo(beside).fileName(), QDir::toNativeSeparators(dataFolder()),
-                          QDir::toNativeSeparators(away)));
+                     .arg(quoted(QFileInfo(beside).fileName()),
+                          quoted(QDir::toNativeSeparators(dataFolder())),
+                          quoted(QDir::toNativeSeparators(away))));
         QVERIFY(!Settings::contains(QStringLiteral("unsavedPractices")));
     }
 
@@ -293,7 +302,8 @@ private Q_SLOTS:
             QStringLiteral("%1 is restored into the training database as soon as the database "
                            "accepts writes (now: the database is in use by another program). "
                            "Until then it stays in %2.")
-                .arg(QFileInfo(document).fileName(), QDir::toNativeSeparators(dataFolder()));
+                .arg(quoted(QFileInfo(document).fileName()),
+                     quoted(QDir::toNativeSeparators(dataFolder())));
         QCOMPARE(m_unsaved->message(), waits);
         QCOMPARE(warnings.count(), 1);
         QVERIFY(m_unsaved->retryPending());
@@ -315,7 +325,7 @@ private Q_SLOTS:
         QCOMPARE(m_unsaved->message(),
                  QStringLiteral("1 practice session that could not be saved before was restored "
                                 "from %1.")
-                     .arg(QDir::toNativeSeparators(document)));
+                     .arg(quoted(QDir::toNativeSeparators(document))));
         QVERIFY(!m_unsaved->retryPending());
     }
 
@@ -329,11 +339,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("told");
         QTest::newRow("the store refuses a write")
             << "full disk"
-            << "%1 could not be stored in the training database: the disk is full. %1 stays in "
-               "%2 until it is restored or you delete it.";
+            << "%1 could not be stored in the training database: the disk is full. %2 stays in "
+               "%3 until it is restored or you delete it.";
         QTest::newRow("the session is open in a range")
             << "held session"
-            << "%1: 1 session open in a range was not completed. %1 stays in %2 until it is "
+            << "%1: 1 session open in a range was not completed. %2 stays in %3 until it is "
                "restored or you delete it.";
     }
     void refusalHalfWayIsTriedAgain()
@@ -362,7 +372,8 @@ private Q_SLOTS:
 
         m_unsaved->restore();
         QCOMPARE(m_unsaved->message(),
-                 told.arg(QFileInfo(document).fileName(), QDir::toNativeSeparators(dataFolder())));
+                 told.arg(QFileInfo(document).fileName(), quoted(QFileInfo(document).fileName()),
+                          quoted(QDir::toNativeSeparators(dataFolder()))));
         QVERIFY(QFileInfo::exists(document));
         QCOMPARE(storedShots(uuid), 2);
         QVERIFY(m_unsaved->retryPending());
@@ -432,7 +443,8 @@ private Q_SLOTS:
             translated("Storage", "%1 could not be stored in the training database: %2.")
                 .arg(name, reason),
             translated("UnsavedPractices", "%1 stays in %2 until it is restored or you delete it.")
-                .arg(name, QDir::toNativeSeparators(dataFolder()))};
+                .arg(FileNameText::quoted(name),
+                     FileNameText::quoted(QDir::toNativeSeparators(dataFolder())))};
         QCoreApplication::removeTranslator(&again);
         const bool cjk =
             language.startsWith(QLatin1String("ja")) || language.startsWith(QLatin1String("zh"));
