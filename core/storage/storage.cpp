@@ -8,6 +8,7 @@
 #include "storage/sessionimport.h"
 #include "storage/sqliterowreader.h"
 #include "storage/storagefailure.h"
+#include "storage/storagejob.h"
 #include "targets/targetdescriptor.h"
 
 #include <QCoreApplication>
@@ -74,13 +75,9 @@ Storage::Storage(QObject *parent)
          QByteArrayLiteral("summaryShotCount"), QByteArrayLiteral("targetDescriptor")});
     m_sessions = m_sessionList;
 
-    m_jobSessionList = new QQmlObjectListModel<Session>(
-        this, QByteArrayLiteral("uuid"), QByteArrayLiteral("uuid"),
-        {QByteArrayLiteral("shooter"), QByteArrayLiteral("dateTime"), QByteArrayLiteral("timer"),
-         QByteArrayLiteral("summaryShotCount"), QByteArrayLiteral("targetDescriptor")});
-    m_jobSessions = m_jobSessionList;
-    m_jobShooterList = new QQmlObjectListModel<Shooter>(this);
-    m_jobShooters = m_jobShooterList;
+    m_job = std::make_unique<StorageJob>(*this);
+    m_jobSessions = m_job->sessionList();
+    m_jobShooters = m_job->shooterList();
 
     m_sortedShooterList->setSourceModel(m_shooterList);
     m_sortedShooterList->setSortCaseSensitivity(Qt::CaseInsensitive);
@@ -114,9 +111,6 @@ Storage::Storage(QObject *parent)
     m_listingCountsTimer.setInterval(100);
     connect(&m_listingCountsTimer, &QTimer::timeout, this, &Storage::_updateCounts);
 
-    m_jobTimer.setInterval(10);
-    m_jobTimer.setSingleShot(true);
-    connect(&m_jobTimer, &QTimer::timeout, this, &Storage::_jobTimer);
     connect(this, &Storage::jobDoneChanged, this, &Storage::_jobUpdateProgress);
     connect(this, &Storage::jobTotalChanged, this, &Storage::_jobUpdateProgress);
 }
@@ -125,10 +119,7 @@ Storage::~Storage()
 {
     // A job cut short by the end of the program: its document and temporary file go first,
     // while this storage's connection is still there.
-    m_jobTimer.stop();
-    m_jobSessionList->clear();
-    m_jobShooterList->clear();
-    deleteJobStorageAndTempFile();
+    m_job.reset();
     _cleanup();
     closeConnection();
 }

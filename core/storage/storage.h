@@ -26,6 +26,7 @@ class Session;
 class SessionImport;
 class Shooter;
 class SqliteRowReader;
+class StorageJob;
 class TargetDescriptor;
 struct ValuesBudget;
 
@@ -34,11 +35,13 @@ struct ValuesBudget;
 // session; a session's traces and shots are loaded when somebody needs them (sessionFetchMore).
 // Writing, check marks, deletion and the timer-driven jobs (deleting the ticked records,
 // exporting sessions to a session document, importing documents) follow in storage_write.cpp,
-// storage_checks.cpp, storage_delete.cpp and storage_jobs.cpp. Everything runs on the GUI
-// thread.
+// storage_checks.cpp, storage_delete.cpp and storage_jobs.cpp; a job's own state and steps are a
+// StorageJob's. Everything runs on the GUI thread.
 class Storage : public QObject
 {
     Q_OBJECT
+    // The job writes through the store's own writers and tells through its signals.
+    friend class StorageJob;
 
 public:
     enum State : int {
@@ -291,8 +294,8 @@ public:
     // Runs the current export or import stage once; true when the job goes on.
     bool _jobDoStage();
     void _jobUpdateProgress();
-    QQmlObjectListModel<Session> *jobSessionList() const { return m_jobSessionList; }
-    QQmlObjectListModel<Shooter> *jobShooterList() const { return m_jobShooterList; }
+    QQmlObjectListModel<Session> *jobSessionList() const;
+    QQmlObjectListModel<Shooter> *jobShooterList() const;
 
     // Statements executed on this storage's connection, by their first keyword ("INSERT",
     // "PRAGMA", ...), or all of them for an empty keyword. For tests and benchmarks.
@@ -427,47 +430,6 @@ private:
     void applyBusyTimeout();
     void reloadLists();
 
-    void jobDeletionStep();
-    void jobImportStep();
-    bool jobMakeTempFile(const QString &folder);
-    bool jobImportCopyToTemp();
-    void jobImportCopyFailed();
-    bool jobImportOpen();
-    bool jobImportCheckSession();
-    bool jobImportCopySession();
-    // A document's session whose uuid is stored already: true when it completes the stored one,
-    // else told as present, conflict or in use, and done with.
-    bool jobImportStartCompleting();
-    void jobImportCommitSession();
-    void jobImportSessionFailed();
-    // Why a document was not taken in, as the user is told.
-    enum class ImportFailure {
-        Unreadable,
-        NotADocument,
-        Damaged,
-        NewerVersion,
-        OlderVersion,
-        Empty,
-        NotStored,
-        UnknownTarget,
-        TooManyTraces,
-        TooManyShots,
-        RepeatedShot
-    };
-    static ImportFailure documentFailure(const QByteArray &header, const QString &copyPath);
-    DocumentReport &jobReport();
-    // `detail`: why the training database refused a write, when it did (the last write's reason
-    // else), or the unknown target.
-    void jobImportFileFailed(ImportFailure reason, const QString &detail = QString());
-    void jobImportFailed(ImportFailure reason, const QString &detail = QString());
-    void jobTell(void (Storage::*signal)(QString), const QString &text);
-    bool jobExportCreateTemp();
-    bool jobExportCopySession();
-    bool jobExportCopyFromTemp();
-    bool isListed(const Session *session) const;
-    bool isInUse(Session *session) const;
-    void deleteJobStorageAndTempFile();
-
     void _updateCountsDelayed();
     void _recalcCounts() const;
     void _cleanup();
@@ -476,36 +438,8 @@ private:
     QQmlObjectListProxyModel<Shooter> *m_sortedShooterList = nullptr;
     QQmlObjectListModel<Session> *m_sessionList = nullptr;
 
-    QQmlObjectListModel<Session> *m_jobSessionList = nullptr;
-    QQmlObjectListModel<Shooter> *m_jobShooterList = nullptr;
-    QList<QUrl> m_jobImportQueue;
-    QTimer m_jobTimer;
-    // Import of one document: whether its copy is open, the sessions of jobSessions checked so
-    // far, the jobDone that its sessions lead to, and what was written from it (taken back when
-    // a later session of it fails).
-    bool m_jobDocumentOpen = false;
-    int m_jobChecked = 0;
-    int m_jobDocumentDone = 0;
-    QStringList m_jobImportedUuids;
-    QList<QPointer<Shooter>> m_jobImportedShooters;
-    // The document's session in hand (checked, compared or copied a slice a tick), the stored
-    // session it is compared with, and its traces written so far (-1 before the first, see
-    // stageTraces).
-    std::unique_ptr<SessionImport> m_jobSessionImport;
-    // The document being copied, and how much of it so far.
-    std::unique_ptr<QFile> m_jobCopySource;
-    qint64 m_jobCopied = 0;
-    QPointer<Session> m_jobStoredSession;
-    int m_jobStagedTraces = -1;
-    // One report per document taken from the queue, for the summary at the job's end.
-    QList<DocumentReport> m_jobReports;
-    QList<DocumentReport> m_lastImportReports;
-    // The documents of importDocumentsNow: no summary, the caller has the reports.
-    bool m_jobReportsTaken = false;
-    // The documents of importDocumentsNow with ImportLog::Quiet: no line in the event log.
-    bool m_jobImportQuiet = false;
-    // The export's document is in place: its end is told as a success.
-    bool m_jobExportWritten = false;
+    // The job in work, and what it has in hand.
+    std::unique_ptr<StorageJob> m_job;
 
     // The sliced listing under way: its rows, where its sessions go in the list (before any
     // record added meanwhile, as a listing at once would have them) and the timer of its next
