@@ -78,7 +78,8 @@ private:
     VK_CONSTANT_PROPERTY(QQmlObjectListProxyModelBase *, sortedShooters, nullptr)
     VK_CONSTANT_PROPERTY(QQmlObjectListModelBase *, sessions, nullptr)
     Q_PROPERTY(QQmlVariantListModel *enumStorageState READ enumStorageState CONSTANT)
-    // The job: one kind at a time, one step per tick of a 10 ms single-shot timer.
+    // The job: one kind at a time, one step per tick of a single-shot timer, with the event loop
+    // between two steps.
     VK_CONSTANT_PROPERTY(QString, exportFileExtension, QStringLiteral("velko-tarno"))
     VK_READONLY_PROPERTY(bool, jobInProgress, false)
     VK_READONLY_PROPERTY(bool, jobDeletionInProgress, false)

@@ -128,7 +128,9 @@ StorageJob::StorageJob(Storage &store)
         {QByteArrayLiteral("shooter"), QByteArrayLiteral("dateTime"), QByteArrayLiteral("timer"),
          QByteArrayLiteral("summaryShotCount"), QByteArrayLiteral("targetDescriptor")});
     m_shooterList = new QQmlObjectListModel<Shooter>(this);
-    m_timer.setInterval(10);
+    // No pause between two steps: the event loop handles what waits (the window's frames, the
+    // user's input) between them, and the job goes on as soon as it is through.
+    m_timer.setInterval(0);
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &StorageJob::tick);
 }
