@@ -221,8 +221,14 @@ public:
         QString failure;
         // The training database refused to store it: it may take it later.
         bool storeRefused = false;
+        // The import ended before it was through with the document (a cancel, or a job of the
+        // user's first): the counts tell what it did so far.
+        bool unfinished = false;
         // Everything the document holds is in the training database now.
-        bool complete() const { return failure.isEmpty() && conflicts == 0 && inUse == 0; }
+        bool complete() const
+        {
+            return failure.isEmpty() && conflicts == 0 && inUse == 0 && !unfinished;
+        }
     };
     // The lines that tell the user what became of a document, naming it by `name`.
     static QStringList reportLines(const DocumentReport &report, const QString &name);
@@ -234,6 +240,14 @@ public:
     // is the caller's.
     QList<DocumentReport> importDocumentsNow(const QStringList &paths,
                                              ImportLog log = ImportLog::Told);
+    // The import job's steps over the documents from the event loop, a tick at a time as the
+    // user's imports run, as a job of the program's own: the job properties do not show it and
+    // no summary is given; `finished` gets the report of each document taken up when it ends
+    // (while `receiver` lives). A job that the user starts meanwhile, or jobCancel, ends it
+    // first. False, and nothing started, while a job is in progress.
+    using ImportFinished = std::function<void(const QList<DocumentReport> &reports)>;
+    bool importDocuments(const QStringList &paths, ImportLog log, QObject *receiver,
+                         const ImportFinished &finished);
     // Whether a write would be taken now: the connection takes a write lock at once (no waiting
     // for another process) and gives it back; the reason of a refusal is lastWriteError().
     bool acceptsWrites();

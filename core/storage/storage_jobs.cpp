@@ -35,6 +35,12 @@ QList<Storage::DocumentReport> Storage::importDocumentsNow(const QStringList &pa
     return m_job->importNow(paths, log);
 }
 
+bool Storage::importDocuments(const QStringList &paths, ImportLog log, QObject *receiver,
+                              const ImportFinished &finished)
+{
+    return m_job->importInBackground(paths, log, receiver, finished);
+}
+
 void Storage::_jobTimer()
 {
     m_job->tick();

@@ -148,6 +148,8 @@ StorageJob::~StorageJob()
 void StorageJob::setKind(Kind kind)
 {
     m_kind = kind;
+    if (!m_shown)
+        return;
     m_store.set_jobInProgress(kind != Kind::None);
     m_store.set_jobDeletionInProgress(kind == Kind::Deletion);
     m_store.set_jobImportInProgress(kind == Kind::Import);
@@ -157,37 +159,44 @@ void StorageJob::setKind(Kind kind)
 void StorageJob::setStage(Storage::JobStage stage)
 {
     m_stage = stage;
-    m_store.set_jobStage(stage);
+    if (m_shown)
+        m_store.set_jobStage(stage);
 }
 
 void StorageJob::setTotal(int total)
 {
     m_total = total;
-    m_store.set_jobTotal(total);
+    if (m_shown)
+        m_store.set_jobTotal(total);
 }
 
 void StorageJob::setDone(int done)
 {
     m_done = done;
-    m_store.set_jobDone(done);
+    if (m_shown)
+        m_store.set_jobDone(done);
 }
 
 void StorageJob::setErrors(int errors)
 {
     m_errors = errors;
-    m_store.set_jobErrors(errors);
+    if (m_shown)
+        m_store.set_jobErrors(errors);
 }
 
 void StorageJob::setUnsupportedFormat(bool unsupported)
 {
     m_unsupportedFormat = unsupported;
-    m_store.set_jobErrorsUnsupportedFormatVersion(unsupported);
+    if (m_shown)
+        m_store.set_jobErrorsUnsupportedFormatVersion(unsupported);
 }
 
 void StorageJob::setDocumentUrl(const QUrl &url)
 {
     m_url = url;
     m_path = url.toLocalFile();
+    if (!m_shown)
+        return;
     m_store.set_jobPath(m_path);
     m_store.set_jobUrl(url);
 }
@@ -195,19 +204,24 @@ void StorageJob::setDocumentUrl(const QUrl &url)
 void StorageJob::setTempFile(QTemporaryFile *file)
 {
     m_tempFile = file;
-    m_store.set_jobTempFile(file);
+    if (m_shown)
+        m_store.set_jobTempFile(file);
 }
 
 void StorageJob::setDocument(Storage *document)
 {
     m_document = document;
-    m_store.set_jobStorage(document);
+    if (m_shown)
+        m_store.set_jobStorage(document);
 }
 
 bool StorageJob::startDeletion(const QList<Session *> &sessions, const QList<Shooter *> &shooters)
 {
     if (sessions.isEmpty() && shooters.isEmpty())
         return true;
+    // The user's job goes first.
+    if (hidden())
+        end();
     if (running())
         return false;
     m_sessionList->clear();
@@ -223,6 +237,8 @@ bool StorageJob::startDeletion(const QList<Session *> &sessions, const QList<Sho
 
 bool StorageJob::startExport(const QList<Session *> &sessions, const QUrl &url)
 {
+    if (hidden() && !sessions.isEmpty())
+        end();
     if (running() || sessions.isEmpty())
         return false;
     // Only a local file can be written; anything else would land in the working folder.
@@ -260,6 +276,13 @@ bool StorageJob::exportNow(const QList<Session *> &sessions, const QString &path
 }
 
 bool StorageJob::queueImport(const QUrl &url)
+{
+    if (hidden() && hasExtension(url, m_store.exportFileExtension()))
+        end();
+    return enqueue(url);
+}
+
+bool StorageJob::enqueue(const QUrl &url)
 {
     if (running() && m_kind != Kind::Import)
         return false;
@@ -924,6 +947,8 @@ void StorageJob::importFailed(ImportFailure reason, const QString &detail)
 QList<Storage::DocumentReport> StorageJob::importNow(const QStringList &paths,
                                                      Storage::ImportLog log)
 {
+    if (hidden())
+        end();
     if (running())
         return {};
     m_reportsTaken = true;
@@ -937,6 +962,27 @@ QList<Storage::DocumentReport> StorageJob::importNow(const QStringList &paths,
     m_reportsTaken = false;
     m_quiet = false;
     return m_lastReports;
+}
+
+bool StorageJob::importInBackground(const QStringList &paths, Storage::ImportLog log,
+                                    QObject *receiver, const Storage::ImportFinished &finished)
+{
+    if (running())
+        return false;
+    m_shown = false;
+    m_reportsTaken = true;
+    m_quiet = log == Storage::ImportLog::Quiet;
+    for (const QString &path : paths)
+        enqueue(QUrl::fromLocalFile(path));
+    if (!running()) {
+        m_shown = true;
+        m_reportsTaken = false;
+        m_quiet = false;
+        return false;
+    }
+    m_receiver = receiver;
+    m_finished = finished;
+    return true;
 }
 
 // The document is written beside the destination and put in its place only once complete: the
@@ -1029,6 +1075,10 @@ void StorageJob::end()
 {
     m_importQueue.clear();
     if (m_kind == Kind::Import) {
+        // A document in work, cut short: what was done of it stays, and its report says so.
+        if (m_stage != Storage::JobStart && m_stage != Storage::JobImportDequeue &&
+            m_stage != Storage::JobImportCleanup && !m_reports.isEmpty())
+            m_reports.last().unfinished = true;
         m_lastReports = m_reports;
         // The count of the files that failed, then each file with what became of it.
         QStringList lines;
@@ -1055,7 +1105,8 @@ void StorageJob::end()
     setErrors(0);
     setUnsupportedFormat(false);
     setDocumentUrl(QUrl());
-    m_store.set_jobProgress(0.0);
+    if (m_shown)
+        m_store.set_jobProgress(0.0);
     m_sessionList->clear();
     m_shooterList->clear();
     deleteDocumentAndTempFile();
@@ -1068,6 +1119,19 @@ void StorageJob::end()
     setDone(0);
     setStage(Storage::JobStart);
     m_timer.stop();
+    // The job of the program's own tells its reports last, with everything at rest.
+    const QPointer<QObject> receiver = m_receiver;
+    const Storage::ImportFinished finished = m_finished;
+    const bool hidden = !m_shown;
+    m_receiver = nullptr;
+    m_finished = nullptr;
+    m_shown = true;
+    if (hidden) {
+        m_reportsTaken = false;
+        m_quiet = false;
+        if (receiver && finished)
+            finished(m_lastReports);
+    }
 }
 
 #include "moc_storagejob.cpp"

@@ -51,8 +51,18 @@ public:
     // The export's steps back to back into the document at `path` (a job in progress is ended
     // first); true when the document is complete.
     bool exportNow(const QList<Session *> &sessions, const QString &path);
-    // The import's steps back to back over the documents (no job may be in progress).
+    // The import's steps back to back over the documents (no job of the user's may be in
+    // progress).
     QList<Storage::DocumentReport> importNow(const QStringList &paths, Storage::ImportLog log);
+    // The import's steps over the documents, a tick at a time as for the user's imports, as a
+    // job of the program's own: the store's job properties do not show it and it gives no
+    // summary; `finished` gets the reports when it ends, while `receiver` lives. A job that the
+    // user starts meanwhile ends it first. False, and nothing started, while a job is in
+    // progress or when no document can be queued.
+    bool importInBackground(const QStringList &paths, Storage::ImportLog log, QObject *receiver,
+                            const Storage::ImportFinished &finished);
+    // The job in work is one of the program's own.
+    bool hidden() const { return running() && !m_shown; }
 
     // One tick of the timer.
     void tick();
@@ -77,7 +87,9 @@ private:
         RepeatedShot
     };
 
-    // Where the job stands: kept here, and shown by the store's job properties.
+    bool enqueue(const QUrl &url);
+    // Where the job stands: kept here, and shown by the store's job properties unless the job is
+    // hidden.
     void setKind(Kind kind);
     void setStage(Storage::JobStage stage);
     void setTotal(int total);
@@ -121,6 +133,10 @@ private:
     QTimer m_timer;
 
     Kind m_kind = Kind::None;
+    bool m_shown = true;
+    // Told the reports of a hidden import.
+    QPointer<QObject> m_receiver;
+    Storage::ImportFinished m_finished;
     Storage::JobStage m_stage = Storage::JobStart;
     int m_total = 0;
     int m_done = 0;

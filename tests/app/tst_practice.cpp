@@ -502,7 +502,7 @@ private Q_SLOTS:
         // The next start.
         m_app = std::make_unique<AppData>(nullptr, AppData::DeviceBus::Simulated);
         QTRY_COMPARE(m_app->storage()->state(), Storage::opened);
-        QVERIFY(!QFileInfo::exists(document));
+        QTRY_VERIFY(!QFileInfo::exists(document));
         const QString restored =
             QStringLiteral("1 practice session that could not be saved before was restored from "
                            "%1.")
@@ -613,7 +613,7 @@ private Q_SLOTS:
 
         m_app = std::make_unique<AppData>(nullptr, AppData::DeviceBus::Simulated);
         QTRY_COMPARE(m_app->storage()->state(), Storage::opened);
-        QVERIFY(!QFileInfo::exists(document));
+        QTRY_VERIFY(!QFileInfo::exists(document));
         m_app.reset();
         checkStored(uuid, breaches);
     }
@@ -641,7 +641,7 @@ private Q_SLOTS:
         for (int start = 0; start < 2; ++start) {
             m_app = std::make_unique<AppData>(nullptr, AppData::DeviceBus::Simulated);
             QTRY_COMPARE(m_app->storage()->state(), Storage::opened);
-            QCOMPARE(m_app->recoveryMessage(), told);
+            QTRY_COMPARE(m_app->recoveryMessage(), told);
             QVERIFY(logged(EventLogItem::Warning, told));
             m_app->dismissRecoveryMessage();
             QCOMPARE(m_app->recoveryMessage(), QString());
@@ -676,7 +676,7 @@ private Q_SLOTS:
         m_app = std::make_unique<AppData>(nullptr, AppData::DeviceBus::Simulated);
         QTRY_COMPARE(m_app->storage()->state(), Storage::opened);
         const QFileInfo info(document);
-        QCOMPARE(m_app->recoveryMessage(),
+        QTRY_COMPARE(m_app->recoveryMessage(),
                  QStringLiteral("%1 is restored into the training database as soon as the "
                                 "database accepts writes (now: the database is in use by another program). Until then it "
                                 "stays in %2.")

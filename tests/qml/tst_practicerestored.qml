@@ -143,7 +143,8 @@ Item {
             var path = testHook.leaveUnsavedPractice({ shooter: "Restored Walker", series: [2] })
             verify(path !== "")
             testHook.restoreUnsavedPractices()
-            verify(app.recoveryMessage !== "")
+            tryVerify(function() { return app.recoveryMessage !== "" }, 30000,
+                      "the restore told what it did")
             win = rig.open(1200, 800)
             var popup = find("recoveryPopup")
             tryCompare(popup, "opened", true)
