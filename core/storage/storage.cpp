@@ -190,6 +190,9 @@ bool Storage::openConnection(const QString &fileName, const QString &connectionN
     if (initSchema() && initShooters() && (sliced ? startSessionListing() : initSessions())) {
         set_sessionsListed(!sliced);
         set_state(opened);
+        // A store that the program writes into: what imports that stopped left goes.
+        if (!untrusted)
+            m_job->removeLeftovers();
         return true;
     }
     // A file that cannot be loaded may be damaged: the report says so before it closes. Nothing
@@ -261,6 +264,11 @@ QString Storage::failureReason() const
 {
     return m_lastWriteError.isEmpty() ? tr("the training database refused the write")
                                       : m_lastWriteError;
+}
+
+bool Storage::failedForRoom() const
+{
+    return !m_lastWriteError.isEmpty() && m_lastWriteError == StorageFailure::reason(SQLITE_FULL);
 }
 
 QString Storage::failureReport() const
@@ -378,6 +386,10 @@ bool Storage::runTransaction(const std::function<bool(QSqlDatabase &)> &work)
     }
     // A failed commit leaves the transaction open; the next one could not begin.
     db.rollback();
+    // Traces that an unfinished import left may be what fills the disk: without them the work
+    // may fit.
+    if (failedForRoom() && m_job && m_job->removeStagedTraces())
+        return runTransaction(work);
     return false;
 }
 

@@ -372,6 +372,8 @@ private:
     void noteFailure(const QSqlError &error);
     // The reason noted last, or a general one where none was noted: for the screen.
     QString failureReason() const;
+    // The last failure was for want of room (a full disk).
+    bool failedForRoom() const;
     // The same, followed by SQLite's own words where it gave any: for the event log.
     QString failureReport() const;
     bool writeShooterRow(Shooter *shooter);

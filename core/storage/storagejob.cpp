@@ -11,18 +11,43 @@
 #include "storage/integritycheck.h"
 #include "storage/sessionimport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtEndian>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 // Room for the "-XXXXXX" of the temporary file and the "-journal" of SQLite within a file name.
 constexpr int maxTempNameLength = 64;
+
+const QString hasStaged = QStringLiteral("SELECT 1 FROM traces WHERE session_id<0 LIMIT 1;");
+// The last staged traces with their shots. From the last: freeing the end of the table changes
+// fewest pages, which the journal of the transaction has to hold.
+const QStringList dropLastStaged{
+    QStringLiteral("DELETE FROM shots WHERE trace_id IN (SELECT trace_id FROM traces WHERE "
+                   "session_id<0 ORDER BY session_id DESC, trace_id DESC LIMIT ?);"),
+    QStringLiteral("DELETE FROM traces WHERE trace_id IN (SELECT trace_id FROM traces WHERE "
+                   "session_id<0 ORDER BY session_id DESC, trace_id DESC LIMIT ?);")};
+// How many staged traces a transaction removes at most when the disk is full.
+constexpr int mostStagedAtOnce = 64;
+
+// A process of that id runs (or runs under another user).
+bool processRuns(qint64 pid)
+{
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
 
 bool hasExtension(const QUrl &url, const QString &extension)
 {
@@ -123,6 +148,21 @@ bool _copy(const QString &sourcePath, QFile &target)
 StorageJob::StorageJob(Storage &store)
     : m_store(store)
 {
+    m_leftovers.setInterval(50);
+    m_leftovers.setSingleShot(true);
+    connect(&m_leftovers, &QTimer::timeout, this, [this] {
+        if (m_store.state() != Storage::opened)
+            return;
+        if (m_store.listingSessions() || !m_store.integrityCheckAnswered()) {
+            m_leftovers.start();
+            return;
+        }
+        // Not waiting for another program's lock: the window would wait with it.
+        const int busyTimeout = m_store.busyTimeout();
+        m_store.setBusyTimeout(0);
+        removeStagedTraces();
+        m_store.setBusyTimeout(busyTimeout);
+    });
     m_sessionList = new QQmlObjectListModel<Session>(
         this, QByteArrayLiteral("uuid"), QByteArrayLiteral("uuid"),
         {QByteArrayLiteral("shooter"), QByteArrayLiteral("dateTime"), QByteArrayLiteral("timer"),
@@ -438,10 +478,10 @@ bool StorageJob::doStage()
     return false;
 }
 
-bool StorageJob::makeTempFile(const QString &folder)
+bool StorageJob::makeTempFile(const QString &folder, const QString &prefix)
 {
     delete m_tempFile.data();
-    const QString fileTemplate = tempTemplate(folder, m_url.fileName(QUrl::FullyDecoded));
+    const QString fileTemplate = tempTemplate(folder, prefix + m_url.fileName(QUrl::FullyDecoded));
     if (fileTemplate.isEmpty())
         return false;
     auto *file = new QTemporaryFile(fileTemplate, &m_store);
@@ -461,10 +501,99 @@ void StorageJob::deleteDocumentAndTempFile()
     m_storedSession = nullptr;
     m_copySource.reset();
     if (m_stagedTraces >= 0)
-        m_store.dropStagedTraces();
+        dropStaged();
     m_stagedTraces = -1;
     delete m_document.data();
     delete m_tempFile.data();
+}
+
+QString StorageJob::copyFolder()
+{
+    const QString temp = QDir::tempPath();
+    const QString folder =
+        QDir(temp).filePath(QStringLiteral("velko-tarno-import-%1").arg(::getuid()));
+    // Others may write into the temporary folder: the folder is the user's own, or not used.
+    ::mkdir(QFile::encodeName(folder).constData(), 0700);
+    const QFileInfo info(folder);
+    if (!info.isDir() || info.isSymLink() || info.ownerId() != ::getuid())
+        return temp;
+    return folder;
+}
+
+void StorageJob::removeLeftCopies()
+{
+    const QDir folder(copyFolder());
+    if (folder == QDir(QDir::tempPath()))
+        return;
+    const qint64 own = QCoreApplication::applicationPid();
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        bool named = false;
+        const qint64 pid = name.section(QLatin1Char('-'), 0, 0).toLongLong(&named);
+        if (named && pid > 0 && pid != own && !processRuns(pid))
+            QFile::remove(folder.filePath(name));
+    }
+}
+
+void StorageJob::removeLeftovers()
+{
+    removeLeftCopies();
+    if (hasStagedTraces())
+        m_leftovers.start();
+}
+
+bool StorageJob::hasStagedTraces() const
+{
+    QSqlDatabase db = m_store.database();
+    if (!db.isOpen())
+        return false;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    return query.exec(hasStaged) && query.next();
+}
+
+bool StorageJob::removeStagedTraces()
+{
+    // The import in work has its own in hand.
+    if (m_stagedTraces >= 0 || m_dropping || !hasStagedTraces())
+        return false;
+    bool some = false;
+    dropStaged(&some);
+    return some;
+}
+
+bool StorageJob::dropStaged(bool *some)
+{
+    if (m_dropping)
+        return false;
+    m_dropping = true;
+    bool dropped = m_store.dropStagedTraces();
+    bool piecesWent = false;
+    if (!dropped && m_store.failedForRoom()) {
+        int atOnce = 1;
+        while (hasStagedTraces()) {
+            const bool piece = m_store.runTransaction([&](QSqlDatabase &db) {
+                QSqlQuery query(db);
+                for (const QString &statement : dropLastStaged) {
+                    if (!m_store.run(query, statement, {QVariant(atOnce)}))
+                        return false;
+                }
+                return true;
+            });
+            if (piece) {
+                piecesWent = true;
+                atOnce = std::min(2 * atOnce, mostStagedAtOnce);
+            } else if (atOnce > 1 && m_store.failedForRoom()) {
+                atOnce /= 2;
+            } else {
+                break;
+            }
+        }
+        dropped = !hasStagedTraces();
+    }
+    if (some)
+        *some = dropped || piecesWent;
+    m_dropping = false;
+    return dropped;
 }
 
 Storage::DocumentReport &StorageJob::report()
@@ -486,7 +615,10 @@ bool StorageJob::importCopyToTemp()
         m_documentDone = m_done;
         m_copied = 0;
         m_copySource = std::make_unique<QFile>();
-        if (!makeTempFile(QDir::tempPath()) || !openCopySource(m_path, *m_copySource)) {
+        // Named after this program's process, so that a later start knows whether it is gone.
+        const QString owner =
+            QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-');
+        if (!makeTempFile(copyFolder(), owner) || !openCopySource(m_path, *m_copySource)) {
             importCopyFailed();
             return true;
         }
@@ -751,7 +883,7 @@ bool StorageJob::importCopySession()
         }
         if (m_stagedTraces < 0) {
             // What an earlier import left half written goes first.
-            if (!m_store.dropStagedTraces()) {
+            if (!dropStaged()) {
                 importFailed(ImportFailure::NotStored);
                 return true;
             }
@@ -841,7 +973,7 @@ void StorageJob::importCommitSession()
     const bool completing = !m_storedSession.isNull();
     if (!theirs || (completing && (!mine || isInUse(mine)))) {
         // Whatever changed meanwhile, the stored session stays as it is.
-        m_store.dropStagedTraces();
+        dropStaged();
         m_stagedTraces = -1;
         importStartCompleting();
         return;
@@ -911,7 +1043,7 @@ void StorageJob::importFailed(ImportFailure reason, const QString &detail)
     m_sessionImport.reset();
     m_storedSession = nullptr;
     if (m_stagedTraces >= 0)
-        m_store.dropStagedTraces();
+        dropStaged();
     m_stagedTraces = -1;
     for (const QString &uuid : qAsConst(m_importedUuids)) {
         auto *session = qobject_cast<Session *>(m_store.sessionList()->get(uuid));

@@ -23,7 +23,9 @@ class Shooter;
 // runs between two steps. It holds all that the job has in hand: the documents queued, the
 // document's copy and the secondary storage on it, the session in hand and the traces written of
 // it so far, and what became of each document. The store starts it, ticks it and ends it, and
-// shows it through its job properties.
+// shows it through its job properties. What an import that stopped without a word left behind
+// (the program killed, a full disk) it removes: the copies of documents, and the traces staged in
+// the store that no session took in.
 class StorageJob : public QObject
 {
     Q_OBJECT
@@ -64,6 +66,18 @@ public:
     // The job in work is one of the program's own.
     bool hidden() const { return running() && !m_shown; }
 
+    // Where the copies of documents being imported go: a folder of the user's own in the
+    // temporary folder, named so that the next start finds them (the temporary folder itself
+    // where that folder cannot be had).
+    static QString copyFolder();
+    // As the store opens: what imports that stopped without a word left. The copies of programs
+    // that are gone go at once; the staged traces once the store has listed its sessions and
+    // answered its check, if no other program holds the store then (else the next open, import
+    // or write that finds the disk full takes them).
+    void removeLeftovers();
+    // The staged traces that no import has in hand; true when some went.
+    bool removeStagedTraces();
+
     // One tick of the timer.
     void tick();
     // Runs the current export or import stage once; true when the job goes on.
@@ -102,7 +116,14 @@ private:
 
     void deletionStep();
     void importStep();
-    bool makeTempFile(const QString &folder);
+    bool makeTempFile(const QString &folder, const QString &prefix = QString());
+    // Whether the store holds staged traces; false when it cannot tell.
+    bool hasStagedTraces() const;
+    // Removes the staged traces: all in one transaction, or where the disk has no room for that,
+    // a few at a time from the last, as long as that goes. True when all went; `some` tells
+    // whether any did.
+    bool dropStaged(bool *some = nullptr);
+    static void removeLeftCopies();
     void deleteDocumentAndTempFile();
     bool importCopyToTemp();
     void importCopyFailed();
@@ -166,6 +187,9 @@ private:
     // The document being copied, and how much of it so far.
     std::unique_ptr<QFile> m_copySource;
     qint64 m_copied = 0;
+    // The staged traces that an import left wait for the store's check and listing.
+    QTimer m_leftovers;
+    bool m_dropping = false;
     // One report per document taken from the queue, for the summary at the job's end.
     QList<Storage::DocumentReport> m_reports;
     QList<Storage::DocumentReport> m_lastReports;

@@ -4,6 +4,8 @@
 
 #include "storagefixture.h"
 
+#include "storage/storagejob.h"
+
 #include "records/statshots.h"
 #include "storage/storagecodecs.h"
 
@@ -11,15 +13,19 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QTranslator>
 #include <QtEndian>
 
+#include <csignal>
+#include <cstdio>
 #include <ctime>
 #include <memory>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace storagefixture;
 
@@ -257,8 +263,16 @@ private Q_SLOTS:
     void copyTakesWholeFilesOnly();
     void refusedStarts();
     void stageAndStateNames();
+    void killedImportLeavesNothing();
+    void fullDiskFindsRoomWithoutLeftovers();
+    void importThatFillsTheDisk();
 
 private:
+    // What is in the temporary folder and in the folder of the import's copies.
+    QStringList leftInTemp() const
+    {
+        return filesIn(m_tempFolder) + filesIn(StorageJob::copyFolder());
+    }
     QString freshPath(const QString &name)
     {
         const QString folder = m_dir.filePath(QString::number(++m_count));
@@ -289,7 +303,7 @@ void TestStorageJobs::initTestCase()
 void TestStorageJobs::init()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(filesIn(m_tempFolder), QStringList());
+    QCOMPARE(leftInTemp(), QStringList());
 }
 
 QString TestStorageJobs::makeDocument(QStringList *uuids, qint64 timer)
@@ -399,7 +413,7 @@ void TestStorageJobs::exportThenImportRoundTrip()
                    expected.end());
     QCOMPARE(expected.size(), 2);
     QCOMPARE(snapshots(target), expected);
-    QCOMPARE(filesIn(m_tempFolder), QStringList());
+    QCOMPARE(leftInTemp(), QStringList());
 }
 
 void TestStorageJobs::exportReplacesAnExistingFile()
@@ -700,7 +714,7 @@ void TestStorageJobs::importOfAStoredPractice()
     QVERIFY(storage.sessionFetchMore(stored));
     QCOMPARE(stored->shotList()->count(), storedShots);
     QCOMPARE(snapshot(stored), snapshot(again));
-    QCOMPARE(filesIn(m_tempFolder), QStringList());
+    QCOMPARE(leftInTemp(), QStringList());
 }
 
 // Two later states of a stored practice, one document each, imported one after the other (in
@@ -984,7 +998,7 @@ void TestStorageJobs::practicesBeyondWhatTheProgramRecords()
         QCOMPARE(storage.sessionList()->count(), 1);
         QCOMPARE(stored->summaryShotCount(), 4);
     }
-    QCOMPARE(filesIn(m_tempFolder), QStringList());
+    QCOMPARE(leftInTemp(), QStringList());
 }
 
 // A practice too large for one tick is written a slice a tick, its traces where no session names
@@ -1042,7 +1056,7 @@ void TestStorageJobs::practiceWrittenInSlices()
              (QVariantList{1, 2, rowsBefore.at(2).toInt() + 403, rowsBefore.at(3).toInt() + 406}));
     QCOMPARE(Sql(mainFile).value(QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id<0;")),
              QVariant(0));
-    QCOMPARE(filesIn(m_tempFolder), QStringList());
+    QCOMPARE(leftInTemp(), QStringList());
 }
 
 // A failure that has no reason of its own tells the general reason, not that of a database
@@ -1092,7 +1106,7 @@ void TestStorageJobs::plainFailureAfterADatabaseFailure()
     QCOMPARE(reports.size(), 1);
     QCOMPARE(reports.first().failure, notStored.arg(QStringLiteral("%1"), general));
     QCOMPARE(rowCounts(mainFile), rowsBefore);
-    QCOMPARE(filesIn(m_tempFolder), QStringList());
+    QCOMPARE(leftInTemp(), QStringList());
 }
 
 void TestStorageJobs::newerFormatVersion()
@@ -1175,7 +1189,7 @@ void TestStorageJobs::damagedDocumentAmongOthers()
         QVERIFY(reopened.createConnection(mainFile, QStringLiteral("reopened")));
         QCOMPARE(uuidsOf(reopened), uuidsOf(storage));
         QCOMPARE(namesOf(reopened), namesOf(storage));
-        QCOMPARE(filesIn(m_tempFolder), QStringList());
+        QCOMPARE(leftInTemp(), QStringList());
     }
 }
 
@@ -1240,7 +1254,7 @@ void TestStorageJobs::importTellsWhyAFileFailed()
                                   "sessions in a newer format.");
     QCOMPARE(stringArguments(confirms), QStringList{summary.join(QLatin1Char('\n'))});
     QCOMPARE(uuidsOf(storage), goodUuids);
-    QCOMPARE(filesIn(m_tempFolder), QStringList());
+    QCOMPARE(leftInTemp(), QStringList());
 }
 
 void TestStorageJobs::craftedDocumentsChangeNothing_data()
@@ -1377,7 +1391,7 @@ void TestStorageJobs::craftedDocumentsChangeNothing()
     QCOMPARE(storage.sessionList()->count(), 1);
     QCOMPARE(storage.shooterList()->count(), 1);
     QCOMPARE(fileBytes(mainFile), before);
-    QCOMPARE(filesIn(m_tempFolder), QStringList());
+    QCOMPARE(leftInTemp(), QStringList());
 }
 
 // A write the checks could not foresee fails on the document's second session (a shooter row
@@ -1533,7 +1547,7 @@ void TestStorageJobs::cancelImport()
     const bool copied = stage > Storage::JobImportCopyToTemp;
     QCOMPARE(storage.jobTempFile() != nullptr, copied);
     if (copied)
-        QCOMPARE(filesIn(m_tempFolder),
+        QCOMPARE(leftInTemp(),
                  QStringList{QFileInfo(storage.jobTempFile()->fileName()).fileName()});
     storage.jobCancel();
     QVERIFY(!storage.jobInProgress());
@@ -1542,7 +1556,7 @@ void TestStorageJobs::cancelImport()
     QVERIFY(storage.jobSessionList()->isEmpty());
     QCOMPARE(storage.jobTotal(), 0);
     QCOMPARE(storage.sessionList()->count(), imported);
-    QCOMPARE(filesIn(m_tempFolder), QStringList());
+    QCOMPARE(leftInTemp(), QStringList());
 }
 
 // The name of a temporary file comes from the user's file name; it stays in its folder and is
@@ -1570,8 +1584,8 @@ void TestStorageJobs::temporaryNameStaysInItsFolder()
     stepTo(storage, Storage::JobImportOpenSecondaryStorage);
     QVERIFY(storage.jobTempFile());
     const QFileInfo copy(storage.jobTempFile()->fileName());
-    QCOMPARE(copy.absolutePath(), QDir(m_tempFolder).absolutePath());
-    QCOMPARE(filesIn(m_tempFolder), QStringList{copy.fileName()});
+    QCOMPARE(copy.absolutePath(), QDir(StorageJob::copyFolder()).absolutePath());
+    QCOMPARE(leftInTemp(), QStringList{copy.fileName()});
     QVERIFY(finish(storage));
     QCOMPARE(storage.sessionList()->count(), 2);
 
@@ -1714,5 +1728,196 @@ void TestStorageJobs::stageAndStateNames()
     QCOMPARE(storage.stateName(), QStringLiteral("errorUnsupportedFormatVersion"));
 }
 
-QTEST_GUILESS_MAIN(TestStorageJobs)
+// The program killed while it imports: once traces of the document are staged, with its copy in
+// the temporary folder, nothing of the import goes on; the next open of the store removes both.
+void TestStorageJobs::killedImportLeavesNothing()
+{
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    {
+        Storage storage;
+        QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+        QVERIFY(storedPractice(storage, QStringLiteral("Anna"), start - 86400000));
+    }
+    const QVariantList rowsBefore = rowCounts(mainFile);
+    const QString document =
+        practiceDocument(QFileInfo(freshPath(QStringLiteral("x"))).absolutePath(), QString(), 2);
+    QVERIFY(!document.isEmpty());
+    QVERIFY(addRows(document, 400, 400));
+
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--import-until-staged"), mainFile, document});
+    QVERIFY(program.waitForStarted());
+    QByteArray said;
+    QTRY_VERIFY_WITH_TIMEOUT((said += program.readAllStandardOutput()).contains("staged") ||
+                                 program.state() != QProcess::Running,
+                             120000);
+    QCOMPARE(program.state(), QProcess::Running);
+    const qint64 pid = program.processId();
+    ::kill(pid_t(pid), SIGKILL);
+    QVERIFY(program.waitForFinished());
+    const QString staged = QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id<0;");
+    QVERIFY(Sql(mainFile).value(staged).toInt() > 0);
+    const QStringList copies = filesIn(StorageJob::copyFolder());
+    QCOMPARE(copies.size(), 1);
+    QVERIFY2(copies.first().startsWith(QString::number(pid) + QLatin1Char('-')),
+             qPrintable(copies.first()));
+
+    // The next start.
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("again")));
+    QCOMPARE(leftInTemp(), QStringList());
+    QTRY_COMPARE(Sql(mainFile).value(staged).toInt(), 0);
+    QCOMPARE(rowCounts(mainFile), rowsBefore);
+    const QList<Storage::DocumentReport> reports = storage.importDocumentsNow({document});
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports.first().added, 1);
+    QCOMPARE(leftInTemp(), QStringList());
+}
+
+// Traces that an import left take the room of a practice: a write that finds the disk full
+// (here: the store at its page limit) removes them and goes through.
+void TestStorageJobs::fullDiskFindsRoomWithoutLeftovers()
+{
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    QVERIFY(storedPractice(storage, QStringLiteral("Anna"), start - 86400000));
+    QTRY_VERIFY(storage.integrityCheckAnswered());
+    const QVariantList rowsBefore = rowCounts(mainFile);
+    {
+        // What a crash left: 40 staged traces of 8 KB, shots with them.
+        Sql sql(mainFile);
+        for (int i = 0; i < 40; ++i) {
+            QVERIFY(sql.exec(QStringLiteral("INSERT INTO traces (session_id, timer, timer_enter, "
+                                            "data, properties) VALUES (-1, ?, -1, "
+                                            "randomblob(8192), x'00');"),
+                             {start + i}));
+            QVERIFY(sql.exec(QStringLiteral("INSERT INTO shots (trace_id, timer, trace_offset, "
+                                            "phase, serie_index, missed, properties) VALUES "
+                                            "(last_insert_rowid(), 5, 0, 1.0, 0, 0, x'00');")));
+        }
+    }
+    QSqlDatabase db = QSqlDatabase::database(storage.connectionName(), false);
+    QSqlQuery query(db);
+    QVERIFY(query.exec(QStringLiteral("PRAGMA page_count;")) && query.next());
+    QVERIFY(query.exec(QStringLiteral("PRAGMA max_page_count = %1;").arg(query.value(0).toInt())));
+
+    Session *session = newSession(storage, QStringLiteral("Anna"), start);
+    for (int t = 0; t < 10; ++t)
+        addTrace(session, start + t * 30000, 600, {100, 400});
+    QVERIFY2(session->write(), qPrintable(storage.lastWriteError()));
+    QCOMPARE(Sql(mainFile).value(QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id<0;")),
+             QVariant(0));
+    QCOMPARE(rowCounts(mainFile),
+             (QVariantList{rowsBefore.at(0), rowsBefore.at(1).toInt() + 1,
+                           rowsBefore.at(2).toInt() + 10, rowsBefore.at(3).toInt() + 20}));
+}
+
+// An import that fills a real disk (a small file system of its own, in a mount namespace of a
+// child of this test): it fails with the reason, takes back the traces it staged, though the
+// disk has no room for doing so at once, and the store then takes a practice that fits.
+void TestStorageJobs::importThatFillsTheDisk()
+{
+    const QString smallDisk = qEnvironmentVariable("VELKO_SMALL_DISK");
+    if (smallDisk.isEmpty()) {
+        if (QProcess::execute(QStringLiteral("unshare"),
+                              {QStringLiteral("-rm"), QStringLiteral("true")}) != 0)
+            QSKIP("no mount namespace of its own can be made here (unshare -rm)");
+        const QString mountPoint = freshPath(QStringLiteral("disk"));
+        QVERIFY(QDir().mkpath(mountPoint));
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QStringLiteral("unshare"),
+                    {QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"),
+                     QStringLiteral("mount -t tmpfs -o size=3m tmpfs \"$0\" || exit 77; "
+                                    "VELKO_SMALL_DISK=\"$0\" exec \"$@\""),
+                     mountPoint, QCoreApplication::applicationFilePath(),
+                     QStringLiteral("importThatFillsTheDisk")});
+        QVERIFY(child.waitForFinished(600000));
+        const QByteArray output = child.readAll();
+        if (child.exitCode() == 77)
+            QSKIP("no file system can be mounted here");
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 output.constData());
+        return;
+    }
+
+    const QString mainFile = QDir(smallDisk).filePath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    QVERIFY(storedPractice(storage, QStringLiteral("Anna"), start - 86400000));
+    const QVariantList rowsBefore = rowCounts(mainFile);
+    // A practice larger than the disk.
+    const QString document = freshPath(QStringLiteral("large.velko-tarno"));
+    {
+        Storage source;
+        QVERIFY(source.createConnection(freshPath(QStringLiteral("source.dat")),
+                                        QStringLiteral("source")));
+        Session *session = newSession(source, QStringLiteral("Boris"), start);
+        for (int t = 0; t < 200; ++t)
+            addTrace(session, start + t * 30000, 2000, {100, 1900});
+        QVERIFY(session->write());
+        QVERIFY(source.exportSessionsNow({session}, document));
+    }
+    QVERIFY(QFileInfo(document).size() > 3 << 20);
+
+    const QList<Storage::DocumentReport> reports = storage.importDocumentsNow({document});
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports.first().failure,
+             QStringLiteral("%1 could not be stored in the training database: the disk is full."));
+    const QString staged = QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id<0;");
+    QCOMPARE(Sql(mainFile).value(staged), QVariant(0));
+    QCOMPARE(rowCounts(mainFile), rowsBefore);
+
+    // A practice of 40 aimings fits in what the import had taken.
+    Session *practice = newSession(storage, QStringLiteral("Anna"), start);
+    for (int t = 0; t < 40; ++t)
+        addTrace(practice, start + t * 30000, 300, {100, 250});
+    QVERIFY2(practice->write(), qPrintable(storage.lastWriteError()));
+    storage.closeConnection();
+    Storage reopened;
+    QVERIFY(reopened.createConnection(mainFile, QStringLiteral("reopened")));
+    QCOMPARE(Sql(mainFile).value(staged), QVariant(0));
+    QCOMPARE(rowCounts(mainFile),
+             (QVariantList{rowsBefore.at(0), rowsBefore.at(1).toInt() + 1,
+                           rowsBefore.at(2).toInt() + 40, rowsBefore.at(3).toInt() + 80}));
+}
+
+namespace {
+
+// The program that killedImportLeavesNothing stops: imports the document into the store a step
+// at a time, says "staged" once traces of it are written, and waits.
+int importUntilStaged(const QString &store, const QString &document)
+{
+    makeTargetManager(QCoreApplication::instance());
+    Storage storage;
+    if (!storage.createConnection(store, QStringLiteral("child")) ||
+        !storage.importFile(QUrl::fromLocalFile(document)))
+        return 2;
+    const QString staged = QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id<0;");
+    while (storage.jobInProgress()) {
+        storage._jobTimer();
+        if (Sql(store).value(staged).toInt() > 0) {
+            std::fputs("staged\n", stdout);
+            std::fflush(stdout);
+            for (;;)
+                ::pause();
+        }
+    }
+    return 3;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--import-until-staged") == 0)
+        return importUntilStaged(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    TestStorageJobs test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_storagejobs.moc"
