@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
 #include <QLoggingCategory>
@@ -89,21 +88,7 @@ Storage::Storage(QObject *parent)
     m_listingTimer.setSingleShot(true);
     m_listingTimer.setInterval(0);
     connect(&m_listingTimer, &QTimer::timeout, this, [this] {
-        QElapsedTimer slice;
-        slice.start();
-        const int rows = m_listingSliceRows;
-        const int before = m_sessionList->count();
-        if (!listSessionSlice(rows) || !m_listingRows)
-            return;
-        // The rows that fit the time of a slice at the pace of this one (the insertion and what
-        // the lists and views over the sessions do with it included), a few more each time for
-        // a pace that picks up.
-        const int listed = m_sessionList->count() - before;
-        const double ms = std::max(slice.nsecsElapsed() / 1e6, 0.1);
-        m_listingSliceRows = std::clamp(
-            std::min(int(listed * listingSliceMilliseconds / ms), 2 * rows), 8,
-            sessionsPerListingSlice);
-        if (!m_listingHeld)
+        if (listPacedSlice() && m_listingRows && !m_listingHeld)
             m_listingTimer.start();
     });
 
@@ -147,9 +132,10 @@ bool Storage::createConnection(const QString &fileName, const QString &connectio
     return openConnection(fileName, connectionName, false, listing);
 }
 
-bool Storage::openDocument(const QString &fileName, const QString &connectionName)
+bool Storage::openDocument(const QString &fileName, const QString &connectionName,
+                           SessionListing listing)
 {
-    return openConnection(fileName, connectionName, true);
+    return openConnection(fileName, connectionName, true, listing);
 }
 
 bool Storage::openConnection(const QString &fileName, const QString &connectionName, bool untrusted,
@@ -186,7 +172,7 @@ bool Storage::openConnection(const QString &fileName, const QString &connectionN
         }
         return false;
     };
-    const bool sliced = listing == SessionListing::InSlices && !untrusted && !storedListed();
+    const bool sliced = listing == SessionListing::InSlices && !storedListed();
     if (initSchema() && initShooters() && (sliced ? startSessionListing() : initSessions())) {
         set_sessionsListed(!sliced);
         set_state(opened);

@@ -147,7 +147,8 @@ public:
     // schema is not, statement for statement, the one this program writes for its version is
     // refused (state errorDatabaseFailure), so that nothing of the file's own ever runs; and a
     // session whose free values cannot be read fails its fetch.
-    bool openDocument(const QString &fileName, const QString &connectionName);
+    bool openDocument(const QString &fileName, const QString &connectionName,
+                      SessionListing listing = SessionListing::AtOnce);
     void closeConnection();
     // Closes and forgets the connection; the state stays.
     void _closeConnection();
@@ -398,6 +399,8 @@ private:
     bool startSessionListing();
     // Lists up to `rows` rows (all for 0) in one insertion; false when reading them failed.
     bool listSessionSlice(int rows);
+    // One slice of the listing, of as many rows as the pace of the slices before allows.
+    bool listPacedSlice();
     // The check mark given during the listing to the shooter's sessions still unlisted: 1
     // checked, 0 unchecked, -1 none given.
     int listingMark(const Shooter *shooter) const;

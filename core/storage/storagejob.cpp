@@ -448,7 +448,10 @@ bool StorageJob::doStage()
     case Storage::JobImportCopyToTemp:
         return importCopyToTemp();
     case Storage::JobImportOpenSecondaryStorage:
-        return m_documentOpen ? importCheckSession() : importOpen();
+        if (!m_documentOpen)
+            return importOpen();
+        return m_document && m_document->listingSessions() ? importListSessions()
+                                                           : importCheckSession();
     case Storage::JobImportCopySession:
         return importCopySession();
     case Storage::JobImportCleanup:
@@ -738,55 +741,73 @@ void StorageJob::tell(void (Storage::*signal)(QString), const QString &text)
         emit(m_store.*signal)(text);
 }
 
-// Opens the copy. Its sessions are then checked one per tick (importCheckSession) before the
-// first of them is written, so that a damaged document brings nothing in.
+// Opens the copy. Its sessions are then listed a slice a tick (importListSessions) and checked
+// (importCheckSession) before the first of them is written, so that a damaged document brings
+// nothing in.
 bool StorageJob::importOpen()
 {
     auto *document = new Storage(&m_store);
     setDocument(document);
     const QString fileName = m_tempFile ? m_tempFile->fileName() : QString();
     // Told from the bytes as chosen: opening a file that is no database at all may write one.
-    QByteArray header;
+    m_header.clear();
     if (!fileName.isEmpty()) {
         QFile file(fileName);
         if (file.open(QIODevice::ReadOnly))
-            header = file.read(100);
+            m_header = file.read(100);
     }
-    const bool opened =
-        !fileName.isEmpty() &&
-        document->openDocument(fileName, QStringLiteral("velko-import-") + fileName);
+    // The job lists the sessions, not the event loop by itself.
+    document->setSessionListingHeld(true);
+    const bool opened = !fileName.isEmpty() &&
+                        document->openDocument(fileName, QStringLiteral("velko-import-") + fileName,
+                                               Storage::SessionListing::InSlices);
     if (!opened) {
         ImportFailure failure = ImportFailure::Unreadable;
         if (document->state() == Storage::errorUnsupportedFormatVersion)
             failure = ImportFailure::NewerVersion;
         else if (!fileName.isEmpty())
-            failure = documentFailure(header, fileName);
+            failure = documentFailure(m_header, fileName);
         importFileFailed(failure);
         return true;
     }
-    if (document->sessionList()->isEmpty()) {
-        // A file that was no database before the copy was opened (an empty one) is none now.
-        importFileFailed(documentFailure(header, QString()) == ImportFailure::NotADocument
-                             ? ImportFailure::NotADocument
-                             : ImportFailure::Empty);
-        return true;
-    }
-
-    QList<Session *> sessions;
-    for (Session *session : document->sessionList()->items()) {
-        if (session)
-            sessions.append(session);
-    }
-    m_sessionList->append(sessions);
     m_documentOpen = true;
+    m_listed = 0;
     m_checked = 0;
     m_importedUuids.clear();
     m_importedShooters.clear();
+    m_documentDone = m_done;
+    return true;
+}
+
+// The document's sessions a slice a tick, each slice no larger than the pace of the slices
+// before allows: a document may hold far more sessions than anybody records.
+bool StorageJob::importListSessions()
+{
+    Storage *document = m_document;
+    if (!document->listPacedSlice() || document->state() != Storage::opened) {
+        importFileFailed(
+            documentFailure(m_header, m_tempFile ? m_tempFile->fileName() : QString()));
+        return true;
+    }
+    const QList<QPointer<Session>> &listed = document->sessionList()->items();
+    QList<Session *> sessions;
+    for (int i = m_listed; i < listed.size(); ++i) {
+        if (listed.at(i))
+            sessions.append(listed.at(i));
+    }
+    m_listed = int(listed.size());
+    m_sessionList->append(sessions);
     // Every session counts once, when it is copied or compared; checking it counts nothing.
-    m_documentDone = m_done + int(sessions.size());
+    m_documentDone += int(sessions.size());
     setTotal(m_total + int(sessions.size()));
-    setStage(sessions.isEmpty() ? Storage::JobImportCopySession
-                                : Storage::JobImportOpenSecondaryStorage);
+    if (document->listingSessions())
+        return true;
+    if (m_sessionList->isEmpty()) {
+        // A file that was no database before the copy was opened (an empty one) is none now.
+        importFileFailed(documentFailure(m_header, QString()) == ImportFailure::NotADocument
+                             ? ImportFailure::NotADocument
+                             : ImportFailure::Empty);
+    }
     return true;
 }
 

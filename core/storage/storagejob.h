@@ -128,6 +128,7 @@ private:
     bool importCopyToTemp();
     void importCopyFailed();
     bool importOpen();
+    bool importListSessions();
     bool importCheckSession();
     bool importCopySession();
     // A document's session whose uuid is stored already: true when it completes the stored one,
@@ -174,6 +175,9 @@ private:
     // the done count that its sessions lead to, and what was written from it (taken back when a
     // later session of it fails).
     bool m_documentOpen = false;
+    // The first bytes of the copy, which tell what a file that fails to open or list is.
+    QByteArray m_header;
+    int m_listed = 0;
     int m_checked = 0;
     int m_documentDone = 0;
     QStringList m_importedUuids;

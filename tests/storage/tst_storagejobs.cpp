@@ -264,6 +264,9 @@ private Q_SLOTS:
     void refusedStarts();
     void stageAndStateNames();
     void killedImportLeavesNothing();
+    void documentOfManySessionsIsListedInSlices();
+    void importStagesSpanSeveralTicks();
+    void sessionOpenedMeanwhileIsNotOverwritten();
     void fullDiskFindsRoomWithoutLeftovers();
     void importThatFillsTheDisk();
 
@@ -1883,6 +1886,149 @@ void TestStorageJobs::importThatFillsTheDisk()
     QCOMPARE(rowCounts(mainFile),
              (QVariantList{rowsBefore.at(0), rowsBefore.at(1).toInt() + 1,
                            rowsBefore.at(2).toInt() + 40, rowsBefore.at(3).toInt() + 80}));
+}
+
+// A document of many sessions is listed a slice a tick, each slice within the listing's bound,
+// not all in the tick that opens it; the progress counts them as they come.
+void TestStorageJobs::documentOfManySessionsIsListedInSlices()
+{
+    const int count = 3 * Storage::sessionsPerListingSlice + 7;
+    const QString document = freshPath(QStringLiteral("many.velko-tarno"));
+    {
+        Storage source;
+        QVERIFY(source.createConnection(document, QStringLiteral("many")));
+        QVERIFY(source.addShooter(QStringLiteral("Anna")));
+    }
+    {
+        Sql sql(document);
+        QVERIFY(sql.exec(QStringLiteral("BEGIN;")));
+        for (int i = 0; i < count; ++i) {
+            QVERIFY(sql.exec(
+                QStringLiteral("INSERT INTO sessions (uuid, person_id, target_uuid, "
+                               "distanceUnits, distance, caliberUnits, caliber, timer, shot_count, "
+                               "sample_rate, position, comments, properties, result) VALUES (?, "
+                               "(SELECT person_id FROM persons LIMIT 1), ?, 1, 10.0, 6, 4.5, ?, "
+                               "0, 100, 3, '', x'00', 0);"),
+                {QStringLiteral("{%1-0000-4000-8000-000000000000}").arg(i, 8, 16, QLatin1Char('0')),
+                 targetUuid, start + qint64(i) * 1000}));
+        }
+        QVERIFY(sql.exec(QStringLiteral("COMMIT;")));
+    }
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    const QByteArray before = fileBytes(mainFile);
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    stepTo(storage, Storage::JobImportOpenSecondaryStorage);
+    storage._jobTimer();
+    QVERIFY(storage.jobStorage());
+    QList<int> slices;
+    int listed = storage.jobStorage()->sessionList()->count();
+    while (storage.jobStorage() && storage.jobStorage()->listingSessions()) {
+        storage._jobTimer();
+        const int now = storage.jobSessionList()->count();
+        slices.append(now - listed);
+        listed = now;
+    }
+    QCOMPARE(listed, count);
+    QCOMPARE(storage.jobTotal(), 1 + count);
+    QVERIFY2(slices.size() >= 4, qPrintable(QString::number(slices.size())));
+    for (const int slice : qAsConst(slices))
+        QVERIFY2(slice <= Storage::sessionsPerListingSlice, qPrintable(QString::number(slice)));
+    storage.jobCancel();
+    QCOMPARE(fileBytes(mainFile), before);
+    QCOMPARE(leftInTemp(), QStringList());
+}
+
+// Each step of an import is a slice: the copy of a large file, the checks of a long practice and
+// the writing of its traces each take several ticks.
+void TestStorageJobs::importStagesSpanSeveralTicks()
+{
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    const QString staged = QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id<0;");
+
+    // 20 MB that are no document: copied a slice a tick, then refused.
+    const QString large = freshPath(QStringLiteral("large.velko-tarno"));
+    QVERIFY(writeFile(large, QByteArray(20 << 20, 'x')));
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(large)));
+    stepTo(storage, Storage::JobImportCopyToTemp);
+    int copying = 0;
+    while (storage.jobStage() == Storage::JobImportCopyToTemp) {
+        storage._jobTimer();
+        ++copying;
+    }
+    QVERIFY2(copying >= 3, qPrintable(QString::number(copying)));
+    QVERIFY(finish(storage));
+
+    // A practice of 3,000 aimings.
+    const QString document =
+        practiceDocument(QFileInfo(freshPath(QStringLiteral("x"))).absolutePath(), QString(), 2);
+    QVERIFY(!document.isEmpty());
+    QVERIFY(addRows(document, 3000, 3000));
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    stepTo(storage, Storage::JobImportOpenSecondaryStorage);
+    while (!storage.jobStorage() || storage.jobStorage()->listingSessions())
+        storage._jobTimer();
+    int checking = 0;
+    while (storage.jobStage() == Storage::JobImportOpenSecondaryStorage) {
+        storage._jobTimer();
+        ++checking;
+    }
+    QVERIFY2(checking >= 3, qPrintable(QString::number(checking)));
+    QCOMPARE(int(storage.jobStage()), int(Storage::JobImportCopySession));
+    int staging = 0;
+    int stagedBefore = 0;
+    while (storage.jobStage() == Storage::JobImportCopySession) {
+        storage._jobTimer();
+        const int now = Sql(mainFile).value(staged).toInt();
+        if (now > stagedBefore)
+            ++staging;
+        stagedBefore = now;
+    }
+    QVERIFY2(staging >= 3, qPrintable(QString::number(staging)));
+    QVERIFY(finish(storage));
+    QCOMPARE(storage.sessionList()->count(), 1);
+    QCOMPARE(storage.sessionList()->at(0)->summaryShotCount(), 3000 + 6);
+}
+
+// A range opens the stored practice while the import of a later state of it runs: the import
+// leaves it as it is, says so, and takes back what it wrote of it.
+void TestStorageJobs::sessionOpenedMeanwhileIsNotOverwritten()
+{
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    Session *stored = practiceState(storage, QString(), QStringLiteral("Anna"), 1);
+    QVERIFY(stored);
+    stored->unload();
+    const QString document = practiceDocument(
+        QFileInfo(freshPath(QStringLiteral("x"))).absolutePath(), stored->uuid(), 2);
+    QVERIFY(!document.isEmpty());
+    QVERIFY(addRows(document, 3000, 3000));
+    const QVariantList rowsBefore = rowCounts(mainFile);
+
+    QSignalSpy warnings(&storage, &Storage::warning);
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    const QString staged = QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id<0;");
+    while (storage.jobInProgress() && Sql(mainFile).value(staged).toInt() == 0)
+        storage._jobTimer();
+    QVERIFY(storage.jobInProgress());
+    // The range opens it.
+    QObject range;
+    QVERIFY(storage.sessionFetchMore(stored));
+    storage.holdSession(&range, stored);
+    QVERIFY(finish(storage));
+
+    QCOMPARE(stringArguments(warnings),
+             QStringList{QStringLiteral("The session of %1 (%2) in %3 is open in a range and was "
+                                        "not completed.")
+                             .arg(Storage::sessionDateText(*stored),
+                                  Storage::sessionTargetText(*stored), document)});
+    QCOMPARE(rowCounts(mainFile), rowsBefore);
+    QCOMPARE(stored->shotList()->count(), 4);
+    QCOMPARE(Sql(mainFile).value(staged), QVariant(0));
 }
 
 namespace {
