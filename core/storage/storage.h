@@ -231,8 +231,9 @@ public:
             return failure.isEmpty() && conflicts == 0 && inUse == 0 && !unfinished;
         }
     };
-    // The lines that tell the user what became of a document, naming it by `name`.
-    static QStringList reportLines(const DocumentReport &report, const QString &name);
+    // The lines that tell the user what became of a document, naming it by `fileName` (set
+    // apart with the quotes of the user's language).
+    static QStringList reportLines(const DocumentReport &report, const QString &fileName);
     // Whether an import tells the event log (info, warning, error) what became of each document
     // and session, or leaves that to its caller, who has the reports.
     enum class ImportLog { Told, Quiet };

@@ -4,6 +4,7 @@
 
 #include "storage/storage.h"
 
+#include "filenametext.h"
 #include "storage/storagejob.h"
 
 bool Storage::deleteSessions(QList<Session *> sessions, QList<Shooter *> shooters)
@@ -66,8 +67,9 @@ QQmlObjectListModel<Shooter> *Storage::jobShooterList() const
     return m_job->shooterList();
 }
 
-QStringList Storage::reportLines(const DocumentReport &report, const QString &name)
+QStringList Storage::reportLines(const DocumentReport &report, const QString &fileName)
 {
+    const QString name = FileNameText::quoted(fileName);
     QStringList lines;
     if (!report.failure.isEmpty())
         lines.append(QString(report.failure).arg(name));

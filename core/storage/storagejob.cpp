@@ -4,6 +4,7 @@
 
 #include "storage/storagejob.h"
 
+#include "filenametext.h"
 #include "records/session.h"
 #include "records/shooter.h"
 #include "records/shot.h"
@@ -18,6 +19,7 @@
 #include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStorageInfo>
 #include <QtEndian>
 
 #include <cerrno>
@@ -618,10 +620,15 @@ bool StorageJob::importCopyToTemp()
         m_documentDone = m_done;
         m_copied = 0;
         m_copySource = std::make_unique<QFile>();
+        if (!openCopySource(m_path, *m_copySource)) {
+            importCopyFailed();
+            return true;
+        }
         // Named after this program's process, so that a later start knows whether it is gone.
         const QString owner =
             QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-');
-        if (!makeTempFile(copyFolder(), owner) || !openCopySource(m_path, *m_copySource)) {
+        // A document that does not fit in the room left is not begun.
+        if (!roomForCopy() || !makeTempFile(copyFolder(), owner)) {
             importCopyFailed();
             return true;
         }
@@ -633,21 +640,32 @@ bool StorageJob::importCopyToTemp()
     }
     if (!m_copySource->atEnd())
         return true;
-    const bool complete = file->flush() && m_copied == m_copySource->size();
-    file->close();
-    m_copySource.reset();
-    if (!complete) {
+    if (!file->flush() || m_copied != m_copySource->size()) {
         importCopyFailed();
         return true;
     }
+    file->close();
+    m_copySource.reset();
     setStage(Storage::JobImportOpenSecondaryStorage);
     return true;
 }
 
+bool StorageJob::roomForCopy() const
+{
+    const qint64 available = QStorageInfo(copyFolder()).bytesAvailable();
+    return available < 0 || !m_copySource || available >= m_copySource->size() - m_copied;
+}
+
+// A document that can be read, but that the temporary folder has no room to copy, is told as
+// such, not as one that cannot be read.
 void StorageJob::importCopyFailed()
 {
+    const bool noRoom = m_copySource && m_copySource->isOpen() && !roomForCopy();
     m_copySource.reset();
-    importFileFailed(ImportFailure::Unreadable);
+    if (noRoom)
+        importFileFailed(ImportFailure::NoRoomToCopy, QDir::toNativeSeparators(QDir::tempPath()));
+    else
+        importFileFailed(ImportFailure::Unreadable);
 }
 
 // Told from a copy's first bytes: SQLite's header says whether the file is a database at all, and
@@ -725,12 +743,17 @@ void StorageJob::importFileFailed(ImportFailure reason, const QString &detail)
     case ImportFailure::RepeatedShot:
         text = Storage::tr("%1 is damaged: a practice in it holds the same shot twice.");
         break;
+    case ImportFailure::NoRoomToCopy:
+        // The temporary folder.
+        text = Storage::tr("%1 could not be copied for the import: there is no room left in %2.")
+                   .arg(QStringLiteral("%1"), FileNameText::quoted(detail));
+        break;
     }
     report().failure = text;
     report().storeRefused = reason == ImportFailure::NotStored;
     setStage(Storage::JobImportCleanup);
     setErrors(m_errors + 1);
-    tell(&Storage::error, text.arg(m_path));
+    tell(&Storage::error, text.arg(FileNameText::quoted(m_path)));
 }
 
 // A line of the event log about a document or one of its sessions, unless the caller asked for
@@ -960,19 +983,19 @@ bool StorageJob::importStartCompleting()
             ++report().present;
             tell(&Storage::info,
                  Storage::tr("The session of %1 (%2) in %3 is already in the training database.")
-                     .arg(date, target, m_path));
+                     .arg(date, target, FileNameText::quoted(m_path)));
         } else if (relation == SessionImport::Relation::Later) {
             ++report().inUse;
             tell(&Storage::warning,
                  Storage::tr("The session of %1 (%2) in %3 is open in a range and was not "
                              "completed.")
-                     .arg(date, target, m_path));
+                     .arg(date, target, FileNameText::quoted(m_path)));
         } else {
             ++report().conflicts;
             tell(&Storage::warning,
                  Storage::tr("The session of %1 (%2) in %3 differs from the one in the training "
                              "database, which was kept.")
-                     .arg(date, target, m_path));
+                     .arg(date, target, FileNameText::quoted(m_path)));
         }
     } else {
         // The stored session went meanwhile.
@@ -1016,7 +1039,8 @@ void StorageJob::importCommitSession()
         tell(&Storage::info,
              Storage::tr("The session of %1 (%2) in %3 was completed with the shots that the "
                          "training database lacked.")
-                 .arg(Storage::sessionDateText(*mine), Storage::sessionTargetText(*mine), m_path));
+                 .arg(Storage::sessionDateText(*mine), Storage::sessionTargetText(*mine),
+                      FileNameText::quoted(m_path)));
     } else {
         m_importedUuids.append(theirs->uuid());
         for (int i = shootersBefore; i < shooters->count(); ++i)

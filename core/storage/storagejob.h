@@ -98,7 +98,8 @@ private:
         UnknownTarget,
         TooManyTraces,
         TooManyShots,
-        RepeatedShot
+        RepeatedShot,
+        NoRoomToCopy
     };
 
     bool enqueue(const QUrl &url);
@@ -126,6 +127,8 @@ private:
     static void removeLeftCopies();
     void deleteDocumentAndTempFile();
     bool importCopyToTemp();
+    // Whether the temporary folder has room for what is left to copy of the document.
+    bool roomForCopy() const;
     void importCopyFailed();
     bool importOpen();
     bool importListSessions();

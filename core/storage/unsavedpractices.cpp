@@ -1,5 +1,6 @@
 #include "storage/unsavedpractices.h"
 
+#include "filenametext.h"
 #include "settings.h"
 #include "storage/storage.h"
 
@@ -116,7 +117,7 @@ QString UnsavedPractices::keep()
             tr("%n practice session(s) could not be saved in the training database. They were "
                "saved as %1 and are restored from there at the next start.",
                nullptr, unsaved.size())
-                .arg(QDir::toNativeSeparators(path));
+                .arg(FileNameText::quoted(QDir::toNativeSeparators(path)));
         qCWarning(lcUp).noquote() << text;
         emit error(text);
         return path;
@@ -205,21 +206,29 @@ bool UnsavedPractices::unchanged(const Record &record)
     return identify(record.path, now) && now.size == record.size && now.hash == record.hash;
 }
 
-QStringList UnsavedPractices::ownDocuments()
+QStringList UnsavedPractices::ownDocuments(QStringList &changed)
 {
     adoptEarlierRecords();
+    changed.clear();
     QStringList paths;
     QList<Record> kept;
     const QList<Record> records = readRecords();
     for (const Record &record : records) {
-        // A file that went, or that is no longer what the program wrote, is not its own.
-        if (!unchanged(record)) {
-            qCInfo(lcUp) << "no longer the program's own document:" << record.path;
+        // A file that went is forgotten; one that is no longer what the program wrote is not
+        // restored, but remembered, so that it is named for what it is while it is there.
+        if (!QFileInfo(record.path).isFile()) {
+            qCInfo(lcUp) << "the program's document is gone:" << record.path;
             continue;
         }
         kept.append(record);
-        if (!paths.contains(record.path))
+        if (paths.contains(record.path) || changed.contains(record.path))
+            continue;
+        if (unchanged(record)) {
             paths.append(record.path);
+        } else {
+            qCInfo(lcUp) << "the program's document changed:" << record.path;
+            changed.append(record.path);
+        }
     }
     if (kept.size() != records.size())
         writeRecords(kept);
@@ -236,16 +245,23 @@ QStringList UnsavedPractices::documents() const
     return paths;
 }
 
-QStringList UnsavedPractices::unknownDocuments(const QStringList &own) const
+QStringList UnsavedPractices::unknownDocuments(const QStringList &remembered) const
 {
     const QString extension = m_storage ? m_storage->exportFileExtension() : defaultExtension;
-    const QDir beside(QFileInfo(Storage::mainStoreFileName()).absolutePath());
+    // The two folders where the program writes its documents.
+    const QStringList folders{QFileInfo(Storage::mainStoreFileName()).absolutePath(),
+                              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)};
     QStringList paths;
-    for (const QFileInfo &info :
-         beside.entryInfoList({QStringLiteral("*.") + extension}, QDir::Files, QDir::Name)) {
-        const QString path = info.absoluteFilePath();
-        if (!own.contains(path) && nameStamp.match(info.completeBaseName()).hasMatch())
-            paths.append(path);
+    for (const QString &folder : folders) {
+        if (folder.isEmpty())
+            continue;
+        for (const QFileInfo &info : QDir(folder).entryInfoList({QStringLiteral("*.") + extension},
+                                                                QDir::Files, QDir::Name)) {
+            const QString path = info.absoluteFilePath();
+            if (!remembered.contains(path) && !paths.contains(path) &&
+                nameStamp.match(info.completeBaseName()).hasMatch())
+                paths.append(path);
+        }
     }
     return paths;
 }
@@ -298,22 +314,36 @@ void UnsavedPractices::restore()
         m_waiting.start();
         return;
     }
-    const QStringList documents = ownDocuments();
-    const QStringList unknown = unknownDocuments(documents);
-    if (documents.isEmpty() && unknown.isEmpty())
+    QStringList changed;
+    const QStringList documents = ownDocuments(changed);
+    const QStringList unknown = unknownDocuments(documents + changed);
+    if (documents.isEmpty() && unknown.isEmpty() && changed.isEmpty())
         return;
     m_toldNow.clear();
 
     for (const QString &path : unknown) {
         const QFileInfo info(path);
-        tell(
-            path,
-            joinSentences({tr("%1 in %2 was not written by this version of the program and is "
-                              "not restored by itself.")
-                               .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath())),
-                           tr("If it holds practices that are missing, import it from "
-                              "\"Open recent sessions\".")}),
-            true);
+        tell(path,
+             joinSentences(
+                 {tr("%1 in %2 was not written by this version of the program and is "
+                     "not restored by itself.")
+                      .arg(FileNameText::quoted(info.fileName()),
+                           FileNameText::quoted(QDir::toNativeSeparators(info.absolutePath()))),
+                  tr("If it holds practices that are missing, import it from "
+                     "\"Open recent sessions\".")}),
+             true);
+    }
+    for (const QString &path : changed) {
+        const QFileInfo info(path);
+        tell(path,
+             joinSentences(
+                 {tr("%1 in %2 has changed since the program wrote it and is not restored by "
+                     "itself.")
+                      .arg(FileNameText::quoted(info.fileName()),
+                           FileNameText::quoted(QDir::toNativeSeparators(info.absolutePath()))),
+                  tr("If it holds practices that are missing, import it from "
+                     "\"Open recent sessions\".")}),
+             true);
     }
 
     // A user's job first; a store that refuses writes is asked again later.
@@ -329,8 +359,8 @@ void UnsavedPractices::restore()
             tell(path,
                  tr("%1 is restored into the training database as soon as the database accepts "
                     "writes (now: %2). Until then it stays in %3.")
-                     .arg(info.fileName(), m_storage->lastWriteError(),
-                          QDir::toNativeSeparators(info.absolutePath())),
+                     .arg(FileNameText::quoted(info.fileName()), m_storage->lastWriteError(),
+                          FileNameText::quoted(QDir::toNativeSeparators(info.absolutePath()))),
                  true);
         }
     } else {
@@ -368,7 +398,8 @@ bool UnsavedPractices::takeReports(const QStringList &documents,
     const auto stays = [](const QString &path) {
         const QFileInfo info(path);
         return tr("%1 stays in %2 until it is restored or you delete it.")
-            .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath()));
+            .arg(FileNameText::quoted(info.fileName()),
+                 FileNameText::quoted(QDir::toNativeSeparators(info.absolutePath())));
     };
     // A document that the import did not get through (a job of the user's went first) is tried
     // again, and nothing is told of it yet.
@@ -386,7 +417,7 @@ bool UnsavedPractices::takeReports(const QStringList &documents,
             QStringList text{tr("%n practice session(s) that could not be saved before were "
                                 "restored from %1.",
                                 nullptr, sessions)
-                                 .arg(native)};
+                                 .arg(FileNameText::quoted(native))};
             if (QFile::remove(report.path))
                 forget(report.path);
             else

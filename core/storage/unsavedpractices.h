@@ -20,10 +20,12 @@ class Session;
 // takes writes.
 //
 // Only documents that this class wrote are restored: each is remembered in the settings, with
-// its size and a hash of its content, when it is written. A user's own document in the same
-// folder, one that only bears such a name, or a copy of one of the program's under another name,
-// is never imported and never removed. Unremembered files named as this program names them
-// (such as those of an earlier version) are named in the message and left where they are.
+// its size and a hash of its content, when it is written, until it is restored or gone. A user's
+// own document in the same folders, one that only bears such a name, or a copy of one of the
+// program's under another name, is never imported and never removed. The program's own documents
+// that changed since it wrote them, and unremembered files in either folder named as this program
+// names them (such as those of an earlier version), are named in the message and left where they
+// are.
 class UnsavedPractices : public QObject
 {
     Q_OBJECT
@@ -100,10 +102,12 @@ private:
     static bool unchanged(const Record &record);
     // Documents that an earlier version remembered by their path alone become records.
     static void adoptEarlierRecords();
-    // The remembered documents that are there, unchanged; the records of the others are dropped.
-    QStringList ownDocuments();
-    // Files beside the store named as this program names its documents, that it did not write.
-    QStringList unknownDocuments(const QStringList &own) const;
+    // The remembered documents that are there as the program wrote them; those that changed
+    // since go into `changed`. The records of documents that are gone are dropped.
+    QStringList ownDocuments(QStringList &changed);
+    // Files beside the store and in the documents folder named as this program names its
+    // documents, that it does not remember.
+    QStringList unknownDocuments(const QStringList &remembered) const;
     static void forget(const QString &path);
     // A line about a document for the message and the log, unless it was told already.
     void tell(const QString &path, const QString &text, bool problem);

@@ -1199,6 +1199,10 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
         <translation>Soubor %1 obsahuje trénink na terč, který tento program nezná (%2).</translation>
     </message>
+    <message>
+        <source>%1 could not be copied for the import: there is no room left in %2.</source>
+        <translation>Soubor %1 nelze pro import zkopírovat: ve složce %2 už není místo.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>
@@ -1292,6 +1296,10 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
     <message>
         <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
         <translation>Pokud obsahuje chybějící tréninky, importujte jej v části „Otevřít nedávné tréninky“.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 has changed since the program wrote it and is not restored by itself.</source>
+        <translation>Soubor %1 ve složce %2 se od chvíle, kdy jej program zapsal, změnil, a proto nebude obnoven automaticky.</translation>
     </message>
 </context>
 <context>

@@ -1190,6 +1190,10 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
         <translation>El archivo %1 contiene un entrenamiento en una diana que este programa no conoce (%2).</translation>
     </message>
+    <message>
+        <source>%1 could not be copied for the import: there is no room left in %2.</source>
+        <translation>No se puede copiar el archivo %1 para importarlo: no queda espacio en %2.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>
@@ -1280,6 +1284,10 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
     <message>
         <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
         <translation>Si contiene entrenamientos que faltan, impórtelo desde «Abrir entrenamientos recientes».</translation>
+    </message>
+    <message>
+        <source>%1 in %2 has changed since the program wrote it and is not restored by itself.</source>
+        <translation>El archivo %1 de %2 ha cambiado desde que el programa lo escribió y no se restaura automáticamente.</translation>
     </message>
 </context>
 <context>

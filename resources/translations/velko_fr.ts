@@ -1190,6 +1190,10 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
         <translation>Le fichier %1 contient un entraînement sur une cible que ce logiciel ne connaît pas (%2).</translation>
     </message>
+    <message>
+        <source>%1 could not be copied for the import: there is no room left in %2.</source>
+        <translation>Le fichier %1 n’a pas pu être copié pour l’importation : il n’y a plus de place dans %2.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>
@@ -1280,6 +1284,10 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
     <message>
         <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
         <translation>S&apos;il contient des entraînements manquants, importez-le depuis « Ouvrir les entraînements récents ».</translation>
+    </message>
+    <message>
+        <source>%1 in %2 has changed since the program wrote it and is not restored by itself.</source>
+        <translation>Le fichier %1 dans %2 a été modifié depuis que le programme l’a écrit et n’est pas restauré automatiquement.</translation>
     </message>
 </context>
 <context>

@@ -1181,6 +1181,10 @@ You need to restart practice session(s) to apply the change.</source>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
         <translation>ファイル %1 には、このソフトウェアが知らない標的（%2）での練習が含まれています。</translation>
     </message>
+    <message>
+        <source>%1 could not be copied for the import: there is no room left in %2.</source>
+        <translation>インポートのためにファイル %1 をコピーできませんでした：%2 に空き容量がありません。</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>
@@ -1268,6 +1272,10 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
         <translation>足りない練習が含まれている場合は、「最近の練習を開く」からインポートしてください。</translation>
+    </message>
+    <message>
+        <source>%1 in %2 has changed since the program wrote it and is not restored by itself.</source>
+        <translation>%2 にあるファイル %1 はプログラムが書き込んだ後に変更されたため、自動的には復元されません。</translation>
     </message>
 </context>
 <context>

@@ -1199,6 +1199,10 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
         <translation>Plik %1 zawiera trening na tarczy, której ten program nie zna (%2).</translation>
     </message>
+    <message>
+        <source>%1 could not be copied for the import: there is no room left in %2.</source>
+        <translation>Nie można skopiować pliku %1 do importu: w folderze %2 nie ma już miejsca.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>
@@ -1292,6 +1296,10 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
     <message>
         <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
         <translation>Jeśli zawiera brakujące treningi, zaimportuj go w „Otwórz ostatnie treningi”.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 has changed since the program wrote it and is not restored by itself.</source>
+        <translation>Plik %1 w folderze %2 został zmieniony, odkąd zapisał go program, i nie zostanie przywrócony automatycznie.</translation>
     </message>
 </context>
 <context>

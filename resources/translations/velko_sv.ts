@@ -1190,6 +1190,10 @@ Starta om träningarna för att ändringen ska gälla.</translation>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
         <translation>Filen %1 innehåller en träning på en tavla som det här programmet inte känner till (%2).</translation>
     </message>
+    <message>
+        <source>%1 could not be copied for the import: there is no room left in %2.</source>
+        <translation>Filen %1 kunde inte kopieras för importen: det finns inget utrymme kvar i %2.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>
@@ -1280,6 +1284,10 @@ Starta om träningarna för att ändringen ska gälla.</translation>
     <message>
         <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
         <translation>Om den innehåller träningar som saknas kan du importera den från ”Öppna senaste träningar”.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 has changed since the program wrote it and is not restored by itself.</source>
+        <translation>Filen %1 i %2 har ändrats sedan programmet skrev den och återställs inte automatiskt.</translation>
     </message>
 </context>
 <context>

@@ -1181,6 +1181,10 @@ You need to restart practice session(s) to apply the change.</source>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
         <translation>文件 %1 包含一次在本软件不认识的靶纸（%2）上的练习。</translation>
     </message>
+    <message>
+        <source>%1 could not be copied for the import: there is no room left in %2.</source>
+        <translation>无法复制文件 %1 以进行导入：%2 中已没有剩余空间。</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>
@@ -1268,6 +1272,10 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
         <translation>如果其中有缺失的练习，请通过“打开最近的练习”导入。</translation>
+    </message>
+    <message>
+        <source>%1 in %2 has changed since the program wrote it and is not restored by itself.</source>
+        <translation>%2 中的文件 %1 在程序写入后已被修改，不会自动恢复。</translation>
     </message>
 </context>
 <context>

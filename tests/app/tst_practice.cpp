@@ -27,6 +27,12 @@
 
 #include <unistd.h>
 
+// A file's name or path as the messages set it apart (the English quotes).
+static QString quoted(const QString &name)
+{
+    return QStringLiteral("\u201C%1\u201D").arg(name);
+}
+
 // The application's training store refusing writes, in one of the ways a user's store does,
 // until lift() (the store's owner grants writes again, the other program lets go of its lock,
 // disk space is freed, the damage is mended).
@@ -332,7 +338,8 @@ private:
     {
         QString document;
         QStringList errors;
-        const QRegularExpression savedAs(QStringLiteral("saved as (.+\\.velko-tarno) and"));
+        const QRegularExpression savedAs(
+            QStringLiteral("saved as \u201C(.+\\.velko-tarno)\u201D and"));
         for (EventLogItem *item : m_app->log()->itemList()->items()) {
             if (item->level() == EventLogItem::Error)
                 errors.append(item->message());
@@ -506,7 +513,7 @@ private Q_SLOTS:
         const QString restored =
             QStringLiteral("1 practice session that could not be saved before was restored from "
                            "%1.")
-                .arg(QDir::toNativeSeparators(document));
+                .arg(quoted(QDir::toNativeSeparators(document)));
         QCOMPARE(m_app->recoveryMessage(), restored);
         QVERIFY(logged(EventLogItem::Info, restored));
         m_app.reset();
@@ -633,11 +640,11 @@ private Q_SLOTS:
             file.write("notes of the season, not a practice");
         }
         const QString told =
-            QStringLiteral("Unsaved practice 2026-12-14 21-30-05.velko-tarno in %1 was not "
+            QStringLiteral("\u201CUnsaved practice 2026-12-14 21-30-05.velko-tarno\u201D in %1 was not "
                            "written by this version of the program and is not restored by "
                            "itself. If it holds practices that are missing, import it from "
                            "\"Open recent sessions\".")
-                .arg(QDir::toNativeSeparators(folder.path()));
+                .arg(quoted(QDir::toNativeSeparators(folder.path())));
         for (int start = 0; start < 2; ++start) {
             m_app = std::make_unique<AppData>(nullptr, AppData::DeviceBus::Simulated);
             QTRY_COMPARE(m_app->storage()->state(), Storage::opened);
@@ -680,7 +687,8 @@ private Q_SLOTS:
                  QStringLiteral("%1 is restored into the training database as soon as the "
                                 "database accepts writes (now: the database is in use by another program). Until then it "
                                 "stays in %2.")
-                     .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath())));
+                     .arg(quoted(info.fileName()),
+                          quoted(QDir::toNativeSeparators(info.absolutePath()))));
         QVERIFY(QFileInfo::exists(document));
         QCOMPARE(storedShotCount(uuid), -1);
 
@@ -689,7 +697,7 @@ private Q_SLOTS:
         QCOMPARE(m_app->recoveryMessage(),
                  QStringLiteral("1 practice session that could not be saved before was restored "
                                 "from %1.")
-                     .arg(QDir::toNativeSeparators(document)));
+                     .arg(quoted(QDir::toNativeSeparators(document))));
         m_app.reset();
         checkStored(uuid, breaches);
     }

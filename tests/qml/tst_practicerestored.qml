@@ -117,7 +117,7 @@ Item {
             tryCompare(popup, "opened", true)
             var label = find("recoveryLabel")
             compare(label.text, "1 practice session(s) that could not be saved before were "
-                    + "restored from " + path + ".")
+                    + "restored from \u201C" + path + "\u201D.")
             verify(Util.isShown(label))
             var button = find("recoveryButton")
             compare(button.text, "OK")
@@ -175,8 +175,8 @@ Item {
             var popup = find("recoveryPopup")
             tryCompare(popup, "opened", true)
             compare(find("recoveryLabel").text,
-                    "Unsaved practice 2026-12-14 21-30-05.velko-tarno in " + folder
-                    + " was not written by this version of the program and is not restored by "
+                    "\u201CUnsaved practice 2026-12-14 21-30-05.velko-tarno\u201D in \u201C" + folder
+                    + "\u201D was not written by this version of the program and is not restored by "
                     + "itself. If it holds practices that are missing, import it from "
                     + "\"Open recent sessions\".")
             save("practice_restore_stays.png")

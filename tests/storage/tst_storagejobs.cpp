@@ -120,7 +120,13 @@ QVariantList rowCounts(const QString &file)
     return counts;
 }
 
-// Runs the job with its own 10 ms timer until it ends.
+// A file's name or path as the messages set it apart (the English quotes).
+QString quoted(const QString &name)
+{
+    return QStringLiteral("\u201C%1\u201D").arg(name);
+}
+
+// Runs the job with its own timer until it ends.
 bool finish(Storage &storage)
 {
     return QTest::qWaitFor([&] { return !storage.jobInProgress(); }, 60000);
@@ -269,8 +275,50 @@ private Q_SLOTS:
     void sessionOpenedMeanwhileIsNotOverwritten();
     void fullDiskFindsRoomWithoutLeftovers();
     void importThatFillsTheDisk();
+    void noRoomToCopyTheDocument();
 
 private:
+    // The small file system (of `megabytes`) that this run has to itself, when it is the child
+    // that runs `function` there, in a mount namespace of its own. Otherwise empty: the child is
+    // run, and the test fails when it failed (or skips where no file system can be mounted).
+    QString onASmallDisk(const QString &function, int megabytes)
+    {
+        const QString smallDisk = qEnvironmentVariable("VELKO_SMALL_DISK");
+        if (!smallDisk.isEmpty())
+            return smallDisk;
+        if (QProcess::execute(QStringLiteral("unshare"),
+                              {QStringLiteral("-rm"), QStringLiteral("true")}) != 0) {
+            QTest::qSkip("no mount namespace of its own can be made here (unshare -rm)",
+                         __FILE__, __LINE__);
+            return QString();
+        }
+        const QString mountPoint = freshPath(QStringLiteral("disk"));
+        if (!QDir().mkpath(mountPoint)) {
+            QTest::qFail("no folder for the file system", __FILE__, __LINE__);
+            return QString();
+        }
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QStringLiteral("unshare"),
+                    {QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"),
+                     QStringLiteral("mount -t tmpfs -o size=%1m tmpfs \"$0\" || exit 77; "
+                                    "VELKO_SMALL_DISK=\"$0\" exec \"$@\"")
+                         .arg(megabytes),
+                     mountPoint, QCoreApplication::applicationFilePath(), function});
+        if (!child.waitForFinished(600000)) {
+            QTest::qFail("the child did not end", __FILE__, __LINE__);
+            return QString();
+        }
+        const QByteArray output = child.readAll();
+        if (child.exitCode() == 77) {
+            QTest::qSkip("no file system can be mounted here", __FILE__, __LINE__);
+            return QString();
+        }
+        if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+            QTest::qFail(output.constData(), __FILE__, __LINE__);
+        return QString();
+    }
+
     // What is in the temporary folder and in the folder of the import's copies.
     QStringList leftInTemp() const
     {
@@ -389,7 +437,8 @@ void TestStorageJobs::exportThenImportRoundTrip()
     QCOMPARE(errors.count(), 0);
     // The summary names the document and what came in.
     QCOMPARE(stringArguments(importConfirms),
-             QStringList{QFileInfo(document).fileName() + QStringLiteral(": 2 session(s) imported.")});
+             QStringList{quoted(QFileInfo(document).fileName()) +
+                         QStringLiteral(": 2 session(s) imported.")});
     QCOMPARE(intArguments(importStages),
              (QList<int>{Storage::JobImportDequeue, Storage::JobImportUpdateUi,
                          Storage::JobImportCopyToTemp, Storage::JobImportOpenSecondaryStorage,
@@ -485,7 +534,7 @@ void TestStorageJobs::importOfKnownSessionsWritesNothing()
     QCOMPARE(errors.count(), 0);
     // Nothing silent: the document's sessions are already there.
     QCOMPARE(stringArguments(confirms),
-             QStringList{QStringLiteral("same.velko-tarno: 2 session(s) already in the training "
+             QStringList{QStringLiteral("\u201Csame.velko-tarno\u201D: 2 session(s) already in the training "
                                         "database.")});
     QCOMPARE(intArguments(totals), (QList<int>{1, 3, 0}));
     QCOMPARE(intArguments(done), (QList<int>{1, 2, 3, 0}));
@@ -694,13 +743,13 @@ void TestStorageJobs::importOfAStoredPractice()
     QStringList expectedTold;
     for (const QString &text : told)
         expectedTold.append(text.arg(Storage::sessionDateText(*stored),
-                                     Storage::sessionTargetText(*stored), document));
+                                     Storage::sessionTargetText(*stored), quoted(document)));
     QCOMPARE(stringArguments(infos) + stringArguments(warnings), expectedTold);
     QStringList expectedErrors;
     for (const QString &text : errors)
-        expectedErrors.append(text.arg(document));
+        expectedErrors.append(text.arg(quoted(document)));
     QCOMPARE(stringArguments(errorSpy), expectedErrors);
-    QCOMPARE(stringArguments(confirms), QStringList{summary.arg(name)});
+    QCOMPARE(stringArguments(confirms), QStringList{summary.arg(quoted(name))});
     QCOMPARE(fileBytes(document), documentBytes);
     if (unchanged)
         QCOMPARE(fileBytes(mainFile), before);
@@ -827,7 +876,7 @@ void TestStorageJobs::onlyDetailsDiffer()
              QStringList{QStringLiteral("The session of %1 (%2) in %3 differs from the one in the "
                                         "training database, which was kept.")
                              .arg(Storage::sessionDateText(*stored),
-                                  Storage::sessionTargetText(*stored), document)});
+                                  Storage::sessionTargetText(*stored), quoted(document))});
     QCOMPARE(fileBytes(mainFile), before);
 }
 
@@ -986,7 +1035,7 @@ void TestStorageJobs::practicesBeyondWhatTheProgramRecords()
         QCOMPARE(stringArguments(confirms),
                  QStringList{QStringLiteral("%1: 1 session(s) completed with the shots that the "
                                             "training database lacked.")
-                                 .arg(name)});
+                                 .arg(quoted(name))});
         QCOMPARE(stored->summaryShotCount(), Session::maxShots);
         Sql sql(mainFile);
         QCOMPARE(sql.value(QStringLiteral("SELECT COUNT(*) FROM traces;")).toInt(),
@@ -994,9 +1043,10 @@ void TestStorageJobs::practicesBeyondWhatTheProgramRecords()
         QCOMPARE(sql.value(QStringLiteral("SELECT COUNT(*) FROM shots;")).toInt(),
                  Session::maxShots);
     } else {
-        QCOMPARE(stringArguments(errors), QStringList{reason.arg(document)});
+        QCOMPARE(stringArguments(errors), QStringList{reason.arg(quoted(document))});
         QCOMPARE(stringArguments(confirms),
-                 QStringList{QStringLiteral("Unable to import 1 file(s).\n") + reason.arg(name)});
+                 QStringList{QStringLiteral("Unable to import 1 file(s).\n") +
+                             reason.arg(quoted(name))});
         QCOMPARE(fileBytes(mainFile), before);
         QCOMPARE(storage.sessionList()->count(), 1);
         QCOMPARE(stored->summaryShotCount(), 4);
@@ -1130,10 +1180,11 @@ void TestStorageJobs::newerFormatVersion()
     const QString reinstall = QStringLiteral(
         "Please reinstall the latest software for access to saved sessions in a newer format.");
     const QString newer = QStringLiteral("%1 was written by a newer version of the program.");
-    QCOMPARE(stringArguments(errors), QStringList{newer.arg(document)});
+    QCOMPARE(stringArguments(errors), QStringList{newer.arg(quoted(document))});
     QCOMPARE(stringArguments(confirms),
              QStringList{QStringLiteral("Unable to import 1 file(s).\n") +
-                         newer.arg(QStringLiteral("sessions.velko-tarno")) + QLatin1Char('\n') +
+                         newer.arg(quoted(QStringLiteral("sessions.velko-tarno"))) +
+                         QLatin1Char('\n') +
                          reinstall});
     QVERIFY(!storage.jobErrorsUnsupportedFormatVersion());
     QCOMPARE(storage.sessionList()->count(), 0);
@@ -1175,15 +1226,17 @@ void TestStorageJobs::damagedDocumentAmongOthers()
             QCoreApplication::removeTranslator(&translator);
 
         QCOMPARE(stringArguments(errors),
-                 QStringList{QStringLiteral("%1 is not a session document.").arg(second)});
+                 QStringList{QStringLiteral("%1 is not a session document.").arg(quoted(second))});
         // The summary tells of each file, in the order they were chosen.
-        const QString imported = english ? QStringLiteral("\nsessions.velko-tarno: 2 sessions imported.")
-                                         : QStringLiteral("\nsessions.velko-tarno: 2 session(s) imported.");
+        const QString imported =
+            english ? QStringLiteral("\n\u201Csessions.velko-tarno\u201D: 2 sessions imported.")
+                    : QStringLiteral("\n\u201Csessions.velko-tarno\u201D: 2 session(s) imported.");
         QCOMPARE(stringArguments(confirms),
                  QStringList{(english ? QStringLiteral("Unable to import 1 file.")
                                       : QStringLiteral("Unable to import 1 file(s).")) +
                              imported +
-                             QStringLiteral("\nbroken.velko-tarno is not a session document.") +
+                             QStringLiteral("\n\u201Cbroken.velko-tarno\u201D is not a session "
+                                            "document.") +
                              imported});
         QCOMPARE(uuidsOf(storage), QStringList{earlier->uuid()} + firstUuids + thirdUuids);
         QCOMPARE(namesOf(storage), (QStringList{"Boris", "Anna"}));
@@ -1248,10 +1301,11 @@ void TestStorageJobs::importTellsWhyAFileFailed()
     QVERIFY(storage.importFile(QUrl::fromLocalFile(good)));
     QVERIFY(finish(storage));
 
-    QCOMPARE(stringArguments(errors), QStringList{reason.arg(bad)});
+    QCOMPARE(stringArguments(errors), QStringList{reason.arg(quoted(bad))});
     QStringList summary{QStringLiteral("Unable to import 1 file(s)."),
-                        reason.arg(QStringLiteral("chosen.velko-tarno")),
-                        QStringLiteral("sessions.velko-tarno: 2 session(s) imported.")};
+                        reason.arg(quoted(QStringLiteral("chosen.velko-tarno"))),
+                        quoted(QStringLiteral("sessions.velko-tarno")) +
+                            QStringLiteral(": 2 session(s) imported.")};
     if (kind == QLatin1String("newer"))
         summary += QStringLiteral("Please reinstall the latest software for access to saved "
                                   "sessions in a newer format.");
@@ -1388,9 +1442,11 @@ void TestStorageJobs::craftedDocumentsChangeNothing()
     QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
     QVERIFY(finish(storage));
 
-    QCOMPARE(stringArguments(errors), QStringList{QStringLiteral("%1 is damaged.").arg(document)});
+    QCOMPARE(stringArguments(errors),
+             QStringList{QStringLiteral("%1 is damaged.").arg(quoted(document))});
     QCOMPARE(stringArguments(confirms),
-             QStringList{QStringLiteral("Unable to import 1 file(s).\nsessions.velko-tarno is damaged.")});
+             QStringList{QStringLiteral("Unable to import 1 file(s).\n\u201Csessions.velko-tarno\u201D "
+                                        "is damaged.")});
     QCOMPARE(storage.sessionList()->count(), 1);
     QCOMPARE(storage.shooterList()->count(), 1);
     QCOMPARE(fileBytes(mainFile), before);
@@ -1415,10 +1471,10 @@ void TestStorageJobs::laterFailureTakesTheDocumentBack()
     QVERIFY(finish(storage));
     const QString notStored = QStringLiteral("%1 could not be stored in the training database: "
                                              "the database reported an error.");
-    QCOMPARE(stringArguments(errors), QStringList{notStored.arg(document)});
+    QCOMPARE(stringArguments(errors), QStringList{notStored.arg(quoted(document))});
     QCOMPARE(stringArguments(confirms),
              QStringList{QStringLiteral("Unable to import 1 file(s).\n") +
-                         notStored.arg(QStringLiteral("sessions.velko-tarno"))});
+                         notStored.arg(quoted(QStringLiteral("sessions.velko-tarno")))});
     QCOMPARE(storage.sessionList()->count(), 0);
     QCOMPARE(rowCounts(mainFile), (QVariantList{1, 0, 0, 0}));
     QCOMPARE(Sql(mainFile).value(QStringLiteral("SELECT name FROM persons;")).toString(),
@@ -1446,7 +1502,7 @@ void TestStorageJobs::laterFailureKeepsAShooterThatWasThere()
     QCOMPARE(stringArguments(errors),
              QStringList{QStringLiteral("%1 could not be stored in the training database: the "
                                         "database reported an error.")
-                             .arg(document)});
+                             .arg(quoted(document))});
     // Anna's session was written, then the document failed on Boris's.
     QVERIFY(intArguments(done).contains(1));
     QCOMPARE(uuidsOf(storage), QStringList{earlier->uuid()});
@@ -1823,29 +1879,9 @@ void TestStorageJobs::fullDiskFindsRoomWithoutLeftovers()
 // disk has no room for doing so at once, and the store then takes a practice that fits.
 void TestStorageJobs::importThatFillsTheDisk()
 {
-    const QString smallDisk = qEnvironmentVariable("VELKO_SMALL_DISK");
-    if (smallDisk.isEmpty()) {
-        if (QProcess::execute(QStringLiteral("unshare"),
-                              {QStringLiteral("-rm"), QStringLiteral("true")}) != 0)
-            QSKIP("no mount namespace of its own can be made here (unshare -rm)");
-        const QString mountPoint = freshPath(QStringLiteral("disk"));
-        QVERIFY(QDir().mkpath(mountPoint));
-        QProcess child;
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QStringLiteral("unshare"),
-                    {QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"),
-                     QStringLiteral("mount -t tmpfs -o size=3m tmpfs \"$0\" || exit 77; "
-                                    "VELKO_SMALL_DISK=\"$0\" exec \"$@\""),
-                     mountPoint, QCoreApplication::applicationFilePath(),
-                     QStringLiteral("importThatFillsTheDisk")});
-        QVERIFY(child.waitForFinished(600000));
-        const QByteArray output = child.readAll();
-        if (child.exitCode() == 77)
-            QSKIP("no file system can be mounted here");
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-                 output.constData());
+    const QString smallDisk = onASmallDisk(QStringLiteral("importThatFillsTheDisk"), 3);
+    if (smallDisk.isEmpty())
         return;
-    }
 
     const QString mainFile = QDir(smallDisk).filePath(QStringLiteral("main.dat"));
     Storage storage;
@@ -2025,10 +2061,49 @@ void TestStorageJobs::sessionOpenedMeanwhileIsNotOverwritten()
              QStringList{QStringLiteral("The session of %1 (%2) in %3 is open in a range and was "
                                         "not completed.")
                              .arg(Storage::sessionDateText(*stored),
-                                  Storage::sessionTargetText(*stored), document)});
+                                  Storage::sessionTargetText(*stored), quoted(document))});
     QCOMPARE(rowCounts(mainFile), rowsBefore);
     QCOMPARE(stored->shotList()->count(), 4);
     QCOMPARE(Sql(mainFile).value(staged), QVariant(0));
+}
+
+// A temporary folder without room for the document's copy: the import says so, not that the
+// document cannot be read, and nothing of the document is copied.
+void TestStorageJobs::noRoomToCopyTheDocument()
+{
+    const QString smallDisk = onASmallDisk(QStringLiteral("noRoomToCopyTheDocument"), 1);
+    if (smallDisk.isEmpty())
+        return;
+    const QString document = freshPath(QStringLiteral("large practice.velko-tarno"));
+    {
+        Storage source;
+        QVERIFY(source.createConnection(freshPath(QStringLiteral("source.dat")),
+                                        QStringLiteral("source")));
+        Session *session = newSession(source, QStringLiteral("Boris"), start);
+        for (int t = 0; t < 100; ++t)
+            addTrace(session, start + t * 30000, 2000, {100, 1900});
+        QVERIFY(session->write());
+        QVERIFY(source.exportSessionsNow({session}, document));
+    }
+    QVERIFY(QFileInfo(document).size() > 1 << 20);
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    const QByteArray before = fileBytes(mainFile);
+
+    qputenv("TMPDIR", QFile::encodeName(smallDisk));
+    QSignalSpy errors(&storage, &Storage::error);
+    const QList<Storage::DocumentReport> reports = storage.importDocumentsNow({document});
+    qputenv("TMPDIR", QFile::encodeName(m_tempFolder));
+    QCOMPARE(reports.size(), 1);
+    const QString noRoom = QStringLiteral("%1 could not be copied for the import: there is no "
+                                          "room left in %2.");
+    QCOMPARE(reports.first().failure, noRoom.arg(QStringLiteral("%1"), quoted(smallDisk)));
+    QCOMPARE(stringArguments(errors), QStringList{noRoom.arg(quoted(document), quoted(smallDisk))});
+    QCOMPARE(QDir(smallDisk).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(filesIn(QDir(smallDisk).filePath(QFileInfo(StorageJob::copyFolder()).fileName())),
+             QStringList());
+    QCOMPARE(fileBytes(mainFile), before);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "storagefixture.h"
 
 #include "appresources.h"
+#include "filenametext.h"
 #include "settings.h"
 #include "storage/unsavedpractices.h"
 
@@ -51,6 +52,21 @@ int storedShots(const QString &uuid)
                {uuid})
         .toInt();
 }
+
+// A file's name or path as the messages set it apart (the English quotes).
+QString quoted(const QString &name)
+{
+    return QStringLiteral("\u201C%1\u201D").arg(name);
+}
+
+const QString notWritten =
+    QStringLiteral("%1 in %2 was not written by this version of the program and is not restored "
+                   "by itself. If it holds practices that are missing, import it from \"Open "
+                   "recent sessions\".");
+const QString changedSince =
+    QStringLiteral("%1 in %2 has changed since the program wrote it and is not restored by "
+                   "itself. If it holds practices that are missing, import it from \"Open recent "
+                   "sessions\".");
 
 bool copyFile(const QString &from, const QString &to)
 {
@@ -223,22 +239,23 @@ private Q_SLOTS:
     // Beside the program's own document, a document of the user's in the store's folder: the
     // start restores the program's document and removes it, and leaves the user's as it is, its
     // sessions out of the store. One named as the program names its documents is named in the
-    // message, so that the user knows it is there.
+    // message, so that the user knows it is there; one in the place of the program's own is
+    // named as changed since the program wrote it.
     void onlyTheProgramsOwnDocumentsAreRestored_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("named");
-        QTest::newRow("a name of the user's") << "backup" << false;
-        QTest::newRow("a name like the program's own") << "program's name" << true;
-        QTest::newRow("a copy of the program's own under another name") << "copy" << false;
+        QTest::addColumn<QString>("named");
+        QTest::newRow("a name of the user's") << "backup" << QString();
+        QTest::newRow("a name like the program's own") << "program's name" << notWritten;
+        QTest::newRow("a copy of the program's own under another name") << "copy" << QString();
         QTest::newRow("the user's document put in place of the program's own")
-            << "replaced" << true;
-        QTest::newRow("the program's own copied elsewhere and back") << "copied back" << false;
+            << "replaced" << changedSince;
+        QTest::newRow("the program's own copied elsewhere and back") << "copied back" << QString();
     }
     void onlyTheProgramsOwnDocumentsAreRestored()
     {
         QFETCH(QString, kind);
-        QFETCH(bool, named);
+        QFETCH(QString, named);
         Session *kept = practice(QStringLiteral("Anna"), start, false);
         QVERIFY(kept);
         QString own;
@@ -288,16 +305,15 @@ private Q_SLOTS:
         if (!users.isEmpty())
             QCOMPARE(fileBytes(users), usersBytes);
         const QString message = m_unsaved->message();
-        const QString namedText =
-            QStringLiteral("%1 in %2 was not written by this version of the program and is not "
-                           "restored by itself. If it holds practices that are missing, import "
-                           "it from \"Open recent sessions\".")
-                .arg(QFileInfo(users).fileName(), QDir::toNativeSeparators(dataFolder()));
-        QCOMPARE(message.contains(namedText), named);
+        for (const QString &text : {notWritten, changedSince}) {
+            const QString namedText = text.arg(quoted(QFileInfo(users).fileName()),
+                                               quoted(QDir::toNativeSeparators(dataFolder())));
+            QVERIFY2(message.contains(namedText) == (text == named), qPrintable(message));
+        }
         if (!own.isEmpty()) {
             QVERIFY2(message.contains(QStringLiteral("1 practice session that could not be saved "
                                                      "before was restored from %1.")
-                                          .arg(QDir::toNativeSeparators(own))),
+                                          .arg(quoted(QDir::toNativeSeparators(own)))),
                      qPrintable(message));
         }
         QCOMPARE(m_unsaved->documents(), QStringList());
@@ -339,12 +355,11 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(beside));
         QCOMPARE(storedShots(besideUuid), 2);
         QCOMPARE(m_unsaved->message(),
-                 QStringLiteral("%1 in %2 was not written by this version of the program and is "
-                                "not restored by itself. If it holds practices that are missing, "
-                                "import it from \"Open recent sessions\".\n\n1 practice "
-                                "session that could not be saved before was restored from %3.")
-                     .arg(QFileInfo(beside).fileName(), QDir::toNativeSeparators(dataFolder()),
-                          QDir::toNativeSeparators(away)));
+                 notWritten.arg(quoted(QFileInfo(beside).fileName()),
+                                quoted(QDir::toNativeSeparators(dataFolder()))) +
+                     QStringLiteral("\n\n1 practice session that could not be saved before was "
+                                    "restored from %1.")
+                         .arg(quoted(QDir::toNativeSeparators(away))));
         QVERIFY(!Settings::contains(QStringLiteral("unsavedPractices")));
     }
 
@@ -366,7 +381,8 @@ private Q_SLOTS:
             QStringLiteral("%1 is restored into the training database as soon as the database "
                            "accepts writes (now: the database is in use by another program). "
                            "Until then it stays in %2.")
-                .arg(QFileInfo(document).fileName(), QDir::toNativeSeparators(dataFolder()));
+                .arg(quoted(QFileInfo(document).fileName()),
+                     quoted(QDir::toNativeSeparators(dataFolder())));
         QCOMPARE(m_unsaved->message(), waits);
         QCOMPARE(warnings.count(), 1);
         QVERIFY(m_unsaved->retryPending());
@@ -388,7 +404,7 @@ private Q_SLOTS:
         QCOMPARE(m_unsaved->message(),
                  QStringLiteral("1 practice session that could not be saved before was restored "
                                 "from %1.")
-                     .arg(QDir::toNativeSeparators(document)));
+                     .arg(quoted(QDir::toNativeSeparators(document))));
         QVERIFY(!m_unsaved->retryPending());
     }
 
@@ -434,8 +450,8 @@ private Q_SLOTS:
         QSignalSpy storeInfos(m_storage.get(), &Storage::info);
 
         QVERIFY(tryRestore());
-        QCOMPARE(m_unsaved->message(),
-                 told.arg(QFileInfo(document).fileName(), QDir::toNativeSeparators(dataFolder())));
+        QCOMPARE(m_unsaved->message(), told.arg(quoted(QFileInfo(document).fileName()),
+                                                quoted(QDir::toNativeSeparators(dataFolder()))));
         QVERIFY(QFileInfo::exists(document));
         QCOMPARE(storedShots(uuid), 2);
         QVERIFY(m_unsaved->retryPending());
@@ -501,11 +517,14 @@ private Q_SLOTS:
         QVERIFY(again.load(QStringLiteral(":/translations/velko_") + language));
         QCoreApplication::installTranslator(&again);
         const QString reason = translated("StorageFailure", "the disk is full");
+        // Names and folders set apart with the language's own quotes.
+        const QString quotedName = FileNameText::quoted(name);
+        const QString quotedFolder = FileNameText::quoted(QDir::toNativeSeparators(dataFolder()));
         const QStringList sentences{
             translated("Storage", "%1 could not be stored in the training database: %2.")
-                .arg(name, reason),
+                .arg(quotedName, reason),
             translated("UnsavedPractices", "%1 stays in %2 until it is restored or you delete it.")
-                .arg(name, QDir::toNativeSeparators(dataFolder()))};
+                .arg(quotedName, quotedFolder)};
         QCoreApplication::removeTranslator(&again);
         const bool cjk =
             language.startsWith(QLatin1String("ja")) || language.startsWith(QLatin1String("zh"));
@@ -689,6 +708,64 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(exported));
         QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(document), 4 * UnsavedPractices::retryInterval);
         QCOMPARE(storedShots(uuid), 1005);
+    }
+
+    // The program's own documents in either folder where it writes them (beside the store, or
+    // the documents folder where the store's folder takes no file): once the user edited one, or
+    // its record in the settings is lost, every start names it for what it is and leaves it
+    // there; an edited one's record stays until it is gone.
+    void documentsInEitherFolderAreNamed_data()
+    {
+        QTest::addColumn<bool>("besideTheStore");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("told");
+        for (const bool beside : {true, false}) {
+            const char *where = beside ? "beside the store" : "in the documents folder";
+            QTest::addRow("edited, %s", where) << beside << "edited" << changedSince;
+            QTest::addRow("its record lost, %s", where) << beside << "record lost" << notWritten;
+        }
+    }
+    void documentsInEitherFolderAreNamed()
+    {
+        QFETCH(bool, besideTheStore);
+        QFETCH(QString, what);
+        QFETCH(QString, told);
+        const QString folder =
+            besideTheStore ? dataFolder()
+                           : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        m_unsaved->setClock([] { return QDateTime(QDate(2026, 12, 14), QTime(21, 30, 5)); });
+        Session *session = practice(QStringLiteral("Anna"), start, true);
+        QVERIFY(session);
+        const QString uuid = session->uuid();
+        const QString document = m_unsaved->writeDocument({session}, folder);
+        QVERIFY(!document.isEmpty());
+        QCOMPARE(QFileInfo(document).absolutePath(), QDir(folder).absolutePath());
+        m_storage->sessionList()->remove(session);
+        m_storage->initSessions();
+        if (what == QLatin1String("edited"))
+            QVERIFY(Sql(document).exec(QStringLiteral("UPDATE sessions SET comments='windy';")));
+        else
+            QSettings().remove(QStringLiteral("unsavedPracticeDocuments"));
+        const QByteArray bytes = fileBytes(document);
+        const QString message =
+            told.arg(quoted(QFileInfo(document).fileName()),
+                     quoted(QDir::toNativeSeparators(QFileInfo(document).absolutePath())));
+
+        for (int start = 0; start < 2; ++start) {
+            open();
+            QVERIFY(tryRestore());
+            QCOMPARE(m_unsaved->message(), message);
+            QVERIFY(!m_unsaved->retryPending());
+            QCOMPARE(fileBytes(document), bytes);
+            QCOMPARE(storedShots(uuid), 2);
+            QCOMPARE(Settings::contains(QStringLiteral("unsavedPracticeDocuments")),
+                     what == QLatin1String("edited"));
+        }
+        QVERIFY(QFile::remove(document));
+        open();
+        QVERIFY(tryRestore());
+        QCOMPARE(m_unsaved->message(), QString());
+        QVERIFY(!Settings::contains(QStringLiteral("unsavedPracticeDocuments")));
     }
 
     // A document that the user deleted by hand: its record leaves the settings.
