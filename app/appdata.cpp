@@ -736,8 +736,8 @@ void AppData::openStore()
                     !showMessageAndQuit())
                     showOpenError();
             });
-        // Before the first range: no range has a stored session open yet. A document to
-        // restore has the sessions listed at once, to be compared with the stored ones.
+        // The documents of practices refused before come back once the sessions are listed
+        // (after the window's first frame), a step at a time like an import.
         m_unsavedPractices->restore();
         break;
     case Storage::errorUnsupportedFormatVersion:

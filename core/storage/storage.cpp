@@ -9,12 +9,12 @@
 #include "storage/sessionimport.h"
 #include "storage/sqliterowreader.h"
 #include "storage/storagefailure.h"
+#include "storage/storagejob.h"
 #include "targets/targetdescriptor.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
 #include <QLoggingCategory>
@@ -82,13 +82,9 @@ Storage::Storage(QObject *parent)
          QByteArrayLiteral("summaryShotCount"), QByteArrayLiteral("targetDescriptor")});
     m_sessions = m_sessionList;
 
-    m_jobSessionList = new QQmlObjectListModel<Session>(
-        this, QByteArrayLiteral("uuid"), QByteArrayLiteral("uuid"),
-        {QByteArrayLiteral("shooter"), QByteArrayLiteral("dateTime"), QByteArrayLiteral("timer"),
-         QByteArrayLiteral("summaryShotCount"), QByteArrayLiteral("targetDescriptor")});
-    m_jobSessions = m_jobSessionList;
-    m_jobShooterList = new QQmlObjectListModel<Shooter>(this);
-    m_jobShooters = m_jobShooterList;
+    m_job = std::make_unique<StorageJob>(*this);
+    m_jobSessions = m_job->sessionList();
+    m_jobShooters = m_job->shooterList();
 
     m_sortedShooterList->setSourceModel(m_shooterList);
     m_sortedShooterList->setSortCaseSensitivity(Qt::CaseInsensitive);
@@ -100,21 +96,7 @@ Storage::Storage(QObject *parent)
     m_listingTimer.setSingleShot(true);
     m_listingTimer.setInterval(0);
     connect(&m_listingTimer, &QTimer::timeout, this, [this] {
-        QElapsedTimer slice;
-        slice.start();
-        const int rows = m_listingSliceRows;
-        const int before = m_sessionList->count();
-        if (!listSessionSlice(rows) || !m_listingRows)
-            return;
-        // The rows that fit the time of a slice at the pace of this one (the insertion and what
-        // the lists and views over the sessions do with it included), a few more each time for
-        // a pace that picks up.
-        const int listed = m_sessionList->count() - before;
-        const double ms = std::max(slice.nsecsElapsed() / 1e6, 0.1);
-        m_listingSliceRows = std::clamp(
-            std::min(int(listed * listingSliceMilliseconds / ms), 2 * rows), 8,
-            sessionsPerListingSlice);
-        if (!m_listingHeld)
+        if (listPacedSlice() && m_listingRows && !m_listingHeld)
             m_listingTimer.start();
     });
 
@@ -132,9 +114,6 @@ Storage::Storage(QObject *parent)
         }
     });
 
-    m_jobTimer.setInterval(10);
-    m_jobTimer.setSingleShot(true);
-    connect(&m_jobTimer, &QTimer::timeout, this, &Storage::_jobTimer);
     connect(this, &Storage::jobDoneChanged, this, &Storage::_jobUpdateProgress);
     connect(this, &Storage::jobTotalChanged, this, &Storage::_jobUpdateProgress);
 }
@@ -143,10 +122,7 @@ Storage::~Storage()
 {
     // A job cut short by the end of the program: its document and temporary file go first,
     // while this storage's connection is still there.
-    m_jobTimer.stop();
-    m_jobSessionList->clear();
-    m_jobShooterList->clear();
-    deleteJobStorageAndTempFile();
+    m_job.reset();
     _cleanup();
     closeConnection();
 }
@@ -174,9 +150,10 @@ bool Storage::createConnection(const QString &fileName, const QString &connectio
     return openConnection(fileName, connectionName, false, listing);
 }
 
-bool Storage::openDocument(const QString &fileName, const QString &connectionName)
+bool Storage::openDocument(const QString &fileName, const QString &connectionName,
+                           SessionListing listing)
 {
-    return openConnection(fileName, connectionName, true);
+    return openConnection(fileName, connectionName, true, listing);
 }
 
 bool Storage::openConnection(const QString &fileName, const QString &connectionName, bool untrusted,
@@ -213,10 +190,13 @@ bool Storage::openConnection(const QString &fileName, const QString &connectionN
         }
         return false;
     };
-    const bool sliced = listing == SessionListing::InSlices && !untrusted && !storedListed();
+    const bool sliced = listing == SessionListing::InSlices && !storedListed();
     if (initSchema() && initShooters() && (sliced ? startSessionListing() : initSessions())) {
         set_sessionsListed(!sliced);
         set_state(opened);
+        // A store that the program writes into: what imports that stopped left goes.
+        if (!untrusted)
+            m_job->removeLeftovers();
         return true;
     }
     // A file that cannot be loaded may be damaged: the report says so before it closes. Nothing
@@ -288,6 +268,11 @@ QString Storage::failureReason() const
 {
     return m_lastWriteError.isEmpty() ? tr("the training database refused the write")
                                       : m_lastWriteError;
+}
+
+bool Storage::failedForRoom() const
+{
+    return !m_lastWriteError.isEmpty() && m_lastWriteError == StorageFailure::reason(SQLITE_FULL);
 }
 
 QString Storage::failureReport() const
@@ -414,6 +399,10 @@ bool Storage::runTransaction(const std::function<bool(QSqlDatabase &)> &work)
     }
     // A failed commit leaves the transaction open; the next one could not begin.
     db.rollback();
+    // Traces that an unfinished import left may be what fills the disk: without them the work
+    // may fit.
+    if (failedForRoom() && m_job && m_job->removeStagedTraces())
+        return runTransaction(work);
     return false;
 }
 

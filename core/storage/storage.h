@@ -26,6 +26,7 @@ class Session;
 class SessionImport;
 class Shooter;
 class SqliteRowReader;
+class StorageJob;
 class TargetDescriptor;
 struct ValuesBudget;
 
@@ -34,11 +35,13 @@ struct ValuesBudget;
 // session; a session's traces and shots are loaded when somebody needs them (sessionFetchMore).
 // Writing, check marks, deletion and the timer-driven jobs (deleting the ticked records,
 // exporting sessions to a session document, importing documents) follow in storage_write.cpp,
-// storage_checks.cpp, storage_delete.cpp and storage_jobs.cpp. Everything runs on the GUI
-// thread.
+// storage_checks.cpp, storage_delete.cpp and storage_jobs.cpp; a job's own state and steps are a
+// StorageJob's. Everything runs on the GUI thread.
 class Storage : public QObject
 {
     Q_OBJECT
+    // The job writes through the store's own writers and tells through its signals.
+    friend class StorageJob;
 
 public:
     enum State : int {
@@ -75,7 +78,8 @@ private:
     VK_CONSTANT_PROPERTY(QQmlObjectListProxyModelBase *, sortedShooters, nullptr)
     VK_CONSTANT_PROPERTY(QQmlObjectListModelBase *, sessions, nullptr)
     Q_PROPERTY(QQmlVariantListModel *enumStorageState READ enumStorageState CONSTANT)
-    // The job: one kind at a time, one step per tick of a 10 ms single-shot timer.
+    // The job: one kind at a time, one step per tick of a single-shot timer, with the event loop
+    // between two steps.
     VK_CONSTANT_PROPERTY(QString, exportFileExtension, QStringLiteral("velko-tarno"))
     VK_READONLY_PROPERTY(bool, jobInProgress, false)
     VK_READONLY_PROPERTY(bool, jobDeletionInProgress, false)
@@ -143,7 +147,8 @@ public:
     // schema is not, statement for statement, the one this program writes for its version is
     // refused (state errorDatabaseFailure), so that nothing of the file's own ever runs; and a
     // session whose free values cannot be read fails its fetch.
-    bool openDocument(const QString &fileName, const QString &connectionName);
+    bool openDocument(const QString &fileName, const QString &connectionName,
+                      SessionListing listing = SessionListing::AtOnce);
     void closeConnection();
     // Closes and forgets the connection; the state stays.
     void _closeConnection();
@@ -220,11 +225,18 @@ public:
         QString failure;
         // The training database refused to store it: it may take it later.
         bool storeRefused = false;
+        // The import ended before it was through with the document (a cancel, or a job of the
+        // user's first): the counts tell what it did so far.
+        bool unfinished = false;
         // Everything the document holds is in the training database now.
-        bool complete() const { return failure.isEmpty() && conflicts == 0 && inUse == 0; }
+        bool complete() const
+        {
+            return failure.isEmpty() && conflicts == 0 && inUse == 0 && !unfinished;
+        }
     };
-    // The lines that tell the user what became of a document, naming it by `name`.
-    static QStringList reportLines(const DocumentReport &report, const QString &name);
+    // The lines that tell the user what became of a document, naming it by `fileName` (set
+    // apart with the quotes of the user's language).
+    static QStringList reportLines(const DocumentReport &report, const QString &fileName);
     // Whether an import tells the event log (info, warning, error) what became of each document
     // and session, or leaves that to its caller, who has the reports.
     enum class ImportLog { Told, Quiet };
@@ -233,6 +245,14 @@ public:
     // is the caller's.
     QList<DocumentReport> importDocumentsNow(const QStringList &paths,
                                              ImportLog log = ImportLog::Told);
+    // The import job's steps over the documents from the event loop, a tick at a time as the
+    // user's imports run, as a job of the program's own: the job properties do not show it and
+    // no summary is given; `finished` gets the report of each document taken up when it ends
+    // (while `receiver` lives). A job that the user starts meanwhile, or jobCancel, ends it
+    // first. False, and nothing started, while a job is in progress.
+    using ImportFinished = std::function<void(const QList<DocumentReport> &reports)>;
+    bool importDocuments(const QStringList &paths, ImportLog log, QObject *receiver,
+                         const ImportFinished &finished);
     // Whether a write would be taken now: the connection takes a write lock at once (no waiting
     // for another process) and gives it back; the reason of a refusal is lastWriteError().
     bool acceptsWrites();
@@ -295,8 +315,8 @@ public:
     // Runs the current export or import stage once; true when the job goes on.
     bool _jobDoStage();
     void _jobUpdateProgress();
-    QQmlObjectListModel<Session> *jobSessionList() const { return m_jobSessionList; }
-    QQmlObjectListModel<Shooter> *jobShooterList() const { return m_jobShooterList; }
+    QQmlObjectListModel<Session> *jobSessionList() const;
+    QQmlObjectListModel<Shooter> *jobShooterList() const;
 
     // Statements executed on this storage's connection, by their first keyword ("INSERT",
     // "PRAGMA", ...), or all of them for an empty keyword. For tests and benchmarks.
@@ -362,6 +382,8 @@ private:
     void noteFailure(const QSqlError &error);
     // The reason noted last, or a general one where none was noted: for the screen.
     QString failureReason() const;
+    // The last failure was for want of room (a full disk).
+    bool failedForRoom() const;
     // The same, for the event log; SQLite's own words, where it gave any, go to the program's
     // log (category "st") as it is told.
     QString failureReport() const;
@@ -387,6 +409,8 @@ private:
     bool startSessionListing();
     // Lists up to `rows` rows (all for 0) in one insertion; false when reading them failed.
     bool listSessionSlice(int rows);
+    // One slice of the listing, of as many rows as the pace of the slices before allows.
+    bool listPacedSlice();
     // The check mark given during the listing to the shooter's sessions still unlisted: 1
     // checked, 0 unchecked, -1 none given.
     int listingMark(const Shooter *shooter) const;
@@ -436,47 +460,6 @@ private:
     void applyBusyTimeout();
     void reloadLists();
 
-    void jobDeletionStep();
-    void jobImportStep();
-    bool jobMakeTempFile(const QString &folder);
-    bool jobImportCopyToTemp();
-    void jobImportCopyFailed();
-    bool jobImportOpen();
-    bool jobImportCheckSession();
-    bool jobImportCopySession();
-    // A document's session whose uuid is stored already: true when it completes the stored one,
-    // else told as present, conflict or in use, and done with.
-    bool jobImportStartCompleting();
-    void jobImportCommitSession();
-    void jobImportSessionFailed();
-    // Why a document was not taken in, as the user is told.
-    enum class ImportFailure {
-        Unreadable,
-        NotADocument,
-        Damaged,
-        NewerVersion,
-        OlderVersion,
-        Empty,
-        NotStored,
-        UnknownTarget,
-        TooManyTraces,
-        TooManyShots,
-        RepeatedShot
-    };
-    static ImportFailure documentFailure(const QByteArray &header, const QString &copyPath);
-    DocumentReport &jobReport();
-    // `detail`: why the training database refused a write, when it did (the last write's reason
-    // else), or the unknown target.
-    void jobImportFileFailed(ImportFailure reason, const QString &detail = QString());
-    void jobImportFailed(ImportFailure reason, const QString &detail = QString());
-    void jobTell(void (Storage::*signal)(QString), const QString &text);
-    bool jobExportCreateTemp();
-    bool jobExportCopySession();
-    bool jobExportCopyFromTemp();
-    bool isListed(const Session *session) const;
-    bool isInUse(Session *session) const;
-    void deleteJobStorageAndTempFile();
-
     void _updateCountsDelayed();
     void _recalcCounts() const;
     void _listingCountsDue();
@@ -487,36 +470,8 @@ private:
     QQmlObjectListProxyModel<Shooter> *m_sortedShooterList = nullptr;
     QQmlObjectListModel<Session> *m_sessionList = nullptr;
 
-    QQmlObjectListModel<Session> *m_jobSessionList = nullptr;
-    QQmlObjectListModel<Shooter> *m_jobShooterList = nullptr;
-    QList<QUrl> m_jobImportQueue;
-    QTimer m_jobTimer;
-    // Import of one document: whether its copy is open, the sessions of jobSessions checked so
-    // far, the jobDone that its sessions lead to, and what was written from it (taken back when
-    // a later session of it fails).
-    bool m_jobDocumentOpen = false;
-    int m_jobChecked = 0;
-    int m_jobDocumentDone = 0;
-    QStringList m_jobImportedUuids;
-    QList<QPointer<Shooter>> m_jobImportedShooters;
-    // The document's session in hand (checked, compared or copied a slice a tick), the stored
-    // session it is compared with, and its traces written so far (-1 before the first, see
-    // stageTraces).
-    std::unique_ptr<SessionImport> m_jobSessionImport;
-    // The document being copied, and how much of it so far.
-    std::unique_ptr<QFile> m_jobCopySource;
-    qint64 m_jobCopied = 0;
-    QPointer<Session> m_jobStoredSession;
-    int m_jobStagedTraces = -1;
-    // One report per document taken from the queue, for the summary at the job's end.
-    QList<DocumentReport> m_jobReports;
-    QList<DocumentReport> m_lastImportReports;
-    // The documents of importDocumentsNow: no summary, the caller has the reports.
-    bool m_jobReportsTaken = false;
-    // The documents of importDocumentsNow with ImportLog::Quiet: no line in the event log.
-    bool m_jobImportQuiet = false;
-    // The export's document is in place: its end is told as a success.
-    bool m_jobExportWritten = false;
+    // The job in work, and what it has in hand.
+    std::unique_ptr<StorageJob> m_job;
 
     // The sliced listing under way: its rows, where its sessions go in the list (before any
     // record added meanwhile, as a listing at once would have them) and the timer of its next

@@ -14,11 +14,14 @@
 #include "targets/realvalue.h"
 #include "targets/targetmanager.h"
 
+#include <QElapsedTimer>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+
+#include <algorithm>
 
 namespace {
 
@@ -331,6 +334,26 @@ bool Storage::listSessionSlice(int rows)
             takeIntegrityAnswer();
         set_sessionsListed(true);
     }
+    return true;
+}
+
+bool Storage::listPacedSlice()
+{
+    QElapsedTimer slice;
+    slice.start();
+    const int rows = m_listingSliceRows;
+    const int before = m_sessionList->count();
+    if (!listSessionSlice(rows))
+        return false;
+    if (!m_listingRows)
+        return true;
+    // The rows that fit the time of a slice at the pace of this one (the insertion and what the
+    // lists and views over the sessions do with it included), a few more each time for a pace
+    // that picks up.
+    const int listed = m_sessionList->count() - before;
+    const double ms = std::max(slice.nsecsElapsed() / 1e6, 0.1);
+    m_listingSliceRows = std::clamp(std::min(int(listed * listingSliceMilliseconds / ms), 2 * rows),
+                                    8, sessionsPerListingSlice);
     return true;
 }
 

@@ -34,6 +34,15 @@ UnsavedPractices::UnsavedPractices(Storage *storage, QObject *parent)
     m_retry.setInterval(retryInterval);
     m_retry.setSingleShot(true);
     connect(&m_retry, &QTimer::timeout, this, &UnsavedPractices::restore);
+    // Soon enough after the listing's end, seldom enough to cost nothing meanwhile.
+    m_waiting.setInterval(50);
+    m_waiting.setSingleShot(true);
+    connect(&m_waiting, &QTimer::timeout, this, &UnsavedPractices::restore);
+}
+
+UnsavedPractices::~UnsavedPractices()
+{
+    stop();
 }
 
 QString UnsavedPractices::joinSentences(const QStringList &sentences)
@@ -200,21 +209,29 @@ bool UnsavedPractices::unchanged(const Record &record)
     return identify(record.path, now) && now.size == record.size && now.hash == record.hash;
 }
 
-QStringList UnsavedPractices::ownDocuments()
+QStringList UnsavedPractices::ownDocuments(QStringList &changed)
 {
     adoptEarlierRecords();
+    changed.clear();
     QStringList paths;
     QList<Record> kept;
     const QList<Record> records = readRecords();
     for (const Record &record : records) {
-        // A file that went, or that is no longer what the program wrote, is not its own.
-        if (!unchanged(record)) {
-            qCInfo(lcUp) << "no longer the program's own document:" << record.path;
+        // A file that went is forgotten; one that is no longer what the program wrote is not
+        // restored, but remembered, so that it is named for what it is while it is there.
+        if (!QFileInfo(record.path).isFile()) {
+            qCInfo(lcUp) << "the program's document is gone:" << record.path;
             continue;
         }
         kept.append(record);
-        if (!paths.contains(record.path))
+        if (paths.contains(record.path) || changed.contains(record.path))
+            continue;
+        if (unchanged(record)) {
             paths.append(record.path);
+        } else {
+            qCInfo(lcUp) << "the program's document changed:" << record.path;
+            changed.append(record.path);
+        }
     }
     if (kept.size() != records.size())
         writeRecords(kept);
@@ -231,16 +248,23 @@ QStringList UnsavedPractices::documents() const
     return paths;
 }
 
-QStringList UnsavedPractices::unknownDocuments(const QStringList &own) const
+QStringList UnsavedPractices::unknownDocuments(const QStringList &remembered) const
 {
     const QString extension = m_storage ? m_storage->exportFileExtension() : defaultExtension;
-    const QDir beside(QFileInfo(Storage::mainStoreFileName()).absolutePath());
+    // The two folders where the program writes its documents.
+    const QStringList folders{QFileInfo(Storage::mainStoreFileName()).absolutePath(),
+                              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)};
     QStringList paths;
-    for (const QFileInfo &info :
-         beside.entryInfoList({QStringLiteral("*.") + extension}, QDir::Files, QDir::Name)) {
-        const QString path = info.absoluteFilePath();
-        if (!own.contains(path) && nameStamp.match(info.completeBaseName()).hasMatch())
-            paths.append(path);
+    for (const QString &folder : folders) {
+        if (folder.isEmpty())
+            continue;
+        for (const QFileInfo &info : QDir(folder).entryInfoList({QStringLiteral("*.") + extension},
+                                                                QDir::Files, QDir::Name)) {
+            const QString path = info.absoluteFilePath();
+            if (!remembered.contains(path) && !paths.contains(path) &&
+                nameStamp.match(info.completeBaseName()).hasMatch())
+                paths.append(path);
+        }
     }
     return paths;
 }
@@ -248,6 +272,13 @@ QStringList UnsavedPractices::unknownDocuments(const QStringList &own) const
 void UnsavedPractices::stop()
 {
     m_retry.stop();
+    m_waiting.stop();
+    // The job in work is the import of this try: its report is not waited for.
+    if (m_importing) {
+        m_importing = false;
+        if (m_storage)
+            m_storage->jobCancel();
+    }
 }
 
 void UnsavedPractices::dismissMessage()
@@ -255,33 +286,43 @@ void UnsavedPractices::dismissMessage()
     set_message(QString());
 }
 
+void UnsavedPractices::tell(const QString &path, const QString &text, bool problem)
+{
+    if (m_told.value(path) == text)
+        return;
+    m_told.insert(path, text);
+    m_toldNow.append(text);
+    if (problem)
+        emit warning(text);
+    else
+        emit info(text);
+}
+
+void UnsavedPractices::showTold()
+{
+    if (!m_toldNow.isEmpty())
+        set_message(m_toldNow.join(QStringLiteral("\n\n")));
+    m_toldNow.clear();
+}
+
 void UnsavedPractices::restore()
 {
     m_retry.stop();
-    if (!m_storage || m_storage->state() != Storage::opened)
+    m_waiting.stop();
+    if (!m_storage || m_storage->state() != Storage::opened || m_importing)
         return;
-    const QStringList documents = ownDocuments();
-    const QStringList unknown = unknownDocuments(documents);
-    if (documents.isEmpty() && unknown.isEmpty())
+    // Not before the store has listed its sessions (the documents' are compared with them) and
+    // checked its file (a write would wait for the check): either would hold the window.
+    if (m_storage->listingSessions() || !m_storage->integrityCheckAnswered()) {
+        m_waiting.start();
         return;
-
-    QStringList told;
-    const auto tell = [this, &told](const QString &path, const QString &text, bool problem) {
-        if (m_told.value(path) == text)
-            return;
-        m_told.insert(path, text);
-        told.append(text);
-        if (problem)
-            emit warning(text);
-        else
-            emit info(text);
-    };
-    const auto stays = [](const QString &path) {
-        const QFileInfo info(path);
-        return tr("%1 stays in %2 until it is restored or you delete it.")
-            .arg(FileNameText::quoted(info.fileName()),
-                 FileNameText::quoted(QDir::toNativeSeparators(info.absolutePath())));
-    };
+    }
+    QStringList changed;
+    const QStringList documents = ownDocuments(changed);
+    const QStringList unknown = unknownDocuments(documents + changed);
+    if (documents.isEmpty() && unknown.isEmpty() && changed.isEmpty())
+        return;
+    m_toldNow.clear();
 
     for (const QString &path : unknown) {
         const QFileInfo info(path);
@@ -289,6 +330,18 @@ void UnsavedPractices::restore()
              joinSentences(
                  {tr("%1 in %2 was not written by this version of the program and is "
                      "not restored by itself.")
+                      .arg(FileNameText::quoted(info.fileName()),
+                           FileNameText::quoted(QDir::toNativeSeparators(info.absolutePath()))),
+                  tr("If it holds practices that are missing, import it from "
+                     "\"Open recent sessions\".")}),
+             true);
+    }
+    for (const QString &path : changed) {
+        const QFileInfo info(path);
+        tell(path,
+             joinSentences(
+                 {tr("%1 in %2 has changed since the program wrote it and is not restored by "
+                     "itself.")
                       .arg(FileNameText::quoted(info.fileName()),
                            FileNameText::quoted(QDir::toNativeSeparators(info.absolutePath()))),
                   tr("If it holds practices that are missing, import it from "
@@ -319,41 +372,72 @@ void UnsavedPractices::restore()
         const bool again =
             std::all_of(documents.begin(), documents.end(),
                         [this](const QString &path) { return m_tried.contains(path); });
-        const QList<Storage::DocumentReport> reports = m_storage->importDocumentsNow(
-            documents, again ? Storage::ImportLog::Quiet : Storage::ImportLog::Told);
-        for (const QString &path : documents) {
-            if (!m_tried.contains(path))
-                m_tried.append(path);
-        }
-        for (const Storage::DocumentReport &report : qAsConst(reports)) {
-            const QString native = QDir::toNativeSeparators(report.path);
-            if (report.complete()) {
-                const int sessions = report.added + report.completed + report.present;
-                QStringList text{tr("%n practice session(s) that could not be saved before were "
-                                    "restored from %1.",
-                                    nullptr, sessions)
-                                     .arg(FileNameText::quoted(native))};
-                if (QFile::remove(report.path))
-                    forget(report.path);
-                else
-                    text.append(tr("The file could not be removed; you may delete it."));
-                tell(report.path, joinSentences(text), false);
-                m_told.remove(report.path);
-                m_tried.removeAll(report.path);
-                continue;
-            }
-            QStringList lines = Storage::reportLines(report, QFileInfo(report.path).fileName());
-            lines.append(stays(report.path));
-            tell(report.path, joinSentences(lines), true);
-            // The store may take it later; a document that it cannot take stays as it is.
-            if (report.failure.isEmpty() ? report.inUse > 0 : report.storeRefused)
-                retry = true;
-        }
+        m_importing = true;
+        const bool started = m_storage->importDocuments(
+            documents, again ? Storage::ImportLog::Quiet : Storage::ImportLog::Told, this,
+            [this, documents](const QList<Storage::DocumentReport> &reports) {
+                // Stopped: nothing more is told.
+                if (!m_importing)
+                    return;
+                m_importing = false;
+                if (takeReports(documents, reports))
+                    m_retry.start();
+                showTold();
+            });
+        // What is told now goes into one message with what the import tells at its end.
+        if (started)
+            return;
+        m_importing = false;
+        retry = true;
     }
     if (retry)
         m_retry.start();
-    if (!told.isEmpty())
-        set_message(told.join(QStringLiteral("\n\n")));
+    showTold();
+}
+
+bool UnsavedPractices::takeReports(const QStringList &documents,
+                                   const QList<Storage::DocumentReport> &reports)
+{
+    const auto stays = [](const QString &path) {
+        const QFileInfo info(path);
+        return tr("%1 stays in %2 until it is restored or you delete it.")
+            .arg(FileNameText::quoted(info.fileName()),
+                 FileNameText::quoted(QDir::toNativeSeparators(info.absolutePath())));
+    };
+    // A document that the import did not get through (a job of the user's went first) is tried
+    // again, and nothing is told of it yet.
+    bool retry = reports.size() < documents.size();
+    for (const Storage::DocumentReport &report : reports) {
+        if (report.unfinished) {
+            retry = true;
+            continue;
+        }
+        if (!m_tried.contains(report.path))
+            m_tried.append(report.path);
+        const QString native = QDir::toNativeSeparators(report.path);
+        if (report.complete()) {
+            const int sessions = report.added + report.completed + report.present;
+            QStringList text{tr("%n practice session(s) that could not be saved before were "
+                                "restored from %1.",
+                                nullptr, sessions)
+                                 .arg(FileNameText::quoted(native))};
+            if (QFile::remove(report.path))
+                forget(report.path);
+            else
+                text.append(tr("The file could not be removed; you may delete it."));
+            tell(report.path, joinSentences(text), false);
+            m_told.remove(report.path);
+            m_tried.removeAll(report.path);
+            continue;
+        }
+        QStringList lines = Storage::reportLines(report, QFileInfo(report.path).fileName());
+        lines.append(stays(report.path));
+        tell(report.path, joinSentences(lines), true);
+        // The store may take it later; a document that it cannot take stays as it is.
+        if (report.failure.isEmpty() ? report.inUse > 0 : report.storeRefused)
+            retry = true;
+    }
+    return retry;
 }
 
 #include "moc_unsavedpractices.cpp"

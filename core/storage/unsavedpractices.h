@@ -1,6 +1,7 @@
 #pragma once
 
 #include "property.h"
+#include "storage/storage.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -12,7 +13,6 @@
 #include <functional>
 
 class Session;
-class Storage;
 
 // The practices that the training database refused at quit: written into a document of their
 // own ("Unsaved practice <date>.velko-tarno") beside the database, or in the documents folder
@@ -20,10 +20,12 @@ class Storage;
 // takes writes.
 //
 // Only documents that this class wrote are restored: each is remembered in the settings, with
-// its size and a hash of its content, when it is written. A user's own document in the same
-// folder, one that only bears such a name, or a copy of one of the program's under another name,
-// is never imported and never removed. Unremembered files named as this program names them
-// (such as those of an earlier version) are named in the message and left where they are.
+// its size and a hash of its content, when it is written, until it is restored or gone. A user's
+// own document in the same folders, one that only bears such a name, or a copy of one of the
+// program's under another name, is never imported and never removed. The program's own documents
+// that changed since it wrote them, and unremembered files in either folder named as this program
+// names them (such as those of an earlier version), are named in the message and left where they
+// are.
 class UnsavedPractices : public QObject
 {
     Q_OBJECT
@@ -38,6 +40,7 @@ public:
     static constexpr int retryInterval = 5000;
 
     explicit UnsavedPractices(Storage *storage, QObject *parent = nullptr);
+    ~UnsavedPractices() override;
 
     // At quit: writes the store's unsaved sessions into a document beside the store (or in the
     // documents folder), remembers it and logs where it is; its path, or empty when there was
@@ -53,13 +56,18 @@ public:
     QStringList documents() const;
 
     // Brings the documents into the store once it takes writes, removes each one that is stored
-    // in full, and tells (the message and the log) what it restored and what stays where. A store
-    // that refuses writes, a job in progress, a refusal half-way or a session that a range holds
-    // has it tried again after the retry interval; what was told already is not told again.
+    // in full, and tells (the message and the log) what it restored and what stays where. The
+    // import runs from the event loop a step at a time, as the user's imports do, once the store
+    // has listed its sessions and checked its file, and what it did is told when it ends. A store
+    // that refuses writes, a job in progress (the user's jobs go first: one started meanwhile
+    // sets the import aside), a refusal half-way or a session that a range holds has it tried
+    // again after the retry interval; what was told already is not told again.
     void restore();
-    // No further try (the quit).
+    // No further try, and a try under way ends (the quit).
     void stop();
     bool retryPending() const { return m_retry.isActive(); }
+    // A try is under way: it waits for the store, or its import runs.
+    bool restoring() const { return m_waiting.isActive() || m_importing; }
     // For tests: the retry interval, and the time of the document names (the clock when unset).
     void setRetryInterval(int milliseconds) { m_retry.setInterval(milliseconds); }
     void setClock(const std::function<QDateTime()> &clock) { m_clock = clock; }
@@ -94,17 +102,31 @@ private:
     static bool unchanged(const Record &record);
     // Documents that an earlier version remembered by their path alone become records.
     static void adoptEarlierRecords();
-    // The remembered documents that are there, unchanged; the records of the others are dropped.
-    QStringList ownDocuments();
-    // Files beside the store named as this program names its documents, that it did not write.
-    QStringList unknownDocuments(const QStringList &own) const;
+    // The remembered documents that are there as the program wrote them; those that changed
+    // since go into `changed`. The records of documents that are gone are dropped.
+    QStringList ownDocuments(QStringList &changed);
+    // Files beside the store and in the documents folder named as this program names its
+    // documents, that it does not remember.
+    QStringList unknownDocuments(const QStringList &remembered) const;
     static void forget(const QString &path);
+    // A line about a document for the message and the log, unless it was told already.
+    void tell(const QString &path, const QString &text, bool problem);
+    // What became of the documents of an import, told; whether to try again.
+    bool takeReports(const QStringList &documents, const QList<Storage::DocumentReport> &reports);
+    // The lines told since the try began, as the message.
+    void showTold();
 
     QPointer<Storage> m_storage;
     QTimer m_retry;
+    // The try waits for the store to have listed its sessions and checked its file: a look at it
+    // every so often.
+    QTimer m_waiting;
+    bool m_importing = false;
     std::function<QDateTime()> m_clock;
     // What was told last about each document, so that a retry tells only what is new.
     QHash<QString, QString> m_told;
+    // What the try under way told so far, for its message.
+    QStringList m_toldNow;
     // Documents tried already: a retry does not log the store's own lines about them again.
     QStringList m_tried;
 };

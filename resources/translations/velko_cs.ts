@@ -1168,6 +1168,10 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
         <translation>Soubor %1 obsahuje trénink na terč, který tento program nezná (%2).</translation>
     </message>
     <message>
+        <source>%1 could not be copied for the import: there is no room left in %2.</source>
+        <translation>Soubor %1 nelze pro import zkopírovat: ve složce %2 už není místo.</translation>
+    </message>
+    <message>
         <source>The training database %1 is damaged; it was not opened and is left as it is.</source>
         <translation>Tréninková databáze %1 je poškozená; nebyla otevřena a zůstává beze změny.</translation>
     </message>
@@ -1288,6 +1292,10 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
     <message>
         <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
         <translation>Pokud obsahuje chybějící tréninky, importujte jej v části „Otevřít nedávné tréninky“.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 has changed since the program wrote it and is not restored by itself.</source>
+        <translation>Soubor %1 ve složce %2 se od chvíle, kdy jej program zapsal, změnil, a proto nebude obnoven automaticky.</translation>
     </message>
 </context>
 <context>

@@ -1159,6 +1159,10 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
         <translation>Die Datei %1 enthält ein Training auf einer Scheibe, die dieses Programm nicht kennt (%2).</translation>
     </message>
     <message>
+        <source>%1 could not be copied for the import: there is no room left in %2.</source>
+        <translation>Die Datei %1 kann für den Import nicht kopiert werden: Im Ordner %2 ist kein Platz mehr.</translation>
+    </message>
+    <message>
         <source>The training database %1 is damaged; it was not opened and is left as it is.</source>
         <translation>Die Trainingsdatenbank %1 ist beschädigt; sie wurde nicht geöffnet und bleibt unverändert.</translation>
     </message>
@@ -1276,6 +1280,10 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
     <message>
         <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
         <translation>Wenn sie fehlende Trainings enthält, importieren Sie sie unter „Letzte Trainings öffnen“.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 has changed since the program wrote it and is not restored by itself.</source>
+        <translation>Die Datei %1 im Ordner %2 wurde geändert, seit das Programm sie geschrieben hat, und wird nicht von selbst übernommen.</translation>
     </message>
 </context>
 <context>

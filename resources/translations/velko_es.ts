@@ -1159,6 +1159,10 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
         <translation>El archivo %1 contiene un entrenamiento en una diana que este programa no conoce (%2).</translation>
     </message>
     <message>
+        <source>%1 could not be copied for the import: there is no room left in %2.</source>
+        <translation>No se puede copiar el archivo %1 para importarlo: no queda espacio en %2.</translation>
+    </message>
+    <message>
         <source>The training database %1 is damaged; it was not opened and is left as it is.</source>
         <translation>La base de datos de entrenamiento %1 está dañada; no se ha abierto y se deja tal como está.</translation>
     </message>
@@ -1276,6 +1280,10 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
     <message>
         <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
         <translation>Si contiene entrenamientos que faltan, impórtelo desde «Abrir entrenamientos recientes».</translation>
+    </message>
+    <message>
+        <source>%1 in %2 has changed since the program wrote it and is not restored by itself.</source>
+        <translation>El archivo %1 de %2 ha cambiado desde que el programa lo escribió y no se restaura automáticamente.</translation>
     </message>
 </context>
 <context>

@@ -1159,6 +1159,10 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
         <translation>Le fichier %1 contient un entraînement sur une cible que ce logiciel ne connaît pas (%2).</translation>
     </message>
     <message>
+        <source>%1 could not be copied for the import: there is no room left in %2.</source>
+        <translation>Le fichier %1 n’a pas pu être copié pour l’importation&#x202f;: il n’y a plus de place dans %2.</translation>
+    </message>
+    <message>
         <source>The training database %1 is damaged; it was not opened and is left as it is.</source>
         <translation>La base de données d’entraînement %1 est endommagée&#x202f;; elle n’a pas été ouverte et reste telle quelle.</translation>
     </message>
@@ -1276,6 +1280,10 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
     <message>
         <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
         <translation>S’il contient des entraînements manquants, importez-le depuis «&#x202f;Ouvrir les entraînements récents&#x202f;».</translation>
+    </message>
+    <message>
+        <source>%1 in %2 has changed since the program wrote it and is not restored by itself.</source>
+        <translation>Le fichier %1 dans %2 a été modifié depuis que le programme l’a écrit et n’est pas restauré automatiquement.</translation>
     </message>
 </context>
 <context>

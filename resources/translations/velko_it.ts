@@ -1159,6 +1159,10 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
         <translation>Il file %1 contiene un allenamento su un bersaglio che questo programma non conosce (%2).</translation>
     </message>
     <message>
+        <source>%1 could not be copied for the import: there is no room left in %2.</source>
+        <translation>Impossibile copiare il file %1 per l’importazione: non c’è più spazio in %2.</translation>
+    </message>
+    <message>
         <source>The training database %1 is damaged; it was not opened and is left as it is.</source>
         <translation>Il database di allenamento %1 è danneggiato; non è stato aperto e resta com’è.</translation>
     </message>
@@ -1276,6 +1280,10 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
     <message>
         <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
         <translation>Se contiene allenamenti mancanti, importarlo da «Apri allenamenti recenti».</translation>
+    </message>
+    <message>
+        <source>%1 in %2 has changed since the program wrote it and is not restored by itself.</source>
+        <translation>Il file %1 in %2 è stato modificato da quando il programma lo ha scritto e non viene ripristinato automaticamente.</translation>
     </message>
 </context>
 <context>

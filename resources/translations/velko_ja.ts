@@ -1181,6 +1181,10 @@ You need to restart practice session(s) to apply the change.</source>
         <source>Unable to save shooter %1: %2.</source>
         <translation>射手 %1 を保存できません：%2。</translation>
     </message>
+    <message>
+        <source>%1 could not be copied for the import: there is no room left in %2.</source>
+        <translation>インポートのためにファイル %1 をコピーできませんでした：%2 に空き容量がありません。</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>
@@ -1264,6 +1268,10 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
         <translation>足りない練習が含まれている場合は、「最近の練習を開く」からインポートしてください。</translation>
+    </message>
+    <message>
+        <source>%1 in %2 has changed since the program wrote it and is not restored by itself.</source>
+        <translation>%2 にあるファイル %1 はプログラムが書き込んだ後に変更されたため、自動的には復元されません。</translation>
     </message>
 </context>
 <context>

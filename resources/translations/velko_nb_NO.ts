@@ -1159,6 +1159,10 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
         <translation>Filen %1 inneholder en trening på en skive som dette programmet ikke kjenner (%2).</translation>
     </message>
     <message>
+        <source>%1 could not be copied for the import: there is no room left in %2.</source>
+        <translation>Filen %1 kunne ikke kopieres for importen: det er ikke mer plass i %2.</translation>
+    </message>
+    <message>
         <source>The training database %1 is damaged; it was not opened and is left as it is.</source>
         <translation>Treningsdatabasen %1 er skadet; den ble ikke åpnet og blir stående som den er.</translation>
     </message>
@@ -1276,6 +1280,10 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
     <message>
         <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
         <translation>Hvis den inneholder treninger som mangler, kan du importere den fra «Åpne nylige treninger».</translation>
+    </message>
+    <message>
+        <source>%1 in %2 has changed since the program wrote it and is not restored by itself.</source>
+        <translation>Filen %1 i %2 er endret siden programmet skrev den, og gjenopprettes ikke automatisk.</translation>
     </message>
 </context>
 <context>

@@ -1168,6 +1168,10 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
         <translation>Plik %1 zawiera trening na tarczy, której ten program nie zna (%2).</translation>
     </message>
     <message>
+        <source>%1 could not be copied for the import: there is no room left in %2.</source>
+        <translation>Nie można skopiować pliku %1 do importu: w folderze %2 nie ma już miejsca.</translation>
+    </message>
+    <message>
         <source>The training database %1 is damaged; it was not opened and is left as it is.</source>
         <translation>Baza danych treningów %1 jest uszkodzona; nie została otwarta i pozostaje bez zmian.</translation>
     </message>
@@ -1288,6 +1292,10 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
     <message>
         <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
         <translation>Jeśli zawiera brakujące treningi, zaimportuj go za pomocą „Otwórz ostatnie treningi”.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 has changed since the program wrote it and is not restored by itself.</source>
+        <translation>Plik %1 w folderze %2 został zmieniony, odkąd zapisał go program, i nie zostanie przywrócony automatycznie.</translation>
     </message>
 </context>
 <context>

@@ -1199,6 +1199,10 @@ You need to restart practice session(s) to apply the change.</source>
         <source>Unable to save shooter %1: %2.</source>
         <translation>Не удалось сохранить стрелка %1: %2.</translation>
     </message>
+    <message>
+        <source>%1 could not be copied for the import: there is no room left in %2.</source>
+        <translation>Не удалось скопировать файл %1 для импорта: в папке %2 не осталось места.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>
@@ -1288,6 +1292,10 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
         <translation>Если в нём есть недостающие тренировки, импортируйте его в разделе «Открыть последние тренировки».</translation>
+    </message>
+    <message>
+        <source>%1 in %2 has changed since the program wrote it and is not restored by itself.</source>
+        <translation>Файл %1 в папке %2 изменился с тех пор, как программа его записала, и не будет восстановлен автоматически.</translation>
     </message>
 </context>
 <context>

@@ -1159,6 +1159,10 @@ Starta om träningarna för att ändringen ska gälla.</translation>
         <translation>Filen %1 innehåller en träning på en tavla som det här programmet inte känner till (%2).</translation>
     </message>
     <message>
+        <source>%1 could not be copied for the import: there is no room left in %2.</source>
+        <translation>Filen %1 kunde inte kopieras för importen: det finns inget utrymme kvar i %2.</translation>
+    </message>
+    <message>
         <source>The training database %1 is damaged; it was not opened and is left as it is.</source>
         <translation>Träningsdatabasen %1 är skadad; den öppnades inte och lämnas som den är.</translation>
     </message>
@@ -1276,6 +1280,10 @@ Starta om träningarna för att ändringen ska gälla.</translation>
     <message>
         <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
         <translation>Om den innehåller träningar som saknas kan du importera den från ”Öppna senaste träningar”.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 has changed since the program wrote it and is not restored by itself.</source>
+        <translation>Filen %1 i %2 har ändrats sedan programmet skrev den och återställs inte automatiskt.</translation>
     </message>
 </context>
 <context>

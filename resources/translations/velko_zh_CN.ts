@@ -1181,6 +1181,10 @@ You need to restart practice session(s) to apply the change.</source>
         <source>Unable to save shooter %1: %2.</source>
         <translation>无法保存射手 %1：%2。</translation>
     </message>
+    <message>
+        <source>%1 could not be copied for the import: there is no room left in %2.</source>
+        <translation>无法复制文件 %1 以进行导入：%2 中已没有剩余空间。</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>
@@ -1264,6 +1268,10 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
         <translation>如果其中有缺失的练习，请通过“打开最近的练习”导入。</translation>
+    </message>
+    <message>
+        <source>%1 in %2 has changed since the program wrote it and is not restored by itself.</source>
+        <translation>%2 中的文件 %1 在程序写入后已被修改，不会自动恢复。</translation>
     </message>
 </context>
 <context>

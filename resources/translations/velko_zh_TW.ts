@@ -1181,6 +1181,10 @@ You need to restart practice session(s) to apply the change.</source>
         <source>Unable to save shooter %1: %2.</source>
         <translation>無法儲存射手 %1：%2。</translation>
     </message>
+    <message>
+        <source>%1 could not be copied for the import: there is no room left in %2.</source>
+        <translation>無法複製檔案 %1 以進行匯入：%2 中已沒有剩餘空間。</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>
@@ -1264,6 +1268,10 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
         <translation>如果其中有缺少的練習，請透過「開啟最近的練習」匯入。</translation>
+    </message>
+    <message>
+        <source>%1 in %2 has changed since the program wrote it and is not restored by itself.</source>
+        <translation>%2 中的檔案 %1 在程式寫入後已被修改，不會自動還原。</translation>
     </message>
 </context>
 <context>

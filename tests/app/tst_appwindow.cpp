@@ -2,8 +2,14 @@
 #include "appresources.h"
 #include "device/firmwarefiles.h"
 #include "keepgldriver.h"
+#include "records/session.h"
+#include "records/shooter.h"
+#include "records/trace.h"
+#include "storage/unsavedpractices.h"
+#include "targets/targetdescriptor.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSettings>
@@ -227,6 +233,72 @@ private Q_SLOTS:
         window->show();
         QTRY_VERIFY(app.storage()->sessionsListed());
         QCOMPARE(storedSessions(app.storage()), count);
+    }
+
+    // A practice that the store refused before comes back from its document once the window has
+    // drawn and the sessions are listed, not before: the window does not wait for the import.
+    void unsavedPracticeIsRestoredOnceTheWindowHasDrawn()
+    {
+        writeStore(3 * Storage::sessionsPerListingSlice);
+        QString document;
+        QString uuid;
+        {
+            // What a quit leaves when the store refused the practice's second aiming.
+            AppData app(nullptr, AppData::DeviceBus::Simulated);
+            QTRY_COMPARE(app.storage()->state(), Storage::opened);
+            QTRY_VERIFY(app.storage()->sessionsListed());
+            Storage *storage = app.storage();
+            auto *session = new Session(storage, nullptr);
+            session->set_sampleRate(100);
+            session->set_targetUuid(app.targetManager()->targetList()->at(0)->uuid());
+            session->set_shooter(storage->getShooter(QStringLiteral("Anna"), true));
+            session->set_caliber(RealValue(4.5, RealValue::CALIBER_MMS));
+            session->set_distance(RealValue(10.0, RealValue::METERS));
+            session->set_timer(Q_INT64_C(1546300800000));
+            storage->sessionList()->append(session);
+            for (int aiming = 0; aiming < 2; ++aiming) {
+                Trace *trace = session->appendSegment(session->timer() + aiming * 30000);
+                for (int i = 0; i < 200; ++i)
+                    trace->appendSample(-1, Trace::Sample(float(i % 20), float(i % 15), 0, -1));
+                trace->appendShot(0, 150, false, 0.5);
+                if (aiming == 0)
+                    QVERIFY(session->write());
+            }
+            uuid = session->uuid();
+            document = app.unsavedPractices()->writeDocument(
+                {session}, QFileInfo(Storage::mainStoreFileName()).absolutePath());
+            QVERIFY(!document.isEmpty());
+            storage->sessionList()->remove(session);
+        }
+
+        QScopedPointer<QQuickWindow> window(new QQuickWindow);
+        window->setGeometry(100, 110, 800, 600);
+        AppData app(nullptr, AppData::DeviceBus::Simulated);
+        app.set_window(window.data());
+        QTRY_COMPARE(app.storage()->state(), Storage::opened);
+        for (int pass = 0; pass < 20; ++pass)
+            QCoreApplication::processEvents();
+        QVERIFY(QFileInfo::exists(document));
+        QCOMPARE(app.recoveryMessage(), QString());
+        QVERIFY(app.unsavedPractices()->restoring());
+
+        // The first frame is drawn before anything of the document is stored.
+        bool storedAtFirstFrame = true;
+        connect(
+            window.data(), &QQuickWindow::frameSwapped, this,
+            [&] {
+                storedAtFirstFrame = !QFileInfo::exists(document);
+                disconnect(window.data(), &QQuickWindow::frameSwapped, this, nullptr);
+            },
+            Qt::QueuedConnection);
+        window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(document), 60000);
+        QVERIFY(!storedAtFirstFrame);
+        QVERIFY2(app.recoveryMessage().contains(QStringLiteral("restored from")),
+                 qPrintable(app.recoveryMessage()));
+        auto *restored = qobject_cast<Session *>(app.storage()->sessionList()->get(uuid));
+        QVERIFY(restored);
+        QCOMPARE(restored->summaryShotCount(), 2);
     }
 
     // The user's firmware folder is read once the window has drawn too, a few files a pass; a

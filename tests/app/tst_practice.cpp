@@ -26,6 +26,12 @@
 
 #include <unistd.h>
 
+// A file's name or path as the messages set it apart (the English quotes).
+static QString quoted(const QString &name)
+{
+    return QStringLiteral("\u201C%1\u201D").arg(name);
+}
+
 // The application's training store refusing writes, in one of the ways a user's store does,
 // until lift() (the store's owner grants writes again, the other program lets go of its lock,
 // disk space is freed, the damage is mended).
@@ -238,7 +244,7 @@ private:
         QString document;
         QStringList errors;
         const QRegularExpression savedAs(
-            QStringLiteral("saved as \\x{201c}(.+\\.velko-tarno)\\x{201d} and"));
+            QStringLiteral("saved as \u201C(.+\\.velko-tarno)\u201D and"));
         for (EventLogItem *item : m_app->log()->itemList()->items()) {
             if (item->level() == EventLogItem::Error)
                 errors.append(item->message());
@@ -439,11 +445,11 @@ private Q_SLOTS:
         // The next start.
         m_app = std::make_unique<AppData>(nullptr, AppData::DeviceBus::Simulated);
         QTRY_COMPARE(m_app->storage()->state(), Storage::opened);
-        QVERIFY(!QFileInfo::exists(document));
+        QTRY_VERIFY(!QFileInfo::exists(document));
         const QString restored =
             QStringLiteral("1 practice session that could not be saved before was restored from "
-                           "\u201c%1\u201d.")
-                .arg(QDir::toNativeSeparators(document));
+                           "%1.")
+                .arg(quoted(QDir::toNativeSeparators(document)));
         QCOMPARE(m_app->recoveryMessage(), restored);
         QVERIFY(logged(EventLogItem::Info, restored));
         m_app.reset();
@@ -594,7 +600,7 @@ private Q_SLOTS:
 
         m_app = std::make_unique<AppData>(nullptr, AppData::DeviceBus::Simulated);
         QTRY_COMPARE(m_app->storage()->state(), Storage::opened);
-        QVERIFY(!QFileInfo::exists(document));
+        QTRY_VERIFY(!QFileInfo::exists(document));
         m_app.reset();
         checkStored(uuid, breaches);
     }
@@ -614,15 +620,15 @@ private Q_SLOTS:
             file.write("notes of the season, not a practice");
         }
         const QString told =
-            QStringLiteral("\u201cUnsaved practice 2026-12-14 21-30-05.velko-tarno\u201d in "
-                           "\u201c%1\u201d was not written by this version of the program and is "
-                           "not restored by itself. If it holds practices that are missing, "
-                           "import it from \"Open recent sessions\".")
-                .arg(QDir::toNativeSeparators(folder.path()));
+            QStringLiteral("\u201CUnsaved practice 2026-12-14 21-30-05.velko-tarno\u201D in %1 was not "
+                           "written by this version of the program and is not restored by "
+                           "itself. If it holds practices that are missing, import it from "
+                           "\"Open recent sessions\".")
+                .arg(quoted(QDir::toNativeSeparators(folder.path())));
         for (int start = 0; start < 2; ++start) {
             m_app = std::make_unique<AppData>(nullptr, AppData::DeviceBus::Simulated);
             QTRY_COMPARE(m_app->storage()->state(), Storage::opened);
-            QCOMPARE(m_app->recoveryMessage(), told);
+            QTRY_COMPARE(m_app->recoveryMessage(), told);
             QVERIFY(logged(EventLogItem::Warning, told));
             m_app->dismissRecoveryMessage();
             QCOMPARE(m_app->recoveryMessage(), QString());
@@ -657,11 +663,12 @@ private Q_SLOTS:
         m_app = std::make_unique<AppData>(nullptr, AppData::DeviceBus::Simulated);
         QTRY_COMPARE(m_app->storage()->state(), Storage::opened);
         const QFileInfo info(document);
-        QCOMPARE(m_app->recoveryMessage(),
-                 QStringLiteral("\u201c%1\u201d is restored into the training database as soon "
-                                "as the database accepts writes (now: the database is in use by "
-                                "another program). Until then it stays in \u201c%2\u201d.")
-                     .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath())));
+        QTRY_COMPARE(m_app->recoveryMessage(),
+                 QStringLiteral("%1 is restored into the training database as soon as the "
+                                "database accepts writes (now: the database is in use by another program). Until then it "
+                                "stays in %2.")
+                     .arg(quoted(info.fileName()),
+                          quoted(QDir::toNativeSeparators(info.absolutePath()))));
         QVERIFY(QFileInfo::exists(document));
         QCOMPARE(storedShotCount(uuid), -1);
 
@@ -669,8 +676,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(document), 30000);
         QCOMPARE(m_app->recoveryMessage(),
                  QStringLiteral("1 practice session that could not be saved before was restored "
-                                "from \u201c%1\u201d.")
-                     .arg(QDir::toNativeSeparators(document)));
+                                "from %1.")
+                     .arg(quoted(QDir::toNativeSeparators(document))));
         m_app.reset();
         checkStored(uuid, breaches);
     }

@@ -171,7 +171,8 @@ Item {
             tryCompare(dialog, "visible", false)
 
             var message = opened(find("jobConfirmPopup"))
-            verify(message.text.indexOf("notes.velko-tarno is not a session document.") >= 0,
+            verify(message.text.indexOf("\u201Cnotes.velko-tarno\u201D is not a session document.")
+                   >= 0,
                    message.text)
             compare(testHook.fileDialogState().popup, "", "no completer is left over the message")
             var button = rig.part(message.contentItem, "jobConfirmButton")

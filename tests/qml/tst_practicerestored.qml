@@ -126,7 +126,7 @@ Item {
             tryCompare(popup, "opened", true)
             var label = find("recoveryLabel")
             compare(label.text, "1 practice session(s) that could not be saved before were "
-                    + "restored from \u201c" + path + "\u201d.")
+                    + "restored from \u201C" + path + "\u201D.")
             verify(Util.isShown(label))
             var button = find("recoveryButton")
             compare(button.text, "OK")
@@ -152,7 +152,8 @@ Item {
             var path = testHook.leaveUnsavedPractice({ shooter: "Restored Walker", series: [2] })
             verify(path !== "")
             testHook.restoreUnsavedPractices()
-            verify(app.recoveryMessage !== "")
+            tryVerify(function() { return app.recoveryMessage !== "" }, 30000,
+                      "the restore told what it did")
             win = rig.open(1200, 800)
             var popup = find("recoveryPopup")
             tryCompare(popup, "opened", true)
@@ -183,9 +184,9 @@ Item {
             var popup = find("recoveryPopup")
             tryCompare(popup, "opened", true)
             compare(find("recoveryLabel").text,
-                    "\u201cUnsaved practice 2026-12-14 21-30-05.velko-tarno\u201d in \u201c" + folder
-                    + "\u201d was not written by this version of the program and is not restored "
-                    + "by itself. If it holds practices that are missing, import it from "
+                    "\u201CUnsaved practice 2026-12-14 21-30-05.velko-tarno\u201D in \u201C" + folder
+                    + "\u201D was not written by this version of the program and is not restored by "
+                    + "itself. If it holds practices that are missing, import it from "
                     + "\"Open recent sessions\".")
             save("practice_restore_stays.png")
             keyClick(Qt.Key_Escape)

@@ -279,9 +279,9 @@ Item {
                                 "file://" + folder + "/good.velko-tarno",
                                 "file://" + folder + "/empty.velko-tarno"])
             compare(takeJobMessage(), "Unable to import 2 file(s).\n"
-                    + "notes.velko-tarno is not a session document.\n"
-                    + "good.velko-tarno: 1 session(s) imported.\n"
-                    + "empty.velko-tarno is not a session document.")
+                    + "\u201Cnotes.velko-tarno\u201D is not a session document.\n"
+                    + "\u201Cgood.velko-tarno\u201D: 1 session(s) imported.\n"
+                    + "\u201Cempty.velko-tarno\u201D is not a session document.")
             tryCompare(app.storage, "checkableSessionCount", 1)
         }
 

@@ -4,6 +4,8 @@
 
 #include "storagefixture.h"
 
+#include "storage/storagejob.h"
+
 #include "records/statshots.h"
 #include "storage/storagecodecs.h"
 
@@ -11,15 +13,19 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QTranslator>
 #include <QtEndian>
 
+#include <csignal>
+#include <cstdio>
 #include <ctime>
 #include <memory>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace storagefixture;
 
@@ -114,7 +120,13 @@ QVariantList rowCounts(const QString &file)
     return counts;
 }
 
-// Runs the job with its own 10 ms timer until it ends.
+// A file's name or path as the messages set it apart (the English quotes).
+QString quoted(const QString &name)
+{
+    return QStringLiteral("\u201C%1\u201D").arg(name);
+}
+
+// Runs the job with its own timer until it ends.
 bool finish(Storage &storage)
 {
     return QTest::qWaitFor([&] { return !storage.jobInProgress(); }, 60000);
@@ -257,8 +269,61 @@ private Q_SLOTS:
     void copyTakesWholeFilesOnly();
     void refusedStarts();
     void stageAndStateNames();
+    void killedImportLeavesNothing();
+    void documentOfManySessionsIsListedInSlices();
+    void importStagesSpanSeveralTicks();
+    void sessionOpenedMeanwhileIsNotOverwritten();
+    void fullDiskFindsRoomWithoutLeftovers();
+    void importThatFillsTheDisk();
+    void noRoomToCopyTheDocument();
 
 private:
+    // The small file system (of `megabytes`) that this run has to itself, when it is the child
+    // that runs `function` there, in a mount namespace of its own. Otherwise empty: the child is
+    // run, and the test fails when it failed (or skips where no file system can be mounted).
+    QString onASmallDisk(const QString &function, int megabytes)
+    {
+        const QString smallDisk = qEnvironmentVariable("VELKO_SMALL_DISK");
+        if (!smallDisk.isEmpty())
+            return smallDisk;
+        if (QProcess::execute(QStringLiteral("unshare"),
+                              {QStringLiteral("-rm"), QStringLiteral("true")}) != 0) {
+            QTest::qSkip("no mount namespace of its own can be made here (unshare -rm)",
+                         __FILE__, __LINE__);
+            return QString();
+        }
+        const QString mountPoint = freshPath(QStringLiteral("disk"));
+        if (!QDir().mkpath(mountPoint)) {
+            QTest::qFail("no folder for the file system", __FILE__, __LINE__);
+            return QString();
+        }
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QStringLiteral("unshare"),
+                    {QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"),
+                     QStringLiteral("mount -t tmpfs -o size=%1m tmpfs \"$0\" || exit 77; "
+                                    "VELKO_SMALL_DISK=\"$0\" exec \"$@\"")
+                         .arg(megabytes),
+                     mountPoint, QCoreApplication::applicationFilePath(), function});
+        if (!child.waitForFinished(600000)) {
+            QTest::qFail("the child did not end", __FILE__, __LINE__);
+            return QString();
+        }
+        const QByteArray output = child.readAll();
+        if (child.exitCode() == 77) {
+            QTest::qSkip("no file system can be mounted here", __FILE__, __LINE__);
+            return QString();
+        }
+        if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+            QTest::qFail(output.constData(), __FILE__, __LINE__);
+        return QString();
+    }
+
+    // What is in the temporary folder and in the folder of the import's copies.
+    QStringList leftInTemp() const
+    {
+        return filesIn(m_tempFolder) + filesIn(StorageJob::copyFolder());
+    }
     QString freshPath(const QString &name)
     {
         const QString folder = m_dir.filePath(QString::number(++m_count));
@@ -289,7 +354,7 @@ void TestStorageJobs::initTestCase()
 void TestStorageJobs::init()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(filesIn(m_tempFolder), QStringList());
+    QCOMPARE(leftInTemp(), QStringList());
 }
 
 QString TestStorageJobs::makeDocument(QStringList *uuids, qint64 timer)
@@ -373,7 +438,8 @@ void TestStorageJobs::exportThenImportRoundTrip()
     QCOMPARE(errors.count(), 0);
     // The summary names the document and what came in.
     QCOMPARE(stringArguments(importConfirms),
-             QStringList{QFileInfo(document).fileName() + QStringLiteral(": 2 session(s) imported.")});
+             QStringList{quoted(QFileInfo(document).fileName()) +
+                         QStringLiteral(": 2 session(s) imported.")});
     QCOMPARE(intArguments(importStages),
              (QList<int>{Storage::JobImportDequeue, Storage::JobImportUpdateUi,
                          Storage::JobImportCopyToTemp, Storage::JobImportOpenSecondaryStorage,
@@ -400,7 +466,7 @@ void TestStorageJobs::exportThenImportRoundTrip()
                    expected.end());
     QCOMPARE(expected.size(), 2);
     QCOMPARE(snapshots(target), expected);
-    QCOMPARE(filesIn(m_tempFolder), QStringList());
+    QCOMPARE(leftInTemp(), QStringList());
 }
 
 void TestStorageJobs::exportReplacesAnExistingFile()
@@ -469,7 +535,7 @@ void TestStorageJobs::importOfKnownSessionsWritesNothing()
     QCOMPARE(errors.count(), 0);
     // Nothing silent: the document's sessions are already there.
     QCOMPARE(stringArguments(confirms),
-             QStringList{QStringLiteral("same.velko-tarno: 2 session(s) already in the training "
+             QStringList{QStringLiteral("\u201Csame.velko-tarno\u201D: 2 session(s) already in the training "
                                         "database.")});
     QCOMPARE(intArguments(totals), (QList<int>{1, 3, 0}));
     QCOMPARE(intArguments(done), (QList<int>{1, 2, 3, 0}));
@@ -678,13 +744,13 @@ void TestStorageJobs::importOfAStoredPractice()
     QStringList expectedTold;
     for (const QString &text : told)
         expectedTold.append(text.arg(Storage::sessionDateText(*stored),
-                                     Storage::sessionTargetText(*stored), document));
+                                     Storage::sessionTargetText(*stored), quoted(document)));
     QCOMPARE(stringArguments(infos) + stringArguments(warnings), expectedTold);
     QStringList expectedErrors;
     for (const QString &text : errors)
-        expectedErrors.append(text.arg(document));
+        expectedErrors.append(text.arg(quoted(document)));
     QCOMPARE(stringArguments(errorSpy), expectedErrors);
-    QCOMPARE(stringArguments(confirms), QStringList{summary.arg(name)});
+    QCOMPARE(stringArguments(confirms), QStringList{summary.arg(quoted(name))});
     QCOMPARE(fileBytes(document), documentBytes);
     if (unchanged)
         QCOMPARE(fileBytes(mainFile), before);
@@ -701,7 +767,7 @@ void TestStorageJobs::importOfAStoredPractice()
     QVERIFY(storage.sessionFetchMore(stored));
     QCOMPARE(stored->shotList()->count(), storedShots);
     QCOMPARE(snapshot(stored), snapshot(again));
-    QCOMPARE(filesIn(m_tempFolder), QStringList());
+    QCOMPARE(leftInTemp(), QStringList());
 }
 
 // Two later states of a stored practice, one document each, imported one after the other (in
@@ -811,7 +877,7 @@ void TestStorageJobs::onlyDetailsDiffer()
              QStringList{QStringLiteral("The session of %1 (%2) in %3 differs from the one in the "
                                         "training database, which was kept.")
                              .arg(Storage::sessionDateText(*stored),
-                                  Storage::sessionTargetText(*stored), document)});
+                                  Storage::sessionTargetText(*stored), quoted(document))});
     QCOMPARE(fileBytes(mainFile), before);
 }
 
@@ -977,7 +1043,7 @@ void TestStorageJobs::practicesBeyondWhatTheProgramRecords()
         QCOMPARE(stringArguments(confirms),
                  QStringList{QStringLiteral("%1: 1 session(s) completed with the shots that the "
                                             "training database lacked.")
-                                 .arg(name)});
+                                 .arg(quoted(name))});
         QCOMPARE(stored->summaryShotCount(), Session::maxShots);
         Sql sql(mainFile);
         QCOMPARE(sql.value(QStringLiteral("SELECT COUNT(*) FROM traces;")).toInt(),
@@ -985,14 +1051,15 @@ void TestStorageJobs::practicesBeyondWhatTheProgramRecords()
         QCOMPARE(sql.value(QStringLiteral("SELECT COUNT(*) FROM shots;")).toInt(),
                  Session::maxShots);
     } else {
-        QCOMPARE(stringArguments(errors), QStringList{reason.arg(document)});
+        QCOMPARE(stringArguments(errors), QStringList{reason.arg(quoted(document))});
         QCOMPARE(stringArguments(confirms),
-                 QStringList{QStringLiteral("Unable to import 1 file(s).\n") + reason.arg(name)});
+                 QStringList{QStringLiteral("Unable to import 1 file(s).\n") +
+                             reason.arg(quoted(name))});
         QCOMPARE(fileBytes(mainFile), before);
         QCOMPARE(storage.sessionList()->count(), 1);
         QCOMPARE(stored->summaryShotCount(), 4);
     }
-    QCOMPARE(filesIn(m_tempFolder), QStringList());
+    QCOMPARE(leftInTemp(), QStringList());
 }
 
 // A practice too large for one tick is written a slice a tick, its traces where no session names
@@ -1050,7 +1117,7 @@ void TestStorageJobs::practiceWrittenInSlices()
              (QVariantList{1, 2, rowsBefore.at(2).toInt() + 403, rowsBefore.at(3).toInt() + 406}));
     QCOMPARE(Sql(mainFile).value(QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id<0;")),
              QVariant(0));
-    QCOMPARE(filesIn(m_tempFolder), QStringList());
+    QCOMPARE(leftInTemp(), QStringList());
 }
 
 // A failure that has no reason of its own tells the general reason, not that of a database
@@ -1100,7 +1167,7 @@ void TestStorageJobs::plainFailureAfterADatabaseFailure()
     QCOMPARE(reports.size(), 1);
     QCOMPARE(reports.first().failure, notStored.arg(QStringLiteral("%1"), general));
     QCOMPARE(rowCounts(mainFile), rowsBefore);
-    QCOMPARE(filesIn(m_tempFolder), QStringList());
+    QCOMPARE(leftInTemp(), QStringList());
 }
 
 void TestStorageJobs::newerFormatVersion()
@@ -1121,10 +1188,11 @@ void TestStorageJobs::newerFormatVersion()
     const QString reinstall = QStringLiteral(
         "Please reinstall the latest software for access to saved sessions in a newer format.");
     const QString newer = QStringLiteral("%1 was written by a newer version of the program.");
-    QCOMPARE(stringArguments(errors), QStringList{newer.arg(document)});
+    QCOMPARE(stringArguments(errors), QStringList{newer.arg(quoted(document))});
     QCOMPARE(stringArguments(confirms),
              QStringList{QStringLiteral("Unable to import 1 file(s).\n") +
-                         newer.arg(QStringLiteral("sessions.velko-tarno")) + QLatin1Char('\n') +
+                         newer.arg(quoted(QStringLiteral("sessions.velko-tarno"))) +
+                         QLatin1Char('\n') +
                          reinstall});
     QVERIFY(!storage.jobErrorsUnsupportedFormatVersion());
     QCOMPARE(storage.sessionList()->count(), 0);
@@ -1166,15 +1234,17 @@ void TestStorageJobs::damagedDocumentAmongOthers()
             QCoreApplication::removeTranslator(&translator);
 
         QCOMPARE(stringArguments(errors),
-                 QStringList{QStringLiteral("%1 is not a session document.").arg(second)});
+                 QStringList{QStringLiteral("%1 is not a session document.").arg(quoted(second))});
         // The summary tells of each file, in the order they were chosen.
-        const QString imported = english ? QStringLiteral("\nsessions.velko-tarno: 2 sessions imported.")
-                                         : QStringLiteral("\nsessions.velko-tarno: 2 session(s) imported.");
+        const QString imported =
+            english ? QStringLiteral("\n\u201Csessions.velko-tarno\u201D: 2 sessions imported.")
+                    : QStringLiteral("\n\u201Csessions.velko-tarno\u201D: 2 session(s) imported.");
         QCOMPARE(stringArguments(confirms),
                  QStringList{(english ? QStringLiteral("Unable to import 1 file.")
                                       : QStringLiteral("Unable to import 1 file(s).")) +
                              imported +
-                             QStringLiteral("\nbroken.velko-tarno is not a session document.") +
+                             QStringLiteral("\n\u201Cbroken.velko-tarno\u201D is not a session "
+                                            "document.") +
                              imported});
         QCOMPARE(uuidsOf(storage), QStringList{earlier->uuid()} + firstUuids + thirdUuids);
         QCOMPARE(namesOf(storage), (QStringList{"Boris", "Anna"}));
@@ -1183,7 +1253,7 @@ void TestStorageJobs::damagedDocumentAmongOthers()
         QVERIFY(reopened.createConnection(mainFile, QStringLiteral("reopened")));
         QCOMPARE(uuidsOf(reopened), uuidsOf(storage));
         QCOMPARE(namesOf(reopened), namesOf(storage));
-        QCOMPARE(filesIn(m_tempFolder), QStringList());
+        QCOMPARE(leftInTemp(), QStringList());
     }
 }
 
@@ -1239,16 +1309,17 @@ void TestStorageJobs::importTellsWhyAFileFailed()
     QVERIFY(storage.importFile(QUrl::fromLocalFile(good)));
     QVERIFY(finish(storage));
 
-    QCOMPARE(stringArguments(errors), QStringList{reason.arg(bad)});
+    QCOMPARE(stringArguments(errors), QStringList{reason.arg(quoted(bad))});
     QStringList summary{QStringLiteral("Unable to import 1 file(s)."),
-                        reason.arg(QStringLiteral("chosen.velko-tarno")),
-                        QStringLiteral("sessions.velko-tarno: 2 session(s) imported.")};
+                        reason.arg(quoted(QStringLiteral("chosen.velko-tarno"))),
+                        quoted(QStringLiteral("sessions.velko-tarno")) +
+                            QStringLiteral(": 2 session(s) imported.")};
     if (kind == QLatin1String("newer"))
         summary += QStringLiteral("Please reinstall the latest software for access to saved "
                                   "sessions in a newer format.");
     QCOMPARE(stringArguments(confirms), QStringList{summary.join(QLatin1Char('\n'))});
     QCOMPARE(uuidsOf(storage), goodUuids);
-    QCOMPARE(filesIn(m_tempFolder), QStringList());
+    QCOMPARE(leftInTemp(), QStringList());
 }
 
 void TestStorageJobs::craftedDocumentsChangeNothing_data()
@@ -1379,13 +1450,15 @@ void TestStorageJobs::craftedDocumentsChangeNothing()
     QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
     QVERIFY(finish(storage));
 
-    QCOMPARE(stringArguments(errors), QStringList{QStringLiteral("%1 is damaged.").arg(document)});
+    QCOMPARE(stringArguments(errors),
+             QStringList{QStringLiteral("%1 is damaged.").arg(quoted(document))});
     QCOMPARE(stringArguments(confirms),
-             QStringList{QStringLiteral("Unable to import 1 file(s).\nsessions.velko-tarno is damaged.")});
+             QStringList{QStringLiteral("Unable to import 1 file(s).\n\u201Csessions.velko-tarno\u201D "
+                                        "is damaged.")});
     QCOMPARE(storage.sessionList()->count(), 1);
     QCOMPARE(storage.shooterList()->count(), 1);
     QCOMPARE(fileBytes(mainFile), before);
-    QCOMPARE(filesIn(m_tempFolder), QStringList());
+    QCOMPARE(leftInTemp(), QStringList());
 }
 
 // A write the checks could not foresee fails on the document's second session (a shooter row
@@ -1406,10 +1479,10 @@ void TestStorageJobs::laterFailureTakesTheDocumentBack()
     QVERIFY(finish(storage));
     const QString notStored = QStringLiteral("%1 could not be stored in the training database: "
                                              "the database reported an error.");
-    QCOMPARE(stringArguments(errors), QStringList{notStored.arg(document)});
+    QCOMPARE(stringArguments(errors), QStringList{notStored.arg(quoted(document))});
     QCOMPARE(stringArguments(confirms),
              QStringList{QStringLiteral("Unable to import 1 file(s).\n") +
-                         notStored.arg(QStringLiteral("sessions.velko-tarno"))});
+                         notStored.arg(quoted(QStringLiteral("sessions.velko-tarno")))});
     QCOMPARE(storage.sessionList()->count(), 0);
     QCOMPARE(rowCounts(mainFile), (QVariantList{1, 0, 0, 0}));
     QCOMPARE(Sql(mainFile).value(QStringLiteral("SELECT name FROM persons;")).toString(),
@@ -1437,7 +1510,7 @@ void TestStorageJobs::laterFailureKeepsAShooterThatWasThere()
     QCOMPARE(stringArguments(errors),
              QStringList{QStringLiteral("%1 could not be stored in the training database: the "
                                         "database reported an error.")
-                             .arg(document)});
+                             .arg(quoted(document))});
     // Anna's session was written, then the document failed on Boris's.
     QVERIFY(intArguments(done).contains(1));
     QCOMPARE(uuidsOf(storage), QStringList{earlier->uuid()});
@@ -1542,7 +1615,7 @@ void TestStorageJobs::cancelImport()
     const bool copied = stage > Storage::JobImportCopyToTemp;
     QCOMPARE(storage.jobTempFile() != nullptr, copied);
     if (copied)
-        QCOMPARE(filesIn(m_tempFolder),
+        QCOMPARE(leftInTemp(),
                  QStringList{QFileInfo(storage.jobTempFile()->fileName()).fileName()});
     storage.jobCancel();
     QVERIFY(!storage.jobInProgress());
@@ -1551,7 +1624,7 @@ void TestStorageJobs::cancelImport()
     QVERIFY(storage.jobSessionList()->isEmpty());
     QCOMPARE(storage.jobTotal(), 0);
     QCOMPARE(storage.sessionList()->count(), imported);
-    QCOMPARE(filesIn(m_tempFolder), QStringList());
+    QCOMPARE(leftInTemp(), QStringList());
 }
 
 // The name of a temporary file comes from the user's file name; it stays in its folder and is
@@ -1579,8 +1652,8 @@ void TestStorageJobs::temporaryNameStaysInItsFolder()
     stepTo(storage, Storage::JobImportOpenSecondaryStorage);
     QVERIFY(storage.jobTempFile());
     const QFileInfo copy(storage.jobTempFile()->fileName());
-    QCOMPARE(copy.absolutePath(), QDir(m_tempFolder).absolutePath());
-    QCOMPARE(filesIn(m_tempFolder), QStringList{copy.fileName()});
+    QCOMPARE(copy.absolutePath(), QDir(StorageJob::copyFolder()).absolutePath());
+    QCOMPARE(leftInTemp(), QStringList{copy.fileName()});
     QVERIFY(finish(storage));
     QCOMPARE(storage.sessionList()->count(), 2);
 
@@ -1723,5 +1796,358 @@ void TestStorageJobs::stageAndStateNames()
     QCOMPARE(storage.stateName(), QStringLiteral("errorUnsupportedFormatVersion"));
 }
 
-QTEST_GUILESS_MAIN(TestStorageJobs)
+// The program killed while it imports: once traces of the document are staged, with its copy in
+// the temporary folder, nothing of the import goes on; the next open of the store removes both.
+void TestStorageJobs::killedImportLeavesNothing()
+{
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    {
+        Storage storage;
+        QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+        QVERIFY(storedPractice(storage, QStringLiteral("Anna"), start - 86400000));
+    }
+    const QVariantList rowsBefore = rowCounts(mainFile);
+    const QString document =
+        practiceDocument(QFileInfo(freshPath(QStringLiteral("x"))).absolutePath(), QString(), 2);
+    QVERIFY(!document.isEmpty());
+    QVERIFY(addRows(document, 400, 400));
+
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--import-until-staged"), mainFile, document});
+    QVERIFY(program.waitForStarted());
+    QByteArray said;
+    QTRY_VERIFY_WITH_TIMEOUT((said += program.readAllStandardOutput()).contains("staged") ||
+                                 program.state() != QProcess::Running,
+                             120000);
+    QCOMPARE(program.state(), QProcess::Running);
+    const qint64 pid = program.processId();
+    ::kill(pid_t(pid), SIGKILL);
+    QVERIFY(program.waitForFinished());
+    const QString staged = QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id<0;");
+    QVERIFY(Sql(mainFile).value(staged).toInt() > 0);
+    const QStringList copies = filesIn(StorageJob::copyFolder());
+    QCOMPARE(copies.size(), 1);
+    QVERIFY2(copies.first().startsWith(QString::number(pid) + QLatin1Char('-')),
+             qPrintable(copies.first()));
+
+    // The next start.
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("again")));
+    QCOMPARE(leftInTemp(), QStringList());
+    QTRY_COMPARE(Sql(mainFile).value(staged).toInt(), 0);
+    QCOMPARE(rowCounts(mainFile), rowsBefore);
+    const QList<Storage::DocumentReport> reports = storage.importDocumentsNow({document});
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports.first().added, 1);
+    QCOMPARE(leftInTemp(), QStringList());
+}
+
+// Traces that an import left take the room of a practice: a write that finds the disk full
+// (here: the store at its page limit) removes them and goes through.
+void TestStorageJobs::fullDiskFindsRoomWithoutLeftovers()
+{
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    QVERIFY(storedPractice(storage, QStringLiteral("Anna"), start - 86400000));
+    QTRY_VERIFY(storage.integrityCheckAnswered());
+    const QVariantList rowsBefore = rowCounts(mainFile);
+    {
+        // What a crash left: 40 staged traces of 8 KB, shots with them.
+        Sql sql(mainFile);
+        for (int i = 0; i < 40; ++i) {
+            QVERIFY(sql.exec(QStringLiteral("INSERT INTO traces (session_id, timer, timer_enter, "
+                                            "data, properties) VALUES (-1, ?, -1, "
+                                            "randomblob(8192), x'00');"),
+                             {start + i}));
+            QVERIFY(sql.exec(QStringLiteral("INSERT INTO shots (trace_id, timer, trace_offset, "
+                                            "phase, serie_index, missed, properties) VALUES "
+                                            "(last_insert_rowid(), 5, 0, 1.0, 0, 0, x'00');")));
+        }
+    }
+    QSqlDatabase db = QSqlDatabase::database(storage.connectionName(), false);
+    QSqlQuery query(db);
+    QVERIFY(query.exec(QStringLiteral("PRAGMA page_count;")) && query.next());
+    QVERIFY(query.exec(QStringLiteral("PRAGMA max_page_count = %1;").arg(query.value(0).toInt())));
+
+    Session *session = newSession(storage, QStringLiteral("Anna"), start);
+    for (int t = 0; t < 10; ++t)
+        addTrace(session, start + t * 30000, 600, {100, 400});
+    QVERIFY2(session->write(), qPrintable(storage.lastWriteError()));
+    QCOMPARE(Sql(mainFile).value(QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id<0;")),
+             QVariant(0));
+    QCOMPARE(rowCounts(mainFile),
+             (QVariantList{rowsBefore.at(0), rowsBefore.at(1).toInt() + 1,
+                           rowsBefore.at(2).toInt() + 10, rowsBefore.at(3).toInt() + 20}));
+}
+
+// An import that fills a real disk (a small file system of its own, in a mount namespace of a
+// child of this test): it fails with the reason, takes back the traces it staged, though the
+// disk has no room for doing so at once, and the store then takes a practice that fits.
+void TestStorageJobs::importThatFillsTheDisk()
+{
+    const QString smallDisk = onASmallDisk(QStringLiteral("importThatFillsTheDisk"), 3);
+    if (smallDisk.isEmpty())
+        return;
+
+    const QString mainFile = QDir(smallDisk).filePath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    QVERIFY(storedPractice(storage, QStringLiteral("Anna"), start - 86400000));
+    const QVariantList rowsBefore = rowCounts(mainFile);
+    // A practice larger than the disk.
+    const QString document = freshPath(QStringLiteral("large.velko-tarno"));
+    {
+        Storage source;
+        QVERIFY(source.createConnection(freshPath(QStringLiteral("source.dat")),
+                                        QStringLiteral("source")));
+        Session *session = newSession(source, QStringLiteral("Boris"), start);
+        for (int t = 0; t < 200; ++t)
+            addTrace(session, start + t * 30000, 2000, {100, 1900});
+        QVERIFY(session->write());
+        QVERIFY(source.exportSessionsNow({session}, document));
+    }
+    QVERIFY(QFileInfo(document).size() > 3 << 20);
+
+    const QList<Storage::DocumentReport> reports = storage.importDocumentsNow({document});
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports.first().failure,
+             QStringLiteral("%1 could not be stored in the training database: the disk is full."));
+    const QString staged = QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id<0;");
+    QCOMPARE(Sql(mainFile).value(staged), QVariant(0));
+    QCOMPARE(rowCounts(mainFile), rowsBefore);
+
+    // A practice of 40 aimings fits in what the import had taken.
+    Session *practice = newSession(storage, QStringLiteral("Anna"), start);
+    for (int t = 0; t < 40; ++t)
+        addTrace(practice, start + t * 30000, 300, {100, 250});
+    QVERIFY2(practice->write(), qPrintable(storage.lastWriteError()));
+    storage.closeConnection();
+    Storage reopened;
+    QVERIFY(reopened.createConnection(mainFile, QStringLiteral("reopened")));
+    QCOMPARE(Sql(mainFile).value(staged), QVariant(0));
+    QCOMPARE(rowCounts(mainFile),
+             (QVariantList{rowsBefore.at(0), rowsBefore.at(1).toInt() + 1,
+                           rowsBefore.at(2).toInt() + 40, rowsBefore.at(3).toInt() + 80}));
+}
+
+// A document of many sessions is listed a slice a tick, each slice within the listing's bound,
+// not all in the tick that opens it; the progress counts them as they come.
+void TestStorageJobs::documentOfManySessionsIsListedInSlices()
+{
+    const int count = 3 * Storage::sessionsPerListingSlice + 7;
+    const QString document = freshPath(QStringLiteral("many.velko-tarno"));
+    {
+        Storage source;
+        QVERIFY(source.createConnection(document, QStringLiteral("many")));
+        QVERIFY(source.addShooter(QStringLiteral("Anna")));
+    }
+    {
+        Sql sql(document);
+        QVERIFY(sql.exec(QStringLiteral("BEGIN;")));
+        for (int i = 0; i < count; ++i) {
+            QVERIFY(sql.exec(
+                QStringLiteral("INSERT INTO sessions (uuid, person_id, target_uuid, "
+                               "distanceUnits, distance, caliberUnits, caliber, timer, shot_count, "
+                               "sample_rate, position, comments, properties, result) VALUES (?, "
+                               "(SELECT person_id FROM persons LIMIT 1), ?, 1, 10.0, 6, 4.5, ?, "
+                               "0, 100, 3, '', x'00', 0);"),
+                {QStringLiteral("{%1-0000-4000-8000-000000000000}").arg(i, 8, 16, QLatin1Char('0')),
+                 targetUuid, start + qint64(i) * 1000}));
+        }
+        QVERIFY(sql.exec(QStringLiteral("COMMIT;")));
+    }
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    const QByteArray before = fileBytes(mainFile);
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    stepTo(storage, Storage::JobImportOpenSecondaryStorage);
+    storage._jobTimer();
+    QVERIFY(storage.jobStorage());
+    QList<int> slices;
+    int listed = storage.jobStorage()->sessionList()->count();
+    while (storage.jobStorage() && storage.jobStorage()->listingSessions()) {
+        storage._jobTimer();
+        const int now = storage.jobSessionList()->count();
+        slices.append(now - listed);
+        listed = now;
+    }
+    QCOMPARE(listed, count);
+    QCOMPARE(storage.jobTotal(), 1 + count);
+    QVERIFY2(slices.size() >= 4, qPrintable(QString::number(slices.size())));
+    for (const int slice : qAsConst(slices))
+        QVERIFY2(slice <= Storage::sessionsPerListingSlice, qPrintable(QString::number(slice)));
+    storage.jobCancel();
+    QCOMPARE(fileBytes(mainFile), before);
+    QCOMPARE(leftInTemp(), QStringList());
+}
+
+// Each step of an import is a slice: the copy of a large file, the checks of a long practice and
+// the writing of its traces each take several ticks.
+void TestStorageJobs::importStagesSpanSeveralTicks()
+{
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    const QString staged = QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id<0;");
+
+    // 20 MB that are no document: copied a slice a tick, then refused.
+    const QString large = freshPath(QStringLiteral("large.velko-tarno"));
+    QVERIFY(writeFile(large, QByteArray(20 << 20, 'x')));
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(large)));
+    stepTo(storage, Storage::JobImportCopyToTemp);
+    int copying = 0;
+    while (storage.jobStage() == Storage::JobImportCopyToTemp) {
+        storage._jobTimer();
+        ++copying;
+    }
+    QVERIFY2(copying >= 3, qPrintable(QString::number(copying)));
+    QVERIFY(finish(storage));
+
+    // A practice of 3,000 aimings.
+    const QString document =
+        practiceDocument(QFileInfo(freshPath(QStringLiteral("x"))).absolutePath(), QString(), 2);
+    QVERIFY(!document.isEmpty());
+    QVERIFY(addRows(document, 3000, 3000));
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    stepTo(storage, Storage::JobImportOpenSecondaryStorage);
+    while (!storage.jobStorage() || storage.jobStorage()->listingSessions())
+        storage._jobTimer();
+    int checking = 0;
+    while (storage.jobStage() == Storage::JobImportOpenSecondaryStorage) {
+        storage._jobTimer();
+        ++checking;
+    }
+    QVERIFY2(checking >= 3, qPrintable(QString::number(checking)));
+    QCOMPARE(int(storage.jobStage()), int(Storage::JobImportCopySession));
+    int staging = 0;
+    int stagedBefore = 0;
+    while (storage.jobStage() == Storage::JobImportCopySession) {
+        storage._jobTimer();
+        const int now = Sql(mainFile).value(staged).toInt();
+        if (now > stagedBefore)
+            ++staging;
+        stagedBefore = now;
+    }
+    QVERIFY2(staging >= 3, qPrintable(QString::number(staging)));
+    QVERIFY(finish(storage));
+    QCOMPARE(storage.sessionList()->count(), 1);
+    QCOMPARE(storage.sessionList()->at(0)->summaryShotCount(), 3000 + 6);
+}
+
+// A range opens the stored practice while the import of a later state of it runs: the import
+// leaves it as it is, says so, and takes back what it wrote of it.
+void TestStorageJobs::sessionOpenedMeanwhileIsNotOverwritten()
+{
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    Session *stored = practiceState(storage, QString(), QStringLiteral("Anna"), 1);
+    QVERIFY(stored);
+    stored->unload();
+    const QString document = practiceDocument(
+        QFileInfo(freshPath(QStringLiteral("x"))).absolutePath(), stored->uuid(), 2);
+    QVERIFY(!document.isEmpty());
+    QVERIFY(addRows(document, 3000, 3000));
+    const QVariantList rowsBefore = rowCounts(mainFile);
+
+    QSignalSpy warnings(&storage, &Storage::warning);
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    const QString staged = QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id<0;");
+    while (storage.jobInProgress() && Sql(mainFile).value(staged).toInt() == 0)
+        storage._jobTimer();
+    QVERIFY(storage.jobInProgress());
+    // The range opens it.
+    QObject range;
+    QVERIFY(storage.sessionFetchMore(stored));
+    storage.holdSession(&range, stored);
+    QVERIFY(finish(storage));
+
+    QCOMPARE(stringArguments(warnings),
+             QStringList{QStringLiteral("The session of %1 (%2) in %3 is open in a range and was "
+                                        "not completed.")
+                             .arg(Storage::sessionDateText(*stored),
+                                  Storage::sessionTargetText(*stored), quoted(document))});
+    QCOMPARE(rowCounts(mainFile), rowsBefore);
+    QCOMPARE(stored->shotList()->count(), 4);
+    QCOMPARE(Sql(mainFile).value(staged), QVariant(0));
+}
+
+// A temporary folder without room for the document's copy: the import says so, not that the
+// document cannot be read, and nothing of the document is copied.
+void TestStorageJobs::noRoomToCopyTheDocument()
+{
+    const QString smallDisk = onASmallDisk(QStringLiteral("noRoomToCopyTheDocument"), 1);
+    if (smallDisk.isEmpty())
+        return;
+    const QString document = freshPath(QStringLiteral("large practice.velko-tarno"));
+    {
+        Storage source;
+        QVERIFY(source.createConnection(freshPath(QStringLiteral("source.dat")),
+                                        QStringLiteral("source")));
+        Session *session = newSession(source, QStringLiteral("Boris"), start);
+        for (int t = 0; t < 100; ++t)
+            addTrace(session, start + t * 30000, 2000, {100, 1900});
+        QVERIFY(session->write());
+        QVERIFY(source.exportSessionsNow({session}, document));
+    }
+    QVERIFY(QFileInfo(document).size() > 1 << 20);
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    const QByteArray before = fileBytes(mainFile);
+
+    qputenv("TMPDIR", QFile::encodeName(smallDisk));
+    QSignalSpy errors(&storage, &Storage::error);
+    const QList<Storage::DocumentReport> reports = storage.importDocumentsNow({document});
+    qputenv("TMPDIR", QFile::encodeName(m_tempFolder));
+    QCOMPARE(reports.size(), 1);
+    const QString noRoom = QStringLiteral("%1 could not be copied for the import: there is no "
+                                          "room left in %2.");
+    QCOMPARE(reports.first().failure, noRoom.arg(QStringLiteral("%1"), quoted(smallDisk)));
+    QCOMPARE(stringArguments(errors), QStringList{noRoom.arg(quoted(document), quoted(smallDisk))});
+    QCOMPARE(QDir(smallDisk).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(filesIn(QDir(smallDisk).filePath(QFileInfo(StorageJob::copyFolder()).fileName())),
+             QStringList());
+    QCOMPARE(fileBytes(mainFile), before);
+}
+
+namespace {
+
+// The program that killedImportLeavesNothing stops: imports the document into the store a step
+// at a time, says "staged" once traces of it are written, and waits.
+int importUntilStaged(const QString &store, const QString &document)
+{
+    makeTargetManager(QCoreApplication::instance());
+    Storage storage;
+    if (!storage.createConnection(store, QStringLiteral("child")) ||
+        !storage.importFile(QUrl::fromLocalFile(document)))
+        return 2;
+    const QString staged = QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id<0;");
+    while (storage.jobInProgress()) {
+        storage._jobTimer();
+        if (Sql(store).value(staged).toInt() > 0) {
+            std::fputs("staged\n", stdout);
+            std::fflush(stdout);
+            for (;;)
+                ::pause();
+        }
+    }
+    return 3;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--import-until-staged") == 0)
+        return importUntilStaged(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    TestStorageJobs test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_storagejobs.moc"

@@ -10,12 +10,17 @@
 #include "storage/unsavedpractices.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTranslator>
+
+#include <ctime>
+#include <memory>
 
 using namespace storagefixture;
 
@@ -48,17 +53,84 @@ int storedShots(const QString &uuid)
         .toInt();
 }
 
-// A file name or folder as the English message sets it apart.
+// A file's name or path as the messages set it apart (the English quotes).
 QString quoted(const QString &name)
 {
-    return QStringLiteral("\u201c%1\u201d").arg(name);
+    return QStringLiteral("\u201C%1\u201D").arg(name);
 }
+
+const QString notWritten =
+    QStringLiteral("%1 in %2 was not written by this version of the program and is not restored "
+                   "by itself. If it holds practices that are missing, import it from \"Open "
+                   "recent sessions\".");
+const QString changedSince =
+    QStringLiteral("%1 in %2 has changed since the program wrote it and is not restored by "
+                   "itself. If it holds practices that are missing, import it from \"Open recent "
+                   "sessions\".");
 
 bool copyFile(const QString &from, const QString &to)
 {
     QFile::remove(to);
     return QFile::copy(from, to);
 }
+
+// Processor time of the calling thread, in milliseconds.
+double threadMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// The turns of the event loop while it lives: the longest processor time of this thread between
+// two, and the processor time in all. Processor time: a busy machine does not stretch it.
+class Turns
+{
+public:
+    Turns()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const double now = threadMs();
+            m_longest = std::max(m_longest, now - m_last);
+            m_last = now;
+        });
+        m_first = m_last = threadMs();
+        m_timer.start();
+    }
+    double longest() const { return std::max(m_longest, threadMs() - m_last); }
+    double total() const { return threadMs() - m_first; }
+
+private:
+    QTimer m_timer;
+    double m_first = 0;
+    double m_last = 0;
+    double m_longest = 0;
+};
+
+// Another program holds the store's write lock while it lives.
+class StoreLock
+{
+public:
+    StoreLock()
+        : m_sql(Storage::mainStoreFileName())
+    {
+        m_held = m_sql.exec(QStringLiteral("BEGIN IMMEDIATE;"));
+    }
+    ~StoreLock() { lift(); }
+    bool held() const { return m_held; }
+    void lift()
+    {
+        if (m_held)
+            m_sql.exec(QStringLiteral("ROLLBACK;"));
+        m_held = false;
+    }
+
+private:
+    Sql m_sql;
+    bool m_held = false;
+};
 
 } // namespace
 
@@ -82,8 +154,8 @@ class TestUnsavedPractices : public QObject
     }
 
     // A practice of one stored trace of two shots; with `unsaved`, a second trace of three shots
-    // that the store never took.
-    Session *practice(const QString &shooter, qint64 timer, bool unsaved)
+    // that the store never took, and `more` aimings of a shot each after it.
+    Session *practice(const QString &shooter, qint64 timer, bool unsaved, int more = 0)
     {
         Session *session = newSession(*m_storage, shooter, timer);
         addTrace(session, timer, 200, {50, 150});
@@ -91,14 +163,17 @@ class TestUnsavedPractices : public QObject
             return nullptr;
         if (unsaved)
             addTrace(session, timer + 30000, 200, {40, 90, 180}, 1);
+        for (int i = 0; i < more; ++i)
+            addTrace(session, timer + 60000 + i * 10000, 400, {300}, 1);
         return session;
     }
 
     // What the quit leaves when the store refused the practice's last trace: a document of the
     // program's own, and the store with the stored part only (as at the next start). Its path.
-    QString leaveUnsavedPractice(const QString &shooter, qint64 timer, QString *uuid = nullptr)
+    QString leaveUnsavedPractice(const QString &shooter, qint64 timer, QString *uuid = nullptr,
+                                 int more = 0)
     {
-        Session *session = practice(shooter, timer, true);
+        Session *session = practice(shooter, timer, true, more);
         if (!session)
             return QString();
         const QString path = m_unsaved->writeDocument({session}, dataFolder());
@@ -107,6 +182,13 @@ class TestUnsavedPractices : public QObject
         m_storage->sessionList()->remove(session);
         m_storage->initSessions();
         return path;
+    }
+
+    // A try of the restore, to its end: it runs from the event loop.
+    bool tryRestore()
+    {
+        m_unsaved->restore();
+        return QTest::qWaitFor([this] { return !m_unsaved->restoring(); }, 60000);
     }
 
     // A session document of the user's own, of sessions the store does not hold.
@@ -157,22 +239,23 @@ private Q_SLOTS:
     // Beside the program's own document, a document of the user's in the store's folder: the
     // start restores the program's document and removes it, and leaves the user's as it is, its
     // sessions out of the store. One named as the program names its documents is named in the
-    // message, so that the user knows it is there.
+    // message, so that the user knows it is there; one in the place of the program's own is
+    // named as changed since the program wrote it.
     void onlyTheProgramsOwnDocumentsAreRestored_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("named");
-        QTest::newRow("a name of the user's") << "backup" << false;
-        QTest::newRow("a name like the program's own") << "program's name" << true;
-        QTest::newRow("a copy of the program's own under another name") << "copy" << false;
+        QTest::addColumn<QString>("named");
+        QTest::newRow("a name of the user's") << "backup" << QString();
+        QTest::newRow("a name like the program's own") << "program's name" << notWritten;
+        QTest::newRow("a copy of the program's own under another name") << "copy" << QString();
         QTest::newRow("the user's document put in place of the program's own")
-            << "replaced" << true;
-        QTest::newRow("the program's own copied elsewhere and back") << "copied back" << false;
+            << "replaced" << changedSince;
+        QTest::newRow("the program's own copied elsewhere and back") << "copied back" << QString();
     }
     void onlyTheProgramsOwnDocumentsAreRestored()
     {
         QFETCH(QString, kind);
-        QFETCH(bool, named);
+        QFETCH(QString, named);
         Session *kept = practice(QStringLiteral("Anna"), start, false);
         QVERIFY(kept);
         QString own;
@@ -211,7 +294,7 @@ private Q_SLOTS:
         // The next start.
         open();
         QCOMPARE(m_unsaved->documents(), own.isEmpty() ? QStringList() : QStringList{own});
-        m_unsaved->restore();
+        QVERIFY(tryRestore());
         if (!own.isEmpty()) {
             QVERIFY(!QFileInfo::exists(own));
             QCOMPARE(storedShots(ownUuid), 5);
@@ -222,13 +305,11 @@ private Q_SLOTS:
         if (!users.isEmpty())
             QCOMPARE(fileBytes(users), usersBytes);
         const QString message = m_unsaved->message();
-        const QString namedText =
-            QStringLiteral("%1 in %2 was not written by this version of the program and is not "
-                           "restored by itself. If it holds practices that are missing, import "
-                           "it from \"Open recent sessions\".")
-                .arg(quoted(QFileInfo(users).fileName()),
-                     quoted(QDir::toNativeSeparators(dataFolder())));
-        QCOMPARE(message.contains(namedText), named);
+        for (const QString &text : {notWritten, changedSince}) {
+            const QString namedText = text.arg(quoted(QFileInfo(users).fileName()),
+                                               quoted(QDir::toNativeSeparators(dataFolder())));
+            QVERIFY2(message.contains(namedText) == (text == named), qPrintable(message));
+        }
         if (!own.isEmpty()) {
             QVERIFY2(message.contains(QStringLiteral("1 practice session that could not be saved "
                                                      "before was restored from %1.")
@@ -239,7 +320,7 @@ private Q_SLOTS:
 
         // Every later start leaves the user's document alone just the same.
         open();
-        m_unsaved->restore();
+        QVERIFY(tryRestore());
         QCOMPARE(storedUuids(), storedBefore);
         if (!users.isEmpty())
             QCOMPARE(fileBytes(users), usersBytes);
@@ -268,19 +349,17 @@ private Q_SLOTS:
         Settings::setValue(QStringLiteral("unsavedPractices"), QStringList{away});
 
         open();
-        m_unsaved->restore();
+        QVERIFY(tryRestore());
         QVERIFY(!QFileInfo::exists(away));
         QCOMPARE(storedShots(awayUuid), 5);
         QVERIFY(QFileInfo::exists(beside));
         QCOMPARE(storedShots(besideUuid), 2);
         QCOMPARE(m_unsaved->message(),
-                 QStringLiteral("%1 in %2 was not written by this version of the program and is "
-                                "not restored by itself. If it holds practices that are missing, "
-                                "import it from \"Open recent sessions\".\n\n1 practice "
-                                "session that could not be saved before was restored from %3.")
-                     .arg(quoted(QFileInfo(beside).fileName()),
-                          quoted(QDir::toNativeSeparators(dataFolder())),
-                          quoted(QDir::toNativeSeparators(away))));
+                 notWritten.arg(quoted(QFileInfo(beside).fileName()),
+                                quoted(QDir::toNativeSeparators(dataFolder()))) +
+                     QStringLiteral("\n\n1 practice session that could not be saved before was "
+                                    "restored from %1.")
+                         .arg(quoted(QDir::toNativeSeparators(away))));
         QVERIFY(!Settings::contains(QStringLiteral("unsavedPractices")));
     }
 
@@ -297,7 +376,7 @@ private Q_SLOTS:
         Sql locker(Storage::mainStoreFileName());
         QVERIFY(locker.exec(QStringLiteral("BEGIN IMMEDIATE;")));
 
-        m_unsaved->restore();
+        QVERIFY(tryRestore());
         const QString waits =
             QStringLiteral("%1 is restored into the training database as soon as the database "
                            "accepts writes (now: the database is in use by another program). "
@@ -311,7 +390,7 @@ private Q_SLOTS:
         QCOMPARE(messages.count(), 2);
         // The tries of the retry timer.
         for (int i = 0; i < 3; ++i) {
-            m_unsaved->restore();
+            QVERIFY(tryRestore());
             QVERIFY(m_unsaved->retryPending());
         }
         QCOMPARE(m_unsaved->message(), QString());
@@ -370,10 +449,9 @@ private Q_SLOTS:
         QSignalSpy storeErrors(m_storage.get(), &Storage::error);
         QSignalSpy storeInfos(m_storage.get(), &Storage::info);
 
-        m_unsaved->restore();
-        QCOMPARE(m_unsaved->message(),
-                 told.arg(QFileInfo(document).fileName(), quoted(QFileInfo(document).fileName()),
-                          quoted(QDir::toNativeSeparators(dataFolder()))));
+        QVERIFY(tryRestore());
+        QCOMPARE(m_unsaved->message(), told.arg(quoted(QFileInfo(document).fileName()),
+                                                quoted(QDir::toNativeSeparators(dataFolder()))));
         QVERIFY(QFileInfo::exists(document));
         QCOMPARE(storedShots(uuid), 2);
         QVERIFY(m_unsaved->retryPending());
@@ -382,7 +460,7 @@ private Q_SLOTS:
         const int storeLines = storeErrors.count() + storeInfos.count();
 
         // A try of the timer while nothing changed: nothing new to tell, nothing new in the log.
-        m_unsaved->restore();
+        QVERIFY(tryRestore());
         QVERIFY(m_unsaved->retryPending());
         QCOMPARE(m_unsaved->message(), QString());
         QCOMPARE(warnings.count(), 1);
@@ -426,7 +504,7 @@ private Q_SLOTS:
         QVERIFY(query.exec(QStringLiteral("PRAGMA page_count;")) && query.next());
         QVERIFY(
             query.exec(QStringLiteral("PRAGMA max_page_count = %1;").arg(query.value(0).toInt())));
-        m_unsaved->restore();
+        QVERIFY(tryRestore());
         const QString message = m_unsaved->message();
         QCoreApplication::removeTranslator(&translator);
         QLocale::setDefault(before);
@@ -439,12 +517,14 @@ private Q_SLOTS:
         QVERIFY(again.load(QStringLiteral(":/translations/velko_") + language));
         QCoreApplication::installTranslator(&again);
         const QString reason = translated("StorageFailure", "the disk is full");
+        // Names and folders set apart with the language's own quotes.
+        const QString quotedName = FileNameText::quoted(name);
+        const QString quotedFolder = FileNameText::quoted(QDir::toNativeSeparators(dataFolder()));
         const QStringList sentences{
             translated("Storage", "%1 could not be stored in the training database: %2.")
-                .arg(name, reason),
+                .arg(quotedName, reason),
             translated("UnsavedPractices", "%1 stays in %2 until it is restored or you delete it.")
-                .arg(FileNameText::quoted(name),
-                     FileNameText::quoted(QDir::toNativeSeparators(dataFolder())))};
+                .arg(quotedName, quotedFolder)};
         QCoreApplication::removeTranslator(&again);
         const bool cjk =
             language.startsWith(QLatin1String("ja")) || language.startsWith(QLatin1String("zh"));
@@ -453,6 +533,255 @@ private Q_SLOTS:
             QVERIFY2(!sentence.contains(QLatin1String("%")), qPrintable(sentence));
         }
         QCOMPARE(message, sentences.join(cjk ? QString() : QStringLiteral(" ")));
+    }
+
+    // The restore imports a step at a time from the event loop, as the user's imports run, and
+    // so does a retry: the try returns before anything is stored, and no turn of the event loop
+    // takes more than a small part of the import.
+    void restoreTakesTurnsWithTheEventLoop_data()
+    {
+        QTest::addColumn<bool>("retry");
+        QTest::newRow("first try") << false;
+        QTest::newRow("retry after a refusal half-way") << true;
+    }
+    void restoreTakesTurnsWithTheEventLoop()
+    {
+        QFETCH(bool, retry);
+        QString uuid;
+        const QString document = leaveUnsavedPractice(QStringLiteral("Anna"), start, &uuid, 1000);
+        QVERIFY(!document.isEmpty());
+        open();
+        QSqlDatabase db = QSqlDatabase::database(m_storage->connectionName(), false);
+        if (retry) {
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("PRAGMA page_count;")) && query.next());
+            QVERIFY(query.exec(
+                QStringLiteral("PRAGMA max_page_count = %1;").arg(query.value(0).toInt())));
+            QVERIFY(tryRestore());
+            QVERIFY(m_unsaved->retryPending());
+            m_unsaved->dismissMessage();
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA max_page_count = 1073741823;")));
+        }
+        QCOMPARE(storedShots(uuid), 2);
+
+        // A retry comes from the timer, with the program's own interval.
+        const Turns turns;
+        if (!retry) {
+            m_unsaved->restore();
+            QVERIFY(m_unsaved->restoring());
+            QVERIFY(QFileInfo::exists(document));
+            QCOMPARE(m_unsaved->message(), QString());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(document), 120000);
+        const double longest = turns.longest();
+        const double total = turns.total();
+        QCOMPARE(storedShots(uuid), 1005);
+        QVERIFY(m_unsaved->message().contains(QStringLiteral("restored from")));
+        QVERIFY2(longest < total / 5,
+                 qPrintable(QStringLiteral("%1 ms of %2 ms at once").arg(longest).arg(total)));
+    }
+
+    // The program's own document replaced by a file of the same size: named, not restored. The
+    // replacement is a sound document of a practice that the store does not hold, so that only
+    // the comparison of the content keeps it out.
+    void sameSizeReplacementIsNotRestored()
+    {
+        QString uuid;
+        Session *session = practice(QStringLiteral("Anna"), start, false);
+        QVERIFY(session);
+        uuid = session->uuid();
+        const QString document = m_unsaved->writeDocument({session}, dataFolder());
+        QVERIFY(!document.isEmpty());
+        m_storage->sessionList()->remove(session);
+        QVERIFY(Sql(Storage::mainStoreFileName()).exec(QStringLiteral("DELETE FROM shots;")));
+        QVERIFY(Sql(Storage::mainStoreFileName()).exec(QStringLiteral("DELETE FROM traces;")));
+        QVERIFY(Sql(Storage::mainStoreFileName()).exec(QStringLiteral("DELETE FROM sessions;")));
+        const qint64 size = QFileInfo(document).size();
+        {
+            Sql sql(document);
+            QVERIFY(sql.exec(QStringLiteral("UPDATE sessions SET comments='the club''s own';")));
+        }
+        QCOMPARE(QFileInfo(document).size(), size);
+        const QByteArray replaced = fileBytes(document);
+
+        open();
+        QCOMPARE(m_unsaved->documents(), QStringList());
+        QVERIFY(tryRestore());
+        QCOMPARE(storedUuids(), QStringList());
+        QCOMPARE(fileBytes(document), replaced);
+        QVERIFY2(m_unsaved->message().contains(QFileInfo(document).fileName()),
+                 qPrintable(m_unsaved->message()));
+        QVERIFY(!m_unsaved->retryPending());
+    }
+
+    // What keeps a document out and when it is tried again: a practice that only conflicts with
+    // the stored one is not tried again; a store that another program holds is asked again no
+    // sooner than the retry interval, and so is one busy with the user's export, meanwhile.
+    void whenARestoreIsTriedAgain_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("again");
+        QTest::newRow("a conflict with the stored practice") << "conflict" << false;
+        QTest::newRow("another program's lock") << "lock" << true;
+        QTest::newRow("the user's export") << "export" << true;
+    }
+    void whenARestoreIsTriedAgain()
+    {
+        QFETCH(QString, what);
+        QFETCH(bool, again);
+        QString uuid;
+        const QString document = leaveUnsavedPractice(QStringLiteral("Anna"), start, &uuid);
+        QVERIFY(!document.isEmpty());
+        if (what == QLatin1String("conflict")) {
+            // The stored practice's shot is not the document's: it is another practice.
+            QVERIFY(Sql(Storage::mainStoreFileName())
+                        .exec(QStringLiteral("UPDATE shots SET trace_offset=trace_offset+1;")));
+        }
+        open();
+        std::unique_ptr<StoreLock> lock;
+        if (what == QLatin1String("lock")) {
+            lock = std::make_unique<StoreLock>();
+            QVERIFY(lock->held());
+        }
+        const QString exported = QDir(m_home.path()).filePath(QStringLiteral("out.velko-tarno"));
+        if (what == QLatin1String("export")) {
+            QVERIFY(m_storage->exportSessions({m_storage->sessionList()->at(0)},
+                                              QUrl::fromLocalFile(exported)));
+        }
+
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(tryRestore());
+        QCOMPARE(m_unsaved->retryPending(), again);
+        QVERIFY(QFileInfo::exists(document));
+        QCOMPARE(storedShots(uuid), 2);
+        if (!again) {
+            QVERIFY2(m_unsaved->message().contains(QStringLiteral("differ")),
+                     qPrintable(m_unsaved->message()));
+            return;
+        }
+        // What held the restore back goes at once; the retry comes at its time.
+        if (lock)
+            lock->lift();
+        else
+            QTRY_VERIFY(!m_storage->jobInProgress());
+        QVERIFY(m_unsaved->retryPending());
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(document), 4 * UnsavedPractices::retryInterval);
+        // The timer may fire up to 5 % early (Qt's coarse timers).
+        QVERIFY2(clock.elapsed() >= UnsavedPractices::retryInterval * 95 / 100,
+                 qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(storedShots(uuid), 5);
+        if (what == QLatin1String("export"))
+            QVERIFY(QFileInfo::exists(exported));
+    }
+
+    // A job of the user's started while the restore imports goes first: the import stops, the
+    // store is as it was, and the restore comes back after the retry interval.
+    void usersJobSetsTheRestoreAside()
+    {
+        QString uuid;
+        const QString document = leaveUnsavedPractice(QStringLiteral("Anna"), start, &uuid, 1000);
+        QVERIFY(!document.isEmpty());
+        open();
+        const QString traces = QStringLiteral("SELECT COUNT(*) FROM traces;");
+        const QVariant before = Sql(Storage::mainStoreFileName()).value(traces);
+        // The import starts at once and goes a step a tick, which the test gives it here, until
+        // traces of it are written, not yet taken in.
+        QTRY_VERIFY(m_storage->integrityCheckAnswered());
+        m_unsaved->restore();
+        QVERIFY(m_unsaved->restoring());
+        const QString staged = QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id<0;");
+        for (int tick = 0; tick < 10000 && Sql(Storage::mainStoreFileName()).value(staged) == 0;
+             ++tick)
+            m_storage->_jobTimer();
+        QVERIFY(Sql(Storage::mainStoreFileName()).value(staged).toInt() > 0);
+        QVERIFY(m_unsaved->restoring());
+        const QString exported = QDir(m_home.path()).filePath(QStringLiteral("out.velko-tarno"));
+        QVERIFY(m_storage->exportSessions({m_storage->sessionList()->at(0)},
+                                          QUrl::fromLocalFile(exported)));
+        QVERIFY(!m_unsaved->restoring());
+        QVERIFY(m_unsaved->retryPending());
+        QCOMPARE(m_unsaved->message(), QString());
+        QCOMPARE(Sql(Storage::mainStoreFileName()).value(traces), before);
+        QCOMPARE(storedShots(uuid), 2);
+        QTRY_VERIFY(!m_storage->jobInProgress());
+        QVERIFY(QFileInfo::exists(exported));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(document), 4 * UnsavedPractices::retryInterval);
+        QCOMPARE(storedShots(uuid), 1005);
+    }
+
+    // The program's own documents in either folder where it writes them (beside the store, or
+    // the documents folder where the store's folder takes no file): once the user edited one, or
+    // its record in the settings is lost, every start names it for what it is and leaves it
+    // there; an edited one's record stays until it is gone.
+    void documentsInEitherFolderAreNamed_data()
+    {
+        QTest::addColumn<bool>("besideTheStore");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("told");
+        for (const bool beside : {true, false}) {
+            const char *where = beside ? "beside the store" : "in the documents folder";
+            QTest::addRow("edited, %s", where) << beside << "edited" << changedSince;
+            QTest::addRow("its record lost, %s", where) << beside << "record lost" << notWritten;
+        }
+    }
+    void documentsInEitherFolderAreNamed()
+    {
+        QFETCH(bool, besideTheStore);
+        QFETCH(QString, what);
+        QFETCH(QString, told);
+        const QString folder =
+            besideTheStore ? dataFolder()
+                           : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        m_unsaved->setClock([] { return QDateTime(QDate(2026, 12, 14), QTime(21, 30, 5)); });
+        Session *session = practice(QStringLiteral("Anna"), start, true);
+        QVERIFY(session);
+        const QString uuid = session->uuid();
+        const QString document = m_unsaved->writeDocument({session}, folder);
+        QVERIFY(!document.isEmpty());
+        QCOMPARE(QFileInfo(document).absolutePath(), QDir(folder).absolutePath());
+        m_storage->sessionList()->remove(session);
+        m_storage->initSessions();
+        if (what == QLatin1String("edited"))
+            QVERIFY(Sql(document).exec(QStringLiteral("UPDATE sessions SET comments='windy';")));
+        else
+            QSettings().remove(QStringLiteral("unsavedPracticeDocuments"));
+        const QByteArray bytes = fileBytes(document);
+        const QString message =
+            told.arg(quoted(QFileInfo(document).fileName()),
+                     quoted(QDir::toNativeSeparators(QFileInfo(document).absolutePath())));
+
+        for (int start = 0; start < 2; ++start) {
+            open();
+            QVERIFY(tryRestore());
+            QCOMPARE(m_unsaved->message(), message);
+            QVERIFY(!m_unsaved->retryPending());
+            QCOMPARE(fileBytes(document), bytes);
+            QCOMPARE(storedShots(uuid), 2);
+            QCOMPARE(Settings::contains(QStringLiteral("unsavedPracticeDocuments")),
+                     what == QLatin1String("edited"));
+        }
+        QVERIFY(QFile::remove(document));
+        open();
+        QVERIFY(tryRestore());
+        QCOMPARE(m_unsaved->message(), QString());
+        QVERIFY(!Settings::contains(QStringLiteral("unsavedPracticeDocuments")));
+    }
+
+    // A document that the user deleted by hand: its record leaves the settings.
+    void recordOfADeletedDocumentGoes()
+    {
+        const QString document = leaveUnsavedPractice(QStringLiteral("Anna"), start);
+        QVERIFY(!document.isEmpty());
+        QVERIFY(Settings::value(QStringLiteral("unsavedPracticeDocuments"))
+                    .toStringList()
+                    .join(QLatin1Char('\n'))
+                    .contains(document));
+        QVERIFY(QFile::remove(document));
+        open();
+        QVERIFY(tryRestore());
+        QVERIFY(!Settings::contains(QStringLiteral("unsavedPracticeDocuments")));
+        QCOMPARE(m_unsaved->message(), QString());
     }
 };
 

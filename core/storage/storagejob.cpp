@@ -1,0 +1,1314 @@
+// The store's job: deleting, exporting and importing a step per tick. A document is a training
+// database of its own, handled through a secondary storage on a temporary file. The texts are
+// the store's (translation context "Storage").
+
+#include "storage/storagejob.h"
+
+#include "filenametext.h"
+#include "records/session.h"
+#include "records/shooter.h"
+#include "records/shot.h"
+#include "records/trace.h"
+#include "storage/integritycheck.h"
+#include "storage/sessionimport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStorageInfo>
+#include <QtEndian>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Room for the "-XXXXXX" of the temporary file and the "-journal" of SQLite within a file name.
+constexpr int maxTempNameLength = 64;
+
+const QString hasStaged = QStringLiteral("SELECT 1 FROM traces WHERE session_id<0 LIMIT 1;");
+// The last staged traces with their shots. From the last: freeing the end of the table changes
+// fewest pages, which the journal of the transaction has to hold.
+const QStringList dropLastStaged{
+    QStringLiteral("DELETE FROM shots WHERE trace_id IN (SELECT trace_id FROM traces WHERE "
+                   "session_id<0 ORDER BY session_id DESC, trace_id DESC LIMIT ?);"),
+    QStringLiteral("DELETE FROM traces WHERE trace_id IN (SELECT trace_id FROM traces WHERE "
+                   "session_id<0 ORDER BY session_id DESC, trace_id DESC LIMIT ?);")};
+// How many staged traces a transaction removes at most when the disk is full.
+constexpr int mostStagedAtOnce = 64;
+
+// A process of that id runs (or runs under another user).
+bool processRuns(qint64 pid)
+{
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+bool hasExtension(const QUrl &url, const QString &extension)
+{
+    return url.fileName(QUrl::FullyDecoded).endsWith(QLatin1Char('.') + extension);
+}
+
+// The template of a temporary file named after the user's file in `folder`. The name comes from
+// a URL, so it may hold anything: separators and control characters become '_' and the length is
+// bounded, so that the file lands in `folder` whatever the name is. Empty when it would not.
+QString tempTemplate(const QString &folder, const QString &fileName)
+{
+    QString name = fileName;
+    for (QChar &c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
+    }
+    if (name.size() > maxTempNameLength) {
+        name.truncate(maxTempNameLength);
+        if (name.at(name.size() - 1).isHighSurrogate())
+            name.chop(1);
+    }
+    const QString path = QDir(folder).absoluteFilePath(name + QStringLiteral("-XXXXXX"));
+    if (QFileInfo(path).absolutePath() != QDir(folder).absolutePath())
+        return QString();
+    return path;
+}
+
+// Puts the file `from` in the place of `to` in one step, so that the old file stays whole until
+// the new one is complete.
+bool replaceFile(const QString &from, const QString &to)
+{
+#ifdef Q_OS_UNIX
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+#else
+    // No replacing rename here: the old file steps aside until the new one is in.
+    if (!QFileInfo::exists(to))
+        return QFile::rename(from, to);
+    if (!QFileInfo(to).isFile())
+        return false;
+    QString aside;
+    {
+        QTemporaryFile name(to + QStringLiteral("-XXXXXX"));
+        if (!name.open())
+            return false;
+        aside = name.fileName();
+    }
+    if (!QFile::rename(to, aside))
+        return false;
+    if (QFile::rename(from, to)) {
+        QFile::remove(aside);
+        return true;
+    }
+    QFile::rename(aside, to);
+    return false;
+#endif
+}
+
+// A pipe or a device would block the program or never end: only a regular file is copied.
+bool openCopySource(const QString &path, QFile &source)
+{
+    source.setFileName(path);
+    return !path.isEmpty() && QFileInfo(path).isFile() && source.open(QIODevice::ReadOnly) &&
+           !source.isSequential();
+}
+
+// Up to `bytes` more of the source (all of it for a negative count) into the target; false when
+// the target took fewer bytes than were read. `total` counts what was read.
+bool copyBlocks(QFile &source, QFile &target, qint64 bytes, qint64 &total)
+{
+    char block[4096];
+    qint64 copied = 0;
+    while (!source.atEnd() && (bytes < 0 || copied < bytes)) {
+        const qint64 read = source.read(block, sizeof block);
+        if (read <= 0)
+            break;
+        total += read;
+        copied += read;
+        // A short write leaves a hole in the copy, whatever the total says.
+        if (target.write(block, read) < read)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool _copy(const QString &sourcePath, QFile &target)
+{
+    if (sourcePath.isEmpty() || !target.isOpen())
+        return false;
+    QFile source;
+    if (!openCopySource(sourcePath, source))
+        return false;
+    qint64 total = 0;
+    return copyBlocks(source, target, -1, total) && target.flush() && total == source.size();
+}
+
+StorageJob::StorageJob(Storage &store)
+    : m_store(store)
+{
+    m_leftovers.setInterval(50);
+    m_leftovers.setSingleShot(true);
+    connect(&m_leftovers, &QTimer::timeout, this, [this] {
+        if (m_store.state() != Storage::opened)
+            return;
+        if (m_store.listingSessions() || !m_store.integrityCheckAnswered()) {
+            m_leftovers.start();
+            return;
+        }
+        // Not waiting for another program's lock: the window would wait with it.
+        const int busyTimeout = m_store.busyTimeout();
+        m_store.setBusyTimeout(0);
+        removeStagedTraces();
+        m_store.setBusyTimeout(busyTimeout);
+    });
+    m_sessionList = new QQmlObjectListModel<Session>(
+        this, QByteArrayLiteral("uuid"), QByteArrayLiteral("uuid"),
+        {QByteArrayLiteral("shooter"), QByteArrayLiteral("dateTime"), QByteArrayLiteral("timer"),
+         QByteArrayLiteral("summaryShotCount"), QByteArrayLiteral("targetDescriptor")});
+    m_shooterList = new QQmlObjectListModel<Shooter>(this);
+    // No pause between two steps: the event loop handles what waits (the window's frames, the
+    // user's input) between them, and the job goes on as soon as it is through.
+    m_timer.setInterval(0);
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &StorageJob::tick);
+}
+
+StorageJob::~StorageJob()
+{
+    // A job cut short by the end of the program: its document and temporary file go first,
+    // while the store's connection is still there.
+    m_timer.stop();
+    m_sessionList->clear();
+    m_shooterList->clear();
+    deleteDocumentAndTempFile();
+}
+
+void StorageJob::setKind(Kind kind)
+{
+    m_kind = kind;
+    if (!m_shown)
+        return;
+    m_store.set_jobInProgress(kind != Kind::None);
+    m_store.set_jobDeletionInProgress(kind == Kind::Deletion);
+    m_store.set_jobImportInProgress(kind == Kind::Import);
+    m_store.set_jobExportInProgress(kind == Kind::Export);
+}
+
+void StorageJob::setStage(Storage::JobStage stage)
+{
+    m_stage = stage;
+    if (m_shown)
+        m_store.set_jobStage(stage);
+}
+
+void StorageJob::setTotal(int total)
+{
+    m_total = total;
+    if (m_shown)
+        m_store.set_jobTotal(total);
+}
+
+void StorageJob::setDone(int done)
+{
+    m_done = done;
+    if (m_shown)
+        m_store.set_jobDone(done);
+}
+
+void StorageJob::setErrors(int errors)
+{
+    m_errors = errors;
+    if (m_shown)
+        m_store.set_jobErrors(errors);
+}
+
+void StorageJob::setUnsupportedFormat(bool unsupported)
+{
+    m_unsupportedFormat = unsupported;
+    if (m_shown)
+        m_store.set_jobErrorsUnsupportedFormatVersion(unsupported);
+}
+
+void StorageJob::setDocumentUrl(const QUrl &url)
+{
+    m_url = url;
+    m_path = url.toLocalFile();
+    if (!m_shown)
+        return;
+    m_store.set_jobPath(m_path);
+    m_store.set_jobUrl(url);
+}
+
+void StorageJob::setTempFile(QTemporaryFile *file)
+{
+    m_tempFile = file;
+    if (m_shown)
+        m_store.set_jobTempFile(file);
+}
+
+void StorageJob::setDocument(Storage *document)
+{
+    m_document = document;
+    if (m_shown)
+        m_store.set_jobStorage(document);
+}
+
+bool StorageJob::startDeletion(const QList<Session *> &sessions, const QList<Shooter *> &shooters)
+{
+    if (sessions.isEmpty() && shooters.isEmpty())
+        return true;
+    // The user's job goes first.
+    if (hidden())
+        end();
+    if (running())
+        return false;
+    m_sessionList->clear();
+    m_sessionList->append(sessions);
+    m_shooterList->clear();
+    m_shooterList->append(shooters);
+    setTotal(int(sessions.size() + shooters.size()));
+    setDone(0);
+    setKind(Kind::Deletion);
+    m_timer.start();
+    return true;
+}
+
+bool StorageJob::startExport(const QList<Session *> &sessions, const QUrl &url)
+{
+    if (hidden() && !sessions.isEmpty())
+        end();
+    if (running() || sessions.isEmpty())
+        return false;
+    // Only a local file can be written; anything else would land in the working folder.
+    if (!url.isLocalFile())
+        return false;
+    const QString extension = m_store.exportFileExtension();
+    QUrl target = url;
+    if (!hasExtension(target, extension))
+        target = QUrl::fromLocalFile(target.toLocalFile() + QLatin1Char('.') + extension);
+    setDocumentUrl(target);
+    m_sessionList->clear();
+    m_sessionList->append(sessions);
+    setTotal(int(sessions.size()));
+    setKind(Kind::Export);
+    m_timer.start();
+    return true;
+}
+
+bool StorageJob::exportNow(const QList<Session *> &sessions, const QString &path)
+{
+    if (running())
+        end();
+    if (path.isEmpty() || !m_store.exportSessions(sessions, QUrl::fromLocalFile(path)))
+        return false;
+    m_timer.stop();
+    setStage(Storage::JobExportUpdateUi);
+    while (doStage()) {
+    }
+    const bool complete = m_errors == 0 && QFileInfo(m_path).isFile();
+    // The caller tells the user: no popup for a failure, nor for the document in place.
+    setErrors(0);
+    m_exportWritten = false;
+    end();
+    return complete;
+}
+
+bool StorageJob::queueImport(const QUrl &url)
+{
+    if (hidden() && hasExtension(url, m_store.exportFileExtension()))
+        end();
+    return enqueue(url);
+}
+
+bool StorageJob::enqueue(const QUrl &url)
+{
+    if (running() && m_kind != Kind::Import)
+        return false;
+    if (!hasExtension(url, m_store.exportFileExtension()))
+        return false;
+    m_importQueue.append(url);
+    setTotal(m_total + 1);
+    setKind(Kind::Import);
+    m_timer.start();
+    return true;
+}
+
+void StorageJob::tick()
+{
+    m_store.listSessionsNow();
+    switch (m_kind) {
+    case Kind::None:
+        return;
+    case Kind::Deletion:
+        deletionStep();
+        return;
+    case Kind::Import:
+        importStep();
+        return;
+    case Kind::Export:
+        if (m_stage == Storage::JobStart)
+            setStage(Storage::JobExportUpdateUi);
+        if (doStage())
+            m_timer.start();
+        else
+            end();
+        return;
+    }
+}
+
+void StorageJob::deletionStep()
+{
+    if (!m_sessionList->isEmpty()) {
+        const QPointer<Session> session = m_sessionList->at(0);
+        m_sessionList->remove(int(0));
+        // A record that is gone already needs no deletion; one that stays is a failure.
+        if (session && m_store.isSessionHeld(session)) {
+            emit m_store.warning(
+                Storage::tr("The session of %1 (%2) is open in a range and was not deleted.")
+                    .arg(Storage::sessionDateText(*session), Storage::sessionTargetText(*session)));
+        } else if (session) {
+            const QString date = Storage::sessionDateText(*session);
+            const QString target = Storage::sessionTargetText(*session);
+            m_store.m_lastWriteError.clear();
+            if (!m_store.deleteSession(session.data())) {
+                setErrors(m_errors + 1);
+                if (m_store.m_lastWriteError.isEmpty())
+                    emit m_store.error(
+                        Storage::tr("Unable to delete the session of %1 (%2).").arg(date, target));
+                else
+                    emit m_store.error(Storage::tr("Unable to delete the session of %1 (%2): %3.")
+                                           .arg(date, target, m_store.failureReport()));
+            }
+        }
+        setDone(m_done + 1);
+    } else if (!m_shooterList->isEmpty()) {
+        const QPointer<Shooter> shooter = m_shooterList->at(0);
+        m_shooterList->remove(int(0));
+        if (shooter && m_store.isShooterHeld(shooter)) {
+            emit m_store.warning(
+                Storage::tr("Shooter %1 has a session open in a range and was not deleted.")
+                    .arg(shooter->name()));
+        } else if (shooter) {
+            const QString name = shooter->name();
+            m_store.m_lastWriteError.clear();
+            if (!m_store.deleteShooter(shooter.data())) {
+                setErrors(m_errors + 1);
+                if (m_store.m_lastWriteError.isEmpty())
+                    emit m_store.error(Storage::tr("Unable to delete shooter %1.").arg(name));
+                else
+                    emit m_store.error(Storage::tr("Unable to delete shooter %1: %2.")
+                                           .arg(name, m_store.failureReport()));
+            }
+        }
+        setDone(m_done + 1);
+    }
+    if (m_sessionList->isEmpty() && m_shooterList->isEmpty())
+        end();
+    else
+        m_timer.start();
+}
+
+void StorageJob::importStep()
+{
+    if (m_stage == Storage::JobStart)
+        setStage(Storage::JobImportDequeue);
+    if (m_stage == Storage::JobImportDequeue) {
+        if (m_importQueue.isEmpty()) {
+            end();
+            return;
+        }
+        const QUrl url = m_importQueue.takeFirst();
+        setDocumentUrl(url);
+        Storage::DocumentReport documentReport;
+        documentReport.path = m_path;
+        m_reports.append(documentReport);
+        if (!hasExtension(url, m_store.exportFileExtension())) {
+            end();
+            return;
+        }
+        setStage(Storage::JobImportUpdateUi);
+    }
+    if (doStage() || !m_importQueue.isEmpty())
+        m_timer.start();
+    else
+        end();
+}
+
+bool StorageJob::doStage()
+{
+    switch (m_stage) {
+    case Storage::JobStart:
+    case Storage::JobImportDequeue:
+        return false;
+    case Storage::JobImportUpdateUi:
+        setStage(Storage::JobImportCopyToTemp);
+        return true;
+    case Storage::JobImportCopyToTemp:
+        return importCopyToTemp();
+    case Storage::JobImportOpenSecondaryStorage:
+        if (!m_documentOpen)
+            return importOpen();
+        return m_document && m_document->listingSessions() ? importListSessions()
+                                                           : importCheckSession();
+    case Storage::JobImportCopySession:
+        return importCopySession();
+    case Storage::JobImportCleanup:
+        m_sessionList->clear();
+        deleteDocumentAndTempFile();
+        m_documentOpen = false;
+        m_importedUuids.clear();
+        m_importedShooters.clear();
+        setStage(Storage::JobImportDequeue);
+        setDone(qMax(m_done, m_documentDone) + 1);
+        return false;
+    case Storage::JobExportUpdateUi:
+        setStage(Storage::JobExportCreateTemp);
+        return true;
+    case Storage::JobExportCreateTemp:
+        return exportCreateTemp();
+    case Storage::JobExportCopySession:
+        return exportCopySession();
+    case Storage::JobExportCopyFromTemp:
+        return exportCopyFromTemp();
+    case Storage::JobExportCleanup:
+        m_sessionList->clear();
+        deleteDocumentAndTempFile();
+        setStage(Storage::JobStart);
+        return false;
+    }
+    return false;
+}
+
+bool StorageJob::makeTempFile(const QString &folder, const QString &prefix)
+{
+    delete m_tempFile.data();
+    const QString fileTemplate = tempTemplate(folder, prefix + m_url.fileName(QUrl::FullyDecoded));
+    if (fileTemplate.isEmpty())
+        return false;
+    auto *file = new QTemporaryFile(fileTemplate, &m_store);
+    setTempFile(file);
+    if (!file->open()) {
+        delete file;
+        return false;
+    }
+    return true;
+}
+
+void StorageJob::deleteDocumentAndTempFile()
+{
+    // Its statements on the document go before the document does, and a session cut short
+    // halfway leaves none of its rows.
+    m_sessionImport.reset();
+    m_storedSession = nullptr;
+    m_copySource.reset();
+    if (m_stagedTraces >= 0)
+        dropStaged();
+    m_stagedTraces = -1;
+    delete m_document.data();
+    delete m_tempFile.data();
+}
+
+QString StorageJob::copyFolder()
+{
+    const QString temp = QDir::tempPath();
+    const QString folder =
+        QDir(temp).filePath(QStringLiteral("velko-tarno-import-%1").arg(::getuid()));
+    // Others may write into the temporary folder: the folder is the user's own, or not used.
+    ::mkdir(QFile::encodeName(folder).constData(), 0700);
+    const QFileInfo info(folder);
+    if (!info.isDir() || info.isSymLink() || info.ownerId() != ::getuid())
+        return temp;
+    return folder;
+}
+
+void StorageJob::removeLeftCopies()
+{
+    const QDir folder(copyFolder());
+    if (folder == QDir(QDir::tempPath()))
+        return;
+    const qint64 own = QCoreApplication::applicationPid();
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        bool named = false;
+        const qint64 pid = name.section(QLatin1Char('-'), 0, 0).toLongLong(&named);
+        if (named && pid > 0 && pid != own && !processRuns(pid))
+            QFile::remove(folder.filePath(name));
+    }
+}
+
+void StorageJob::removeLeftovers()
+{
+    removeLeftCopies();
+    if (hasStagedTraces())
+        m_leftovers.start();
+}
+
+bool StorageJob::hasStagedTraces() const
+{
+    QSqlDatabase db = m_store.database();
+    if (!db.isOpen())
+        return false;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    return query.exec(hasStaged) && query.next();
+}
+
+bool StorageJob::removeStagedTraces()
+{
+    // The import in work has its own in hand.
+    if (m_stagedTraces >= 0 || m_dropping || !hasStagedTraces())
+        return false;
+    bool some = false;
+    dropStaged(&some);
+    return some;
+}
+
+bool StorageJob::dropStaged(bool *some)
+{
+    if (m_dropping)
+        return false;
+    m_dropping = true;
+    bool dropped = m_store.dropStagedTraces();
+    bool piecesWent = false;
+    if (!dropped && m_store.failedForRoom()) {
+        int atOnce = 1;
+        while (hasStagedTraces()) {
+            const bool piece = m_store.runTransaction([&](QSqlDatabase &db) {
+                QSqlQuery query(db);
+                for (const QString &statement : dropLastStaged) {
+                    if (!m_store.run(query, statement, {QVariant(atOnce)}))
+                        return false;
+                }
+                return true;
+            });
+            if (piece) {
+                piecesWent = true;
+                atOnce = std::min(2 * atOnce, mostStagedAtOnce);
+            } else if (atOnce > 1 && m_store.failedForRoom()) {
+                atOnce /= 2;
+            } else {
+                break;
+            }
+        }
+        dropped = !hasStagedTraces();
+    }
+    if (some)
+        *some = dropped || piecesWent;
+    m_dropping = false;
+    return dropped;
+}
+
+Storage::DocumentReport &StorageJob::report()
+{
+    if (m_reports.isEmpty()) {
+        Storage::DocumentReport documentReport;
+        documentReport.path = m_path;
+        m_reports.append(documentReport);
+    }
+    return m_reports.last();
+}
+
+// The copy goes a slice a tick: a document may be far larger than anything the program wrote.
+bool StorageJob::importCopyToTemp()
+{
+    constexpr qint64 bytesPerSlice = 8 << 20;
+    if (!m_copySource) {
+        m_documentOpen = false;
+        m_documentDone = m_done;
+        m_copied = 0;
+        m_copySource = std::make_unique<QFile>();
+        if (!openCopySource(m_path, *m_copySource)) {
+            importCopyFailed();
+            return true;
+        }
+        // Named after this program's process, so that a later start knows whether it is gone.
+        const QString owner =
+            QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-');
+        // A document that does not fit in the room left is not begun.
+        if (!roomForCopy() || !makeTempFile(copyFolder(), owner)) {
+            importCopyFailed();
+            return true;
+        }
+    }
+    QTemporaryFile *file = m_tempFile;
+    if (!file || !copyBlocks(*m_copySource, *file, bytesPerSlice, m_copied)) {
+        importCopyFailed();
+        return true;
+    }
+    if (!m_copySource->atEnd())
+        return true;
+    if (!file->flush() || m_copied != m_copySource->size()) {
+        importCopyFailed();
+        return true;
+    }
+    file->close();
+    m_copySource.reset();
+    setStage(Storage::JobImportOpenSecondaryStorage);
+    return true;
+}
+
+bool StorageJob::roomForCopy() const
+{
+    const qint64 available = QStorageInfo(copyFolder()).bytesAvailable();
+    return available < 0 || !m_copySource || available >= m_copySource->size() - m_copied;
+}
+
+// A document that can be read, but that the temporary folder has no room to copy, is told as
+// such, not as one that cannot be read.
+void StorageJob::importCopyFailed()
+{
+    const bool noRoom = m_copySource && m_copySource->isOpen() && !roomForCopy();
+    m_copySource.reset();
+    if (noRoom)
+        importFileFailed(ImportFailure::NoRoomToCopy, QDir::toNativeSeparators(QDir::tempPath()));
+    else
+        importFileFailed(ImportFailure::Unreadable);
+}
+
+// Told from a copy's first bytes: SQLite's header says whether the file is a database at all, and
+// holds the schema version that this program writes into its documents. A document of an older
+// version that could not be brought to this one is damaged when SQLite finds damage in the copy,
+// else one that this program cannot import.
+StorageJob::ImportFailure StorageJob::documentFailure(const QByteArray &header,
+                                                      const QString &copyPath)
+{
+    static const QByteArray magic("SQLite format 3\0", 16);
+    constexpr int headerSize = 100;
+    constexpr int userVersionOffset = 60;
+    if (header.size() < headerSize || !header.startsWith(magic))
+        return ImportFailure::NotADocument;
+    const qint32 version = qFromBigEndian<qint32>(header.constData() + userVersionOffset);
+    if (version <= 0)
+        return ImportFailure::NotADocument;
+    if (version > Storage::schemaVersion)
+        return ImportFailure::NewerVersion;
+    if (version < Storage::schemaVersion && !copyPath.isEmpty()) {
+        IntegrityCheck check(copyPath, Storage::driverBusyTimeoutMs, {});
+        check.wait();
+        if (!check.damaged())
+            return ImportFailure::OlderVersion;
+    }
+    return ImportFailure::Damaged;
+}
+
+// The document being imported is not taken in: the log names the file and the reason, and the
+// job's summary gets a line of its own for it.
+void StorageJob::importFileFailed(ImportFailure reason, const QString &detail)
+{
+    QString text;
+    switch (reason) {
+    case ImportFailure::Unreadable:
+        text = Storage::tr("%1 cannot be read.");
+        break;
+    case ImportFailure::NotADocument:
+        text = Storage::tr("%1 is not a session document.");
+        break;
+    case ImportFailure::Damaged:
+        text = Storage::tr("%1 is damaged.");
+        break;
+    case ImportFailure::NewerVersion:
+        text = Storage::tr("%1 was written by a newer version of the program.");
+        setUnsupportedFormat(true);
+        break;
+    case ImportFailure::OlderVersion:
+        text = Storage::tr(
+            "%1 was written by an older version of the program and cannot be imported.");
+        break;
+    case ImportFailure::Empty:
+        text = Storage::tr("%1 holds no practice.");
+        break;
+    case ImportFailure::NotStored:
+        // The reason now, the name later (one pass: the reason may hold anything).
+        text = Storage::tr("%1 could not be stored in the training database: %2.")
+                   .arg(QStringLiteral("%1"), detail.isEmpty() ? m_store.failureReason() : detail);
+        break;
+    case ImportFailure::UnknownTarget:
+        // A target's uuid, in the form of the catalogue.
+        text = Storage::tr("%1 holds a practice on a target that this program does not know (%2).")
+                   .arg(QStringLiteral("%1"), detail);
+        break;
+    case ImportFailure::TooManyTraces:
+        text = Storage::tr("%1 holds a practice of more than %2 aiming traces, more than this "
+                           "program records in one practice.")
+                   .arg(QStringLiteral("%1"), QLocale().toString(Session::maxTraces));
+        break;
+    case ImportFailure::TooManyShots:
+        text = Storage::tr("%1 holds a practice of more than %2 shots, more than this program "
+                           "records in one practice.")
+                   .arg(QStringLiteral("%1"), QLocale().toString(Session::maxShots));
+        break;
+    case ImportFailure::RepeatedShot:
+        text = Storage::tr("%1 is damaged: a practice in it holds the same shot twice.");
+        break;
+    case ImportFailure::NoRoomToCopy:
+        // The temporary folder.
+        text = Storage::tr("%1 could not be copied for the import: there is no room left in %2.")
+                   .arg(QStringLiteral("%1"), FileNameText::quoted(detail));
+        break;
+    }
+    report().failure = text;
+    report().storeRefused = reason == ImportFailure::NotStored;
+    setStage(Storage::JobImportCleanup);
+    setErrors(m_errors + 1);
+    tell(&Storage::error, text.arg(FileNameText::quoted(m_path)));
+}
+
+// A line of the event log about a document or one of its sessions, unless the caller asked for
+// the reports alone.
+void StorageJob::tell(void (Storage::*signal)(QString), const QString &text)
+{
+    if (!m_quiet)
+        emit(m_store.*signal)(text);
+}
+
+// Opens the copy. Its sessions are then listed a slice a tick (importListSessions) and checked
+// (importCheckSession) before the first of them is written, so that a damaged document brings
+// nothing in.
+bool StorageJob::importOpen()
+{
+    auto *document = new Storage(&m_store);
+    setDocument(document);
+    const QString fileName = m_tempFile ? m_tempFile->fileName() : QString();
+    // Told from the bytes as chosen: opening a file that is no database at all may write one.
+    m_header.clear();
+    if (!fileName.isEmpty()) {
+        QFile file(fileName);
+        if (file.open(QIODevice::ReadOnly))
+            m_header = file.read(100);
+    }
+    // The job lists the sessions, not the event loop by itself.
+    document->setSessionListingHeld(true);
+    const bool opened = !fileName.isEmpty() &&
+                        document->openDocument(fileName, QStringLiteral("velko-import-") + fileName,
+                                               Storage::SessionListing::InSlices);
+    if (!opened) {
+        ImportFailure failure = ImportFailure::Unreadable;
+        if (document->state() == Storage::errorUnsupportedFormatVersion)
+            failure = ImportFailure::NewerVersion;
+        else if (!fileName.isEmpty())
+            failure = documentFailure(m_header, fileName);
+        importFileFailed(failure);
+        return true;
+    }
+    m_documentOpen = true;
+    m_listed = 0;
+    m_checked = 0;
+    m_importedUuids.clear();
+    m_importedShooters.clear();
+    m_documentDone = m_done;
+    return true;
+}
+
+// The document's sessions a slice a tick, each slice no larger than the pace of the slices
+// before allows: a document may hold far more sessions than anybody records.
+bool StorageJob::importListSessions()
+{
+    Storage *document = m_document;
+    if (!document->listPacedSlice() || document->state() != Storage::opened) {
+        importFileFailed(
+            documentFailure(m_header, m_tempFile ? m_tempFile->fileName() : QString()));
+        return true;
+    }
+    const QList<QPointer<Session>> &listed = document->sessionList()->items();
+    QList<Session *> sessions;
+    for (int i = m_listed; i < listed.size(); ++i) {
+        if (listed.at(i))
+            sessions.append(listed.at(i));
+    }
+    m_listed = int(listed.size());
+    m_sessionList->append(sessions);
+    // Every session counts once, when it is copied or compared; checking it counts nothing.
+    m_documentDone += int(sessions.size());
+    setTotal(m_total + int(sessions.size()));
+    if (document->listingSessions())
+        return true;
+    if (m_sessionList->isEmpty()) {
+        // A file that was no database before the copy was opened (an empty one) is none now.
+        importFileFailed(documentFailure(m_header, QString()) == ImportFailure::NotADocument
+                             ? ImportFailure::NotADocument
+                             : ImportFailure::Empty);
+    }
+    return true;
+}
+
+// Every session of the document, known or not, is checked before anything of it is written: a
+// known one may complete the stored session. A slice of rows per tick, whatever the sessions
+// hold.
+bool StorageJob::importCheckSession()
+{
+    const QList<QPointer<Session>> &sessions = m_sessionList->items();
+    int work = SessionImport::workPerSlice;
+    while (work > 0) {
+        if (!m_sessionImport) {
+            while (m_checked < sessions.size() && !sessions.at(m_checked))
+                ++m_checked;
+            if (m_checked >= sessions.size()) {
+                setStage(Storage::JobImportCopySession);
+                return true;
+            }
+            m_sessionImport = std::make_unique<SessionImport>(m_document, sessions.at(m_checked));
+        }
+        if (!m_sessionImport->check(work)) {
+            importSessionFailed();
+            return true;
+        }
+        if (m_sessionImport->checked()) {
+            m_sessionImport.reset();
+            ++m_checked;
+        }
+    }
+    if (m_sessionImport)
+        m_sessionImport->release();
+    return true;
+}
+
+// Known through the list's uid index, and still in the list.
+bool StorageJob::isListed(const Session *session) const
+{
+    QObject *known = m_store.sessionList()->get(session->uuid());
+    return known && m_store.sessionList()->contains(known);
+}
+
+// A range records it, or it waits to be written: a later state is not taken in under it. A
+// session that is only listed counts as changed until it is fetched: it is not.
+bool StorageJob::isInUse(Session *session) const
+{
+    return session->live() || (session->dirty() && !session->requiresFetchMore()) ||
+           session->storageId == 0 || m_store.isSessionHeld(session);
+}
+
+// One session of the document a tick at most, in slices: a new one is copied, a known one is
+// compared with the stored one and completes it when it is a later state of it. Sessions that
+// need no write go on in the same tick.
+bool StorageJob::importCopySession()
+{
+    int work = SessionImport::workPerSlice;
+    while (work > 0) {
+        if (!m_sessionImport) {
+            if (m_sessionList->isEmpty()) {
+                setStage(Storage::JobImportCleanup);
+                return true;
+            }
+            const QPointer<Session> session = m_sessionList->at(0);
+            m_sessionList->remove(int(0));
+            if (!session) {
+                setDone(m_done + 1);
+                continue;
+            }
+            m_sessionImport = std::make_unique<SessionImport>(m_document, session);
+            m_stagedTraces = -1;
+            m_storedSession =
+                isListed(session)
+                    ? qobject_cast<Session *>(m_store.sessionList()->get(session->uuid()))
+                    : nullptr;
+            const bool started = m_storedSession
+                                     ? m_sessionImport->startComparison(&m_store, m_storedSession)
+                                     : m_sessionImport->startCopy();
+            if (!started) {
+                importSessionFailed();
+                return true;
+            }
+            continue;
+        }
+        SessionImport &import = *m_sessionImport;
+        if (m_storedSession && m_stagedTraces < 0) {
+            if (import.relation() == SessionImport::Relation::Undecided) {
+                if (!import.compare(work)) {
+                    importSessionFailed();
+                    return true;
+                }
+                continue;
+            }
+            if (!importStartCompleting())
+                continue;
+        }
+        if (m_stagedTraces < 0) {
+            // What an earlier import left half written goes first.
+            if (!dropStaged()) {
+                importFailed(ImportFailure::NotStored);
+                return true;
+            }
+            m_stagedTraces = 0;
+        }
+        if (!import.copied()) {
+            QList<SessionContentReader::TraceRow> rows;
+            SessionContentReader::TraceRow row;
+            while (work > 0 && !import.copied()) {
+                if (!import.nextTrace(row, work)) {
+                    importSessionFailed();
+                    return true;
+                }
+                rows.append(row);
+            }
+            if (!m_store.stageTraces(rows)) {
+                importFailed(ImportFailure::NotStored);
+                return true;
+            }
+            m_stagedTraces += int(rows.size());
+            // The row goes in a tick of its own: it may take in the rows of many ticks.
+            if (import.copied())
+                return true;
+            continue;
+        }
+        importCommitSession();
+        return true;
+    }
+    if (m_sessionImport)
+        m_sessionImport->release();
+    return true;
+}
+
+// The stored session's relation to the document's is known: what is told, and whether the
+// document's session is to be written over it.
+bool StorageJob::importStartCompleting()
+{
+    Session *mine = m_storedSession.data();
+    const SessionImport::Relation relation = m_sessionImport->relation();
+    const bool completes = mine && relation == SessionImport::Relation::Later && !isInUse(mine);
+    if (completes) {
+        // The comparison read the document's traces; the copy reads them again.
+        if (!m_sessionImport->startCopy()) {
+            importSessionFailed();
+            return false;
+        }
+        return true;
+    }
+    if (mine) {
+        const QString date = Storage::sessionDateText(*mine);
+        const QString target = Storage::sessionTargetText(*mine);
+        if (relation == SessionImport::Relation::Same) {
+            ++report().present;
+            tell(&Storage::info,
+                 Storage::tr("The session of %1 (%2) in %3 is already in the training database.")
+                     .arg(date, target, FileNameText::quoted(m_path)));
+        } else if (relation == SessionImport::Relation::Later) {
+            ++report().inUse;
+            tell(&Storage::warning,
+                 Storage::tr("The session of %1 (%2) in %3 is open in a range and was not "
+                             "completed.")
+                     .arg(date, target, FileNameText::quoted(m_path)));
+        } else {
+            ++report().conflicts;
+            tell(&Storage::warning,
+                 Storage::tr("The session of %1 (%2) in %3 differs from the one in the training "
+                             "database, which was kept.")
+                     .arg(date, target, FileNameText::quoted(m_path)));
+        }
+    } else {
+        // The stored session went meanwhile.
+        ++report().conflicts;
+    }
+    m_sessionImport.reset();
+    m_storedSession = nullptr;
+    setDone(m_done + 1);
+    return false;
+}
+
+// Every trace of the document's session is written: its row takes them in, as a new session or
+// in the place of the stored one, which it completes.
+void StorageJob::importCommitSession()
+{
+    SessionImport &import = *m_sessionImport;
+    Session *theirs = import.theirs();
+    Session *mine = m_storedSession.data();
+    const bool completing = !m_storedSession.isNull();
+    if (!theirs || (completing && (!mine || isInUse(mine)))) {
+        // Whatever changed meanwhile, the stored session stays as it is.
+        dropStaged();
+        m_stagedTraces = -1;
+        importStartCompleting();
+        return;
+    }
+    QQmlObjectListModel<Shooter> *shooters = m_store.shooterList();
+    const int shootersBefore = shooters->count();
+    qint64 sessionId = 0;
+    if (!m_store.commitImportedSession(*theirs, completing ? mine->storageId : 0, m_stagedTraces,
+                                       import.shotCount(), import.result(), sessionId)) {
+        importFailed(ImportFailure::NotStored);
+        return;
+    }
+    m_stagedTraces = -1;
+    m_sessionImport.reset();
+    m_storedSession = nullptr;
+    if (completing) {
+        m_store.refreshSession(mine);
+        ++report().completed;
+        tell(&Storage::info,
+             Storage::tr("The session of %1 (%2) in %3 was completed with the shots that the "
+                         "training database lacked.")
+                 .arg(Storage::sessionDateText(*mine), Storage::sessionTargetText(*mine),
+                      FileNameText::quoted(m_path)));
+    } else {
+        m_importedUuids.append(theirs->uuid());
+        for (int i = shootersBefore; i < shooters->count(); ++i)
+            m_importedShooters.append(shooters->at(i));
+        if (!m_store.initSession(sessionId))
+            m_store.initSessions();
+        ++report().added;
+    }
+    setDone(m_done + 1);
+    if (m_sessionList->isEmpty())
+        setStage(Storage::JobImportCleanup);
+}
+
+// The session in hand failed: the document fails for its reason.
+void StorageJob::importSessionFailed()
+{
+    const SessionImport::Failure failure = m_sessionImport->failure();
+    const QString target = m_sessionImport->unknownTarget();
+    switch (failure) {
+    case SessionImport::Failure::UnknownTarget:
+        importFailed(ImportFailure::UnknownTarget, target);
+        break;
+    case SessionImport::Failure::TooManyTraces:
+        importFailed(ImportFailure::TooManyTraces);
+        break;
+    case SessionImport::Failure::TooManyShots:
+        importFailed(ImportFailure::TooManyShots);
+        break;
+    case SessionImport::Failure::RepeatedShot:
+        importFailed(ImportFailure::RepeatedShot);
+        break;
+    case SessionImport::Failure::None:
+    case SessionImport::Failure::Damaged:
+        importFailed(ImportFailure::Damaged);
+        break;
+    }
+}
+
+// The document fails as a whole: the new sessions written from it before are taken back, and the
+// rest of it counts as done. A stored session that it completed stays completed: it lost nothing.
+void StorageJob::importFailed(ImportFailure reason, const QString &detail)
+{
+    // Taking back writes again: the reason is the failure's, not the last write's.
+    const QString why = reason == ImportFailure::NotStored ? m_store.failureReason() : detail;
+    m_sessionImport.reset();
+    m_storedSession = nullptr;
+    if (m_stagedTraces >= 0)
+        dropStaged();
+    m_stagedTraces = -1;
+    for (const QString &uuid : qAsConst(m_importedUuids)) {
+        auto *session = qobject_cast<Session *>(m_store.sessionList()->get(uuid));
+        if (!session)
+            continue;
+        m_store.m_lastWriteError.clear();
+        m_store.m_lastWriteDetail.clear();
+        if (!m_store.deleteSession(session)) {
+            emit m_store.error(Storage::tr("Unable to delete the session of %1 (%2): %3.")
+                                   .arg(Storage::sessionDateText(*session),
+                                        Storage::sessionTargetText(*session),
+                                        m_store.failureReport()));
+        }
+    }
+    for (const QPointer<Shooter> &shooter : qAsConst(m_importedShooters)) {
+        if (!shooter)
+            continue;
+        m_store.m_lastWriteError.clear();
+        m_store.m_lastWriteDetail.clear();
+        if (!m_store.deleteShooter(shooter.data()))
+            emit m_store.error(Storage::tr("Unable to delete shooter %1: %2.")
+                                   .arg(shooter->name(), m_store.failureReport()));
+    }
+    report().added = 0;
+    m_importedUuids.clear();
+    m_importedShooters.clear();
+    m_sessionList->clear();
+    if (m_done < m_documentDone)
+        setDone(m_documentDone);
+    importFileFailed(reason, why);
+}
+
+QList<Storage::DocumentReport> StorageJob::importNow(const QStringList &paths,
+                                                     Storage::ImportLog log)
+{
+    if (hidden())
+        end();
+    if (running())
+        return {};
+    m_reportsTaken = true;
+    m_quiet = log == Storage::ImportLog::Quiet;
+    for (const QString &path : paths)
+        m_store.importFile(QUrl::fromLocalFile(path));
+    m_timer.stop();
+    while (running())
+        tick();
+    m_timer.stop();
+    m_reportsTaken = false;
+    m_quiet = false;
+    return m_lastReports;
+}
+
+bool StorageJob::importInBackground(const QStringList &paths, Storage::ImportLog log,
+                                    QObject *receiver, const Storage::ImportFinished &finished)
+{
+    if (running())
+        return false;
+    m_shown = false;
+    m_reportsTaken = true;
+    m_quiet = log == Storage::ImportLog::Quiet;
+    for (const QString &path : paths)
+        enqueue(QUrl::fromLocalFile(path));
+    if (!running()) {
+        m_shown = true;
+        m_reportsTaken = false;
+        m_quiet = false;
+        return false;
+    }
+    m_receiver = receiver;
+    m_finished = finished;
+    return true;
+}
+
+// The document is written beside the destination and put in its place only once complete: the
+// user's old file stays whole through a failure or a cancel.
+bool StorageJob::exportCreateTemp()
+{
+    const QFileInfo destination(m_path);
+    bool ok = !m_path.isEmpty() && !destination.fileName().isEmpty() &&
+              makeTempFile(destination.absolutePath());
+    if (ok) {
+        QTemporaryFile *file = m_tempFile;
+        file->close();
+        auto *document = new Storage(&m_store);
+        setDocument(document);
+        const QString fileName = file->fileName();
+        ok = document->createConnection(fileName, QStringLiteral("velko-export-") + fileName);
+        if (!ok) {
+            delete document;
+            delete file;
+        }
+    }
+    if (!ok) {
+        setErrors(m_errors + 1);
+        setStage(Storage::JobStart);
+        return false;
+    }
+    setStage(Storage::JobExportCopySession);
+    return true;
+}
+
+bool StorageJob::exportCopySession()
+{
+    if (m_sessionList->isEmpty()) {
+        setStage(Storage::JobExportCopyFromTemp);
+        return true;
+    }
+    const QPointer<Session> session = m_sessionList->at(0);
+    m_sessionList->remove(int(0));
+    // A session deleted while the export ran would be missing from the document.
+    if (!session) {
+        setErrors(m_errors + 1);
+        setStage(Storage::JobExportCleanup);
+        return false;
+    }
+    const bool wasUnloaded = session->requiresFetchMore();
+    if (wasUnloaded && !m_store.sessionFetchMore(session)) {
+        setErrors(m_errors + 1);
+        setStage(Storage::JobExportCleanup);
+        return false;
+    }
+    Storage *document = m_document;
+    const bool written = document && document->writeSession(*session);
+    if (wasUnloaded)
+        session->unload();
+    if (!written) {
+        setErrors(m_errors + 1);
+        setStage(Storage::JobExportCleanup);
+        return false;
+    }
+    setDone(m_done + 1);
+    if (m_sessionList->isEmpty())
+        setStage(Storage::JobExportCopyFromTemp);
+    return true;
+}
+
+bool StorageJob::exportCopyFromTemp()
+{
+    delete m_document.data();
+    QTemporaryFile *file = m_tempFile;
+    // A temporary file is private to its owner; the document gets the permissions of the file
+    // it replaces, or those of an ordinary new file.
+    if (file) {
+        const QFileInfo old(m_path);
+        file->setPermissions(old.exists() ? old.permissions()
+                                          : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    }
+    if (!file || !replaceFile(file->fileName(), m_path)) {
+        setErrors(m_errors + 1);
+        setStage(Storage::JobExportCleanup);
+        return false;
+    }
+    file->setAutoRemove(false);
+    m_exportWritten = true;
+    setStage(Storage::JobExportCleanup);
+    return true;
+}
+
+void StorageJob::end()
+{
+    m_importQueue.clear();
+    if (m_kind == Kind::Import) {
+        // A document in work, cut short: what was done of it stays, and its report says so.
+        if (m_stage != Storage::JobStart && m_stage != Storage::JobImportDequeue &&
+            m_stage != Storage::JobImportCleanup && !m_reports.isEmpty())
+            m_reports.last().unfinished = true;
+        m_lastReports = m_reports;
+        // The count of the files that failed, then each file with what became of it.
+        QStringList lines;
+        if (m_errors != 0)
+            lines += Storage::tr("Unable to import %n file(s).", nullptr, m_errors);
+        for (const Storage::DocumentReport &documentReport : qAsConst(m_reports))
+            lines +=
+                Storage::reportLines(documentReport, QFileInfo(documentReport.path).fileName());
+        if (m_unsupportedFormat)
+            lines += Storage::tr("Please reinstall the latest software for access to saved "
+                                 "sessions in a newer format.");
+        if (!lines.isEmpty() && !m_reportsTaken)
+            emit m_store.confirm(lines.join(QLatin1Char('\n')));
+    } else if (m_errors != 0) {
+        if (m_kind == Kind::Export) {
+            emit m_store.confirm(Storage::tr("Unable to export to file %1.").arg(FileNameText::quoted(m_path)));
+        } else if (m_kind == Kind::Deletion) {
+            emit m_store.confirm(Storage::tr("Unable to delete %n record(s).", nullptr, m_errors));
+        }
+    } else if (m_kind == Kind::Export && m_exportWritten) {
+        emit m_store.confirm(Storage::tr("Exported to %1.").arg(FileNameText::quoted(m_path)));
+    }
+    setKind(Kind::None);
+    setErrors(0);
+    setUnsupportedFormat(false);
+    setDocumentUrl(QUrl());
+    if (m_shown)
+        m_store.set_jobProgress(0.0);
+    m_sessionList->clear();
+    m_shooterList->clear();
+    deleteDocumentAndTempFile();
+    m_documentOpen = false;
+    m_importedUuids.clear();
+    m_importedShooters.clear();
+    m_reports.clear();
+    m_exportWritten = false;
+    setTotal(0);
+    setDone(0);
+    setStage(Storage::JobStart);
+    m_timer.stop();
+    // The job of the program's own tells its reports last, with everything at rest.
+    const QPointer<QObject> receiver = m_receiver;
+    const Storage::ImportFinished finished = m_finished;
+    const bool hidden = !m_shown;
+    m_receiver = nullptr;
+    m_finished = nullptr;
+    m_shown = true;
+    if (hidden) {
+        m_reportsTaken = false;
+        m_quiet = false;
+        if (receiver && finished)
+            finished(m_lastReports);
+    }
+}
+
+#include "moc_storagejob.cpp"

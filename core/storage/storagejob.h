@@ -1,0 +1,209 @@
+#pragma once
+
+#include "storage/storage.h"
+
+#include <QFile>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+
+class Session;
+class SessionImport;
+class Shooter;
+
+// The job that a store runs over many records: deleting the ticked sessions or shooters,
+// exporting sessions into a session document, importing documents. One at a time, one step per
+// tick of a single-shot timer, so that the event loop (the progress popup and its cancel button)
+// runs between two steps. It holds all that the job has in hand: the documents queued, the
+// document's copy and the secondary storage on it, the session in hand and the traces written of
+// it so far, and what became of each document. The store starts it, ticks it and ends it, and
+// shows it through its job properties. What an import that stopped without a word left behind
+// (the program killed, a full disk) it removes: the copies of documents, and the traces staged in
+// the store that no session took in.
+class StorageJob : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Kind { None, Deletion, Export, Import };
+
+    explicit StorageJob(Storage &store);
+    ~StorageJob() override;
+    StorageJob(const StorageJob &) = delete;
+    StorageJob &operator=(const StorageJob &) = delete;
+
+    Kind kind() const { return m_kind; }
+    bool running() const { return m_kind != Kind::None; }
+    // The lists of the records still to delete, export or import (the store's jobSessions and
+    // jobShooters).
+    QQmlObjectListModel<Session> *sessionList() const { return m_sessionList; }
+    QQmlObjectListModel<Shooter> *shooterList() const { return m_shooterList; }
+
+    // Starting a job; false (and nothing started) while a job of another kind runs.
+    bool startDeletion(const QList<Session *> &sessions, const QList<Shooter *> &shooters);
+    bool startExport(const QList<Session *> &sessions, const QUrl &url);
+    // Queues one document; the import starts with the first.
+    bool queueImport(const QUrl &url);
+    // The export's steps back to back into the document at `path` (a job in progress is ended
+    // first); true when the document is complete.
+    bool exportNow(const QList<Session *> &sessions, const QString &path);
+    // The import's steps back to back over the documents (no job of the user's may be in
+    // progress).
+    QList<Storage::DocumentReport> importNow(const QStringList &paths, Storage::ImportLog log);
+    // The import's steps over the documents, a tick at a time as for the user's imports, as a
+    // job of the program's own: the store's job properties do not show it and it gives no
+    // summary; `finished` gets the reports when it ends, while `receiver` lives. A job that the
+    // user starts meanwhile ends it first. False, and nothing started, while a job is in
+    // progress or when no document can be queued.
+    bool importInBackground(const QStringList &paths, Storage::ImportLog log, QObject *receiver,
+                            const Storage::ImportFinished &finished);
+    // The job in work is one of the program's own.
+    bool hidden() const { return running() && !m_shown; }
+
+    // Where the copies of documents being imported go: a folder of the user's own in the
+    // temporary folder, named so that the next start finds them (the temporary folder itself
+    // where that folder cannot be had).
+    static QString copyFolder();
+    // As the store opens: what imports that stopped without a word left. The copies of programs
+    // that are gone go at once; the staged traces once the store has listed its sessions and
+    // answered its check, if no other program holds the store then (else the next open, import
+    // or write that finds the disk full takes them).
+    void removeLeftovers();
+    // The staged traces that no import has in hand; true when some went.
+    bool removeStagedTraces();
+
+    // One tick of the timer.
+    void tick();
+    // Runs the current export or import stage once; true when the job goes on.
+    bool doStage();
+    // The end of every job, normal or cancelled: the summary, then everything back to rest.
+    void end();
+
+private:
+    // Why a document was not taken in, as the user is told.
+    enum class ImportFailure {
+        Unreadable,
+        NotADocument,
+        Damaged,
+        NewerVersion,
+        OlderVersion,
+        Empty,
+        NotStored,
+        UnknownTarget,
+        TooManyTraces,
+        TooManyShots,
+        RepeatedShot,
+        NoRoomToCopy
+    };
+
+    bool enqueue(const QUrl &url);
+    // Where the job stands: kept here, and shown by the store's job properties unless the job is
+    // hidden.
+    void setKind(Kind kind);
+    void setStage(Storage::JobStage stage);
+    void setTotal(int total);
+    void setDone(int done);
+    void setErrors(int errors);
+    void setUnsupportedFormat(bool unsupported);
+    void setDocumentUrl(const QUrl &url);
+    void setTempFile(QTemporaryFile *file);
+    void setDocument(Storage *document);
+
+    void deletionStep();
+    void importStep();
+    bool makeTempFile(const QString &folder, const QString &prefix = QString());
+    // Whether the store holds staged traces; false when it cannot tell.
+    bool hasStagedTraces() const;
+    // Removes the staged traces: all in one transaction, or where the disk has no room for that,
+    // a few at a time from the last, as long as that goes. True when all went; `some` tells
+    // whether any did.
+    bool dropStaged(bool *some = nullptr);
+    static void removeLeftCopies();
+    void deleteDocumentAndTempFile();
+    bool importCopyToTemp();
+    // Whether the temporary folder has room for what is left to copy of the document.
+    bool roomForCopy() const;
+    void importCopyFailed();
+    bool importOpen();
+    bool importListSessions();
+    bool importCheckSession();
+    bool importCopySession();
+    // A document's session whose uuid is stored already: true when it completes the stored one,
+    // else told as present, conflict or in use, and done with.
+    bool importStartCompleting();
+    void importCommitSession();
+    void importSessionFailed();
+    static ImportFailure documentFailure(const QByteArray &header, const QString &copyPath);
+    Storage::DocumentReport &report();
+    // `detail`: why the training database refused a write, when it did (the last write's reason
+    // else), or the unknown target.
+    void importFileFailed(ImportFailure reason, const QString &detail = QString());
+    void importFailed(ImportFailure reason, const QString &detail = QString());
+    void tell(void (Storage::*signal)(QString), const QString &text);
+    bool exportCreateTemp();
+    bool exportCopySession();
+    bool exportCopyFromTemp();
+    bool isListed(const Session *session) const;
+    bool isInUse(Session *session) const;
+
+    Storage &m_store;
+    QQmlObjectListModel<Session> *m_sessionList = nullptr;
+    QQmlObjectListModel<Shooter> *m_shooterList = nullptr;
+    QTimer m_timer;
+
+    Kind m_kind = Kind::None;
+    bool m_shown = true;
+    // Told the reports of a hidden import.
+    QPointer<QObject> m_receiver;
+    Storage::ImportFinished m_finished;
+    Storage::JobStage m_stage = Storage::JobStart;
+    int m_total = 0;
+    int m_done = 0;
+    int m_errors = 0;
+    bool m_unsupportedFormat = false;
+    // The document in work.
+    QUrl m_url;
+    QString m_path;
+    QPointer<QTemporaryFile> m_tempFile;
+    QPointer<Storage> m_document;
+
+    QList<QUrl> m_importQueue;
+    // Import of one document: whether its copy is open, the sessions of the list checked so far,
+    // the done count that its sessions lead to, and what was written from it (taken back when a
+    // later session of it fails).
+    bool m_documentOpen = false;
+    // The first bytes of the copy, which tell what a file that fails to open or list is.
+    QByteArray m_header;
+    int m_listed = 0;
+    int m_checked = 0;
+    int m_documentDone = 0;
+    QStringList m_importedUuids;
+    QList<QPointer<Shooter>> m_importedShooters;
+    // The document's session in hand (checked, compared or copied a slice a tick), the stored
+    // session it is compared with, and its traces written so far (-1 before the first, see
+    // Storage::stageTraces).
+    std::unique_ptr<SessionImport> m_sessionImport;
+    QPointer<Session> m_storedSession;
+    int m_stagedTraces = -1;
+    // The document being copied, and how much of it so far.
+    std::unique_ptr<QFile> m_copySource;
+    qint64 m_copied = 0;
+    // The staged traces that an import left wait for the store's check and listing.
+    QTimer m_leftovers;
+    bool m_dropping = false;
+    // One report per document taken from the queue, for the summary at the job's end.
+    QList<Storage::DocumentReport> m_reports;
+    QList<Storage::DocumentReport> m_lastReports;
+    // The documents of importNow: no summary, the caller has the reports.
+    bool m_reportsTaken = false;
+    // The documents of importNow with ImportLog::Quiet: no line in the event log.
+    bool m_quiet = false;
+    // The export's document is in place: its end is told as a success.
+    bool m_exportWritten = false;
+};
