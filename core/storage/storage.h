@@ -452,12 +452,13 @@ private:
         UnknownTarget,
         TooManyTraces,
         TooManyShots,
+        TooManySamples,
         RepeatedShot
     };
     static ImportFailure documentFailure(const QByteArray &header, const QString &copyPath);
     DocumentReport &jobReport();
     // `detail`: why the training database refused a write, when it did (the last write's reason
-    // else), or the unknown target.
+    // else), the unknown target, or which value of a damaged document is wrong.
     void jobImportFileFailed(ImportFailure reason, const QString &detail = QString());
     void jobImportFailed(ImportFailure reason, const QString &detail = QString());
     void jobTell(void (Storage::*signal)(QString), const QString &text);

@@ -453,7 +453,8 @@ void Storage::jobImportFileFailed(ImportFailure reason, const QString &detail)
         text = tr("%1 is not a session document.");
         break;
     case ImportFailure::Damaged:
-        text = tr("%1 is damaged.");
+        text = detail.isEmpty() ? tr("%1 is damaged.")
+                                : tr("%1 is damaged: %2.").arg(QStringLiteral("%1"), detail);
         break;
     case ImportFailure::NewerVersion:
         text = tr("%1 was written by a newer version of the program.");
@@ -484,6 +485,11 @@ void Storage::jobImportFileFailed(ImportFailure reason, const QString &detail)
         text = tr("%1 holds a practice of more than %2 shots, more than this program records in "
                   "one practice.")
                    .arg(QStringLiteral("%1"), QLocale().toString(Session::maxShots));
+        break;
+    case ImportFailure::TooManySamples:
+        text = tr("%1 holds a practice of more than %2 aiming samples, more than this program "
+                  "records in one practice.")
+                   .arg(QStringLiteral("%1"), QLocale().toString(Session::maxSamples));
         break;
     case ImportFailure::RepeatedShot:
         text = tr("%1 is damaged: a practice in it holds the same shot twice.");
@@ -788,12 +794,15 @@ void Storage::jobImportSessionFailed()
     case SessionImport::Failure::TooManyShots:
         jobImportFailed(ImportFailure::TooManyShots);
         break;
+    case SessionImport::Failure::TooManySamples:
+        jobImportFailed(ImportFailure::TooManySamples);
+        break;
     case SessionImport::Failure::RepeatedShot:
         jobImportFailed(ImportFailure::RepeatedShot);
         break;
     case SessionImport::Failure::None:
     case SessionImport::Failure::Damaged:
-        jobImportFailed(ImportFailure::Damaged);
+        jobImportFailed(ImportFailure::Damaged, m_jobSessionImport->detail());
         break;
     }
 }
