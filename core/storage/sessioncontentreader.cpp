@@ -215,14 +215,17 @@ bool SessionContentReader::readTrace(qint64 id, TraceRow &row)
     row.id = traceId;
     const QVariant data = rows.value(3);
     bool ok = data.canConvert<QByteArray>();
+    const QByteArray samples = ok ? data.toByteArray() : QByteArray();
     if (ok)
-        row.samples = deserializeSamples(data.toByteArray(), ok);
+        row.samples = deserializeSamples(samples, ok);
     if (!ok || row.samples.size() > Trace::maxSamples)
         return damaged({RowDamage::Unreadable, QStringLiteral("traces.data")});
     if (row.samples.isEmpty())
         return damaged({RowDamage::NoSamples, QStringLiteral("traces.data")});
     RowDamage::Kind failure = RowDamage::None;
-    row.values = readValues(rows.value(4).toByteArray(), m_budget, ok, failure);
+    const QByteArray values = rows.value(4).toByteArray();
+    row.bytes = samples.size() + values.size();
+    row.values = readValues(values, m_budget, ok, failure);
     rows.reset();
     return ok || damaged({failure, QStringLiteral("traces.properties")});
 }
@@ -256,7 +259,9 @@ bool SessionContentReader::readShots(TraceRow &row)
             return damaged({RowDamage::Unreadable, QStringLiteral("shots.missed")});
         bool ok = false;
         RowDamage::Kind failure = RowDamage::None;
-        shot.values = readValues(rows.value(6).toByteArray(), m_budget, ok, failure);
+        const QByteArray values = rows.value(6).toByteArray();
+        row.bytes += values.size();
+        shot.values = readValues(values, m_budget, ok, failure);
         if (!ok)
             return damaged({failure, QStringLiteral("shots.properties")});
         shot.offset = int(offset);

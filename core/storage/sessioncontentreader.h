@@ -88,6 +88,8 @@ public:
         QVector<Trace::Sample> samples;
         QHash<QString, QVariant> values;
         QVector<ShotRow> shots;
+        // The bytes of the blobs read for the trace and its shots.
+        int bytes = 0;
     };
 
     // Reads on the connection of that name. The budget bounds the values blobs of the whole

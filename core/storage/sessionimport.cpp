@@ -17,10 +17,12 @@ namespace {
 
 // The training database refuses lower rates (a CHECK of sessions.sample_rate).
 constexpr int minStoredSampleRate = 50;
-// What a row costs beside its samples, in units of work.
+// What a row costs beside its samples, in units of work, and how many bytes of blobs read cost
+// one: a blob may hold far fewer samples than its length would (a blob of the document's own).
 constexpr int traceRowWork = 1000;
 constexpr int shotRowWork = 250;
 constexpr int sessionWork = 2000;
+constexpr int bytesPerWork = 16;
 
 // The lengths of blobs are read with length() on the column itself, which SQLite answers from the
 // row's header without reading the blob; typeof() likewise. A text's length would be counted in
@@ -33,10 +35,12 @@ const QString selectTraceBlobLengths = QStringLiteral(
     "SELECT MIN(typeof(data)='blob'), MAX(CASE WHEN typeof(data)='blob' THEN length(data) END), "
     "TOTAL(CASE WHEN typeof(data)='blob' THEN length(data) END), COUNT(*), "
     "MIN(typeof(properties)='blob'), MAX(CASE WHEN typeof(properties)='blob' THEN "
-    "length(properties) END) FROM traces WHERE session_id=?;");
+    "length(properties) END), TOTAL(CASE WHEN typeof(properties)='blob' THEN length(properties) "
+    "END) FROM traces WHERE session_id=?;");
 const QString selectShotBlobLengths = QStringLiteral(
     "SELECT MIN(typeof(properties)='blob'), MAX(CASE WHEN typeof(properties)='blob' THEN "
-    "length(properties) END) FROM shots WHERE trace_id IN (SELECT trace_id FROM traces WHERE "
+    "length(properties) END), TOTAL(CASE WHEN typeof(properties)='blob' THEN length(properties) "
+    "END), COUNT(*) FROM shots WHERE trace_id IN (SELECT trace_id FROM traces WHERE "
     "session_id=?);");
 
 // A blob column of blobs no longer than `most` bytes; otherwise what is wrong with it. `allBlobs`
@@ -59,7 +63,8 @@ bool blobsWithin(const SqliteRowReader &row, int allBlobs, int longest, qint64 m
 
 int workOf(const SessionContentReader::TraceRow &row)
 {
-    return traceRowWork + row.samples.size() + shotRowWork * row.shots.size();
+    return traceRowWork + row.samples.size() + shotRowWork * row.shots.size() +
+           row.bytes / bytesPerWork;
 }
 
 bool sameNumber(double a, double b)
@@ -207,6 +212,7 @@ bool SessionImport::checkHeader()
     QVariant timer;
     QVariant sampleRate;
     QVariant shotCount;
+    qint64 valuesBytes = 0;
     RowDamage valuesDamage;
     {
         SqliteRowReader row(QSqlDatabase::database(document->connectionName(), false),
@@ -220,6 +226,7 @@ bool SessionImport::checkHeader()
         shotCount = row.value(4);
         blobsWithin(row, 5, 6, maxValuesBlobSize, QStringLiteral("sessions.properties"),
                     valuesDamage);
+        valuesBytes = row.toLongLong(6);
         row.reset();
     }
     // A target that the catalogue does not have is named, when the row names one at all.
@@ -276,20 +283,23 @@ bool SessionImport::checkHeader()
                                QString::number(m_theirShots)};
         return fail(Failure::Damaged, damage);
     }
-    if (!checkBlobLengths())
+    if (!checkBlobLengths(valuesBytes))
         return false;
     if (!m_theirRows->start())
         return fail(Failure::Damaged);
     return true;
 }
 
-// Every blob of the session's traces and shots within the length that this program writes, and
-// the sample blobs together within what the samples of one practice take: measured, not read.
-bool SessionImport::checkBlobLengths()
+// Every blob of the session's traces and shots within the length that this program writes, the
+// sample blobs together within what the samples of one practice take, and the values blobs
+// together within what its values may hold: measured, not read.
+bool SessionImport::checkBlobLengths(qint64 sessionValuesBytes)
 {
     const QSqlDatabase db = QSqlDatabase::database(m_document->connectionName(), false);
     const qint64 sessionId = m_theirs->storageId;
     RowDamage damage;
+    qint64 valuesBytes = sessionValuesBytes;
+    qint64 valuesBlobs = 1;
     {
         SqliteRowReader row(db, selectTraceBlobLengths);
         if (!row.bind(0, sessionId) || !row.next())
@@ -299,17 +309,29 @@ bool SessionImport::checkBlobLengths()
             return fail(Failure::Damaged, damage);
         const qint64 bytes = qint64(row.toDouble(2));
         const qint64 blobs = row.toLongLong(3);
+        valuesBytes += qint64(row.toDouble(6));
+        valuesBlobs += blobs;
         row.reset();
         if (samplesAtLeast(bytes, blobs) > Session::maxSamples)
             return fail(Failure::TooManySamples);
+        if (valuesBytes > valuesBlobsBound(valuesBlobs))
+            return fail(Failure::Damaged,
+                        {RowDamage::TooManyValues, QStringLiteral("traces.properties")});
     }
     SqliteRowReader row(db, selectShotBlobLengths);
     if (!row.bind(0, sessionId) || !row.next())
         return fail(Failure::Damaged);
     const bool within =
         blobsWithin(row, 0, 1, maxValuesBlobSize, QStringLiteral("shots.properties"), damage);
+    valuesBytes += qint64(row.toDouble(2));
+    valuesBlobs += row.toLongLong(3);
     row.reset();
-    return within || fail(Failure::Damaged, damage);
+    if (!within)
+        return fail(Failure::Damaged, damage);
+    if (valuesBytes > valuesBlobsBound(valuesBlobs))
+        return fail(Failure::Damaged,
+                    {RowDamage::TooManyValues, QStringLiteral("shots.properties")});
+    return true;
 }
 
 bool SessionImport::check(int &work)

@@ -101,7 +101,7 @@ public:
 private:
     bool fail(Failure failure, const RowDamage &damage = RowDamage());
     bool checkHeader();
-    bool checkBlobLengths();
+    bool checkBlobLengths(qint64 sessionValuesBytes);
     bool readTheirs(TraceRow &row, int &work);
     bool readMine(TraceRow &row);
     void compareTraces(const TraceRow &mine, const TraceRow &theirs, bool last);

@@ -53,6 +53,13 @@ constexpr qint64 storedBlobBound(qint64 payload)
 constexpr qint64 maxValuesBlobSize = storedBlobBound(maxValuesPayload);
 constexpr int maxSamplesPayload = 15 + Trace::maxSamples * 14;
 constexpr qint64 maxSamplesBlobSize = storedBlobBound(maxSamplesPayload);
+// The most that `blobs` values blobs of one session take together when they hold no more than a
+// session's budget (ValuesBudget) and each is no longer than this program writes for it
+// (storedBlobBound(n) <= 21 + n * 73 / 64): the values of a practice told from the lengths.
+constexpr qint64 valuesBlobsBound(qint64 blobs)
+{
+    return 21 * blobs + ValuesBudget().bytes * 73 / 64;
+}
 // The fewest samples that `blobs` trace blobs of `bytes` bytes in all hold, when each is no
 // longer than this program writes for its samples (a sample takes at most 14 bytes): the samples
 // of a practice told from the lengths of its blobs, before any of them is read.

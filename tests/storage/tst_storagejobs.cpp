@@ -185,6 +185,44 @@ QByteArray legacySamples(qint32 declaredCount, int records)
     return qCompress(payload, 1);
 }
 
+// A legacy sample blob of `records` samples, `length` bytes long: the zlib stream holds the
+// payload in a stored block after as many empty stored blocks as make up the length, which
+// inflates as any other stream does. A blob far longer than its samples.
+QByteArray paddedSamples(int records, int length)
+{
+    QByteArray payload;
+    QDataStream stream(&payload, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_5_6);
+    stream.setFloatingPointPrecision(QDataStream::SinglePrecision);
+    stream << qint32(0x0A0B0C0D) << qint32(15) << qint32(records);
+    for (int i = 0; i < records; ++i)
+        stream << float(i) << float(-i) << float(0) << qint16(-1);
+    QByteArray blob(4, '\0');
+    qToBigEndian<quint32>(quint32(payload.size()), blob.data());
+    blob.append("\x78\x01", 2);
+    const QByteArray empty("\x00\x00\x00\xFF\xFF", 5);
+    const int padding = (length - blob.size() - 5 - payload.size() - 4) / 5;
+    for (int i = 0; i < padding; ++i)
+        blob.append(empty);
+    const quint16 size = quint16(payload.size());
+    blob.append(char(1));
+    blob.append(char(size & 0xFF));
+    blob.append(char(size >> 8));
+    blob.append(char(~size & 0xFF));
+    blob.append(char((~size >> 8) & 0xFF));
+    blob.append(payload);
+    // The stream's check value, Adler-32 of the payload.
+    quint32 a = 1;
+    quint32 b = 0;
+    for (const char byte : qAsConst(payload)) {
+        a = (a + quint8(byte)) % 65521;
+        b = (b + a) % 65521;
+    }
+    QByteArray sum(4, '\0');
+    qToBigEndian<quint32>((b << 16) | a, sum.data());
+    return blob + sum;
+}
+
 // A values blob as the program writes it, except for its size: a byte array of zeros that makes
 // the inflated payload exactly `size` bytes long.
 QByteArray inflatingValues(int size)
@@ -242,6 +280,7 @@ private Q_SLOTS:
     void tracesAtTheirBoundsComeIn_data();
     void tracesAtTheirBoundsComeIn();
     void emptyTraceIsNoTrace();
+    void longBlobsAreReadInSlices();
     void plainFailureAfterADatabaseFailure();
     void newerFormatVersion();
     void damagedDocumentAmongOthers();
@@ -1268,6 +1307,41 @@ void TestStorageJobs::emptyTraceIsNoTrace()
     QCOMPARE(fileBytes(mainFile), before);
 }
 
+// What a step reads is bounded by the bytes of its blobs too, not only by their samples: blobs
+// as long as the program may write that hold three samples each (about 31 MB in all) are checked
+// over several ticks, each reading a few megabytes, and then come in.
+void TestStorageJobs::longBlobsAreReadInSlices()
+{
+    const QString document =
+        practiceDocument(QFileInfo(freshPath(QStringLiteral("x"))).absolutePath(), QString(), 2);
+    QVERIFY(!document.isEmpty());
+    QVERIFY(addRows(document, 30, 0));
+    const QByteArray blob = paddedSamples(3, int(maxSamplesBlobSize) - 10);
+    bool ok = false;
+    QCOMPARE(deserializeSamples(blob, ok).size(), 3);
+    QVERIFY(ok);
+    QVERIFY(Sql(document).exec(QStringLiteral("UPDATE traces SET data=? WHERE trace_id>3;"),
+                               {blob}));
+
+    Storage storage;
+    QVERIFY(
+        storage.createConnection(freshPath(QStringLiteral("main.dat")), QStringLiteral("main")));
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    stepTo(storage, Storage::JobImportOpenSecondaryStorage);
+    // The first tick of the stage opens the document; the others check its practice.
+    int checks = -1;
+    while (storage.jobInProgress() && storage.jobStage() == Storage::JobImportOpenSecondaryStorage) {
+        storage._jobTimer();
+        ++checks;
+    }
+    QVERIFY2(checks >= 5, qPrintable(QStringLiteral("%1 ticks").arg(checks)));
+    QSignalSpy errors(&storage, &Storage::error);
+    QVERIFY(finish(storage));
+    QCOMPARE(stringArguments(errors), QStringList());
+    QCOMPARE(storage.sessionList()->count(), 1);
+    QCOMPARE(storage.sessionList()->at(0)->summaryShotCount(), 6);
+}
+
 // A failure that has no reason of its own tells the general reason, not that of a database
 // failure before it: a write that the storage refuses itself, and an import that cannot store a
 // completed session because its row went behind the import's back.
@@ -1599,6 +1673,19 @@ void TestStorageJobs::craftedDocumentsChangeNothing_data()
     QTest::newRow("shot values too long")
         << shots(QStringLiteral("properties=zeroblob(%1)").arg(maxValuesBlobSize + 1)) << none << 0
         << tooLong.arg("shots.properties").arg(maxValuesBlobSize + 1).arg(maxValuesBlobSize);
+    // Each blob as long as one may be, together longer than the values of a practice take.
+    QTest::newRow("values too long together")
+        << QStringList{QStringLiteral("UPDATE traces SET properties=zeroblob(%1) WHERE trace_id IN "
+                                      "(SELECT trace_id FROM traces WHERE session_id=%2);")
+                           .arg(maxValuesBlobSize)
+                           .arg(lastSession),
+                       QStringLiteral("UPDATE shots SET properties=zeroblob(%1) WHERE trace_id IN "
+                                      "(SELECT trace_id FROM traces WHERE session_id=%2);")
+                           .arg(maxValuesBlobSize)
+                           .arg(lastSession)}
+        << none << 0
+        << QStringLiteral("shots.properties holds more values for one practice than this program "
+                          "writes");
     QTest::newRow("truncated file") << QStringList{} << none << 2 << QString();
 
     // Expressions of the document's own in this program's tables, put into the schema as a
