@@ -1,23 +1,43 @@
-// Cost of importing one large practice, as the catalogue's import runs it: a session document
-// holding a later state of a stored practice (two aimings of two shots each), made by adding
-// rows to it: aimings of 200 samples (2 s at 100 Hz) with four shots each, until the practice
-// holds N shots in all: 1,000; 10,000, the most that the program records in one practice (once
-// as 2,500 aimings, once as 10,000 aimings of one shot each, the most aimings it records); 40,000
-// and 1,000,000, which it refuses. The import job runs on its own 10 ms timer in an event
-// loop, as the window drives it. Figures for each size:
+// Cost of importing one large practice, as the catalogue's import runs it, and of opening it
+// afterwards in the program's window: a session document holding a later state of a stored
+// practice (two aimings of two shots each), made by adding rows to it: aimings of 200 samples
+// (2 s at 100 Hz) with four shots each, until the practice holds N shots in all: 1,000; 10,000,
+// the most that the program records in one practice (once as 2,500 aimings, once as 10,000
+// aimings of one shot each, the most aimings it records); 40,000 and 1,000,000, which it refuses;
+// and the largest practices that it takes: 10,000 aimings of one shot and 259 samples each (all
+// but 2,118 of the 2,592,000 samples that a practice may hold), and 40 aimings of 64,790 samples
+// and four shots each (with the stored two, the 2,592,000 samples exactly). The
+// import job runs on its own 10 ms timer in an event loop, as the window drives it. Figures for
+// each size:
 // - the whole import, from the start of the job to its end;
 // - the longest time that the event loop stayed away from a timer of 1 ms: a frame of the window
 //   waits as long (the longest tick, and what the event loop does between two); on a loaded
 //   machine this grows with the wait for a processor, so the processor time that the thread
 //   spent between two turns is given too, which the load does not stretch;
 // - the resident memory that the import added at its peak (the peak is reset first);
-// - for a practice that came in, opening it afterwards (its traces and shots loaded), the longest
-//   that took, as the catalogue does when the user picks it.
+// - for a practice that came in, opening it afterwards as the user does: the built program
+//   started over the store on an X server of its own (xvfb-run), "Open recent sessions" clicked,
+//   and once the catalogue has drawn and stood still for 200 ms (the user reads it), "Open"
+//   clicked; from that click until the practice is drawn (the first repaint of a quarter of the
+//   window or more) and until it is complete (its last repaint before the window stays still for
+//   1.5 s), beside the processor time that the program's GUI thread took until then. Clicks go
+//   through the X server as from the mouse; the buttons' places are found by showing the same
+//   window in this process on the same server, with an empty store.
 // Each import runs in a process of its own, so that its memory is its own; times are the median
-// of 3 runs (1,000,000: one run), memory the largest of them.
+// of 3 runs (1,000,000: one run), memory the largest of them; the opening is the median of 3
+// starts of the program.
+//
+// Needs xvfb-run (package xvfb) for the opening; without it only the import is measured.
 
-#include "benchtarget.h"
 #include "benchutil.h"
+#include "programwindow.h"
+
+#include "appdata.h"
+#include "appresources.h"
+#include "benchutil.h"
+#include "defaultimageprovider.h"
+#include "qmlregistration.h"
+#include "range/rangedata.h"
 
 #include "records/session.h"
 #include "records/shooter.h"
@@ -26,31 +46,68 @@
 #include "storage/storagecodecs.h"
 #include "targets/targetmanager.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QPair>
 #include <QProcess>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlFileSelector>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 
 #include <cmath>
 #include <ctime>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
 
 constexpr qint64 start = Q_INT64_C(1546300800000);
-constexpr int samplesPerTrace = 200;
+constexpr int storedSamplesPerTrace = 200;
 
-QVector<Trace::Sample> traceSamples(int seed)
+const QString importOption = QStringLiteral("--import");
+const QString openOption = QStringLiteral("--open-window");
+
+// Runs the event loop until `done` holds or `ms` pass; whether it holds.
+bool waitFor(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// The first of the program's built-in target faces, as a user's practice has it: the program
+// that opens the store knows it.
+QString builtInTarget(const TargetManager &manager)
+{
+    if (!waitFor([&] { return manager.initialized(); }, 60000) || manager.targetList()->isEmpty())
+        qFatal("the target catalogue did not load");
+    return manager.targetList()->at(0)->uuid();
+}
+
+QVector<Trace::Sample> traceSamples(int seed, int count)
 {
     QVector<Trace::Sample> samples;
-    for (int i = 0; i < samplesPerTrace; ++i) {
+    for (int i = 0; i < count; ++i) {
         const double a = i * 0.031 + seed;
         samples.append(Trace::Sample(float(14.0 * std::cos(a)), float(11.0 * std::sin(a * 1.3)),
                                      float(a), -1));
@@ -72,7 +129,7 @@ Session *storedPractice(Storage &storage, const QString &targetUuid)
     storage.sessionList()->append(session);
     for (int t = 0; t < 2; ++t) {
         Trace *trace = session->appendSegment(start + t * 60000);
-        for (const Trace::Sample &sample : traceSamples(t))
+        for (const Trace::Sample &sample : traceSamples(t, storedSamplesPerTrace))
             trace->appendSample(-1, sample);
         trace->appendShot(0, 80, false, 0.5);
         trace->appendShot(0, 160, false, 0.5);
@@ -82,9 +139,36 @@ Session *storedPractice(Storage &storage, const QString &targetUuid)
     return session;
 }
 
-// Aimings of `perTrace` shots added to the document's session until it holds `shots` shots in
-// all.
-void addRows(const QString &document, int shots, int perTrace)
+// One size: shots in all, shots per aiming (1 to 4, 40 samples apart), samples per aiming, and
+// for the practices at the samples' bound, the aimings.
+struct Size
+{
+    int shots = 0;
+    int perTrace = 4;
+    int samples = 200;
+    int traces = 0;
+
+    // "N", "N/K", "N/K/S" or "N/K/S/A": N shots, K per aiming, S samples per aiming, at least A
+    // aimings in all.
+    static Size parse(const QString &text)
+    {
+        Size size;
+        const QStringList fields = text.split(QLatin1Char('/'));
+        size.shots = fields.value(0).toInt();
+        if (fields.size() >= 2)
+            size.perTrace = qBound(1, fields.at(1).toInt(), 4);
+        if (fields.size() >= 3)
+            size.samples = qBound(200, fields.at(2).toInt(), Trace::maxSamples);
+        if (fields.size() >= 4)
+            size.traces = fields.at(3).toInt();
+        return size;
+    }
+};
+
+// Aimings added to the document's session until it holds `size.shots` shots in all (and, for
+// `size.traces`, until it holds that many aimings), with the session's shot count as the
+// program writes it.
+void addRows(const QString &document, const Size &size)
 {
     {
         QSqlDatabase db =
@@ -98,8 +182,9 @@ void addRows(const QString &document, int shots, int perTrace)
             qFatal("the document holds no session");
         const qint64 sessionId = query.value(0).toLongLong();
         int count = query.value(1).toInt();
+        int traces = 2;
         query.finish();
-        const QByteArray data = serializeSamples(traceSamples(7));
+        const QByteArray data = serializeSamples(traceSamples(7, size.samples));
         const QByteArray values = serializeValues({});
         QSqlQuery trace(db);
         QSqlQuery shot(db);
@@ -108,7 +193,9 @@ void addRows(const QString &document, int shots, int perTrace)
         shot.prepare(QStringLiteral("INSERT INTO shots (trace_id, timer, trace_offset, phase, "
                                     "serie_index, missed, properties) VALUES (?, ?, ?, 0.5, ?, 0, "
                                     "?);"));
-        for (qint64 timer = start + 120000; count < shots; timer += 60000) {
+        const qint64 spacing = 60000 + size.samples * 10;
+        for (qint64 timer = start + 120000; count < size.shots || traces < size.traces;
+             timer += spacing, ++traces) {
             trace.bindValue(0, sessionId);
             trace.bindValue(1, timer);
             trace.bindValue(2, data);
@@ -116,7 +203,7 @@ void addRows(const QString &document, int shots, int perTrace)
             if (!trace.exec())
                 qFatal("a trace was not added");
             const qint64 traceId = trace.lastInsertId().toLongLong();
-            for (int k = 0; k < perTrace && count < shots; ++k, ++count) {
+            for (int k = 0; k < size.perTrace && count < size.shots; ++k, ++count) {
                 const int offset = 20 + 40 * k;
                 shot.bindValue(0, traceId);
                 shot.bindValue(1, timer + offset * 10);
@@ -127,7 +214,10 @@ void addRows(const QString &document, int shots, int perTrace)
                     qFatal("a shot was not added");
             }
         }
-        if (!db.commit())
+        query.prepare(QStringLiteral("UPDATE sessions SET shot_count=? WHERE session_id=?;"));
+        query.addBindValue(count);
+        query.addBindValue(sessionId);
+        if (!query.exec() || !db.commit())
             qFatal("the rows were not added");
         db.close();
     }
@@ -168,7 +258,6 @@ struct Run
     double longestGapMs = 0;
     double longestGapCpuMs = 0;
     double peakKiB = 0;
-    double openMs = -1;
     bool imported = false;
 };
 
@@ -218,13 +307,6 @@ Run importOnce(const QString &mainFile, const QString &document, const QString &
     if (!session)
         qFatal("the stored practice is gone");
     run.imported = session->summaryShotCount() > 4;
-    if (run.imported) {
-        QElapsedTimer open;
-        open.start();
-        if (!storage.sessionFetchMore(session))
-            qFatal("the practice did not open");
-        run.openMs = open.nsecsElapsed() / 1e6;
-    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return run;
 }
@@ -233,11 +315,10 @@ Run importOnce(const QString &mainFile, const QString &document, const QString &
 int importInThisProcess(const QStringList &arguments)
 {
     TargetManager manager;
-    registerBenchTarget(manager);
+    builtInTarget(manager);
     const Run run = importOnce(arguments.at(2), arguments.at(3), arguments.at(4));
     QTextStream(stdout) << run.totalMs << ' ' << run.longestGapMs << ' ' << run.longestGapCpuMs
-                        << ' ' << run.peakKiB << ' ' << run.openMs << ' ' << int(run.imported)
-                        << Qt::endl;
+                        << ' ' << run.peakKiB << ' ' << int(run.imported) << Qt::endl;
     return 0;
 }
 
@@ -246,38 +327,275 @@ Run importInAProcess(const QString &mainFile, const QString &document, const QSt
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("--import"), mainFile, document, uuid});
+                  {importOption, mainFile, document, uuid});
     if (!process.waitForFinished(-1) || process.exitCode() != 0)
         qFatal("the import process failed");
     const QStringList figures = QString::fromLocal8Bit(process.readAllStandardOutput())
                                     .simplified()
                                     .split(QLatin1Char(' '));
-    if (figures.size() != 6)
+    if (figures.size() != 5)
         qFatal("the import process gave no figures");
     Run run;
     run.totalMs = figures.at(0).toDouble();
     run.longestGapMs = figures.at(1).toDouble();
     run.longestGapCpuMs = figures.at(2).toDouble();
     run.peakKiB = figures.at(3).toDouble();
-    run.openMs = figures.at(4).toDouble();
-    run.imported = figures.at(5) == QLatin1String("1");
+    run.imported = figures.at(4) == QLatin1String("1");
     return run;
+}
+
+QString dataFolder(const QString &home)
+{
+    return home + QStringLiteral("/.local/share/VELKO Electronics/Velko Tarno");
+}
+
+QQuickItem *itemNamed(QQuickItem *item, const QString &name)
+{
+    if (!item || item->objectName() == name)
+        return item;
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = itemNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// Where the program's window, as it first shows, has the first range's "Open recent sessions"
+// button, and where its catalogue has "Open" (window coordinates): the same window shown in this
+// process on the same X server, from the same files and at the same size, over an empty store in
+// a folder of its own. Null points when it did not show.
+struct WindowPlaces
+{
+    QPoint catalogueButton;
+    QPoint openButton;
+};
+
+QPoint centreOf(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+WindowPlaces windowPlaces()
+{
+    WindowPlaces places;
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings().clear();
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+        .removeRecursively();
+    initVelkoResources();
+    registerQmlTypes();
+    QQuickStyle::setStyle(QStringLiteral("qrc:/qml/style"));
+    AppData appData(nullptr, AppData::DeviceBus::Simulated);
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("app"), &appData);
+    engine.rootContext()->setContextProperty(QStringLiteral("qApp"), qApp);
+    engine.addImageProvider(QStringLiteral("default"), new DefaultImageProvider);
+    new QQmlFileSelector(&engine, &engine);
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/main.qml")),
+                            QQmlComponent::PreferSynchronous);
+    std::unique_ptr<QObject> root(component.create(engine.rootContext()));
+    auto *window = qobject_cast<QQuickWindow *>(root.get());
+    if (!window)
+        return places;
+    const auto shownItem = [&](const QString &name) {
+        QQuickItem *item = nullptr;
+        const bool shown = waitFor(
+            [&] {
+                item = itemNamed(window->contentItem(), name);
+                return window->isExposed() && item && item->isVisible() && item->width() > 0;
+            },
+            60000);
+        // A frame more, so that every layout has settled.
+        window->update();
+        waitFor([] { return false; }, 300);
+        return shown ? item : nullptr;
+    };
+    if (QQuickItem *button = shownItem(QStringLiteral("catalogButton"))) {
+        places.catalogueButton = centreOf(button);
+        if (RangeData *range =
+                appData.rangeList()->isEmpty() ? nullptr : appData.rangeList()->at(0))
+            range->gotoCatalogMode();
+        if (QQuickItem *open = shownItem(QStringLiteral("openButton")))
+            places.openButton = centreOf(open);
+    }
+    root.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The software scene graph deletes its copies of the images that left Qt Quick's cache only
+    // in a frame after: a last small window draws that frame.
+    QQuickWindow last;
+    last.resize(8, 8);
+    int frames = 0;
+    QObject::connect(&last, &QQuickWindow::frameSwapped, [&frames] { ++frames; });
+    last.show();
+    if (waitFor([&frames] { return frames > 0; }, 10000)) {
+        last.releaseResources();
+        last.update();
+        waitFor([&frames] { return frames > 1; }, 10000);
+    }
+    return places;
+}
+
+// The first repaint from `from` on that covers at least `pixels`; null when none did.
+const ProgramWindowWatch::Repaint *
+firstLargeRepaint(const std::vector<ProgramWindowWatch::Repaint> &repaints, double from,
+                  qint64 pixels)
+{
+    for (const ProgramWindowWatch::Repaint &repaint : repaints) {
+        if (repaint.ms >= from && repaint.pixels >= pixels)
+            return &repaint;
+    }
+    return nullptr;
+}
+
+// On an X server of its own: the program started `runs` times over the store of `home`, its
+// stored practice opened from the catalogue. Prints "open <drawn ms> <complete ms> <GUI thread's
+// processor ms until drawn> <until complete>" per run (from the click on "Open"), or "error
+// <what>".
+int openInWindow(int argc, char **argv, const QString &program, const QString &home, int runs)
+{
+    // The probe's window shows on the X server, as the program's does; only it draws with the
+    // software scene graph, the program chooses its own.
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QCoreApplication::setOrganizationName(QStringLiteral("VELKO Electronics"));
+    QCoreApplication::setApplicationName(QStringLiteral("Velko Tarno"));
+    QApplication application(argc, argv);
+    QTextStream out(stdout);
+    ProgramWindowWatch watch;
+    if (!watch.isValid()) {
+        out << "error no X server" << Qt::endl;
+        return 1;
+    }
+    const WindowPlaces places = windowPlaces();
+    if (places.catalogueButton.isNull() || places.openButton.isNull()) {
+        out << "error the buttons were not found" << Qt::endl;
+        return 1;
+    }
+    const int limitMs = benchSize(300000, 120000);
+    // Whether the window has drawn nothing for `ms` since `from`.
+    const auto stillSince = [&watch](double from, int ms) {
+        return [&watch, from, ms](const std::vector<ProgramWindowWatch::Repaint> &r) {
+            const double last = r.empty() ? from : std::max(from, r.back().ms);
+            return watch.nowMs() - last >= ms;
+        };
+    };
+    const auto large = [&] {
+        return qint64(watch.windowSize().width()) * watch.windowSize().height() / 4;
+    };
+    for (int run = 0; run < runs; ++run) {
+        QTemporaryDir config;
+        QTemporaryDir runtime;
+        const ProgramWindowFigures f =
+            watch.start(program, programEnvironment(home, config.path(), runtime.path()), limitMs);
+        if (!f.error.isEmpty()) {
+            out << "error " << f.error << Qt::endl;
+            continue;
+        }
+        watch.repaints(10000, stillSince(watch.nowMs(), 200));
+        const double catalogue = watch.click(places.catalogueButton);
+        const auto shown = watch.repaints(limitMs, [&](const auto &so) {
+            return firstLargeRepaint(so, catalogue, large()) && stillSince(catalogue, 200)(so);
+        });
+        if (!firstLargeRepaint(shown, catalogue, large())) {
+            out << "error the catalogue was not drawn" << Qt::endl;
+            watch.stop();
+            continue;
+        }
+        const double cpuAtClick = watch.guiThreadCpuMs();
+        double cpuDrawn = -1;
+        const double clicked = watch.click(places.openButton);
+        const std::vector<ProgramWindowWatch::Repaint> r =
+            watch.repaints(limitMs, [&](const auto &so) {
+                if (cpuDrawn < 0 && firstLargeRepaint(so, clicked, large()))
+                    cpuDrawn = watch.guiThreadCpuMs() - cpuAtClick;
+                return firstLargeRepaint(so, clicked, large()) && stillSince(clicked, 1500)(so);
+            });
+        const ProgramWindowWatch::Repaint *drawn = firstLargeRepaint(r, clicked, large());
+        if (!drawn) {
+            out << "error the practice was not drawn" << Qt::endl;
+            watch.stop();
+            continue;
+        }
+        const double complete = r.back().ms;
+        const double cpuComplete = watch.guiThreadCpuMs() - cpuAtClick;
+        out << "open " << drawn->ms - clicked << ' ' << complete - clicked << ' ' << cpuDrawn << ' '
+            << cpuComplete << Qt::endl;
+        // What the window showed then, to look at: the screen holds only the program's window.
+        const QString pictures = qEnvironmentVariable("VELKO_BENCH_PICTURES");
+        if (!pictures.isEmpty() && QGuiApplication::primaryScreen())
+            QGuiApplication::primaryScreen()->grabWindow(0).save(
+                QDir(pictures).filePath(QStringLiteral("opened-%1.png").arg(run)));
+        watch.stop();
+    }
+    return 0;
+}
+
+struct Opening
+{
+    std::vector<double> drawn, complete, cpuDrawn, cpuComplete;
+    QStringList errors;
+};
+
+// The store `mainFile` opened in the program's window, `runs` times, on an X server of its own.
+Opening openThroughTheWindow(const QString &mainFile, int runs)
+{
+    Opening opening;
+    QTemporaryDir home;
+    QDir().mkpath(dataFolder(home.path()));
+    if (!QFile::copy(mainFile, dataFolder(home.path()) + QStringLiteral("/storage.dat")))
+        qFatal("the store was not copied");
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QStringLiteral("xvfb-run"),
+                {QStringLiteral("-a"), QStringLiteral("-s"),
+                 QStringLiteral("-screen 0 1280x1024x24 -br -nolisten tcp"),
+                 QCoreApplication::applicationFilePath(), openOption, QStringLiteral(VELKO_PROGRAM),
+                 home.path(), QString::number(runs)});
+    if (!child.waitForFinished(runs * 600000)) {
+        child.kill();
+        child.waitForFinished();
+    }
+    const QStringList lines =
+        QString::fromLocal8Bit(child.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.value(0) == QLatin1String("open") && words.size() == 5) {
+            opening.drawn.push_back(words.at(1).toDouble());
+            opening.complete.push_back(words.at(2).toDouble());
+            opening.cpuDrawn.push_back(words.at(3).toDouble());
+            opening.cpuComplete.push_back(words.at(4).toDouble());
+        } else if (words.value(0) == QLatin1String("error")) {
+            opening.errors.append(line.mid(6));
+        }
+    }
+    return opening;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc == 5 && QString::fromLocal8Bit(argv[1]) == openOption)
+        return openInWindow(argc, argv, QString::fromLocal8Bit(argv[2]),
+                            QString::fromLocal8Bit(argv[3]), atoi(argv[4]));
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments();
-    if (arguments.size() == 5 && arguments.at(1) == QLatin1String("--import"))
+    if (arguments.size() == 5 && arguments.at(1) == importOption)
         return importInThisProcess(arguments);
 
     QTemporaryDir dir;
     TargetManager manager;
-    const QString targetUuid = registerBenchTarget(manager);
+    const QString targetUuid = builtInTarget(manager);
     printFigure(QStringLiteral("load average at the start (1 min)"),
                 loadAverage().section(QLatin1Char(' '), 0, 0).toDouble(), QString());
+    const bool haveX = xvfbRunFound(QStringLiteral("bench_storageimport: the opening"));
 
     const QString pristine = dir.filePath(QStringLiteral("pristine.dat"));
     const QString pristineDocument = dir.filePath(QStringLiteral("practice.velko-tarno"));
@@ -292,38 +610,45 @@ int main(int argc, char **argv)
             qFatal("the practice was not exported");
     }
 
+    // The largest practices the import takes: as many aimings and shots as a practice may hold,
+    // and as many samples as fit beside the stored practice's 400; 40 aimings as long as fit.
+    const Size manyAimings =
+        Size::parse(QStringLiteral("%1/1/%2/%3")
+                        .arg(Session::maxShots)
+                        .arg((Session::maxSamples - 400) / (Session::maxTraces - 2))
+                        .arg(Session::maxTraces));
+    const Size longAimings = Size::parse(QStringLiteral("%1/4/%2/%3")
+                                             .arg(4 + 40 * 4)
+                                             .arg((Session::maxSamples - 400) / 40)
+                                             .arg(2 + 40));
     // Shots in all and shots per aiming; the sizes may be given as arguments, each as N (4 per
-    // aiming) or N/K (K per aiming, 1 to 4: the shots lie 40 samples apart in an aiming of 200),
-    // for a quick run: "1000 10000/1".
-    QList<QPair<int, int>> sizes = benchSize(
-        QList<QPair<int, int>>{{1000, 4}, {10000, 4}, {10000, 1}, {40000, 4}, {1000000, 4}},
-        QList<QPair<int, int>>{{1000, 4}, {40000, 4}});
+    // aiming), N/K (K per aiming, 1 to 4: the shots lie 40 samples apart), N/K/S (S samples an
+    // aiming, 200 by default) or N/K/S/A (at least A aimings), for a quick run: "1000 10000/1".
+    QList<Size> sizes = benchSize(QList<Size>{Size::parse("1000"), Size::parse("10000"),
+                                              Size::parse("10000/1"), Size::parse("40000"),
+                                              Size::parse("1000000"), manyAimings, longAimings},
+                                  QList<Size>{Size::parse("1000"), Size::parse("40000")});
     if (arguments.size() > 1) {
         sizes.clear();
         for (int i = 1; i < arguments.size(); ++i)
-            sizes.append(
-                {arguments.at(i).section(QLatin1Char('/'), 0, 0).toInt(),
-                 arguments.at(i).contains(QLatin1Char('/'))
-                     ? qBound(1, arguments.at(i).section(QLatin1Char('/'), 1, 1).toInt(), 4)
-                     : 4});
+            sizes.append(Size::parse(arguments.at(i)));
     }
-    for (const auto &size : qAsConst(sizes)) {
-        const int shots = size.first;
-        const int perTrace = size.second;
-        const QString document = dir.filePath(QStringLiteral("practice-%1.velko-tarno").arg(shots));
+    int failures = 0;
+    for (const Size &size : qAsConst(sizes)) {
+        const QString document =
+            dir.filePath(QStringLiteral("practice-%1.velko-tarno").arg(size.shots));
         QFile::remove(document);
         if (!QFile::copy(pristineDocument, document))
             qFatal("the document was not copied");
-        addRows(document, shots, perTrace);
+        addRows(document, size);
         std::vector<double> totals;
         std::vector<double> gaps;
         std::vector<double> cpuGaps;
-        std::vector<double> opens;
         double peakKiB = 0;
         bool imported = false;
-        const int runs = shots > 100000 ? 1 : benchSize(3, 1);
+        const QString mainFile = dir.filePath(QStringLiteral("main.dat"));
+        const int runs = size.shots > 100000 ? 1 : benchSize(3, 1);
         for (int i = 0; i < runs; ++i) {
-            const QString mainFile = dir.filePath(QStringLiteral("main.dat"));
             QFile::remove(mainFile);
             if (!QFile::copy(pristine, mainFile))
                 qFatal("the store was not copied");
@@ -331,14 +656,18 @@ int main(int argc, char **argv)
             totals.push_back(run.totalMs);
             gaps.push_back(run.longestGapMs);
             cpuGaps.push_back(run.longestGapCpuMs);
-            opens.push_back(run.openMs);
             peakKiB = std::max(peakKiB, run.peakKiB);
             imported = run.imported;
         }
+        const int aimings =
+            std::max(size.traces, 2 + (size.shots - 4 + size.perTrace - 1) / size.perTrace);
+        const qint64 samples = 400 + qint64(aimings - 2) * size.samples;
         const QString what =
-            QStringLiteral("%1 shots, %2 per aiming (%3)")
-                .arg(shots)
-                .arg(perTrace)
+            QStringLiteral("%1 shots, %2 per aiming, %3 aimings, %4 samples (%5)")
+                .arg(size.shots)
+                .arg(size.perTrace)
+                .arg(aimings)
+                .arg(samples)
                 .arg(imported ? QStringLiteral("imported") : QStringLiteral("refused"));
         printFigure(what + QStringLiteral(": import, in all"), median(totals),
                     QStringLiteral("ms"));
@@ -349,10 +678,39 @@ int main(int argc, char **argv)
                     median(cpuGaps), QStringLiteral("ms"));
         printFigure(what + QStringLiteral(": resident memory added at the peak"), peakKiB / 1024.0,
                     QStringLiteral("MiB"));
-        if (imported)
-            printFigure(what + QStringLiteral(": opening it afterwards"), median(opens),
-                        QStringLiteral("ms"));
+        if (imported && haveX) {
+            const Opening opening = openThroughTheWindow(mainFile, benchSize(3, 1));
+            for (const QString &error : opening.errors)
+                QTextStream(stdout) << what << ": opening: " << error << Qt::endl;
+            if (opening.drawn.empty()) {
+                ++failures;
+            } else {
+                const QString of = QStringLiteral(", median of %1").arg(opening.drawn.size());
+                printFigure(what +
+                                QStringLiteral(": opened in the window, drawn after the "
+                                               "click on \"Open\"") +
+                                of,
+                            median(opening.drawn), QStringLiteral("ms"));
+                printFigure(what +
+                                QStringLiteral(": the same, the program's GUI thread's "
+                                               "processor time until drawn") +
+                                of,
+                            median(opening.cpuDrawn), QStringLiteral("ms"));
+                printFigure(what +
+                                QStringLiteral(": opened in the window, complete (its last "
+                                               "repaint) after the click") +
+                                of,
+                            median(opening.complete), QStringLiteral("ms"));
+                printFigure(what +
+                                QStringLiteral(": the same, the program's GUI thread's "
+                                               "processor time until complete") +
+                                of,
+                            median(opening.cpuComplete), QStringLiteral("ms"));
+            }
+        }
         QFile::remove(document);
     }
-    return 0;
+    printFigure(QStringLiteral("load average at the end (1 min)"),
+                loadAverage().section(QLatin1Char(' '), 0, 0).toDouble(), QString());
+    return failures == 0 ? 0 : 1;
 }

@@ -177,6 +177,7 @@ void HardwareData::onStateJustChanged(State state, State previous)
 void HardwareData::onSessionChanged(Session *session)
 {
     m_traceLimitLogged = false;
+    m_sampleLimitLogged = false;
     if (session) {
         connect(session, &Session::targetDescriptorChanged, this, &HardwareData::updateDeviceState);
         connect(session, &Session::distanceChanged, this, &HardwareData::updateDeviceState);

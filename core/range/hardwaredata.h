@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QPointF>
 #include <QString>
 
@@ -112,8 +113,10 @@ public:
     // shooter fires to calibrate: only a trigger stuck on reaches it, and then the oldest make
     // way, so that the list and the work of every shot stay bounded.
     static constexpr int calibrationAimingLimit = 500;
-    // A target shift opens no trace in a session that holds this many already: a shift flag
-    // that flaps would otherwise open one every other sample, without end.
+    // Neither a target shift nor a new aiming opens a trace in a session that holds this many
+    // already (a shift flag that flaps would otherwise open one every other sample, without
+    // end); nor is a sample or a shot recorded beyond the session's bounds of those. What the
+    // range records is so always a practice that a session document may hold.
     static constexpr int sessionTraceLimit = Session::maxTraces;
 
     explicit HardwareData(QObject *parent = nullptr);
@@ -214,6 +217,12 @@ private:
     void processShootingVisible(const VelkoKRBase::Sample &sample, double secondsSinceShot,
                                 bool trigger, bool foreign);
     void openTrace(qint64 time);
+    // Whether the practice holds as much as one may (with `opening`, for a trace more), told once
+    // per session in the log.
+    bool practiceFull(bool opening);
+    // The samples of the session's traces together.
+    int practiceSamples();
+    bool roomForShot() const;
     void recordShot(const VelkoKRBase::Sample &sample, bool firstShotCut);
     void closeOpenTrace();
 
@@ -229,8 +238,13 @@ private:
     bool m_shiftFlagOn = false;
     // The limit of the calibration aimings has been reported since the list last had room.
     bool m_calibrationLimitLogged = false;
-    // The limit of the session's traces has been reported for this session.
+    // The limits of the session's traces and samples have been reported for this session.
     bool m_traceLimitLogged = false;
+    bool m_sampleLimitLogged = false;
+    // The samples of the session's traces but the open one.
+    QPointer<Session> m_countedSession;
+    QPointer<Trace> m_countedTrace;
+    int m_samplesBefore = 0;
     std::deque<std::pair<qint64, int>> m_microphoneHistory;
     std::deque<std::pair<qint64, QImage>> m_imageHistory;
     std::deque<std::pair<qint64, double>> m_angleHistory;

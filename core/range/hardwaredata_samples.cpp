@@ -221,7 +221,8 @@ void HardwareData::processShootingLost(const VelkoKRBase::Sample &sample, double
         // Within the grace time the aiming goes on; only a shot is looked for.
         const int shots = trace->shotList()->count();
         if (secondsSinceShot >= minSecondsBetweenShots() && trace->count() >= 2 &&
-            (maxShotsPerAiming() == 0 || maxShotsPerAiming() > shots) && trigger && !foreign)
+            (maxShotsPerAiming() == 0 || maxShotsPerAiming() > shots) && roomForShot() && trigger &&
+            !foreign)
             recordShot(sample, false);
         return;
     }
@@ -243,6 +244,56 @@ void HardwareData::openTrace(qint64 time)
     set_currentTrace(session()->appendSegment(time));
 }
 
+bool HardwareData::practiceFull(bool opening)
+{
+    if (opening && session()->segmentList()->count() >= sessionTraceLimit) {
+        if (!m_traceLimitLogged) {
+            m_traceLimitLogged = true;
+            qCWarning(lcHd,
+                      "the session holds %d traces: neither a target shift nor a new aiming "
+                      "opens another",
+                      sessionTraceLimit);
+        }
+        return true;
+    }
+    if (practiceSamples() < Session::maxSamples)
+        return false;
+    if (!m_sampleLimitLogged) {
+        m_sampleLimitLogged = true;
+        qCWarning(lcHd, "the session holds %d samples: no more are recorded", Session::maxSamples);
+    }
+    return true;
+}
+
+// Counted through once per session: a trace that was open is closed when another opens, and keeps
+// its samples from then on; every new trace starts empty.
+int HardwareData::practiceSamples()
+{
+    Session *s = session();
+    Trace *open = currentTrace();
+    if (open && open->session() != s)
+        open = nullptr;
+    if (m_countedSession != s) {
+        m_samplesBefore = 0;
+        for (const Trace *trace : s->segmentList()->items()) {
+            if (trace && trace != open)
+                m_samplesBefore += trace->count();
+        }
+        m_countedSession = s;
+        m_countedTrace = open;
+    } else if (m_countedTrace != open) {
+        if (m_countedTrace)
+            m_samplesBefore += m_countedTrace->count();
+        m_countedTrace = open;
+    }
+    return m_samplesBefore + (open ? open->count() : 0);
+}
+
+bool HardwareData::roomForShot() const
+{
+    return session()->shotList()->count() < Session::maxShots;
+}
+
 void HardwareData::processShootingVisible(const VelkoKRBase::Sample &sample,
                                           double secondsSinceShot, bool trigger, bool foreign)
 {
@@ -257,13 +308,8 @@ void HardwareData::processShootingVisible(const VelkoKRBase::Sample &sample,
     const bool shiftFlag = sample.targetShifted || sample.targetShiftedLeft;
     const bool shiftStarts = shiftFlag && !m_shiftFlagOn;
     m_shiftFlagOn = shiftFlag;
-    if (shiftStarts && session()->segmentList()->count() >= sessionTraceLimit) {
-        // The shift is let pass: the aiming goes on in the trace it was in.
-        if (!m_traceLimitLogged) {
-            m_traceLimitLogged = true;
-            qCWarning(lcHd, "the session holds %d traces: a target shift opens no more",
-                      sessionTraceLimit);
-        }
+    if (shiftStarts && practiceFull(true)) {
+        // The shift is let pass: the aiming goes on in the trace it was in, if it may.
     } else if (shiftStarts) {
         set_waitingForTargetExit(false);
         if (Trace *trace = currentTrace())
@@ -283,7 +329,14 @@ void HardwareData::processShootingVisible(const VelkoKRBase::Sample &sample,
         emit aimingEnded();
     }
     trace = currentTrace();
+    if (trace && !trace->readOnly() && practiceFull(false)) {
+        // Nothing more goes into this practice: the aiming ends, so that it is written.
+        trace->set_readOnly(true);
+        emit aimingEnded();
+    }
     if (!trace || trace->readOnly()) {
+        if (practiceFull(true))
+            return;
         openTrace(sample.time);
         trace = currentTrace();
         if (!trace)
@@ -320,7 +373,7 @@ void HardwareData::processShootingVisible(const VelkoKRBase::Sample &sample,
     const int sr = sampleRate();
     const int shots = trace->shotList()->count();
     const bool allowed = secondsSinceShot >= minSecondsBetweenShots() && trace->count() >= 2 &&
-                         (maxShotsPerAiming() == 0 || maxShotsPerAiming() > shots);
+                         (maxShotsPerAiming() == 0 || maxShotsPerAiming() > shots) && roomForShot();
 
     // Before the first shot only the last seconds are kept.
     const int before = sr * m_secondsBeforeShot + 1;

@@ -79,11 +79,14 @@ private:
     Q_PROPERTY(QRectF summaryShotsRect READ summaryShotsRect NOTIFY summaryShotsRectChanged)
 
 public:
-    // The most that the program records in one practice: the range opens no more traces on a
-    // target shift (see HardwareData), and records one shot per aiming. A session document that
-    // holds more is refused.
+    // The most that the program records in one practice: the range opens no trace, records no
+    // sample and no shot beyond them (see HardwareData). A session document that holds more is
+    // refused.
     static constexpr int maxTraces = 10000;
     static constexpr int maxShots = 10000;
+    // Samples of all traces together: six hours of aiming at 120 a second, the sensor's highest
+    // rate. A practice keeps about eleven seconds of each aiming.
+    static constexpr int maxSamples = 6 * 3600 * 120;
 
     explicit Session(Storage *storage, QObject *parent = nullptr);
     // A stored session as loading makes it for the storage's list: its uuid is the stored one

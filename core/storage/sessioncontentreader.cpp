@@ -4,6 +4,10 @@
 #include "storage/storage.h"
 #include "storage/storagecodecs.h"
 
+#include <QLocale>
+
+#include <cmath>
+
 namespace {
 
 const QString selectTraceIds =
@@ -21,19 +25,41 @@ const QString countShots = QStringLiteral(
     "SELECT COUNT(*) FROM (SELECT 1 FROM shots WHERE trace_id IN (SELECT trace_id FROM traces "
     "WHERE session_id=?) LIMIT ?);");
 
-// Row ids are handled as unsigned 32-bit numbers; 0 means "never stored".
-bool readRowId(const SqliteRowReader &row, int column, qint64 &id)
-{
-    bool ok = false;
-    id = row.toLongLong(column, &ok);
-    return ok && id > 0 && id <= qint64(0xFFFFFFFFu);
-}
+constexpr qint64 maxRowId = 0xFFFFFFFFLL;
 
+// A whole number as loading has always taken it, but for a real number that no 64-bit integer
+// holds (an infinity, 1e300): converted, it would be any number at all.
 bool readInteger(const SqliteRowReader &row, int column, qint64 &number)
 {
+    const QVariant value = row.value(column);
+    if (value.type() == QVariant::Double) {
+        const double real = value.toDouble();
+        if (!(std::fabs(real) < 9.2e18))
+            return false;
+    }
     bool ok = false;
     number = row.toLongLong(column, &ok);
     return ok;
+}
+
+// Row ids are handled as unsigned 32-bit numbers; 0 means "never stored".
+bool readRowId(const SqliteRowReader &row, int column, qint64 &id)
+{
+    return readInteger(row, column, id) && id > 0 && id <= maxRowId;
+}
+
+// Decodes a values blob within the session's budget; a blob that decodes alone but not within
+// what is left of the budget is told apart.
+QHash<QString, QVariant> readValues(const QByteArray &blob, ValuesBudget *budget, bool &ok,
+                                    RowDamage::Kind &failure)
+{
+    QHash<QString, QVariant> values = deserializeValues(blob, ok, budget);
+    if (!ok) {
+        bool alone = false;
+        deserializeValues(blob, alone);
+        failure = alone ? RowDamage::TooManyValues : RowDamage::Unreadable;
+    }
+    return values;
 }
 
 bool countRows(const QSqlDatabase &db, const QString &statement, qint64 sessionId, int bound,
@@ -48,6 +74,35 @@ bool countRows(const QSqlDatabase &db, const QString &statement, qint64 sessionI
 }
 
 } // namespace
+
+RowDamage RowDamage::outOfRange(const QString &column, const QVariant &value, qint64 low,
+                                qint64 high)
+{
+    RowDamage damage;
+    damage.column = column;
+    // Only numbers are shown: a text could be anything.
+    const int type = value.userType();
+    if (type != QMetaType::LongLong && type != QMetaType::Double && type != QMetaType::Int) {
+        damage.kind = Unreadable;
+        return damage;
+    }
+    damage.kind = OutOfRange;
+    damage.value = valueText(value);
+    damage.low = QString::number(low);
+    damage.high = QString::number(high);
+    return damage;
+}
+
+QString RowDamage::valueText(const QVariant &value)
+{
+    if (value.userType() == QMetaType::Double) {
+        const double real = value.toDouble();
+        if (std::isfinite(real) && real == std::trunc(real) && std::fabs(real) < 1e18)
+            return QString::number(qint64(real));
+        return QString::number(real, 'g', QLocale::FloatingPointShortest);
+    }
+    return value.toString();
+}
 
 SessionContentReader::SessionContentReader(const QString &connectionName, qint64 sessionId,
                                            ValuesBudget *budget)
@@ -98,9 +153,16 @@ bool SessionContentReader::next(TraceRow &row)
 {
     if (m_failed || atEnd())
         return false;
+    m_damage = RowDamage();
     m_failed = !readTrace(m_traceIds.at(m_next), row) || !readShots(row);
     ++m_next;
     return !m_failed;
+}
+
+bool SessionContentReader::damaged(const RowDamage &damage)
+{
+    m_damage = damage;
+    return false;
 }
 
 void SessionContentReader::release()
@@ -142,21 +204,30 @@ bool SessionContentReader::readTrace(qint64 id, TraceRow &row)
     if (!rows.bind(0, id) || !rows.next())
         return false;
     qint64 traceId = 0;
-    if (!readRowId(rows, 0, traceId) || traceId != id || !readInteger(rows, 1, row.timer) ||
-        row.timer <= 0 || row.timer > Storage::maxStoredTimer ||
-        !readInteger(rows, 2, row.timerEnter))
-        return false;
+    if (!readRowId(rows, 0, traceId) || traceId != id)
+        return damaged(
+            RowDamage::outOfRange(QStringLiteral("traces.trace_id"), rows.value(0), 1, maxRowId));
+    if (!readInteger(rows, 1, row.timer) || row.timer <= 0 || row.timer > Storage::maxStoredTimer)
+        return damaged(RowDamage::outOfRange(QStringLiteral("traces.timer"), rows.value(1), 1,
+                                             Storage::maxStoredTimer));
+    if (!readInteger(rows, 2, row.timerEnter))
+        return damaged({RowDamage::Unreadable, QStringLiteral("traces.timer_enter")});
     row.id = traceId;
     const QVariant data = rows.value(3);
-    if (!data.canConvert<QByteArray>())
-        return false;
-    bool ok = false;
-    row.samples = deserializeSamples(data.toByteArray(), ok);
-    if (!ok || row.samples.isEmpty() || row.samples.size() > Trace::maxSamples)
-        return false;
-    row.values = deserializeValues(rows.value(4).toByteArray(), ok, m_budget);
+    bool ok = data.canConvert<QByteArray>();
+    const QByteArray samples = ok ? data.toByteArray() : QByteArray();
+    if (ok)
+        row.samples = deserializeSamples(samples, ok);
+    if (!ok || row.samples.size() > Trace::maxSamples)
+        return damaged({RowDamage::Unreadable, QStringLiteral("traces.data")});
+    if (row.samples.isEmpty())
+        return damaged({RowDamage::NoSamples, QStringLiteral("traces.data")});
+    RowDamage::Kind failure = RowDamage::None;
+    const QByteArray values = rows.value(4).toByteArray();
+    row.bytes = samples.size() + values.size();
+    row.values = readValues(values, m_budget, ok, failure);
     rows.reset();
-    return ok;
+    return ok || damaged({failure, QStringLiteral("traces.properties")});
 }
 
 bool SessionContentReader::readShots(TraceRow &row)
@@ -173,17 +244,26 @@ bool SessionContentReader::readShots(TraceRow &row)
         qint64 offset = 0;
         qint64 serieIndex = 0;
         qint64 missed = 0;
-        if (!readRowId(rows, 0, shot.id) || !readInteger(rows, 2, offset) ||
-            !readInteger(rows, 4, serieIndex) || !readInteger(rows, 5, missed))
-            return false;
+        if (!readRowId(rows, 0, shot.id))
+            return damaged(
+                RowDamage::outOfRange(QStringLiteral("shots.shot_id"), rows.value(0), 1, maxRowId));
         // The shot names one of the trace's samples, and a series index that the records take:
         // a jump opens the series between, which stay empty, as when it was recorded.
-        if (offset < 0 || offset >= row.samples.size() || serieIndex < 0 || serieIndex > 0xFFFF)
-            return false;
+        if (!readInteger(rows, 2, offset) || offset < 0 || offset >= row.samples.size())
+            return damaged(RowDamage::outOfRange(QStringLiteral("shots.trace_offset"),
+                                                 rows.value(2), 0, row.samples.size() - 1));
+        if (!readInteger(rows, 4, serieIndex) || serieIndex < 0 || serieIndex > 0xFFFF)
+            return damaged(RowDamage::outOfRange(QStringLiteral("shots.serie_index"), rows.value(4),
+                                                 0, 0xFFFF));
+        if (!readInteger(rows, 5, missed))
+            return damaged({RowDamage::Unreadable, QStringLiteral("shots.missed")});
         bool ok = false;
-        shot.values = deserializeValues(rows.value(6).toByteArray(), ok, m_budget);
+        RowDamage::Kind failure = RowDamage::None;
+        const QByteArray values = rows.value(6).toByteArray();
+        row.bytes += values.size();
+        shot.values = readValues(values, m_budget, ok, failure);
         if (!ok)
-            return false;
+            return damaged({failure, QStringLiteral("shots.properties")});
         shot.offset = int(offset);
         shot.serieIndex = int(serieIndex);
         shot.missed = missed != 0;

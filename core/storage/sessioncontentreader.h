@@ -13,6 +13,51 @@
 class SqliteRowReader;
 struct ValuesBudget;
 
+// What a check of a document's rows found wrong, in terms of the training database's columns
+// ("shots.trace_offset"): the value as stored and, for a value out of its range, the range; the
+// import tells the user which value it was.
+struct RowDamage
+{
+    enum Kind {
+        // Nothing known: a read failed rather than a check.
+        None,
+        // `value` lies outside `low` to `high`.
+        OutOfRange,
+        // A blob or text that does not decode.
+        Unreadable,
+        // A blob of `value` bytes, longer than this program writes there (`high`).
+        TooLarge,
+        // A sample coordinate or angle `value` that is no finite number.
+        NotFinite,
+        // A sample blob that decodes to no sample.
+        NoSamples,
+        // The session's shot count `value` against the shots of its traces, `high`.
+        ShotCount,
+        // The values blobs of one session together beyond what it may hold.
+        TooManyValues
+    };
+    RowDamage() = default;
+    RowDamage(Kind kind, const QString &column, const QString &value = QString(),
+              const QString &high = QString())
+        : kind(kind)
+        , column(column)
+        , value(value)
+        , high(high)
+    {}
+
+    Kind kind = None;
+    QString column;
+    QString value;
+    QString low;
+    QString high;
+
+    static RowDamage outOfRange(const QString &column, const QVariant &value, qint64 low,
+                                qint64 high);
+    // A stored number as the user would look it up: whole numbers in digits, others as short as
+    // they stay exact.
+    static QString valueText(const QVariant &value);
+};
+
 // The traces of one stored session, each with its shots, read one trace at a time in the order
 // that loading gives them (by their start) and checked as loading checks them: for loading, and
 // for work that goes through a large session in slices, holding only the trace in hand. The
@@ -43,6 +88,8 @@ public:
         QVector<Trace::Sample> samples;
         QHash<QString, QVariant> values;
         QVector<ShotRow> shots;
+        // The bytes of the blobs read for the trace and its shots.
+        int bytes = 0;
     };
 
     // Reads on the connection of that name. The budget bounds the values blobs of the whole
@@ -64,6 +111,8 @@ public:
     // The next trace with its shots; false when it cannot be read or fails the checks, and
     // then for every later call.
     bool next(TraceRow &row);
+    // What the check that failed found, once next() failed.
+    const RowDamage &damage() const { return m_damage; }
     // Gives the prepared statements up; the next read prepares them again.
     void release();
 
@@ -71,6 +120,7 @@ private:
     void holdReads();
     bool readTrace(qint64 id, TraceRow &row);
     bool readShots(TraceRow &row);
+    bool damaged(const RowDamage &damage);
     QSqlDatabase database() const;
 
     QString m_connectionName;
@@ -80,6 +130,7 @@ private:
     int m_next = 0;
     bool m_failed = false;
     bool m_inTransaction = false;
+    RowDamage m_damage;
     std::unique_ptr<SqliteRowReader> m_traceRow;
     std::unique_ptr<SqliteRowReader> m_shotRows;
 };

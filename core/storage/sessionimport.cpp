@@ -17,17 +17,54 @@ namespace {
 
 // The training database refuses lower rates (a CHECK of sessions.sample_rate).
 constexpr int minStoredSampleRate = 50;
-// What a row costs beside its samples, in units of work.
+// What a row costs beside its samples, in units of work, and how many bytes of blobs read cost
+// one: a blob may hold far fewer samples than its length would (a blob of the document's own).
 constexpr int traceRowWork = 1000;
 constexpr int shotRowWork = 250;
 constexpr int sessionWork = 2000;
+constexpr int bytesPerWork = 16;
 
-const QString selectHeader =
-    QStringLiteral("SELECT uuid, target_uuid FROM sessions WHERE session_id=?;");
+// The lengths of blobs are read with length() on the column itself, which SQLite answers from the
+// row's header without reading the blob; typeof() likewise. A text's length would be counted in
+// characters, reading it: only blobs are measured.
+const QString selectHeader = QStringLiteral(
+    "SELECT uuid, target_uuid, timer, sample_rate, shot_count, typeof(properties)='blob', CASE "
+    "WHEN typeof(properties)='blob' THEN length(properties) END FROM sessions WHERE "
+    "session_id=?;");
+const QString selectTraceBlobLengths = QStringLiteral(
+    "SELECT MIN(typeof(data)='blob'), MAX(CASE WHEN typeof(data)='blob' THEN length(data) END), "
+    "TOTAL(CASE WHEN typeof(data)='blob' THEN length(data) END), COUNT(*), "
+    "MIN(typeof(properties)='blob'), MAX(CASE WHEN typeof(properties)='blob' THEN "
+    "length(properties) END), TOTAL(CASE WHEN typeof(properties)='blob' THEN length(properties) "
+    "END) FROM traces WHERE session_id=?;");
+const QString selectShotBlobLengths = QStringLiteral(
+    "SELECT MIN(typeof(properties)='blob'), MAX(CASE WHEN typeof(properties)='blob' THEN "
+    "length(properties) END), TOTAL(CASE WHEN typeof(properties)='blob' THEN length(properties) "
+    "END), COUNT(*) FROM shots WHERE trace_id IN (SELECT trace_id FROM traces WHERE "
+    "session_id=?);");
+
+// A blob column of blobs no longer than `most` bytes; otherwise what is wrong with it. `allBlobs`
+// and `longest` are the columns of MIN(typeof()='blob') and MAX(length()); no rows pass.
+bool blobsWithin(const SqliteRowReader &row, int allBlobs, int longest, qint64 most,
+                 const QString &column, RowDamage &damage)
+{
+    if (row.value(allBlobs).isNull())
+        return true;
+    if (row.toLongLong(allBlobs) != 1) {
+        damage = {RowDamage::Unreadable, column};
+        return false;
+    }
+    const qint64 length = row.toLongLong(longest);
+    if (length <= most)
+        return true;
+    damage = {RowDamage::TooLarge, column, QString::number(length), QString::number(most)};
+    return false;
+}
 
 int workOf(const SessionContentReader::TraceRow &row)
 {
-    return traceRowWork + row.samples.size() + shotRowWork * row.shots.size();
+    return traceRowWork + row.samples.size() + shotRowWork * row.shots.size() +
+           row.bytes / bytesPerWork;
 }
 
 bool sameNumber(double a, double b)
@@ -39,6 +76,20 @@ bool sameSample(const Trace::Sample &a, const Trace::Sample &b)
 {
     return sameNumber(double(a.x()), double(b.x())) && sameNumber(double(a.y()), double(b.y())) &&
            sameNumber(double(a.angle()), double(b.angle())) && a.trigger() == b.trigger();
+}
+
+// A value of a sample that the range never records: a position that is no finite number, or an
+// infinite angle (an angle that was not recorded is NaN).
+bool unrecordedValue(const Trace::Sample &sample, float &value)
+{
+    for (const float v : {sample.x(), sample.y()}) {
+        if (!std::isfinite(v)) {
+            value = v;
+            return true;
+        }
+    }
+    value = sample.angle();
+    return std::isinf(value);
 }
 
 // A NaN phase is stored as 1.0: a session in memory and its stored copy are the same shot.
@@ -111,11 +162,41 @@ SessionImport::SessionImport(Storage *document, Session *theirs)
 
 SessionImport::~SessionImport() = default;
 
-bool SessionImport::fail(Failure failure)
+bool SessionImport::fail(Failure failure, const RowDamage &damage)
 {
     m_failure = failure;
+    m_damage = damage;
     release();
     return false;
+}
+
+QString SessionImport::detail() const
+{
+    const RowDamage &d = m_damage;
+    switch (d.kind) {
+    case RowDamage::None:
+        break;
+    case RowDamage::OutOfRange:
+        return tr("%1 holds %2, outside its range of %3 to %4")
+            .arg(d.column, d.value, d.low, d.high);
+    case RowDamage::Unreadable:
+        return tr("%1 holds a value that cannot be read").arg(d.column);
+    case RowDamage::TooLarge:
+        return tr("%1 holds %2 bytes, more than this program writes there (%3 at most)")
+            .arg(d.column, d.value, d.high);
+    case RowDamage::NotFinite:
+        return tr("%1 holds the sample value %2, which is not a finite number")
+            .arg(d.column, d.value);
+    case RowDamage::NoSamples:
+        return tr("%1 holds an aiming trace without samples").arg(d.column);
+    case RowDamage::ShotCount:
+        return tr("%1 holds %2, but the practice's aiming traces hold another number of shots "
+                  "(%3)")
+            .arg(d.column, d.value, d.high);
+    case RowDamage::TooManyValues:
+        return tr("%1 holds more values for one practice than this program writes").arg(d.column);
+    }
+    return QString();
 }
 
 // What the session's row says, before any of its traces is read: a session that the program
@@ -128,6 +209,11 @@ bool SessionImport::checkHeader()
         return fail(Failure::Damaged);
     QString uuid;
     QString targetUuid;
+    QVariant timer;
+    QVariant sampleRate;
+    QVariant shotCount;
+    qint64 valuesBytes = 0;
+    RowDamage valuesDamage;
     {
         SqliteRowReader row(QSqlDatabase::database(document->connectionName(), false),
                             selectHeader);
@@ -135,29 +221,48 @@ bool SessionImport::checkHeader()
             return fail(Failure::Damaged);
         uuid = row.toString(0);
         targetUuid = row.toString(1);
+        timer = row.value(2);
+        sampleRate = row.value(3);
+        shotCount = row.value(4);
+        blobsWithin(row, 5, 6, maxValuesBlobSize, QStringLiteral("sessions.properties"),
+                    valuesDamage);
+        valuesBytes = row.toLongLong(6);
         row.reset();
     }
     // A target that the catalogue does not have is named, when the row names one at all.
     if (!session->targetDescriptor()) {
         const QUuid target(targetUuid);
         if (target.isNull())
-            return fail(Failure::Damaged);
+            return fail(Failure::Damaged,
+                        {RowDamage::Unreadable, QStringLiteral("sessions.target_uuid")});
         m_unknownTarget = target.toString().toUpper();
         return fail(Failure::UnknownTarget);
     }
-    // A row whose uuid the loader refused has been given a new one.
-    if (!session->isValid() || session->sampleRate() < minStoredSampleRate || uuid.size() != 38 ||
-        uuid != session->uuid())
-        return fail(Failure::Damaged);
+    // The loader leaves a time or rate out of range unset, and gives a row whose uuid it refused
+    // a new one.
+    if (session->timer() <= 0)
+        return fail(Failure::Damaged, RowDamage::outOfRange(QStringLiteral("sessions.timer"), timer,
+                                                            1, Storage::maxStoredTimer));
+    if (session->sampleRate() < minStoredSampleRate)
+        return fail(Failure::Damaged,
+                    RowDamage::outOfRange(QStringLiteral("sessions.sample_rate"), sampleRate,
+                                          minStoredSampleRate, 0xFFFF));
+    if (uuid.size() != 38 || uuid != session->uuid())
+        return fail(Failure::Damaged, {RowDamage::Unreadable, QStringLiteral("sessions.uuid")});
     const Shooter *shooter = session->shooter();
     if (!shooter || Storage::escapedNameString(shooter->name()).isEmpty())
+        return fail(Failure::Damaged, {RowDamage::Unreadable, QStringLiteral("persons.name")});
+    if (!session->isValid())
         return fail(Failure::Damaged);
+    if (valuesDamage.kind != RowDamage::None)
+        return fail(Failure::Damaged, valuesDamage);
     // The free values must be readable within the session's budget; they are read again when
     // needed, so that a document of many sessions does not hold them all.
     const bool valuesRead = document->loadSessionValues(session, &m_theirBudget);
     session->_setValuesStored();
     if (!valuesRead)
-        return fail(Failure::Damaged);
+        return fail(Failure::Damaged,
+                    {RowDamage::Unreadable, QStringLiteral("sessions.properties")});
 
     m_theirRows = std::make_unique<SessionContentReader>(document->connectionName(),
                                                          session->storageId, &m_theirBudget);
@@ -167,8 +272,65 @@ bool SessionImport::checkHeader()
         return fail(Failure::TooManyTraces);
     if (m_theirShots > Session::maxShots)
         return fail(Failure::TooManyShots);
+    // The program writes the count of the shots that its traces hold: a shot whose trace is
+    // missing, or a trace that lost its shots, leaves the practice incomplete.
+    if (shotCount.type() != QVariant::LongLong)
+        return fail(Failure::Damaged,
+                    {RowDamage::Unreadable, QStringLiteral("sessions.shot_count")});
+    if (shotCount.toLongLong() != m_theirShots) {
+        const RowDamage damage{RowDamage::ShotCount, QStringLiteral("sessions.shot_count"),
+                               QString::number(shotCount.toLongLong()),
+                               QString::number(m_theirShots)};
+        return fail(Failure::Damaged, damage);
+    }
+    if (!checkBlobLengths(valuesBytes))
+        return false;
     if (!m_theirRows->start())
         return fail(Failure::Damaged);
+    return true;
+}
+
+// Every blob of the session's traces and shots within the length that this program writes, the
+// sample blobs together within what the samples of one practice take, and the values blobs
+// together within what its values may hold: measured, not read.
+bool SessionImport::checkBlobLengths(qint64 sessionValuesBytes)
+{
+    const QSqlDatabase db = QSqlDatabase::database(m_document->connectionName(), false);
+    const qint64 sessionId = m_theirs->storageId;
+    RowDamage damage;
+    qint64 valuesBytes = sessionValuesBytes;
+    qint64 valuesBlobs = 1;
+    {
+        SqliteRowReader row(db, selectTraceBlobLengths);
+        if (!row.bind(0, sessionId) || !row.next())
+            return fail(Failure::Damaged);
+        if (!blobsWithin(row, 0, 1, maxSamplesBlobSize, QStringLiteral("traces.data"), damage) ||
+            !blobsWithin(row, 4, 5, maxValuesBlobSize, QStringLiteral("traces.properties"), damage))
+            return fail(Failure::Damaged, damage);
+        const qint64 bytes = qint64(row.toDouble(2));
+        const qint64 blobs = row.toLongLong(3);
+        valuesBytes += qint64(row.toDouble(6));
+        valuesBlobs += blobs;
+        row.reset();
+        if (samplesAtLeast(bytes, blobs) > Session::maxSamples)
+            return fail(Failure::TooManySamples);
+        if (valuesBytes > valuesBlobsBound(valuesBlobs))
+            return fail(Failure::Damaged,
+                        {RowDamage::TooManyValues, QStringLiteral("traces.properties")});
+    }
+    SqliteRowReader row(db, selectShotBlobLengths);
+    if (!row.bind(0, sessionId) || !row.next())
+        return fail(Failure::Damaged);
+    const bool within =
+        blobsWithin(row, 0, 1, maxValuesBlobSize, QStringLiteral("shots.properties"), damage);
+    valuesBytes += qint64(row.toDouble(2));
+    valuesBlobs += row.toLongLong(3);
+    row.reset();
+    if (!within)
+        return fail(Failure::Damaged, damage);
+    if (valuesBytes > valuesBlobsBound(valuesBlobs))
+        return fail(Failure::Damaged,
+                    {RowDamage::TooManyValues, QStringLiteral("shots.properties")});
     return true;
 }
 
@@ -185,12 +347,22 @@ bool SessionImport::check(int &work)
     QSet<int> offsets;
     while (work > 0 && !m_theirRows->atEnd()) {
         if (!m_theirRows->next(row))
-            return fail(Failure::Damaged);
+            return fail(Failure::Damaged, m_theirRows->damage());
         work -= workOf(row);
+        m_theirSamples += row.samples.size();
+        if (m_theirSamples > Session::maxSamples)
+            return fail(Failure::TooManySamples);
+        float wrong = 0.0f;
+        for (const Trace::Sample &sample : qAsConst(row.samples)) {
+            if (unrecordedValue(sample, wrong))
+                return fail(Failure::Damaged, {RowDamage::NotFinite, QStringLiteral("traces.data"),
+                                               QString::number(double(wrong))});
+        }
         offsets.clear();
         for (const SessionContentReader::ShotRow &shot : qAsConst(row.shots)) {
             if (!std::isnan(shot.phase) && (shot.phase < 0.0 || shot.phase > 1.0))
-                return fail(Failure::Damaged);
+                return fail(Failure::Damaged,
+                            RowDamage::outOfRange(QStringLiteral("shots.phase"), shot.phase, 0, 1));
             // The range records no two shots at one sample: a repeated row would be a shot
             // that was never fired.
             if (offsets.contains(shot.offset))
@@ -361,8 +533,10 @@ bool SessionImport::startCopy()
 
 bool SessionImport::readTheirs(TraceRow &row, int &work)
 {
-    if (!m_theirRows || !m_theirRows->next(row))
+    if (!m_theirRows)
         return fail(Failure::Damaged);
+    if (!m_theirRows->next(row))
+        return fail(Failure::Damaged, m_theirRows->damage());
     asRecorded(row, m_theirs->sampleRate(), m_theirSeries);
     work -= workOf(row);
     return true;

@@ -3,6 +3,7 @@
 #include "storage/sessioncontentreader.h"
 #include "storage/storagecodecs.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -20,10 +21,20 @@ class Trace;
 // It reads; the storage writes.
 class SessionImport
 {
+    Q_DECLARE_TR_FUNCTIONS(SessionImport)
+
 public:
     using TraceRow = SessionContentReader::TraceRow;
 
-    enum class Failure { None, Damaged, UnknownTarget, TooManyTraces, TooManyShots, RepeatedShot };
+    enum class Failure {
+        None,
+        Damaged,
+        UnknownTarget,
+        TooManyTraces,
+        TooManyShots,
+        TooManySamples,
+        RepeatedShot
+    };
     // How the document's session stands to the stored session of the same uuid.
     enum class Relation {
         Undecided,
@@ -52,11 +63,17 @@ public:
     Failure failure() const { return m_failure; }
     // The uuid of a target that the program does not know.
     QString unknownTarget() const { return m_unknownTarget; }
+    // For a damaged session: which value of the document is wrong, in the user's language (a
+    // clause such as "shots.trace_offset holds 2000000000, outside its range of 0 to 239");
+    // empty when nothing more is known.
+    QString detail() const;
 
     // Checks the document's session as loading checks it, and beyond: a practice that this
-    // program could not have recorded (more traces or shots than it records in one, a shot
-    // recorded twice, a phase out of its range) fails. Each call spends up to `work`; false on a
-    // failure, checked() once every row passed.
+    // program could not have recorded (more traces, shots or samples than it records in one, a
+    // shot recorded twice, a phase out of its range, a sample that is no finite number, a shot
+    // count that its traces do not hold) fails. Before any of its traces is read, the lengths of
+    // its blobs must be those this program writes: a longer blob is never read. Each call spends
+    // up to `work`; false on a failure, checked() once every row passed.
     bool check(int &work);
     bool checked() const { return m_checked; }
 
@@ -82,8 +99,9 @@ public:
     void release();
 
 private:
-    bool fail(Failure failure);
+    bool fail(Failure failure, const RowDamage &damage = RowDamage());
     bool checkHeader();
+    bool checkBlobLengths(qint64 sessionValuesBytes);
     bool readTheirs(TraceRow &row, int &work);
     bool readMine(TraceRow &row);
     void compareTraces(const TraceRow &mine, const TraceRow &theirs, bool last);
@@ -93,11 +111,13 @@ private:
     QPointer<Storage> m_document;
     QPointer<Session> m_theirs;
     Failure m_failure = Failure::None;
+    RowDamage m_damage;
     QString m_unknownTarget;
     ValuesBudget m_theirBudget;
     std::unique_ptr<SessionContentReader> m_theirRows;
     int m_theirTraces = 0;
     int m_theirShots = 0;
+    qint64 m_theirSamples = 0;
     int m_theirSeries = 0;
     bool m_checked = false;
 

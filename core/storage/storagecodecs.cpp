@@ -24,7 +24,8 @@ constexpr quint8 flagTrigger = 0x02;
 constexpr int samplesHeaderSize = 15; // magic, tag, version, count, flags
 constexpr int legacyHeaderSize = 12;  // magic, format, count
 constexpr int legacyRecordSize = 14;  // x, y, angle, trigger
-constexpr int maxSamplesPayload = samplesHeaderSize + Trace::maxSamples * 14;
+static_assert(maxSamplesPayload == samplesHeaderSize + Trace::maxSamples * 14,
+              "the largest payload: every record with an angle and a trigger");
 constexpr int maxLegacyPayload = legacyHeaderSize + Trace::maxSamples * legacyRecordSize;
 // Lists and maps inside a value; the program itself stores one level.
 constexpr int maxValueNesting = 32;

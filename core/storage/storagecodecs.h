@@ -40,6 +40,37 @@ QHash<QString, QVariant> deserializeValues(const QByteArray &blob, bool &ok,
 // colours, URLs, geometry, uuids, and lists and maps of these), within the bounds above.
 bool isStorableValue(const QString &key, const QVariant &value);
 
+// The longest blob that the encoders here write for a payload of so many bytes, with room to
+// spare: the format's own bytes before the compressed payload, and zlib's stream for a payload
+// that does not compress at all (its conservative bound, as deflateBound gives it for any
+// settings).
+constexpr qint64 storedBlobBound(qint64 payload)
+{
+    return 8 + payload + (payload + 7) / 8 + (payload + 63) / 64 + 11;
+}
+// The longest blobs this program writes in a values column and in traces.data: a stored blob
+// longer than that is none of its own, and is refused by its length alone, unread.
+constexpr qint64 maxValuesBlobSize = storedBlobBound(maxValuesPayload);
+constexpr int maxSamplesPayload = 15 + Trace::maxSamples * 14;
+constexpr qint64 maxSamplesBlobSize = storedBlobBound(maxSamplesPayload);
+// The most that `blobs` values blobs of one session take together when they hold no more than a
+// session's budget (ValuesBudget) and each is no longer than this program writes for it
+// (storedBlobBound(n) <= 21 + n * 73 / 64): the values of a practice told from the lengths.
+constexpr qint64 valuesBlobsBound(qint64 blobs)
+{
+    return 21 * blobs + ValuesBudget().bytes * 73 / 64;
+}
+// The fewest samples that `blobs` trace blobs of `bytes` bytes in all hold, when each is no
+// longer than this program writes for its samples (a sample takes at most 14 bytes): the samples
+// of a practice told from the lengths of its blobs, before any of them is read.
+constexpr qint64 samplesAtLeast(qint64 bytes, qint64 blobs)
+{
+    // storedBlobBound(n) <= 21 + n * 73 / 64, and a payload of n bytes holds at least
+    // (n - 15) / 14 samples.
+    const qint64 payload = (bytes - 21 * blobs) * 64 / 73;
+    return payload > 15 * blobs ? (payload - 15 * blobs) / 14 : 0;
+}
+
 // The trace-sample blob in its current form: format byte 0x01, then the scrambled body of a
 // random byte, a CRC-16 of the compressed samples and the compressed samples. Empty for more
 // samples than the 16-bit count can hold.

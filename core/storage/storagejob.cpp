@@ -707,7 +707,9 @@ void StorageJob::importFileFailed(ImportFailure reason, const QString &detail)
         text = Storage::tr("%1 is not a session document.");
         break;
     case ImportFailure::Damaged:
-        text = Storage::tr("%1 is damaged.");
+        text = detail.isEmpty()
+                   ? Storage::tr("%1 is damaged.")
+                   : Storage::tr("%1 is damaged: %2.").arg(QStringLiteral("%1"), detail);
         break;
     case ImportFailure::NewerVersion:
         text = Storage::tr("%1 was written by a newer version of the program.");
@@ -739,6 +741,11 @@ void StorageJob::importFileFailed(ImportFailure reason, const QString &detail)
         text = Storage::tr("%1 holds a practice of more than %2 shots, more than this program "
                            "records in one practice.")
                    .arg(QStringLiteral("%1"), QLocale().toString(Session::maxShots));
+        break;
+    case ImportFailure::TooManySamples:
+        text = Storage::tr("%1 holds a practice of more than %2 aiming samples, more than this "
+                           "program records in one practice.")
+                   .arg(QStringLiteral("%1"), QLocale().toString(Session::maxSamples));
         break;
     case ImportFailure::RepeatedShot:
         text = Storage::tr("%1 is damaged: a practice in it holds the same shot twice.");
@@ -1069,12 +1076,15 @@ void StorageJob::importSessionFailed()
     case SessionImport::Failure::TooManyShots:
         importFailed(ImportFailure::TooManyShots);
         break;
+    case SessionImport::Failure::TooManySamples:
+        importFailed(ImportFailure::TooManySamples);
+        break;
     case SessionImport::Failure::RepeatedShot:
         importFailed(ImportFailure::RepeatedShot);
         break;
     case SessionImport::Failure::None:
     case SessionImport::Failure::Damaged:
-        importFailed(ImportFailure::Damaged);
+        importFailed(ImportFailure::Damaged, m_sessionImport->detail());
         break;
     }
 }

@@ -98,6 +98,7 @@ private:
         UnknownTarget,
         TooManyTraces,
         TooManyShots,
+        TooManySamples,
         RepeatedShot,
         NoRoomToCopy
     };
@@ -142,7 +143,7 @@ private:
     static ImportFailure documentFailure(const QByteArray &header, const QString &copyPath);
     Storage::DocumentReport &report();
     // `detail`: why the training database refused a write, when it did (the last write's reason
-    // else), or the unknown target.
+    // else), the unknown target, or which value of a damaged document is wrong.
     void importFileFailed(ImportFailure reason, const QString &detail = QString());
     void importFailed(ImportFailure reason, const QString &detail = QString());
     void tell(void (Storage::*signal)(QString), const QString &text);

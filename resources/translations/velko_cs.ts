@@ -795,6 +795,37 @@
     </message>
 </context>
 <context>
+    <name>SessionImport</name>
+    <message>
+        <source>%1 holds %2, outside its range of %3 to %4</source>
+        <translation>%1 obsahuje %2, mimo svůj rozsah %3 až %4</translation>
+    </message>
+    <message>
+        <source>%1 holds a value that cannot be read</source>
+        <translation>%1 obsahuje hodnotu, kterou nelze přečíst</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than this program writes there (%3 at most)</source>
+        <translation>%1 obsahuje %2 bajtů, víc, než tam tento program zapisuje (nejvýše %3)</translation>
+    </message>
+    <message>
+        <source>%1 holds the sample value %2, which is not a finite number</source>
+        <translation>%1 obsahuje hodnotu vzorku %2, která není konečné číslo</translation>
+    </message>
+    <message>
+        <source>%1 holds an aiming trace without samples</source>
+        <translation>%1 obsahuje stopu míření bez vzorků</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, but the practice&apos;s aiming traces hold another number of shots (%3)</source>
+        <translation>%1 obsahuje %2, ale stopy míření tréninku obsahují jiný počet výstřelů (%3)</translation>
+    </message>
+    <message>
+        <source>%1 holds more values for one practice than this program writes</source>
+        <translation>%1 obsahuje pro jeden trénink víc hodnot, než tento program zapisuje</translation>
+    </message>
+</context>
+<context>
     <name>SettingsEditorMode</name>
     <message>
         <source>Target background</source>
@@ -1166,6 +1197,14 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
     <message>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
         <translation>Soubor %1 obsahuje trénink na terč, který tento program nezná (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2.</source>
+        <translation>Soubor %1 je poškozený: %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice of more than %2 aiming samples, more than this program records in one practice.</source>
+        <translation>Soubor %1 obsahuje trénink s více než %2 vzorky míření, tedy víc, než tento program zaznamená v jednom tréninku.</translation>
     </message>
     <message>
         <source>%1 could not be copied for the import: there is no room left in %2.</source>

@@ -794,6 +794,37 @@
     </message>
 </context>
 <context>
+    <name>SessionImport</name>
+    <message>
+        <source>%1 holds %2, outside its range of %3 to %4</source>
+        <translation>%1 enthält %2, außerhalb des Bereichs von %3 bis %4</translation>
+    </message>
+    <message>
+        <source>%1 holds a value that cannot be read</source>
+        <translation>%1 enthält einen Wert, der nicht gelesen werden kann</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than this program writes there (%3 at most)</source>
+        <translation>%1 enthält %2 Bytes, mehr als dieses Programm dort schreibt (höchstens %3)</translation>
+    </message>
+    <message>
+        <source>%1 holds the sample value %2, which is not a finite number</source>
+        <translation>%1 enthält den Messwert %2, der keine endliche Zahl ist</translation>
+    </message>
+    <message>
+        <source>%1 holds an aiming trace without samples</source>
+        <translation>%1 enthält eine Zielspur ohne Messpunkte</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, but the practice&apos;s aiming traces hold another number of shots (%3)</source>
+        <translation>%1 enthält %2, aber die Zielspuren des Trainings enthalten eine andere Zahl von Schüssen (%3)</translation>
+    </message>
+    <message>
+        <source>%1 holds more values for one practice than this program writes</source>
+        <translation>%1 enthält für ein Training mehr Werte, als dieses Programm schreibt</translation>
+    </message>
+</context>
+<context>
     <name>SettingsEditorMode</name>
     <message>
         <source>Target background</source>
@@ -1157,6 +1188,14 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
     <message>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
         <translation>Die Datei %1 enthält ein Training auf einer Scheibe, die dieses Programm nicht kennt (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2.</source>
+        <translation>Die Datei %1 ist beschädigt: %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice of more than %2 aiming samples, more than this program records in one practice.</source>
+        <translation>Die Datei %1 enthält ein Training mit mehr als %2 Messpunkten der Zielspuren, mehr als dieses Programm in einem Training aufzeichnet.</translation>
     </message>
     <message>
         <source>%1 could not be copied for the import: there is no room left in %2.</source>

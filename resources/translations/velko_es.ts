@@ -794,6 +794,37 @@
     </message>
 </context>
 <context>
+    <name>SessionImport</name>
+    <message>
+        <source>%1 holds %2, outside its range of %3 to %4</source>
+        <translation>%1 contiene %2, fuera de su intervalo de %3 a %4</translation>
+    </message>
+    <message>
+        <source>%1 holds a value that cannot be read</source>
+        <translation>%1 contiene un valor que no se puede leer</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than this program writes there (%3 at most)</source>
+        <translation>%1 contiene %2 bytes, más de los que este programa escribe ahí (%3 como máximo)</translation>
+    </message>
+    <message>
+        <source>%1 holds the sample value %2, which is not a finite number</source>
+        <translation>%1 contiene el valor de muestra %2, que no es un número finito</translation>
+    </message>
+    <message>
+        <source>%1 holds an aiming trace without samples</source>
+        <translation>%1 contiene un trazo de puntería sin muestras</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, but the practice&apos;s aiming traces hold another number of shots (%3)</source>
+        <translation>%1 contiene %2, pero los trazos de puntería del entrenamiento contienen otro número de disparos (%3)</translation>
+    </message>
+    <message>
+        <source>%1 holds more values for one practice than this program writes</source>
+        <translation>%1 contiene más valores para un entrenamiento de los que este programa escribe</translation>
+    </message>
+</context>
+<context>
     <name>SettingsEditorMode</name>
     <message>
         <source>Target background</source>
@@ -1157,6 +1188,14 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
     <message>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
         <translation>El archivo %1 contiene un entrenamiento en una diana que este programa no conoce (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2.</source>
+        <translation>El archivo %1 está dañado: %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice of more than %2 aiming samples, more than this program records in one practice.</source>
+        <translation>El archivo %1 contiene un entrenamiento de más de %2 muestras de puntería, más de las que este programa registra en un entrenamiento.</translation>
     </message>
     <message>
         <source>%1 could not be copied for the import: there is no room left in %2.</source>

@@ -794,6 +794,37 @@
     </message>
 </context>
 <context>
+    <name>SessionImport</name>
+    <message>
+        <source>%1 holds %2, outside its range of %3 to %4</source>
+        <translation>%1 contient %2, hors de son intervalle de %3 à %4</translation>
+    </message>
+    <message>
+        <source>%1 holds a value that cannot be read</source>
+        <translation>%1 contient une valeur illisible</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than this program writes there (%3 at most)</source>
+        <translation>%1 contient %2 octets, plus que ce logiciel n’y écrit (%3 au plus)</translation>
+    </message>
+    <message>
+        <source>%1 holds the sample value %2, which is not a finite number</source>
+        <translation>%1 contient la valeur d’échantillon %2, qui n’est pas un nombre fini</translation>
+    </message>
+    <message>
+        <source>%1 holds an aiming trace without samples</source>
+        <translation>%1 contient un tracé de visée sans échantillons</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, but the practice&apos;s aiming traces hold another number of shots (%3)</source>
+        <translation>%1 contient %2, mais les tracés de visée de l’entraînement comportent un autre nombre de tirs (%3)</translation>
+    </message>
+    <message>
+        <source>%1 holds more values for one practice than this program writes</source>
+        <translation>%1 contient plus de valeurs pour un entraînement que ce logiciel n’en écrit</translation>
+    </message>
+</context>
+<context>
     <name>SettingsEditorMode</name>
     <message>
         <source>Target background</source>
@@ -1157,6 +1188,14 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
     <message>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
         <translation>Le fichier %1 contient un entraînement sur une cible que ce logiciel ne connaît pas (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2.</source>
+        <translation>Le fichier %1 est endommagé&#x202f;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice of more than %2 aiming samples, more than this program records in one practice.</source>
+        <translation>Le fichier %1 contient un entraînement de plus de %2 échantillons de visée, plus que ce logiciel n’en enregistre en un entraînement.</translation>
     </message>
     <message>
         <source>%1 could not be copied for the import: there is no room left in %2.</source>

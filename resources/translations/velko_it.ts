@@ -794,6 +794,37 @@
     </message>
 </context>
 <context>
+    <name>SessionImport</name>
+    <message>
+        <source>%1 holds %2, outside its range of %3 to %4</source>
+        <translation>%1 contiene %2, fuori dal suo intervallo da %3 a %4</translation>
+    </message>
+    <message>
+        <source>%1 holds a value that cannot be read</source>
+        <translation>%1 contiene un valore che non può essere letto</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than this program writes there (%3 at most)</source>
+        <translation>%1 contiene %2 byte, più di quanti questo programma ne scriva lì (al massimo %3)</translation>
+    </message>
+    <message>
+        <source>%1 holds the sample value %2, which is not a finite number</source>
+        <translation>%1 contiene il valore di campione %2, che non è un numero finito</translation>
+    </message>
+    <message>
+        <source>%1 holds an aiming trace without samples</source>
+        <translation>%1 contiene una traccia di mira senza campioni</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, but the practice&apos;s aiming traces hold another number of shots (%3)</source>
+        <translation>%1 contiene %2, ma le tracce di mira dell’allenamento contengono un altro numero di colpi (%3)</translation>
+    </message>
+    <message>
+        <source>%1 holds more values for one practice than this program writes</source>
+        <translation>%1 contiene per un allenamento più valori di quanti questo programma ne scriva</translation>
+    </message>
+</context>
+<context>
     <name>SettingsEditorMode</name>
     <message>
         <source>Target background</source>
@@ -1157,6 +1188,14 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
     <message>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
         <translation>Il file %1 contiene un allenamento su un bersaglio che questo programma non conosce (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2.</source>
+        <translation>Il file %1 è danneggiato: %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice of more than %2 aiming samples, more than this program records in one practice.</source>
+        <translation>Il file %1 contiene un allenamento con più di %2 campioni di mira, più di quanti questo programma ne registri in un allenamento.</translation>
     </message>
     <message>
         <source>%1 could not be copied for the import: there is no room left in %2.</source>

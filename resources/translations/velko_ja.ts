@@ -793,6 +793,37 @@
     </message>
 </context>
 <context>
+    <name>SessionImport</name>
+    <message>
+        <source>%1 holds %2, outside its range of %3 to %4</source>
+        <translation>%1 の値 %2 が範囲（%3～%4）外です</translation>
+    </message>
+    <message>
+        <source>%1 holds a value that cannot be read</source>
+        <translation>%1 に読み取れない値があります</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than this program writes there (%3 at most)</source>
+        <translation>%1 のデータが %2 バイトあり、このソフトウェアがそこに書き込む量（最大 %3 バイト）を超えています</translation>
+    </message>
+    <message>
+        <source>%1 holds the sample value %2, which is not a finite number</source>
+        <translation>%1 にサンプル値 %2 があり、有限の数値ではありません</translation>
+    </message>
+    <message>
+        <source>%1 holds an aiming trace without samples</source>
+        <translation>%1 にサンプルのない照準軌跡があります</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, but the practice&apos;s aiming traces hold another number of shots (%3)</source>
+        <translation>%1 の値は %2 ですが、練習の照準軌跡に含まれる射撃の数は異なります（%3）</translation>
+    </message>
+    <message>
+        <source>%1 holds more values for one practice than this program writes</source>
+        <translation>%1 に、このソフトウェアが1回の練習で書き込むよりも多くの値があります</translation>
+    </message>
+</context>
+<context>
     <name>SettingsEditorMode</name>
     <message>
         <source>Target background</source>
@@ -1184,6 +1215,14 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>%1 could not be copied for the import: there is no room left in %2.</source>
         <translation>インポートのためにファイル %1 をコピーできませんでした：%2 に空き容量がありません。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2.</source>
+        <translation>ファイル %1 は破損しています：%2。</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice of more than %2 aiming samples, more than this program records in one practice.</source>
+        <translation>ファイル %1 には照準のサンプルが %2 個を超える練習が含まれています。このソフトウェアが1回の練習で記録する数を超えています。</translation>
     </message>
 </context>
 <context>

@@ -794,6 +794,37 @@
     </message>
 </context>
 <context>
+    <name>SessionImport</name>
+    <message>
+        <source>%1 holds %2, outside its range of %3 to %4</source>
+        <translation>%1 inneholder %2, utenfor området %3 til %4</translation>
+    </message>
+    <message>
+        <source>%1 holds a value that cannot be read</source>
+        <translation>%1 inneholder en verdi som ikke kan leses</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than this program writes there (%3 at most)</source>
+        <translation>%1 inneholder %2 byte, mer enn dette programmet skriver der (høyst %3)</translation>
+    </message>
+    <message>
+        <source>%1 holds the sample value %2, which is not a finite number</source>
+        <translation>%1 inneholder måleverdien %2, som ikke er et endelig tall</translation>
+    </message>
+    <message>
+        <source>%1 holds an aiming trace without samples</source>
+        <translation>%1 inneholder et siktespor uten målepunkter</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, but the practice&apos;s aiming traces hold another number of shots (%3)</source>
+        <translation>%1 inneholder %2, men treningens siktespor inneholder et annet antall skudd (%3)</translation>
+    </message>
+    <message>
+        <source>%1 holds more values for one practice than this program writes</source>
+        <translation>%1 inneholder flere verdier for én trening enn dette programmet skriver</translation>
+    </message>
+</context>
+<context>
     <name>SettingsEditorMode</name>
     <message>
         <source>Target background</source>
@@ -1157,6 +1188,14 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
     <message>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
         <translation>Filen %1 inneholder en trening på en skive som dette programmet ikke kjenner (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2.</source>
+        <translation>Filen %1 er skadet: %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice of more than %2 aiming samples, more than this program records in one practice.</source>
+        <translation>Filen %1 inneholder en trening med mer enn %2 målepunkter fra siktingen, mer enn dette programmet registrerer i én trening.</translation>
     </message>
     <message>
         <source>%1 could not be copied for the import: there is no room left in %2.</source>

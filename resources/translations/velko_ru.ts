@@ -795,6 +795,37 @@
     </message>
 </context>
 <context>
+    <name>SessionImport</name>
+    <message>
+        <source>%1 holds %2, outside its range of %3 to %4</source>
+        <translation>%1 содержит %2, вне своего диапазона от %3 до %4</translation>
+    </message>
+    <message>
+        <source>%1 holds a value that cannot be read</source>
+        <translation>%1 содержит значение, которое невозможно прочитать</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than this program writes there (%3 at most)</source>
+        <translation>%1 содержит %2 байт — больше, чем эта программа туда записывает (не более %3)</translation>
+    </message>
+    <message>
+        <source>%1 holds the sample value %2, which is not a finite number</source>
+        <translation>%1 содержит значение отсчёта %2, которое не является конечным числом</translation>
+    </message>
+    <message>
+        <source>%1 holds an aiming trace without samples</source>
+        <translation>%1 содержит трассу прицеливания без отсчётов</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, but the practice&apos;s aiming traces hold another number of shots (%3)</source>
+        <translation>%1 содержит %2, но трассы прицеливания тренировки содержат другое число выстрелов (%3)</translation>
+    </message>
+    <message>
+        <source>%1 holds more values for one practice than this program writes</source>
+        <translation>%1 содержит для одной тренировки больше значений, чем записывает эта программа</translation>
+    </message>
+</context>
+<context>
     <name>SettingsEditorMode</name>
     <message>
         <source>Target background</source>
@@ -1202,6 +1233,14 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>%1 could not be copied for the import: there is no room left in %2.</source>
         <translation>Не удалось скопировать файл %1 для импорта: в папке %2 не осталось места.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2.</source>
+        <translation>Файл %1 повреждён: %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice of more than %2 aiming samples, more than this program records in one practice.</source>
+        <translation>Файл %1 содержит тренировку с более чем %2 отсчётами прицеливания — больше, чем эта программа записывает за одну тренировку.</translation>
     </message>
 </context>
 <context>

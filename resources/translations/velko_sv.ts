@@ -794,6 +794,37 @@
     </message>
 </context>
 <context>
+    <name>SessionImport</name>
+    <message>
+        <source>%1 holds %2, outside its range of %3 to %4</source>
+        <translation>%1 innehåller %2, utanför sitt intervall %3 till %4</translation>
+    </message>
+    <message>
+        <source>%1 holds a value that cannot be read</source>
+        <translation>%1 innehåller ett värde som inte kan läsas</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than this program writes there (%3 at most)</source>
+        <translation>%1 innehåller %2 byte, mer än det här programmet skriver där (högst %3)</translation>
+    </message>
+    <message>
+        <source>%1 holds the sample value %2, which is not a finite number</source>
+        <translation>%1 innehåller mätvärdet %2, som inte är ett ändligt tal</translation>
+    </message>
+    <message>
+        <source>%1 holds an aiming trace without samples</source>
+        <translation>%1 innehåller ett siktspår utan mätpunkter</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, but the practice&apos;s aiming traces hold another number of shots (%3)</source>
+        <translation>%1 innehåller %2, men träningens siktspår innehåller ett annat antal skott (%3)</translation>
+    </message>
+    <message>
+        <source>%1 holds more values for one practice than this program writes</source>
+        <translation>%1 innehåller fler värden för en träning än det här programmet skriver</translation>
+    </message>
+</context>
+<context>
     <name>SettingsEditorMode</name>
     <message>
         <source>Target background</source>
@@ -1157,6 +1188,14 @@ Starta om träningarna för att ändringen ska gälla.</translation>
     <message>
         <source>%1 holds a practice on a target that this program does not know (%2).</source>
         <translation>Filen %1 innehåller en träning på en tavla som det här programmet inte känner till (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2.</source>
+        <translation>Filen %1 är skadad: %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice of more than %2 aiming samples, more than this program records in one practice.</source>
+        <translation>Filen %1 innehåller en träning med fler än %2 mätpunkter från siktningen, fler än det här programmet registrerar i en träning.</translation>
     </message>
     <message>
         <source>%1 could not be copied for the import: there is no room left in %2.</source>

@@ -793,6 +793,37 @@
     </message>
 </context>
 <context>
+    <name>SessionImport</name>
+    <message>
+        <source>%1 holds %2, outside its range of %3 to %4</source>
+        <translation>%1 的值 %2 超出其范围（%3 至 %4）</translation>
+    </message>
+    <message>
+        <source>%1 holds a value that cannot be read</source>
+        <translation>%1 包含无法读取的值</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than this program writes there (%3 at most)</source>
+        <translation>%1 包含 %2 字节，超过了本软件在此处写入的上限（最多 %3 字节）</translation>
+    </message>
+    <message>
+        <source>%1 holds the sample value %2, which is not a finite number</source>
+        <translation>%1 包含采样值 %2，它不是有限数</translation>
+    </message>
+    <message>
+        <source>%1 holds an aiming trace without samples</source>
+        <translation>%1 包含一条没有采样点的瞄准轨迹</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, but the practice&apos;s aiming traces hold another number of shots (%3)</source>
+        <translation>%1 的值为 %2，但该练习的瞄准轨迹中的射击数不同（%3）</translation>
+    </message>
+    <message>
+        <source>%1 holds more values for one practice than this program writes</source>
+        <translation>%1 中一次练习的值多于本软件写入的数量</translation>
+    </message>
+</context>
+<context>
     <name>SettingsEditorMode</name>
     <message>
         <source>Target background</source>
@@ -1184,6 +1215,14 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>%1 could not be copied for the import: there is no room left in %2.</source>
         <translation>无法复制文件 %1 以进行导入：%2 中已没有剩余空间。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2.</source>
+        <translation>文件 %1 已损坏：%2。</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice of more than %2 aiming samples, more than this program records in one practice.</source>
+        <translation>文件 %1 包含一次瞄准采样点超过 %2 个的练习，超过了本软件在一次练习中记录的数量。</translation>
     </message>
 </context>
 <context>

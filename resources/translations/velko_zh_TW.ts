@@ -793,6 +793,37 @@
     </message>
 </context>
 <context>
+    <name>SessionImport</name>
+    <message>
+        <source>%1 holds %2, outside its range of %3 to %4</source>
+        <translation>%1 的值 %2 超出其範圍（%3 至 %4）</translation>
+    </message>
+    <message>
+        <source>%1 holds a value that cannot be read</source>
+        <translation>%1 包含無法讀取的值</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes, more than this program writes there (%3 at most)</source>
+        <translation>%1 包含 %2 位元組，超過了本軟體在此處寫入的上限（最多 %3 位元組）</translation>
+    </message>
+    <message>
+        <source>%1 holds the sample value %2, which is not a finite number</source>
+        <translation>%1 包含取樣值 %2，它不是有限數</translation>
+    </message>
+    <message>
+        <source>%1 holds an aiming trace without samples</source>
+        <translation>%1 包含一條沒有取樣點的瞄準軌跡</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, but the practice&apos;s aiming traces hold another number of shots (%3)</source>
+        <translation>%1 的值為 %2，但該練習的瞄準軌跡中的射擊數不同（%3）</translation>
+    </message>
+    <message>
+        <source>%1 holds more values for one practice than this program writes</source>
+        <translation>%1 中一次練習的值多於本軟體寫入的數量</translation>
+    </message>
+</context>
+<context>
     <name>SettingsEditorMode</name>
     <message>
         <source>Target background</source>
@@ -1184,6 +1215,14 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>%1 could not be copied for the import: there is no room left in %2.</source>
         <translation>無法複製檔案 %1 以進行匯入：%2 中已沒有剩餘空間。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2.</source>
+        <translation>檔案 %1 已損壞：%2。</translation>
+    </message>
+    <message>
+        <source>%1 holds a practice of more than %2 aiming samples, more than this program records in one practice.</source>
+        <translation>檔案 %1 包含一次瞄準取樣點超過 %2 個的練習，超過了本軟體在一次練習中記錄的數量。</translation>
     </message>
 </context>
 <context>

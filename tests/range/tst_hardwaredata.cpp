@@ -3,8 +3,10 @@
 // series, the trace's rolling cut and its bound, the end of an aiming; and the sensor
 // configuration that each hardware state sends.
 
+#include "logcapture.h"
 #include "rangefixture.h"
 
+#include "records/recordbuilder.h"
 #include "records/serie.h"
 #include "records/shot.h"
 #include "records/trace.h"
@@ -285,6 +287,78 @@ private Q_SLOTS:
         QCOMPARE(aimingEnded.size(), 1);
         QCOMPARE(aimingStarted.size(), 2);
         QCOMPARE(rig.trace(), second);
+    }
+
+    // A practice holds no more than a session document may: its samples and shots end at the
+    // session's bounds, which the import takes (see tst_storagejobs; the traces' bound is in
+    // tst_sensorfaults). Filled to just below a bound, the practice records up to it and no
+    // further: past the samples' bound the aiming ends (so that the range writes it) and nothing
+    // more is recorded, and the log says so once; past the shots' bound a trigger records none.
+    void practiceIsBounded_data()
+    {
+        QTest::addColumn<QString>("bound");
+        QTest::newRow("samples") << "samples";
+        QTest::newRow("shots") << "shots";
+    }
+    void practiceIsBounded()
+    {
+        QFETCH(QString, bound);
+        Rig rig;
+        rig.hardware.set_maxShotsPerAiming(0);
+        Session *session = rig.session();
+        // Closed traces before the aimings of the test, as earlier aimings leave them.
+        qint64 timer = rig.clock.time - 86400000;
+        const auto closedTrace = [&](int samples) {
+            Trace *trace = session->appendSegment(timer += 60000);
+            trace->_loadSamples(QVector<Trace::Sample>(samples, Trace::Sample(1, 2, 0)));
+            trace->set_readOnly(true);
+            return trace;
+        };
+        const QString samplesBound = QStringLiteral("samples");
+        if (bound == samplesBound) {
+            for (int left = Session::maxSamples - 50; left > 0; left -= Trace::maxSamples)
+                closedTrace(qMin(left, Trace::maxSamples));
+        } else {
+            Trace *trace = closedTrace(Session::maxShots);
+            for (int i = 0; i < Session::maxShots - 1; ++i)
+                QVERIFY(trace->appendShot(0, i, false, recordbuilder::notANumber));
+        }
+        const int tracesBefore = rig.traces();
+        const int shotsBefore = rig.shots();
+        const auto samplesNow = [&] {
+            int count = 0;
+            for (const Trace *trace : session->segmentList()->items())
+                count += trace->count();
+            return count;
+        };
+        const int samplesBefore = samplesNow();
+        LogCapture log("hd");
+        QSignalSpy ended(&rig.hardware, &HardwareData::aimingEnded);
+        QSignalSpy shots(&rig.hardware, &HardwareData::shot);
+
+        // An aiming of 100 samples with a shot, then another after the target was lost for
+        // longer than the grace time.
+        rig.aim(100, true);
+        const int firstAiming = samplesNow() - samplesBefore;
+        for (int i = 0; i < 20; ++i)
+            rig.feed(rig.clock.next(false));
+        rig.aim(30);
+        rig.aim(30, true);
+
+        if (bound == samplesBound) {
+            QCOMPARE(firstAiming, 50);
+            QCOMPARE(samplesNow(), Session::maxSamples);
+            QCOMPARE(rig.traces(), tracesBefore + 1);
+            QVERIFY(session->segmentList()->at(tracesBefore)->readOnly());
+            QCOMPARE(ended.size(), 1);
+            QCOMPARE(shots.size(), 0);
+        } else {
+            QCOMPARE(rig.shots(), Session::maxShots);
+            QCOMPARE(shots.size(), 1);
+            QCOMPARE(rig.traces(), tracesBefore + 2);
+        }
+        QCOMPARE(rig.shots(), shotsBefore + shots.size());
+        QCOMPARE(log.linesWith(samplesBound).size(), bound == samplesBound ? 1 : 0);
     }
 
     // The aiming ends sr × 1 + 1 samples after the shot's sample; the aim still on the target

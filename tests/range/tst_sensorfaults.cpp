@@ -241,8 +241,9 @@ private Q_SLOTS:
     }
 
     // A shift flag that flaps opens a trace at each rise until the session holds its limit of
-    // traces; past it a shift opens none, the aim goes on in the open trace, and the log says so
-    // once. A new session starts afresh, and says so again when it reaches the limit too.
+    // traces; past it a shift opens none, the aim goes on in the open trace, a new aiming after
+    // the target was lost opens none either and records nothing, and the log says so once. A new
+    // session starts afresh, and says so again when it reaches the limit too.
     void tracesOfASessionAreBounded()
     {
         Rig rig;
@@ -271,6 +272,18 @@ private Q_SLOTS:
         QCOMPARE(rig.trace(), last);
         QVERIFY(!last->readOnly());
         QCOMPARE(last->count(), 202);
+        QCOMPARE(log.linesWith(QStringLiteral("traces")).size(), 1);
+        // Lost for longer than the grace time, the aiming ends; the next one is not recorded.
+        QSignalSpy started(&rig.hardware, &HardwareData::aimingStarted);
+        QSignalSpy shots(&rig.hardware, &HardwareData::shot);
+        for (int i = 0; i < 20; ++i)
+            rig.feed(rig.clock.next(false));
+        QVERIFY(last->readOnly());
+        rig.aim(50, true);
+        QCOMPARE(rig.traces(), limit);
+        QCOMPARE(last->count(), 202);
+        QCOMPARE(started.size(), 0);
+        QCOMPARE(shots.size(), 0);
         QCOMPARE(log.linesWith(QStringLiteral("traces")).size(), 1);
 
         PracticeSession next(&rig.owner);

@@ -159,6 +159,8 @@ private Q_SLOTS:
     void unstorableValuesAreRefused_data();
     void unstorableValuesAreRefused();
     void budgetOfOneSession();
+    void blobsWithinTheirStoredBounds_data();
+    void blobsWithinTheirStoredBounds();
     void keyIsFixed();
 };
 
@@ -551,6 +553,51 @@ void TestStorageCodecs::budgetOfOneSession()
     budget.bytes = 11;
     deserializeValues(serializeValues({}), ok, &budget);
     QVERIFY(!ok);
+}
+
+// The bounds by which the import refuses blobs unread hold every blob that the program writes,
+// also of data that does not compress at all (random samples, random bytes): no blob is longer
+// than its column's bound, and the samples told from a blob's length are never more than it
+// holds.
+void TestStorageCodecs::blobsWithinTheirStoredBounds_data()
+{
+    QTest::addColumn<QByteArray>("blob");
+    QTest::addColumn<qint64>("bound");
+    QTest::addColumn<int>("samples");
+
+    QRandomGenerator random(65535);
+    QVector<Trace::Sample> noise;
+    for (int i = 0; i < Trace::maxSamples; ++i)
+        noise.append(Trace::Sample(float(random.generateDouble() * 200 - 100),
+                                   float(random.generateDouble() * 200 - 100),
+                                   float(random.generateDouble()), short(random.bounded(1024))));
+    QTest::newRow("65,535 samples of noise")
+        << serializeSamples(noise) << maxSamplesBlobSize << Trace::maxSamples;
+    QTest::newRow("one sample") << serializeSamples(noise.mid(0, 1)) << maxSamplesBlobSize << 1;
+    QTest::newRow("65,535 samples of noise, legacy form")
+        << qCompress(legacyPayload(noise, Trace::maxSamples), 9) << maxSamplesBlobSize
+        << Trace::maxSamples;
+    QByteArray bytes(maxValuesPayload - 64, Qt::Uninitialized);
+    for (char &byte : bytes)
+        byte = char(random.bounded(256));
+    QByteArray values = serializeValues({{"b", bytes}});
+    QVERIFY(!values.isEmpty());
+    QTest::newRow("values of random bytes") << values << maxValuesBlobSize << -1;
+}
+
+void TestStorageCodecs::blobsWithinTheirStoredBounds()
+{
+    QFETCH(QByteArray, blob);
+    QFETCH(qint64, bound);
+    QFETCH(int, samples);
+    QVERIFY2(blob.size() <= bound, qPrintable(QStringLiteral("%1 bytes").arg(blob.size())));
+    if (samples >= 0) {
+        QVERIFY(samplesAtLeast(blob.size(), 1) <= samples);
+        QVERIFY(samplesAtLeast(qint64(blob.size()) * 40, 40) <= qint64(samples) * 40);
+        bool ok = false;
+        QCOMPARE(deserializeSamples(blob, ok).size(), samples);
+        QVERIFY(ok);
+    }
 }
 
 void TestStorageCodecs::keyIsFixed()

@@ -22,6 +22,7 @@
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 #include <memory>
 
 #include <sys/stat.h>
@@ -196,6 +197,44 @@ QByteArray legacySamples(qint32 declaredCount, int records)
     return qCompress(payload, 1);
 }
 
+// A legacy sample blob of `records` samples, `length` bytes long: the zlib stream holds the
+// payload in a stored block after as many empty stored blocks as make up the length, which
+// inflates as any other stream does. A blob far longer than its samples.
+QByteArray paddedSamples(int records, int length)
+{
+    QByteArray payload;
+    QDataStream stream(&payload, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_5_6);
+    stream.setFloatingPointPrecision(QDataStream::SinglePrecision);
+    stream << qint32(0x0A0B0C0D) << qint32(15) << qint32(records);
+    for (int i = 0; i < records; ++i)
+        stream << float(i) << float(-i) << float(0) << qint16(-1);
+    QByteArray blob(4, '\0');
+    qToBigEndian<quint32>(quint32(payload.size()), blob.data());
+    blob.append("\x78\x01", 2);
+    const QByteArray empty("\x00\x00\x00\xFF\xFF", 5);
+    const int padding = (length - blob.size() - 5 - payload.size() - 4) / 5;
+    for (int i = 0; i < padding; ++i)
+        blob.append(empty);
+    const quint16 size = quint16(payload.size());
+    blob.append(char(1));
+    blob.append(char(size & 0xFF));
+    blob.append(char(size >> 8));
+    blob.append(char(~size & 0xFF));
+    blob.append(char((~size >> 8) & 0xFF));
+    blob.append(payload);
+    // The stream's check value, Adler-32 of the payload.
+    quint32 a = 1;
+    quint32 b = 0;
+    for (const char byte : qAsConst(payload)) {
+        a = (a + quint8(byte)) % 65521;
+        b = (b + a) % 65521;
+    }
+    QByteArray sum(4, '\0');
+    qToBigEndian<quint32>((b << 16) | a, sum.data());
+    return blob + sum;
+}
+
 // A values blob as the program writes it, except for its size: a byte array of zeros that makes
 // the inflated payload exactly `size` bytes long.
 QByteArray inflatingValues(int size)
@@ -248,6 +287,12 @@ private Q_SLOTS:
     void practicesBeyondWhatTheProgramRecords();
     void practiceWrittenInSlices_data();
     void practiceWrittenInSlices();
+    void importKeepsTheStoredResult_data();
+    void importKeepsTheStoredResult();
+    void tracesAtTheirBoundsComeIn_data();
+    void tracesAtTheirBoundsComeIn();
+    void emptyTraceIsNoTrace();
+    void longBlobsAreReadInSlices();
     void plainFailureAfterADatabaseFailure();
     void newerFormatVersion();
     void damagedDocumentAmongOthers();
@@ -566,6 +611,19 @@ Session *practiceState(Storage &storage, const QString &uuid, const QString &sho
     return session->write() ? session : nullptr;
 }
 
+// State 1 of practiceState with 20 samples more on its first, complete aiming, and an aiming
+// more: every trace and shot of the stored state is there, but not as the range records.
+Session *grownEarlierTrace(Storage &storage, const QString &uuid)
+{
+    Session *session = newSession(storage, QStringLiteral("Anna"), start);
+    if (!session->set_uuid(uuid))
+        return nullptr;
+    addTrace(session, start, 260, {40, 120, 239});
+    addTrace(session, start + 30000, 150, {60});
+    addTrace(session, start + 60000, 200, {150});
+    return session->write() ? session : nullptr;
+}
+
 // The document of one state of a practice, exported from a store of its own.
 QString practiceDocument(const QString &folder, const QString &uuid, int state)
 {
@@ -584,8 +642,9 @@ QString practiceDocument(const QString &folder, const QString &uuid, int state)
 
 // Rows added to the last session of a document, as a crafted later state would add them:
 // `traces` traces after the last one, holding `shots` shots between them, each at a sample of its
-// own.
-bool addRows(const QString &document, int traces, int shots)
+// own, and `samples` samples in all (two a shot and one more in each trace, when 0); the
+// session's shot count follows, as the program writes it.
+bool addRows(const QString &document, int traces, int shots, qint64 samples = 0)
 {
     Sql sql(document);
     QSqlDatabase db = sql.db();
@@ -595,10 +654,19 @@ bool addRows(const QString &document, int traces, int shots)
         sql.value(QStringLiteral("SELECT MAX(timer) FROM traces WHERE session_id=?;"), {sessionId})
             .toLongLong();
     const int perTrace = traces > 0 ? (shots + traces - 1) / traces : 0;
-    QVector<Trace::Sample> points;
-    for (int i = 0; i < 2 * perTrace + 1; ++i)
-        points.append(Trace::Sample(float(i % 17), float(i % 11), 0.0f, -1));
-    const QByteArray data = serializeSamples(points);
+    const qint64 fewest = 2 * perTrace + 1;
+    const qint64 perTraceSamples = samples > 0 ? samples / traces : fewest;
+    if (perTraceSamples < fewest || perTraceSamples + 1 > Trace::maxSamples)
+        return false;
+    const auto blob = [](int count) {
+        QVector<Trace::Sample> points;
+        for (int i = 0; i < count; ++i)
+            points.append(Trace::Sample(float(i % 17), float(i % 11), 0.0f, -1));
+        return serializeSamples(points);
+    };
+    const QByteArray data = blob(int(perTraceSamples));
+    const QByteArray longer = blob(int(perTraceSamples) + 1);
+    const int longerTraces = samples > 0 ? int(samples % traces) : 0;
     const QByteArray values = serializeValues({});
     if (!db.transaction())
         return false;
@@ -614,7 +682,7 @@ bool addRows(const QString &document, int traces, int shots)
         timer += 600000;
         trace.addBindValue(sessionId);
         trace.addBindValue(timer);
-        trace.addBindValue(data);
+        trace.addBindValue(t < longerTraces ? longer : data);
         trace.addBindValue(values);
         if (!trace.exec())
             return false;
@@ -629,7 +697,13 @@ bool addRows(const QString &document, int traces, int shots)
                 return false;
         }
     }
-    return db.commit();
+    QSqlQuery count(db);
+    if (!count.prepare(QStringLiteral("UPDATE sessions SET shot_count=shot_count+? WHERE "
+                                      "session_id=?;")))
+        return false;
+    count.addBindValue(shots);
+    count.addBindValue(sessionId);
+    return count.exec() && db.commit();
 }
 
 // A document's session of a practice that the training database holds already: a later state
@@ -658,6 +732,13 @@ void TestStorageJobs::importOfAStoredPractice_data()
         << QStringList() << "%1: 1 session(s) already in the training database." << true;
     QTest::newRow("conflicting session")
         << "conflict" << 4
+        << QStringList{session + "differs from the one in the training database, which was kept."}
+        << QStringList()
+        << "%1: 1 session(s) differ from those in the training database, which were kept." << true;
+    // Only the last aiming of a practice grows: a document whose earlier aiming holds more is
+    // another practice.
+    QTest::newRow("earlier trace grown")
+        << "grown" << 4
         << QStringList{session + "differs from the one in the training database, which was kept."}
         << QStringList()
         << "%1: 1 session(s) differ from those in the training database, which were kept." << true;
@@ -715,6 +796,8 @@ void TestStorageJobs::importOfAStoredPractice()
         theirs = practiceState(source, uuid, QStringLiteral("Anna"), 1);
     else if (kind == QLatin1String("shooter"))
         theirs = practiceState(source, uuid, QStringLiteral("Boris"), 1);
+    else if (kind == QLatin1String("grown"))
+        theirs = grownEarlierTrace(source, uuid);
     if (theirs) {
         QVERIFY(source.exportSessions({theirs}, QUrl::fromLocalFile(document)));
         QVERIFY(finish(source));
@@ -933,29 +1016,41 @@ void TestStorageJobs::quietImport()
     QCOMPARE(errors.count(), told ? 2 : 1);
 }
 
-// Practices that the program itself could not have recorded: each refuses its document as a
-// whole with the reason, whether the practice is new or a later state of a stored one, and the
-// store keeps every byte; a practice at the program's bounds comes in. However large the
-// document, the job leaves the event loop free often enough for the window to draw: the longest
-// gap between two turns of a timer of 1 ms is measured against three times the 100 ms that a
-// frame may take. The gap is the thread's processor time, the work of one step: the clock's
-// time between two turns also holds every wait for a processor on a busy machine. The sanitizer
-// build's unoptimised, instrumented code takes seven to thirteen times the program's processor
-// time for the same step: its bound is four times as long.
+// Practices that the program itself could not have recorded, or that a damaged document leaves
+// incomplete: each refuses its document as a whole with the reason, whether the practice is new
+// or a later state of a stored one, and the store keeps every byte; a practice at the program's
+// bounds comes in. However large the document, the job leaves the event loop free often enough
+// for the window to draw: the longest gap between two turns of a timer of 1 ms is measured
+// against three times the 100 ms that a frame may take. The gap is the thread's processor time,
+// the work of one step: the clock's time between two turns also holds every wait for a processor
+// on a busy machine. The sanitizer build's unoptimised, instrumented code takes seven to thirteen
+// times the program's processor time for the same step: its bound is four times as long.
 void TestStorageJobs::practicesBeyondWhatTheProgramRecords_data()
 {
     QTest::addColumn<bool>("known");
-    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QStringList>("statements");
     QTest::addColumn<int>("traces");
     QTest::addColumn<int>("shots");
+    QTest::addColumn<qint64>("samples");
     QTest::addColumn<QString>("reason");
 
-    const QString repeat = QStringLiteral(
-        "INSERT INTO shots (trace_id, timer, trace_offset, phase, serie_index, missed, properties) "
-        "SELECT trace_id, timer, trace_offset, phase, serie_index, missed, properties FROM shots "
-        "WHERE shot_id=(SELECT MAX(shot_id) FROM shots);");
+    const QString lastShot = QStringLiteral("(SELECT MAX(shot_id) FROM shots)");
+    const QString repeat = QStringLiteral("INSERT INTO shots (trace_id, timer, trace_offset, "
+                                          "phase, serie_index, missed, properties) "
+                                          "SELECT trace_id, timer, trace_offset, phase, "
+                                          "serie_index, missed, properties FROM shots "
+                                          "WHERE shot_id=%1;")
+                               .arg(lastShot);
+    const QString countedOnce = QStringLiteral("UPDATE sessions SET shot_count=shot_count+1;");
     const QString twice =
         QStringLiteral("%1 is damaged: a practice in it holds the same shot twice.");
+    // The shot's row names a trace that is not there.
+    const QString orphan =
+        QStringLiteral("UPDATE shots SET trace_id=trace_id+1000000 WHERE shot_id=%1;")
+            .arg(lastShot);
+    const QString withoutItsTrace =
+        QStringLiteral("%1 is damaged: sessions.shot_count holds 6, but the practice's aiming "
+                       "traces hold another number of shots (5).");
     const QString unknownTarget =
         QStringLiteral("UPDATE sessions SET target_uuid='{7D3C5A10-2B4E-4F61-8A9B-0C1D2E3F4A5B}';");
     const QString notKnown =
@@ -969,28 +1064,55 @@ void TestStorageJobs::practicesBeyondWhatTheProgramRecords_data()
         QStringLiteral("%1 holds a practice of more than %2 shots, more than this program records "
                        "in one practice.")
             .arg(QStringLiteral("%1"), QLocale().toString(Session::maxShots));
-    // The practice of the document holds 3 traces and 6 shots before rows are added.
+    const QString tooManySamples =
+        QStringLiteral("%1 holds a practice of more than %2 aiming samples, more than this "
+                       "program records in one practice.")
+            .arg(QStringLiteral("%1"), QLocale().toString(Session::maxSamples));
+    // The practice of the document holds 3 traces, 6 shots and 740 samples before rows are added.
+    const qint64 samplesBefore = 740;
     for (const bool known : {true, false}) {
         const char *of = known ? "later state" : "new practice";
-        QTest::addRow("%s, a shot twice", of) << known << repeat << 0 << 0 << twice;
-        QTest::addRow("%s, unknown target", of) << known << unknownTarget << 0 << 0 << notKnown;
+        QTest::addRow("%s, a shot twice", of)
+            << known << QStringList{repeat, countedOnce} << 0 << 0 << qint64(0) << twice;
+        QTest::addRow("%s, a shot without its trace", of)
+            << known << QStringList{orphan} << 0 << 0 << qint64(0) << withoutItsTrace;
+        QTest::addRow("%s, unknown target", of)
+            << known << QStringList{unknownTarget} << 0 << 0 << qint64(0) << notKnown;
         QTest::addRow("%s, one trace too many", of)
-            << known << QString() << Session::maxTraces - 2 << 0 << tooManyTraces;
+            << known << QStringList() << Session::maxTraces - 2 << 0 << qint64(0) << tooManyTraces;
         QTest::addRow("%s, one shot too many", of)
-            << known << QString() << 1 << Session::maxShots - 5 << tooManyShots;
+            << known << QStringList() << 1 << Session::maxShots - 5 << qint64(0) << tooManyShots;
     }
-    QTest::newRow("40,000 shots more") << true << QString() << 100 << 40000 << tooManyShots;
-    QTest::newRow("at the bounds")
-        << true << QString() << Session::maxTraces - 3 << Session::maxShots - 6 << QString();
+    QTest::newRow("one sample too many")
+        << false << QStringList() << 40 << 0 << qint64(Session::maxSamples) - samplesBefore + 1
+        << tooManySamples;
+    QTest::newRow("40,000 shots more")
+        << true << QStringList() << 100 << 40000 << qint64(0) << tooManyShots;
+    // Blobs as long as a trace's may be, but so many that their samples cannot be fewer than
+    // the bound: refused by their lengths. Read, they would not decode.
+    QTest::newRow("more samples than the bound, told by the lengths")
+        << false
+        << QStringList{QStringLiteral("UPDATE traces SET data=zeroblob(%1) WHERE trace_id>3;")
+                           .arg(maxSamplesBlobSize)}
+        << 45 << 0 << qint64(0) << tooManySamples;
+    QTest::newRow("at the bounds of traces and shots")
+        << true << QStringList() << Session::maxTraces - 3 << Session::maxShots - 6 << qint64(0)
+        << QString();
+    QTest::newRow("at the bound of samples")
+        << false << QStringList() << 40 << 0 << qint64(Session::maxSamples) - samplesBefore
+        << QString();
 }
 
 void TestStorageJobs::practicesBeyondWhatTheProgramRecords()
 {
     QFETCH(bool, known);
-    QFETCH(QString, statement);
+    QFETCH(QStringList, statements);
     QFETCH(int, traces);
     QFETCH(int, shots);
+    QFETCH(qint64, samples);
     QFETCH(QString, reason);
+    // The practice of the document, before rows are added.
+    const qint64 samplesBefore = 740;
 
     const QString mainFile = freshPath(QStringLiteral("main.dat"));
     Storage storage;
@@ -1002,10 +1124,10 @@ void TestStorageJobs::practicesBeyondWhatTheProgramRecords()
         practiceDocument(QFileInfo(freshPath(QStringLiteral("x"))).absolutePath(),
                          known ? stored->uuid() : QString(), 2);
     QVERIFY(!document.isEmpty());
-    if (!statement.isEmpty())
-        QVERIFY(Sql(document).exec(statement));
     if (traces > 0)
-        QVERIFY(addRows(document, traces, shots));
+        QVERIFY(addRows(document, traces, shots, samples));
+    for (const QString &statement : statements)
+        QVERIFY2(Sql(document).exec(statement), qPrintable(statement));
     const QByteArray before = fileBytes(mainFile);
 
     QSignalSpy errors(&storage, &Storage::error);
@@ -1041,15 +1163,21 @@ void TestStorageJobs::practicesBeyondWhatTheProgramRecords()
     if (reason.isEmpty()) {
         QCOMPARE(errors.count(), 0);
         QCOMPARE(stringArguments(confirms),
-                 QStringList{QStringLiteral("%1: 1 session(s) completed with the shots that the "
-                                            "training database lacked.")
+                 QStringList{(known ? QStringLiteral("%1: 1 session(s) completed with the shots "
+                                                     "that the training database lacked.")
+                                    : QStringLiteral("%1: 1 session(s) imported."))
                                  .arg(quoted(name))});
-        QCOMPARE(stored->summaryShotCount(), Session::maxShots);
-        Sql sql(mainFile);
-        QCOMPARE(sql.value(QStringLiteral("SELECT COUNT(*) FROM traces;")).toInt(),
-                 Session::maxTraces);
-        QCOMPARE(sql.value(QStringLiteral("SELECT COUNT(*) FROM shots;")).toInt(),
-                 Session::maxShots);
+        auto *imported =
+            qobject_cast<Session *>(storage.sessionList()->at(storage.sessionList()->count() - 1));
+        QVERIFY(imported && storage.sessionFetchMore(imported));
+        int importedSamples = 0;
+        for (const Trace *trace : imported->segmentList()->items())
+            importedSamples += trace->count();
+        const qint64 added =
+            samples > 0 ? samples : (2 * ((shots + traces - 1) / traces) + 1) * qint64(traces);
+        QCOMPARE(importedSamples, int(samplesBefore + added));
+        QCOMPARE(imported->segmentList()->count(), 3 + traces);
+        QCOMPARE(imported->shotList()->count(), 6 + shots);
     } else {
         QCOMPARE(stringArguments(errors), QStringList{reason.arg(quoted(document))});
         QCOMPARE(stringArguments(confirms),
@@ -1118,6 +1246,174 @@ void TestStorageJobs::practiceWrittenInSlices()
     QCOMPARE(Sql(mainFile).value(QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id<0;")),
              QVariant(0));
     QCOMPARE(leftInTemp(), QStringList());
+}
+
+// The result stored with an imported practice is the one its statistics give, each shot's score
+// cut to a whole number before the sum, as the program stores it for a practice it records: the
+// catalogue shows it without loading the shots. The practice's decimal scores make cut and
+// rounded sums differ.
+void TestStorageJobs::importKeepsTheStoredResult_data()
+{
+    QTest::addColumn<bool>("known");
+    QTest::newRow("new practice") << false;
+    QTest::newRow("later state") << true;
+}
+
+void TestStorageJobs::importKeepsTheStoredResult()
+{
+    QFETCH(bool, known);
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    QString uuid;
+    if (known) {
+        Session *stored = practiceState(storage, QString(), QStringLiteral("Anna"), 1);
+        QVERIFY(stored);
+        stored->unload();
+        uuid = stored->uuid();
+    }
+    const QString folder = QFileInfo(freshPath(QStringLiteral("x"))).absolutePath();
+    const QString document = practiceDocument(folder, uuid, 3);
+    QVERIFY(!document.isEmpty());
+    const QString sourceFile = QDir(folder).filePath(QStringLiteral("state-3.dat"));
+    const QVariant written = Sql(sourceFile).value(QStringLiteral("SELECT result FROM sessions;"));
+    {
+        Storage source;
+        QVERIFY(source.createConnection(sourceFile, QStringLiteral("source")));
+        Session *theirs = source.sessionList()->at(0);
+        QVERIFY(source.sessionFetchMore(theirs));
+        double rounded = 0;
+        int cut = 0;
+        for (Shot *shot : theirs->shotList()->items()) {
+            if (!shot->isMissed()) {
+                rounded += std::round(shot->result());
+                cut += int(std::trunc(shot->result()));
+            }
+        }
+        QCOMPARE(written.toInt(), cut);
+        QVERIFY(int(rounded) != cut);
+    }
+
+    const QList<Storage::DocumentReport> reports = storage.importDocumentsNow({document});
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports.first().added + reports.first().completed, 1);
+    QCOMPARE(Sql(mainFile).value(QStringLiteral("SELECT result FROM sessions;")), written);
+}
+
+// Traces at the edges of what the stored form holds come in as they were: the 65,535 samples that
+// the range records at most in one trace (a shot on the last), and samples without an angle or a
+// trigger reading, which the form stores without those fields.
+void TestStorageJobs::tracesAtTheirBoundsComeIn_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("angles");
+    QTest::newRow("65,535 samples") << Trace::maxSamples << true;
+    QTest::newRow("samples without angle or trigger") << 300 << false;
+}
+
+void TestStorageJobs::tracesAtTheirBoundsComeIn()
+{
+    QFETCH(int, count);
+    QFETCH(bool, angles);
+    const QString sourceFile = freshPath(QStringLiteral("source.dat"));
+    const QString document = freshPath(QStringLiteral("trace.velko-tarno"));
+    QVariantMap written;
+    {
+        Storage source;
+        QVERIFY(source.createConnection(sourceFile, QStringLiteral("source")));
+        Session *session = newSession(source, QStringLiteral("Anna"), start);
+        Trace *trace = session->appendSegment(start);
+        for (int i = 0; i < count; ++i) {
+            const float x = float(30.0 * std::cos(i * 0.003));
+            const float y = float(25.0 * std::sin(i * 0.004));
+            QVERIFY(trace->appendSample(-1, angles ? Trace::Sample(x, y, float(i % 7), short(i % 3))
+                                                   : Trace::Sample(x, y)));
+        }
+        QVERIFY(trace->appendShot(0, count / 2, false, 0.5));
+        QVERIFY(trace->appendShot(0, count - 1, false, recordbuilder::notANumber));
+        QVERIFY(session->write());
+        QVERIFY(source.exportSessions({session}, QUrl::fromLocalFile(document)));
+        QVERIFY(finish(source));
+    }
+    {
+        Storage source;
+        QVERIFY(source.createConnection(sourceFile, QStringLiteral("again")));
+        const QList<QVariantMap> all = snapshots(source);
+        QCOMPARE(all.size(), 1);
+        written = all.first();
+    }
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    QSignalSpy errors(&storage, &Storage::error);
+    const QList<Storage::DocumentReport> reports = storage.importDocumentsNow({document});
+    QCOMPARE(stringArguments(errors), QStringList());
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports.first().added, 1);
+    Storage reopened;
+    QVERIFY(reopened.createConnection(mainFile, QStringLiteral("reopened")));
+    QCOMPARE(snapshots(reopened), QList<QVariantMap>{written});
+    QCOMPARE(reopened.sessionList()->at(0)->segmentList()->at(0)->count(), count);
+}
+
+// A trace without samples is no trace: the range opens one as an aiming starts, before any
+// sample. The writer leaves it out, and a stored practice in memory with such a trace at its end
+// is the same practice as its document.
+void TestStorageJobs::emptyTraceIsNoTrace()
+{
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    Session *stored = practiceState(storage, QString(), QStringLiteral("Anna"), 1);
+    QVERIFY(stored);
+    QVERIFY(stored->appendSegment(start + 60000));
+    QVERIFY(stored->write());
+    QCOMPARE(rowCounts(mainFile), (QVariantList{1, 1, 2, 4}));
+    const QString document = practiceDocument(
+        QFileInfo(freshPath(QStringLiteral("x"))).absolutePath(), stored->uuid(), 1);
+    QVERIFY(!document.isEmpty());
+
+    const QByteArray before = fileBytes(mainFile);
+    const QList<Storage::DocumentReport> reports = storage.importDocumentsNow({document});
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports.first().present, 1);
+    QCOMPARE(reports.first().conflicts, 0);
+    QCOMPARE(fileBytes(mainFile), before);
+}
+
+// What a step reads is bounded by the bytes of its blobs too, not only by their samples: blobs
+// as long as the program may write that hold three samples each (about 31 MB in all) are checked
+// over several ticks, each reading a few megabytes, and then come in.
+void TestStorageJobs::longBlobsAreReadInSlices()
+{
+    const QString document =
+        practiceDocument(QFileInfo(freshPath(QStringLiteral("x"))).absolutePath(), QString(), 2);
+    QVERIFY(!document.isEmpty());
+    QVERIFY(addRows(document, 30, 0));
+    const QByteArray blob = paddedSamples(3, int(maxSamplesBlobSize) - 10);
+    bool ok = false;
+    QCOMPARE(deserializeSamples(blob, ok).size(), 3);
+    QVERIFY(ok);
+    QVERIFY(Sql(document).exec(QStringLiteral("UPDATE traces SET data=? WHERE trace_id>3;"),
+                               {blob}));
+
+    Storage storage;
+    QVERIFY(
+        storage.createConnection(freshPath(QStringLiteral("main.dat")), QStringLiteral("main")));
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    stepTo(storage, Storage::JobImportOpenSecondaryStorage);
+    // The first tick of the stage opens the document; the others check its practice.
+    int checks = -1;
+    while (storage.jobInProgress() && storage.jobStage() == Storage::JobImportOpenSecondaryStorage) {
+        storage._jobTimer();
+        ++checks;
+    }
+    QVERIFY2(checks >= 5, qPrintable(QStringLiteral("%1 ticks").arg(checks)));
+    QSignalSpy errors(&storage, &Storage::error);
+    QVERIFY(finish(storage));
+    QCOMPARE(stringArguments(errors), QStringList());
+    QCOMPARE(storage.sessionList()->count(), 1);
+    QCOMPARE(storage.sessionList()->at(0)->summaryShotCount(), 6);
 }
 
 // A failure that has no reason of its own tells the general reason, not that of a database
@@ -1322,11 +1618,35 @@ void TestStorageJobs::importTellsWhyAFileFailed()
     QCOMPARE(leftInTemp(), QStringList());
 }
 
+namespace {
+
+// A sample blob of 200 samples (as many as the shots of a practice need), one of them with the
+// value given at `field` (0: x, 1: y, 2: the angle).
+QByteArray samplesWith(int field, float value)
+{
+    QVector<Trace::Sample> samples;
+    for (int i = 0; i < 200; ++i)
+        samples.append(Trace::Sample(float(i % 13), float(i % 7), 0.5f));
+    Trace::Sample &odd = samples[100];
+    if (field == 0)
+        odd.setX(value);
+    else if (field == 1)
+        odd.setY(value);
+    else
+        odd.setAngle(value);
+    return serializeSamples(samples);
+}
+
+} // namespace
+
 void TestStorageJobs::craftedDocumentsChangeNothing_data()
 {
     QTest::addColumn<QStringList>("statements");
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<int>("truncateTo");
+    // What the message says after "is damaged", naming the value; none for a file that does not
+    // open as a session document.
+    QTest::addColumn<QString>("detail");
 
     const QString lastSession = QStringLiteral("(SELECT MAX(session_id) FROM sessions)");
     const QString lastTrace =
@@ -1334,47 +1654,117 @@ void TestStorageJobs::craftedDocumentsChangeNothing_data()
     const QString lastShot =
         QStringLiteral("(SELECT MAX(shot_id) FROM shots WHERE trace_id=%1)").arg(lastTrace);
     const QVariant none;
+    const auto shots = [&](const QString &set) {
+        return QStringList{
+            QStringLiteral("UPDATE shots SET %1 WHERE shot_id=%2;").arg(set, lastShot)};
+    };
+    const auto traces = [&](const QString &set) {
+        return QStringList{
+            QStringLiteral("UPDATE traces SET %1 WHERE trace_id=%2;").arg(set, lastTrace)};
+    };
+    const auto sessions = [&](const QString &set) {
+        return QStringList{
+            QStringLiteral("UPDATE sessions SET %1 WHERE session_id=%2;").arg(set, lastSession)};
+    };
+    // The last shot lies on the last trace, of 160 samples.
+    const QString offset =
+        QStringLiteral("shots.trace_offset holds %1, outside its range of 0 to 159");
+    const QString timer = QStringLiteral("%1 holds 9223372036854775807, outside its range of 1 to "
+                                         "253402300799999");
+    const QString rate = QStringLiteral("sessions.sample_rate holds %1, outside its range of 50 to "
+                                        "65535");
+    const QString unreadable = QStringLiteral("%1 holds a value that cannot be read");
+    const QString tooLong =
+        QStringLiteral("%1 holds %2 bytes, more than this program writes there (%3 at most)");
+    const QString notFinite =
+        QStringLiteral("traces.data holds the sample value %1, which is not a finite number");
 
     QTest::newRow("trigger") << QStringList{"CREATE TRIGGER wipe AFTER UPDATE ON sessions BEGIN "
                                             "DELETE FROM persons; END;"}
-                             << none << 0;
+                             << none << 0 << QString();
     QTest::newRow("view") << QStringList{"CREATE VIEW every_session AS SELECT * FROM sessions;"}
-                          << none << 0;
+                          << none << 0 << QString();
     QTest::newRow("table of its own")
-        << QStringList{"CREATE TABLE extra (x INTEGER);"} << none << 0;
+        << QStringList{"CREATE TABLE extra (x INTEGER);"} << none << 0 << QString();
     QTest::newRow("offset beyond the samples")
-        << QStringList{QStringLiteral("UPDATE shots SET trace_offset=5000 WHERE shot_id=%1;")
-                           .arg(lastShot)}
-        << none << 0;
-    QTest::newRow("zero sample rate")
-        << QStringList{QStringLiteral("UPDATE sessions SET sample_rate=0 WHERE session_id=%1;")
-                           .arg(lastSession)}
-        << none << 0;
+        << shots("trace_offset=5000") << none << 0 << offset.arg(5000);
+    QTest::newRow("offset at the trace's sample count")
+        << shots("trace_offset=160") << none << 0 << offset.arg(160);
+    QTest::newRow("negative offset") << shots("trace_offset=-1") << none << 0 << offset.arg(-1);
+    QTest::newRow("offset of 2e9")
+        << shots("trace_offset=2e9") << none << 0 << offset.arg(2000000000);
+    QTest::newRow("offset of 9e999")
+        << shots("trace_offset=9e999") << none << 0 << offset.arg(QStringLiteral("inf"));
+    QTest::newRow("trace started at 2^63-1")
+        << traces("timer=9223372036854775807") << none << 0 << timer.arg("traces.timer");
+    // A real number that no 64-bit integer holds would be converted to any number at all.
+    QTest::newRow("time of entry of 9e999")
+        << traces("timer_enter=9e999") << none << 0 << unreadable.arg("traces.timer_enter");
+    QTest::newRow("practice started at 2^63-1")
+        << sessions("timer=9223372036854775807") << none << 0 << timer.arg("sessions.timer");
+    QTest::newRow("zero sample rate") << sessions("sample_rate=0") << none << 0 << rate.arg(0);
     QTest::newRow("sample rate below the database's")
-        << QStringList{QStringLiteral("UPDATE sessions SET sample_rate=40 WHERE session_id=%1;")
-                           .arg(lastSession)}
-        << none << 0;
+        << sessions("sample_rate=40") << none << 0 << rate.arg(40);
     QTest::newRow("series index beyond 16 bits")
-        << QStringList{QStringLiteral("UPDATE shots SET serie_index=70000 WHERE shot_id=%1;")
-                           .arg(lastShot)}
-        << none << 0;
+        << shots("serie_index=70000") << none << 0
+        << QStringLiteral("shots.serie_index holds 70000, outside its range of 0 to 65535");
     QTest::newRow("phase out of range")
-        << QStringList{QStringLiteral("UPDATE shots SET phase=7.5 WHERE shot_id=%1;").arg(lastShot)}
-        << none << 0;
+        << shots("phase=7.5") << none << 0
+        << QStringLiteral("shots.phase holds 7.5, outside its range of 0 to 1");
     QTest::newRow("uuid without braces")
-        << QStringList{QStringLiteral(
-                           "UPDATE sessions SET uuid=substr(uuid, 2, 36) WHERE session_id=%1;")
-                           .arg(lastSession)}
-        << none << 0;
+        << sessions("uuid=substr(uuid, 2, 36)") << none << 0 << unreadable.arg("sessions.uuid");
+    QTest::newRow("shot without its trace")
+        << shots("trace_id=99999") << none << 0
+        << QStringLiteral("sessions.shot_count holds 5, but the practice's aiming traces hold "
+                          "another number of shots (4)");
     QByteArray lyingSize = legacySamples(3, 3);
     qToBigEndian<quint32>(0x7FFFFFFFu, lyingSize.data());
     QTest::newRow("blob lying about its size")
-        << QStringList{QStringLiteral("UPDATE traces SET data=? WHERE trace_id=%1;").arg(lastTrace)}
-        << QVariant(lyingSize) << 0;
+        << traces("data=?") << QVariant(lyingSize) << 0 << unreadable.arg("traces.data");
     QTest::newRow("blob lying about its sample count")
-        << QStringList{QStringLiteral("UPDATE traces SET data=? WHERE trace_id=%1;").arg(lastTrace)}
-        << QVariant(legacySamples(1000000, 3)) << 0;
-    QTest::newRow("truncated file") << QStringList{} << none << 2;
+        << traces("data=?") << QVariant(legacySamples(1000000, 3)) << 0
+        << unreadable.arg("traces.data");
+    QTest::newRow("samples as a text")
+        << traces("data='samples'") << none << 0 << unreadable.arg("traces.data");
+    QTest::newRow("zero-count sample blob")
+        << traces("data=?") << QVariant(serializeSamples({})) << 0
+        << QStringLiteral("traces.data holds an aiming trace without samples");
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    QTest::newRow("position not a number")
+        << traces("data=?") << QVariant(samplesWith(0, nan)) << 0 << notFinite.arg("nan");
+    QTest::newRow("infinite position")
+        << traces("data=?") << QVariant(samplesWith(1, inf)) << 0 << notFinite.arg("inf");
+    QTest::newRow("infinite angle")
+        << traces("data=?") << QVariant(samplesWith(2, -inf)) << 0 << notFinite.arg("-inf");
+    // Blobs one byte longer than the program writes there: measured, never read.
+    QTest::newRow("sample blob too long")
+        << traces(QStringLiteral("data=zeroblob(%1)").arg(maxSamplesBlobSize + 1)) << none << 0
+        << tooLong.arg("traces.data").arg(maxSamplesBlobSize + 1).arg(maxSamplesBlobSize);
+    QTest::newRow("session values too long")
+        << sessions(QStringLiteral("properties=zeroblob(%1)").arg(maxValuesBlobSize + 1)) << none
+        << 0
+        << tooLong.arg("sessions.properties").arg(maxValuesBlobSize + 1).arg(maxValuesBlobSize);
+    QTest::newRow("trace values too long")
+        << traces(QStringLiteral("properties=zeroblob(%1)").arg(maxValuesBlobSize + 1)) << none << 0
+        << tooLong.arg("traces.properties").arg(maxValuesBlobSize + 1).arg(maxValuesBlobSize);
+    QTest::newRow("shot values too long")
+        << shots(QStringLiteral("properties=zeroblob(%1)").arg(maxValuesBlobSize + 1)) << none << 0
+        << tooLong.arg("shots.properties").arg(maxValuesBlobSize + 1).arg(maxValuesBlobSize);
+    // Each blob as long as one may be, together longer than the values of a practice take.
+    QTest::newRow("values too long together")
+        << QStringList{QStringLiteral("UPDATE traces SET properties=zeroblob(%1) WHERE trace_id IN "
+                                      "(SELECT trace_id FROM traces WHERE session_id=%2);")
+                           .arg(maxValuesBlobSize)
+                           .arg(lastSession),
+                       QStringLiteral("UPDATE shots SET properties=zeroblob(%1) WHERE trace_id IN "
+                                      "(SELECT trace_id FROM traces WHERE session_id=%2);")
+                           .arg(maxValuesBlobSize)
+                           .arg(lastSession)}
+        << none << 0
+        << QStringLiteral("shots.properties holds more values for one practice than this program "
+                          "writes");
+    QTest::newRow("truncated file") << QStringList{} << none << 2 << QString();
 
     // Expressions of the document's own in this program's tables, put into the schema as a
     // crafted file would hold them: nothing of them may be evaluated.
@@ -1383,32 +1773,30 @@ void TestStorageJobs::craftedDocumentsChangeNothing_data()
                        "UPDATE sqlite_master SET sql=replace(sql, 'UNIQUE(uuid)', 'g BLOB "
                        "GENERATED ALWAYS AS (zeroblob(400000000)) VIRTUAL, UNIQUE(uuid)') WHERE "
                        "name='sessions';"}
-        << none << 0;
+        << none << 0 << QString();
     QTest::newRow("CHECK calling randomblob")
         << QStringList{"PRAGMA writable_schema=ON;",
                        "UPDATE sqlite_master SET sql=replace(sql, 'FOREIGN KEY', "
                        "'CHECK(length(randomblob(400000000))>0), FOREIGN KEY') WHERE "
                        "name='shots';"}
-        << none << 0;
+        << none << 0 << QString();
     QTest::newRow("index of its own")
-        << QStringList{"CREATE INDEX heavy ON traces (abs(timer));"} << none << 0;
+        << QStringList{"CREATE INDEX heavy ON traces (abs(timer));"} << none << 0 << QString();
     QTest::newRow("schema text with a comment")
         << QStringList{"PRAGMA writable_schema=ON;",
                        "UPDATE sqlite_master SET sql=sql || ' -- mine' WHERE name='persons';"}
-        << none << 0;
+        << none << 0 << QString();
 
     // Values blobs small in the file that inflate beyond what a blob may hold.
     QTest::newRow("values of 16 MB in every session")
         << QStringList{"UPDATE sessions SET properties=?;"} << QVariant(inflatingValues(16 << 20))
-        << 0;
+        << 0 << unreadable.arg("sessions.properties");
     QTest::newRow("one list of 3.3 million empty entries")
-        << QStringList{QStringLiteral("UPDATE sessions SET properties=? WHERE session_id=%1;")
-                           .arg(lastSession)}
-        << QVariant(emptyEntries(3300000)) << 0;
+        << sessions("properties=?") << QVariant(emptyEntries(3300000)) << 0
+        << unreadable.arg("sessions.properties");
     QTest::newRow("shot values just beyond a blob's bound")
-        << QStringList{QStringLiteral("UPDATE shots SET properties=? WHERE shot_id=%1;")
-                           .arg(lastShot)}
-        << QVariant(inflatingValues(maxValuesPayload + 1)) << 0;
+        << shots("properties=?") << QVariant(inflatingValues(maxValuesPayload + 1)) << 0
+        << unreadable.arg("shots.properties");
     // Each blob within its bound, together more than one session may hold.
     const QString tracesOfLast =
         QStringLiteral("(SELECT trace_id FROM traces WHERE session_id=%1)").arg(lastSession);
@@ -1417,7 +1805,9 @@ void TestStorageJobs::craftedDocumentsChangeNothing_data()
                            .arg(tracesOfLast),
                        QStringLiteral("UPDATE shots SET properties=? WHERE trace_id IN %1;")
                            .arg(tracesOfLast)}
-        << QVariant(inflatingValues(maxValuesPayload)) << 0;
+        << QVariant(inflatingValues(maxValuesPayload)) << 0
+        << QStringLiteral("shots.properties holds more values for one practice than this program "
+                          "writes");
 }
 
 void TestStorageJobs::craftedDocumentsChangeNothing()
@@ -1425,6 +1815,7 @@ void TestStorageJobs::craftedDocumentsChangeNothing()
     QFETCH(QStringList, statements);
     QFETCH(QVariant, value);
     QFETCH(int, truncateTo);
+    QFETCH(QString, detail);
 
     const QString document = makeDocument();
     QVERIFY(!document.isEmpty());
@@ -1450,11 +1841,13 @@ void TestStorageJobs::craftedDocumentsChangeNothing()
     QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
     QVERIFY(finish(storage));
 
-    QCOMPARE(stringArguments(errors),
-             QStringList{QStringLiteral("%1 is damaged.").arg(quoted(document))});
+    const QString damaged =
+        detail.isEmpty() ? QStringLiteral("%1 is damaged.")
+                         : QStringLiteral("%1 is damaged: %2.").arg(QStringLiteral("%1"), detail);
+    QCOMPARE(stringArguments(errors), QStringList{damaged.arg(quoted(document))});
     QCOMPARE(stringArguments(confirms),
-             QStringList{QStringLiteral("Unable to import 1 file(s).\n\u201Csessions.velko-tarno\u201D "
-                                        "is damaged.")});
+             QStringList{QStringLiteral("Unable to import 1 file(s).\n") +
+                         damaged.arg(quoted(QStringLiteral("sessions.velko-tarno")))});
     QCOMPARE(storage.sessionList()->count(), 1);
     QCOMPARE(storage.shooterList()->count(), 1);
     QCOMPARE(fileBytes(mainFile), before);
