@@ -264,7 +264,9 @@ bool quitOnce(ProgramWindowWatch &watch, bool locked, int aimings, QuitFigures &
         unlock();
         return ended();
     }
-    while (program.state() == QProcess::Running && watch.nowMs() - answered < 60000) {
+    // Generous: under the sanitizers the leak check at the end takes tens of seconds on a loaded
+    // machine, and the figure is then reported as it is rather than lost.
+    while (program.state() == QProcess::Running && watch.nowMs() - answered < 300000) {
         program.waitForFinished(1);
         watch.repaints(0);
     }

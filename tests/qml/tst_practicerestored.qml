@@ -254,7 +254,7 @@ Item {
             tryCompare(popup, "opened", true)
             shows(Texts.sentences(code, [
                       tr("Storage", "%1 could not be stored in the training database: %2.")
-                          .arg(fileOf(path)).arg(tr("StorageFailure", "the disk is full")),
+                          .arg(q(fileOf(path))).arg(tr("StorageFailure", "the disk is full")),
                       tr("UnsavedPractices", "%1 stays in %2 until it is restored or you delete "
                          + "it.").arg(q(fileOf(path))).arg(q(folderOf(path)))]))
             save("practice_restore_refused_" + data.code + ".png")
