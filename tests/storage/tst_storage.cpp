@@ -1318,7 +1318,11 @@ void TestStorage::damagedStoreIsCopiedAside()
         const int pageSize = qFromBigEndian<quint16>(header.constData() + 16);
         const quint32 pages = qFromBigEndian<quint32>(header.constData() + 28);
         QCOMPARE(f.size(), qint64(pages) * pageSize);
-        qToBigEndian<quint32>(pages + 1, header.data() + 28);
+        // Through a buffer of its own: GCC takes header.data() for the array's 24-byte header
+        // and warns of a write past it.
+        uchar count[4];
+        qToBigEndian<quint32>(pages + 1, count);
+        header.replace(28, 4, reinterpret_cast<const char *>(count), 4);
         QVERIFY(f.seek(0) && f.write(header) == header.size());
         QVERIFY(f.seek(f.size()) && f.write(QByteArray(pageSize, '\0')) == pageSize);
     }
