@@ -73,21 +73,24 @@ const QHash<QString, Usage> &usages()
              Style.CheckIndicator { id: indicator; control: owner })",
           "owner.checkState = Qt.PartiallyChecked"}},
         // Not controls: the marks of radio buttons and switches, reached by their files; each
-        // shown unchecked, then checked, pressed and with the focus.
+        // shown unchecked, then checked and put through every pairing of pressed and focused
+        // (a colour of a pairing never reached is never read), ending pressed with the focus.
         {"RadioIndicator",
          {R"(Column {
                RadioButton { id: owner }
                Style.RadioIndicator { id: indicator; control: owner }
                Style.RadioIndicator { control: RadioButton { checked: true; enabled: false } }
              })",
-          "owner.checked = true; owner.down = true; owner.forceActiveFocus(Qt.TabFocusReason)"}},
+          "owner.checked = true; owner.down = true; owner.forceActiveFocus(Qt.TabFocusReason); "
+          "owner.down = false; owner.down = true"}},
         {"SwitchIndicator",
          {R"(Column {
                Switch { id: owner }
                Style.SwitchIndicator { id: indicator; control: owner }
                Style.SwitchIndicator { control: Switch { checked: true; enabled: false } }
              })",
-          "owner.checked = true; owner.down = true; owner.forceActiveFocus(Qt.TabFocusReason)",
+          "owner.checked = true; owner.down = true; owner.forceActiveFocus(Qt.TabFocusReason); "
+          "owner.down = false; owner.down = true",
           "indicator.children[1].x === indicator.width - indicator.children[1].width"}},
         // Not a control: the text of the controls' content items, reached by its file.
         {"ControlText",
