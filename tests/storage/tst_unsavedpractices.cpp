@@ -450,8 +450,9 @@ private Q_SLOTS:
         QSignalSpy storeInfos(m_storage.get(), &Storage::info);
 
         QVERIFY(tryRestore());
-        QCOMPARE(m_unsaved->message(), told.arg(quoted(QFileInfo(document).fileName()),
-                                                quoted(QDir::toNativeSeparators(dataFolder()))));
+        const QString name = quoted(QFileInfo(document).fileName());
+        QCOMPARE(m_unsaved->message(),
+                 told.arg(name, name, quoted(QDir::toNativeSeparators(dataFolder()))));
         QVERIFY(QFileInfo::exists(document));
         QCOMPARE(storedShots(uuid), 2);
         QVERIFY(m_unsaved->retryPending());
