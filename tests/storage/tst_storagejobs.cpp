@@ -612,15 +612,23 @@ Session *practiceState(Storage &storage, const QString &uuid, const QString &sho
 }
 
 // State 1 of practiceState with 20 samples more on its first, complete aiming, and an aiming
+// more; with `shotMore`, state 2 with a shot more on its second, complete aiming, and an aiming
 // more: every trace and shot of the stored state is there, but not as the range records.
-Session *grownEarlierTrace(Storage &storage, const QString &uuid)
+Session *grownEarlierTrace(Storage &storage, const QString &uuid, bool shotMore)
 {
     Session *session = newSession(storage, QStringLiteral("Anna"), start);
     if (!session->set_uuid(uuid))
         return nullptr;
-    addTrace(session, start, 260, {40, 120, 239});
-    addTrace(session, start + 30000, 150, {60});
-    addTrace(session, start + 60000, 200, {150});
+    if (shotMore) {
+        addTrace(session, start, 240, {40, 120, 239});
+        addTrace(session, start + 30000, 300, {60, 250, 280});
+        addTrace(session, start + 60000, 200, {150});
+        addTrace(session, start + 90000, 120, {100});
+    } else {
+        addTrace(session, start, 260, {40, 120, 239});
+        addTrace(session, start + 30000, 150, {60});
+        addTrace(session, start + 60000, 200, {150});
+    }
     return session->write() ? session : nullptr;
 }
 
@@ -742,6 +750,11 @@ void TestStorageJobs::importOfAStoredPractice_data()
         << QStringList{session + "differs from the one in the training database, which was kept."}
         << QStringList()
         << "%1: 1 session(s) differ from those in the training database, which were kept." << true;
+    QTest::newRow("earlier trace with a shot more")
+        << "grown shot" << 6
+        << QStringList{session + "differs from the one in the training database, which was kept."}
+        << QStringList()
+        << "%1: 1 session(s) differ from those in the training database, which were kept." << true;
     QTest::newRow("earlier state of a stored session")
         << "earlier" << 6
         << QStringList{session + "differs from the one in the training database, which was kept."}
@@ -773,7 +786,8 @@ void TestStorageJobs::importOfAStoredPractice()
     const QString mainFile = freshPath(QStringLiteral("main.dat"));
     Storage storage;
     QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
-    const int storedState = kind == QLatin1String("earlier") ? 2 : 1;
+    const int storedState =
+        kind == QLatin1String("earlier") || kind == QLatin1String("grown shot") ? 2 : 1;
     Session *stored = practiceState(storage, QString(), QStringLiteral("Anna"), storedState);
     QVERIFY(stored);
     const QString uuid = stored->uuid();
@@ -797,7 +811,9 @@ void TestStorageJobs::importOfAStoredPractice()
     else if (kind == QLatin1String("shooter"))
         theirs = practiceState(source, uuid, QStringLiteral("Boris"), 1);
     else if (kind == QLatin1String("grown"))
-        theirs = grownEarlierTrace(source, uuid);
+        theirs = grownEarlierTrace(source, uuid, false);
+    else if (kind == QLatin1String("grown shot"))
+        theirs = grownEarlierTrace(source, uuid, true);
     if (theirs) {
         QVERIFY(source.exportSessions({theirs}, QUrl::fromLocalFile(document)));
         QVERIFY(finish(source));

@@ -450,8 +450,9 @@ private Q_SLOTS:
         QSignalSpy storeInfos(m_storage.get(), &Storage::info);
 
         QVERIFY(tryRestore());
-        QCOMPARE(m_unsaved->message(), told.arg(quoted(QFileInfo(document).fileName()),
-                                                quoted(QDir::toNativeSeparators(dataFolder()))));
+        const QString name = quoted(QFileInfo(document).fileName());
+        QCOMPARE(m_unsaved->message(),
+                 told.arg(name, name, quoted(QDir::toNativeSeparators(dataFolder()))));
         QVERIFY(QFileInfo::exists(document));
         QCOMPARE(storedShots(uuid), 2);
         QVERIFY(m_unsaved->retryPending());
@@ -616,7 +617,8 @@ private Q_SLOTS:
 
     // What keeps a document out and when it is tried again: a practice that only conflicts with
     // the stored one is not tried again; a store that another program holds is asked again no
-    // sooner than the retry interval, and so is one busy with the user's export, meanwhile.
+    // sooner than the retry interval, and so is one busy with the user's export, meanwhile, and
+    // one that refused a write half-way or whose practice a range holds.
     void whenARestoreIsTriedAgain_data()
     {
         QTest::addColumn<QString>("what");
@@ -624,6 +626,8 @@ private Q_SLOTS:
         QTest::newRow("a conflict with the stored practice") << "conflict" << false;
         QTest::newRow("another program's lock") << "lock" << true;
         QTest::newRow("the user's export") << "export" << true;
+        QTest::newRow("a write refused half-way") << "full disk" << true;
+        QTest::newRow("the practice open in a range") << "held" << true;
     }
     void whenARestoreIsTriedAgain()
     {
@@ -645,8 +649,24 @@ private Q_SLOTS:
         }
         const QString exported = QDir(m_home.path()).filePath(QStringLiteral("out.velko-tarno"));
         if (what == QLatin1String("export")) {
+            // The restore looks at the store while the export runs, not once it is done: a try
+            // waits for the store's listing and check, which a short export may outlast.
+            QTRY_VERIFY(m_storage->integrityCheckAnswered() && !m_storage->listingSessions());
             QVERIFY(m_storage->exportSessions({m_storage->sessionList()->at(0)},
                                               QUrl::fromLocalFile(exported)));
+        }
+        QSqlDatabase db = QSqlDatabase::database(m_storage->connectionName(), false);
+        if (what == QLatin1String("full disk")) {
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("PRAGMA page_count;")) && query.next());
+            QVERIFY(query.exec(
+                QStringLiteral("PRAGMA max_page_count = %1;").arg(query.value(0).toInt())));
+        }
+        QObject range;
+        if (what == QLatin1String("held")) {
+            auto *session = qobject_cast<Session *>(m_storage->sessionList()->get(uuid));
+            QVERIFY(session);
+            m_storage->holdSession(&range, session);
         }
 
         QElapsedTimer clock;
@@ -663,6 +683,10 @@ private Q_SLOTS:
         // What held the restore back goes at once; the retry comes at its time.
         if (lock)
             lock->lift();
+        else if (what == QLatin1String("full disk"))
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA max_page_count = 1073741823;")));
+        else if (what == QLatin1String("held"))
+            m_storage->holdSession(&range, nullptr);
         else
             QTRY_VERIFY(!m_storage->jobInProgress());
         QVERIFY(m_unsaved->retryPending());
@@ -676,33 +700,61 @@ private Q_SLOTS:
     }
 
     // A job of the user's started while the restore imports goes first: the import stops, the
-    // store is as it was, and the restore comes back after the retry interval.
+    // store is as it was, and the restore comes back after the retry interval. Between two
+    // documents, the first one restored, the second is what comes back.
+    void usersJobSetsTheRestoreAside_data()
+    {
+        QTest::addColumn<bool>("betweenDocuments");
+        QTest::newRow("while a practice is written") << false;
+        QTest::newRow("between two documents") << true;
+    }
     void usersJobSetsTheRestoreAside()
     {
+        QFETCH(bool, betweenDocuments);
+        QString firstUuid;
+        const QString first =
+            betweenDocuments
+                ? leaveUnsavedPractice(QStringLiteral("Boris"), start - 7200000, &firstUuid)
+                : QString();
+        QVERIFY(!betweenDocuments || !first.isEmpty());
         QString uuid;
         const QString document = leaveUnsavedPractice(QStringLiteral("Anna"), start, &uuid, 1000);
         QVERIFY(!document.isEmpty());
         open();
+        const QStringList documents =
+            betweenDocuments ? QStringList{first, document} : QStringList{document};
+        QCOMPARE(m_unsaved->documents(), documents);
         const QString traces = QStringLiteral("SELECT COUNT(*) FROM traces;");
         const QVariant before = Sql(Storage::mainStoreFileName()).value(traces);
         // The import starts at once and goes a step a tick, which the test gives it here, until
-        // traces of it are written, not yet taken in.
+        // traces of it are written, not yet taken in, or until the first document is stored.
         QTRY_VERIFY(m_storage->integrityCheckAnswered());
         m_unsaved->restore();
         QVERIFY(m_unsaved->restoring());
         const QString staged = QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id<0;");
-        for (int tick = 0; tick < 10000 && Sql(Storage::mainStoreFileName()).value(staged) == 0;
-             ++tick)
+        const auto reached = [&] {
+            return betweenDocuments ? storedShots(firstUuid) == 5
+                                    : Sql(Storage::mainStoreFileName()).value(staged) != 0;
+        };
+        for (int tick = 0; tick < 10000 && !reached(); ++tick)
             m_storage->_jobTimer();
-        QVERIFY(Sql(Storage::mainStoreFileName()).value(staged).toInt() > 0);
+        QVERIFY(reached());
         QVERIFY(m_unsaved->restoring());
         const QString exported = QDir(m_home.path()).filePath(QStringLiteral("out.velko-tarno"));
         QVERIFY(m_storage->exportSessions({m_storage->sessionList()->at(0)},
                                           QUrl::fromLocalFile(exported)));
         QVERIFY(!m_unsaved->restoring());
         QVERIFY(m_unsaved->retryPending());
-        QCOMPARE(m_unsaved->message(), QString());
-        QCOMPARE(Sql(Storage::mainStoreFileName()).value(traces), before);
+        if (betweenDocuments) {
+            QVERIFY(!QFileInfo::exists(first));
+            QCOMPARE(m_unsaved->message(),
+                     QStringLiteral("1 practice session that could not be saved before was "
+                                    "restored from %1.")
+                         .arg(quoted(QDir::toNativeSeparators(first))));
+        } else {
+            QCOMPARE(m_unsaved->message(), QString());
+            QCOMPARE(Sql(Storage::mainStoreFileName()).value(traces), before);
+        }
         QCOMPARE(storedShots(uuid), 2);
         QTRY_VERIFY(!m_storage->jobInProgress());
         QVERIFY(QFileInfo::exists(exported));
