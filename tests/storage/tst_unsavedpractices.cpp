@@ -418,11 +418,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("told");
         QTest::newRow("the store refuses a write")
             << "full disk"
-            << "%1 could not be stored in the training database: the disk is full. %1 stays in "
-               "%2 until it is restored or you delete it.";
+            << "%1 could not be stored in the training database: the disk is full. %2 stays in "
+               "%3 until it is restored or you delete it.";
         QTest::newRow("the session is open in a range")
             << "held session"
-            << "%1: 1 session open in a range was not completed. %1 stays in %2 until it is "
+            << "%1: 1 session open in a range was not completed. %2 stays in %3 until it is "
                "restored or you delete it.";
     }
     void refusalHalfWayIsTriedAgain()
