@@ -8,13 +8,22 @@
 // is mapped and until the window first shows anything drawn (a cold start: a fresh process, the
 // files in the page cache); and, after some seconds of idling with the window shown, the
 // process's resident memory and its number of threads.
+// And the start with a practice of 10,000 aimings to restore: a session document of the
+// program's own ("Unsaved practice …", remembered in the settings as the program remembers the
+// practices that the database refused at quit) beside an empty store. From the start until the
+// window is mapped and first drawn, and until the restore is told (the window's last repaint
+// before it stays still for 1.5 s with the program idle), beside the GUI thread's processor time
+// until then; the document must be gone afterwards (restored).
 //
 //   bench_startup [starts, default 5] [seconds idle, default 5]
 //
 // Needs xvfb-run (package xvfb).
 
+#include "benchpractice.h"
 #include "benchutil.h"
 #include "programwindow.h"
+
+#include "storage/unsavedpractices.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,11 +34,137 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <utility>
+
 #include <vector>
 
 namespace {
 
 const QString windowOption = QStringLiteral("--window");
+const QString prepareRestoreOption = QStringLiteral("--prepare-restore");
+const QString restoreOption = QStringLiteral("--restore");
+
+QString dataFolder(const QString &home)
+{
+    return home + QStringLiteral("/.local/share/VELKO Electronics/Velko Tarno");
+}
+
+QString settingsFile(const QString &home)
+{
+    return home + QStringLiteral("/.config/VELKO Electronics/Velko Tarno.conf");
+}
+
+// In a process of its own, whose settings and data folder are those of `home`: a practice of
+// `aimings` aimings (200 samples and a shot each) written as the program writes a practice that
+// the database refused at quit, into a document beside the store, and remembered in the
+// settings. The store itself stays empty.
+int prepareRestore(int argc, char **argv, const QString &home, int aimings)
+{
+    using namespace benchpractice;
+    qputenv("HOME", home.toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home + QStringLiteral("/.local/share")).toLocal8Bit());
+    QCoreApplication::setOrganizationName(QStringLiteral("VELKO Electronics"));
+    QCoreApplication::setApplicationName(QStringLiteral("Velko Tarno"));
+    QCoreApplication application(argc, argv);
+    TargetManager manager;
+    const QString targetUuid = builtInTarget(manager);
+    const QString work = home + QStringLiteral("/practice.dat");
+    {
+        Storage storage;
+        if (!storage.createConnection(work, QStringLiteral("written")))
+            qFatal("the practice's store was not created");
+        storedPractice(storage, targetUuid);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("written"));
+    addRows(work, Size::parse(QStringLiteral("%1/1/200/%2").arg(aimings).arg(aimings)));
+    Storage storage;
+    if (!storage.createConnection(work, QStringLiteral("read")) ||
+        storage.sessionList()->count() != 1)
+        qFatal("the practice was not read back");
+    UnsavedPractices unsaved(&storage);
+    if (unsaved.writeDocument({storage.sessionList()->at(0)}, dataFolder(home)).isEmpty())
+        qFatal("the document was not written");
+    return 0;
+}
+
+// On an X server of its own: the program started `starts` times over the home that
+// prepareRestore made (its document and settings put back from `pristine` before each start).
+// `program` is the program to start (another build's, to set the two side by side). Prints
+// "restore <mapped ms> <drawn ms> <told ms> <GUI thread's processor ms until told>
+// <1 when the document went>" per start.
+int runRestores(int argc, char **argv, const QString &home, const QString &pristine, int starts,
+                const QString &program)
+{
+    QCoreApplication application(argc, argv);
+    ProgramWindowWatch watch;
+    QTextStream out(stdout);
+    if (!watch.isValid()) {
+        out << "error no X server" << Qt::endl;
+        return 1;
+    }
+    const QStringList documents =
+        QDir(pristine).entryList({QStringLiteral("*.velko-tarno")}, QDir::Files);
+    if (documents.size() != 1) {
+        out << "error no document to restore" << Qt::endl;
+        return 1;
+    }
+    const QString document = dataFolder(home) + QLatin1Char('/') + documents.at(0);
+    for (int i = 0; i < starts; ++i) {
+        QDir data(dataFolder(home));
+        for (const QString &file : data.entryList(QDir::Files))
+            data.remove(file);
+        QFile::remove(settingsFile(home));
+        if (!QFile::copy(QDir(pristine).filePath(documents.at(0)), document) ||
+            !QFile::copy(QDir(pristine).filePath(QStringLiteral("settings.conf")),
+                         settingsFile(home))) {
+            out << "error the home was not put back" << Qt::endl;
+            return 1;
+        }
+        QTemporaryDir runtime;
+        const ProgramWindowFigures f = watch.start(
+            program, programEnvironment(home, home + QStringLiteral("/.config"), runtime.path()),
+            120000);
+        if (!f.error.isEmpty()) {
+            out << "error " << f.error << Qt::endl;
+            continue;
+        }
+        // Told once the window stays as it is and the program idles: its GUI thread took less
+        // than a tenth of the last 1.5 s.
+        std::vector<std::pair<double, double>> cpu{{watch.nowMs(), watch.guiThreadCpuMs()}};
+        const auto idle = [&] {
+            const double now = watch.nowMs();
+            if (now - cpu.back().first >= 20)
+                cpu.emplace_back(now, watch.guiThreadCpuMs());
+            for (auto it = cpu.rbegin(); it != cpu.rend(); ++it) {
+                if (now - it->first >= 1500)
+                    return cpu.back().second - it->second < 0.1 * (now - it->first);
+            }
+            return false;
+        };
+        const double drawn = f.drawnMs;
+        const auto &r = watch.repaints(120000, [&](const auto &so) {
+            const double last = so.empty() ? drawn : so.back().ms;
+            return idle() && watch.nowMs() - last >= 1500;
+        });
+        const double told = r.empty() ? drawn : r.back().ms;
+        double cpuTold = cpu.back().second;
+        for (const auto &reading : cpu) {
+            if (reading.first >= told) {
+                cpuTold = reading.second;
+                break;
+            }
+        }
+        const QString pictures = qEnvironmentVariable("VELKO_BENCH_PICTURES");
+        if (!pictures.isEmpty())
+            watch.windowImage().save(
+                QDir(pictures).filePath(QStringLiteral("restored-%1.png").arg(i)));
+        watch.stop();
+        out << "restore " << f.mappedMs << ' ' << f.drawnMs << ' ' << told << ' ' << cpuTold << ' '
+            << int(!QFile::exists(document)) << Qt::endl;
+    }
+    return 0;
+}
 
 // On an X server of its own: the program started `starts` times, each in a fresh home with an
 // empty store. Prints "start <mapped ms> <drawn ms> <rss MiB> <threads>" per start.
@@ -66,6 +201,13 @@ struct Case
 
 int main(int argc, char **argv)
 {
+    if (argc == 4 && QString::fromLocal8Bit(argv[1]) == prepareRestoreOption)
+        return prepareRestore(argc, argv, QString::fromLocal8Bit(argv[2]), atoi(argv[3]));
+    if ((argc == 5 || argc == 6) && QString::fromLocal8Bit(argv[1]) == restoreOption)
+        return runRestores(argc, argv, QString::fromLocal8Bit(argv[2]),
+                           QString::fromLocal8Bit(argv[3]), atoi(argv[4]),
+                           argc == 6 ? QString::fromLocal8Bit(argv[5])
+                                     : QStringLiteral(VELKO_PROGRAM));
     if (argc == 5 && QString::fromLocal8Bit(argv[1]) == windowOption)
         return runStarts(argc, argv, QString::fromLocal8Bit(argv[2]), atoi(argv[3]),
                          atoi(argv[4]));
@@ -101,6 +243,82 @@ int main(int argc, char **argv)
                                  .arg(c.name)
                                  .arg(f.drawn.size());
         printStartFigures(what, f, idle);
+    }
+
+    // The start with a practice to restore.
+    {
+        const int aimings = benchSize(10000, 100);
+        QTemporaryDir folder;
+        const QString home = folder.filePath(QStringLiteral("home"));
+        const QString pristine = folder.filePath(QStringLiteral("pristine"));
+        QDir().mkpath(dataFolder(home));
+        QDir().mkpath(pristine);
+        QProcess prepare;
+        prepare.setProcessChannelMode(QProcess::ForwardedChannels);
+        prepare.start(QCoreApplication::applicationFilePath(),
+                      {prepareRestoreOption, home, QString::number(aimings)});
+        const QStringList documents =
+            prepare.waitForFinished(600000) && prepare.exitCode() == 0
+                ? QDir(dataFolder(home)).entryList({QStringLiteral("*.velko-tarno")}, QDir::Files)
+                : QStringList();
+        if (documents.size() != 1 ||
+            !QFile::copy(dataFolder(home) + QLatin1Char('/') + documents.at(0),
+                         QDir(pristine).filePath(documents.at(0))) ||
+            !QFile::copy(settingsFile(home),
+                         QDir(pristine).filePath(QStringLiteral("settings.conf")))) {
+            out << "a practice to restore: not prepared" << Qt::endl;
+            ++failures;
+        } else {
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start(QStringLiteral("xvfb-run"),
+                        {QStringLiteral("-a"), QStringLiteral("-s"),
+                         QStringLiteral("-screen 0 1280x1024x24 -br -nolisten tcp"),
+                         QCoreApplication::applicationFilePath(), restoreOption, home, pristine,
+                         QString::number(starts)});
+            if (!child.waitForFinished(starts * 300000)) {
+                child.kill();
+                child.waitForFinished();
+            }
+            std::vector<double> mapped, drawn, told, cpuTold;
+            int restored = 0;
+            const QStringList lines =
+                QString::fromLocal8Bit(child.readAllStandardOutput()).split(QLatin1Char('\n'));
+            for (const QString &line : lines) {
+                const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                if (words.value(0) == QLatin1String("restore") && words.size() == 6) {
+                    mapped.push_back(words.at(1).toDouble());
+                    drawn.push_back(words.at(2).toDouble());
+                    told.push_back(words.at(3).toDouble());
+                    cpuTold.push_back(words.at(4).toDouble());
+                    restored += words.at(5).toInt();
+                } else if (words.value(0) == QLatin1String("error")) {
+                    out << "a practice to restore: " << line.mid(6) << Qt::endl;
+                }
+            }
+            if (drawn.empty() || restored != int(drawn.size())) {
+                out << "a practice to restore: " << restored << " of " << drawn.size()
+                    << " starts restored it" << Qt::endl;
+                ++failures;
+            }
+            if (!drawn.empty()) {
+                const QString what =
+                    QStringLiteral("automatic choice, a practice of %1 aimings to restore, median "
+                                   "of %2 starts")
+                        .arg(aimings)
+                        .arg(drawn.size());
+                printFigure(what + QStringLiteral(": window mapped after the start"),
+                            median(mapped), QStringLiteral("ms"));
+                printFigure(what + QStringLiteral(": window first drawn after the start"),
+                            median(drawn), QStringLiteral("ms"));
+                printFigure(what + QStringLiteral(": the restore told (the last repaint) after "
+                                                  "the start"),
+                            median(told), QStringLiteral("ms"));
+                printFigure(what + QStringLiteral(": the program's GUI thread's processor time "
+                                                  "until then"),
+                            median(cpuTold), QStringLiteral("ms"));
+            }
+        }
     }
     out << "machine: load average " << loadAverage() << " at the end" << Qt::endl;
     return failures == 0 ? 0 : 1;

@@ -7,14 +7,19 @@
 // and the largest practices that it takes: 10,000 aimings of one shot and 259 samples each (all
 // but 2,118 of the 2,592,000 samples that a practice may hold), and 40 aimings of 64,790 samples
 // and four shots each (with the stored two, the 2,592,000 samples exactly). The
-// import job runs on its own 10 ms timer in an event loop, as the window drives it. Figures for
-// each size:
+// import job runs its steps from an event loop, as in the window. Figures for each size:
 // - the whole import, from the start of the job to its end;
 // - the longest time that the event loop stayed away from a timer of 1 ms: a frame of the window
 //   waits as long (the longest tick, and what the event loop does between two); on a loaded
 //   machine this grows with the wait for a processor, so the processor time that the thread
 //   spent between two turns is given too, which the load does not stretch;
 // - the resident memory that the import added at its peak (the peak is reset first);
+// - the import as the user makes it: the built program started over the store on an X server
+//   of its own (xvfb-run), "Open recent sessions" clicked, then "Import", the document's path
+//   typed into the file dialog and Return pressed; from Return until the window shows the
+//   result (the pop-up that tells what came in, the first repaint from which on the window
+//   looks as it stays once the program idles), beside the processor time that the program's
+//   GUI thread took until then;
 // - for a practice that came in, opening it afterwards as the user does: the built program
 //   started over the store on an X server of its own (xvfb-run), "Open recent sessions" clicked,
 //   and once the catalogue has drawn and stood still for 200 ms (the user reads it), "Open"
@@ -24,11 +29,17 @@
 //   through the X server as from the mouse; the buttons' places are found by showing the same
 //   window in this process on the same server, with an empty store.
 // Each import runs in a process of its own, so that its memory is its own; times are the median
-// of 3 runs (1,000,000: one run), memory the largest of them; the opening is the median of 3
-// starts of the program.
+// of 3 runs (1,000,000: one run), memory the largest of them; the import through the window and
+// the opening are the median of 3 starts of the program each.
 //
-// Needs xvfb-run (package xvfb) for the opening; without it only the import is measured.
+//   bench_storageimport [size ...]
+//   bench_storageimport --through-window PROGRAM STARTS size ...
+// The second form measures only the import through the window, of PROGRAM (another build's, to
+// set two side by side) started STARTS times for each size.
+//
+// Needs xvfb-run (package xvfb) for the window; without it only the import is measured.
 
+#include "benchpractice.h"
 #include "benchutil.h"
 #include "programwindow.h"
 
@@ -76,153 +87,12 @@
 
 namespace {
 
-constexpr qint64 start = Q_INT64_C(1546300800000);
-constexpr int storedSamplesPerTrace = 200;
+using namespace benchpractice;
 
 const QString importOption = QStringLiteral("--import");
 const QString openOption = QStringLiteral("--open-window");
-
-// Runs the event loop until `done` holds or `ms` pass; whether it holds.
-bool waitFor(const std::function<bool()> &done, int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-// The first of the program's built-in target faces, as a user's practice has it: the program
-// that opens the store knows it.
-QString builtInTarget(const TargetManager &manager)
-{
-    if (!waitFor([&] { return manager.initialized(); }, 60000) || manager.targetList()->isEmpty())
-        qFatal("the target catalogue did not load");
-    return manager.targetList()->at(0)->uuid();
-}
-
-QVector<Trace::Sample> traceSamples(int seed, int count)
-{
-    QVector<Trace::Sample> samples;
-    for (int i = 0; i < count; ++i) {
-        const double a = i * 0.031 + seed;
-        samples.append(Trace::Sample(float(14.0 * std::cos(a)), float(11.0 * std::sin(a * 1.3)),
-                                     float(a), -1));
-    }
-    return samples;
-}
-
-// The stored practice: two aimings of two shots each, written by the program's writer.
-Session *storedPractice(Storage &storage, const QString &targetUuid)
-{
-    auto *session = new Session(&storage, nullptr);
-    session->set_sampleRate(100);
-    session->set_targetUuid(targetUuid);
-    session->set_shooter(storage.getShooter(QStringLiteral("Bench"), true));
-    session->set_caliber(RealValue(4.5, RealValue::CALIBER_MMS));
-    session->set_distance(RealValue(10.0, RealValue::METERS));
-    session->set_position(Session::PositionStanding);
-    session->set_timer(start);
-    storage.sessionList()->append(session);
-    for (int t = 0; t < 2; ++t) {
-        Trace *trace = session->appendSegment(start + t * 60000);
-        for (const Trace::Sample &sample : traceSamples(t, storedSamplesPerTrace))
-            trace->appendSample(-1, sample);
-        trace->appendShot(0, 80, false, 0.5);
-        trace->appendShot(0, 160, false, 0.5);
-    }
-    if (!session->write())
-        qFatal("the practice was not written");
-    return session;
-}
-
-// One size: shots in all, shots per aiming (1 to 4, 40 samples apart), samples per aiming, and
-// for the practices at the samples' bound, the aimings.
-struct Size
-{
-    int shots = 0;
-    int perTrace = 4;
-    int samples = 200;
-    int traces = 0;
-
-    // "N", "N/K", "N/K/S" or "N/K/S/A": N shots, K per aiming, S samples per aiming, at least A
-    // aimings in all.
-    static Size parse(const QString &text)
-    {
-        Size size;
-        const QStringList fields = text.split(QLatin1Char('/'));
-        size.shots = fields.value(0).toInt();
-        if (fields.size() >= 2)
-            size.perTrace = qBound(1, fields.at(1).toInt(), 4);
-        if (fields.size() >= 3)
-            size.samples = qBound(200, fields.at(2).toInt(), Trace::maxSamples);
-        if (fields.size() >= 4)
-            size.traces = fields.at(3).toInt();
-        return size;
-    }
-};
-
-// Aimings added to the document's session until it holds `size.shots` shots in all (and, for
-// `size.traces`, until it holds that many aimings), with the session's shot count as the
-// program writes it.
-void addRows(const QString &document, const Size &size)
-{
-    {
-        QSqlDatabase db =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("add"));
-        db.setDatabaseName(document);
-        if (!db.open() || !db.transaction())
-            qFatal("the document did not open");
-        QSqlQuery query(db);
-        query.exec(QStringLiteral("SELECT session_id, shot_count FROM sessions;"));
-        if (!query.next())
-            qFatal("the document holds no session");
-        const qint64 sessionId = query.value(0).toLongLong();
-        int count = query.value(1).toInt();
-        int traces = 2;
-        query.finish();
-        const QByteArray data = serializeSamples(traceSamples(7, size.samples));
-        const QByteArray values = serializeValues({});
-        QSqlQuery trace(db);
-        QSqlQuery shot(db);
-        trace.prepare(QStringLiteral("INSERT INTO traces (session_id, timer, timer_enter, data, "
-                                     "properties) VALUES (?, ?, -1, ?, ?);"));
-        shot.prepare(QStringLiteral("INSERT INTO shots (trace_id, timer, trace_offset, phase, "
-                                    "serie_index, missed, properties) VALUES (?, ?, ?, 0.5, ?, 0, "
-                                    "?);"));
-        const qint64 spacing = 60000 + size.samples * 10;
-        for (qint64 timer = start + 120000; count < size.shots || traces < size.traces;
-             timer += spacing, ++traces) {
-            trace.bindValue(0, sessionId);
-            trace.bindValue(1, timer);
-            trace.bindValue(2, data);
-            trace.bindValue(3, values);
-            if (!trace.exec())
-                qFatal("a trace was not added");
-            const qint64 traceId = trace.lastInsertId().toLongLong();
-            for (int k = 0; k < size.perTrace && count < size.shots; ++k, ++count) {
-                const int offset = 20 + 40 * k;
-                shot.bindValue(0, traceId);
-                shot.bindValue(1, timer + offset * 10);
-                shot.bindValue(2, offset);
-                shot.bindValue(3, count / 10);
-                shot.bindValue(4, values);
-                if (!shot.exec())
-                    qFatal("a shot was not added");
-            }
-        }
-        query.prepare(QStringLiteral("UPDATE sessions SET shot_count=? WHERE session_id=?;"));
-        query.addBindValue(count);
-        query.addBindValue(sessionId);
-        if (!query.exec() || !db.commit())
-            qFatal("the rows were not added");
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("add"));
-}
+const QString importWindowOption = QStringLiteral("--import-window");
+const QString throughWindowOption = QStringLiteral("--through-window");
 
 // Processor time of the calling thread.
 qint64 threadCpuNs()
@@ -369,6 +239,7 @@ struct WindowPlaces
 {
     QPoint catalogueButton;
     QPoint openButton;
+    QPoint importButton;
 };
 
 QPoint centreOf(QQuickItem *item)
@@ -418,6 +289,8 @@ WindowPlaces windowPlaces()
             range->gotoCatalogMode();
         if (QQuickItem *open = shownItem(QStringLiteral("openButton")))
             places.openButton = centreOf(open);
+        if (QQuickItem *import = shownItem(QStringLiteral("importButton")))
+            places.importButton = centreOf(import);
     }
     root.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -532,6 +405,252 @@ int openInWindow(int argc, char **argv, const QString &program, const QString &h
     return 0;
 }
 
+// On an X server of its own: the program started `runs` times over a copy of the store
+// `home`/pristine.dat, the document `document` imported as the user does it: the catalogue
+// opened, "Import" clicked, the document's path typed into the file dialog and Return pressed.
+// Prints "import <shown ms> <complete ms> <GUI thread's processor ms until shown>" per run (from
+// Return), or "error <what>". The result is a pop-up that dims the window and tells what came
+// in; the window stays so (but for a sign that may blink in a corner).
+int importThroughWindow(int argc, char **argv, const QString &program, const QString &home,
+                        const QString &document, int runs)
+{
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QCoreApplication::setOrganizationName(QStringLiteral("VELKO Electronics"));
+    QCoreApplication::setApplicationName(QStringLiteral("Velko Tarno"));
+    QApplication application(argc, argv);
+    QTextStream out(stdout);
+    ProgramWindowWatch watch;
+    if (!watch.isValid()) {
+        out << "error no X server" << Qt::endl;
+        return 1;
+    }
+    const WindowPlaces places = windowPlaces();
+    if (places.catalogueButton.isNull() || places.importButton.isNull()) {
+        out << "error the buttons were not found" << Qt::endl;
+        return 1;
+    }
+    const int limitMs = benchSize(300000, 120000);
+    const auto stillSince = [&watch](double from, int ms) {
+        return [&watch, from, ms](const std::vector<ProgramWindowWatch::Repaint> &r) {
+            const double last = r.empty() ? from : std::max(from, r.back().ms);
+            return watch.nowMs() - last >= ms;
+        };
+    };
+    const auto large = [&] {
+        return qint64(watch.windowSize().width()) * watch.windowSize().height() / 4;
+    };
+    const QString storeFile = dataFolder(home) + QStringLiteral("/storage.dat");
+    for (int run = 0; run < runs; ++run) {
+        QFile::remove(storeFile);
+        if (!QFile::copy(home + QStringLiteral("/pristine.dat"), storeFile)) {
+            out << "error the store was not copied" << Qt::endl;
+            continue;
+        }
+        QTemporaryDir config;
+        QTemporaryDir runtime;
+        const ProgramWindowFigures f =
+            watch.start(program, programEnvironment(home, config.path(), runtime.path()), limitMs);
+        if (!f.error.isEmpty()) {
+            out << "error " << f.error << Qt::endl;
+            continue;
+        }
+        watch.repaints(10000, stillSince(watch.nowMs(), 200));
+        const double catalogue = watch.click(places.catalogueButton);
+        watch.repaints(limitMs, [&](const auto &so) {
+            return firstLargeRepaint(so, catalogue, large()) && stillSince(catalogue, 200)(so);
+        });
+        const std::vector<quint32> before = watch.rowSample();
+        watch.click(places.importButton);
+        QRect dialogPlace;
+        QElapsedTimer waiting;
+        waiting.start();
+        while (!watch.otherMappedTopLevel(&dialogPlace) && waiting.elapsed() < limitMs)
+            watch.repaints(5);
+        if (dialogPlace.isNull()) {
+            out << "error the file dialog did not show" << Qt::endl;
+            watch.stop();
+            continue;
+        }
+        // The user finds the place to type; the keys go to the window under the pointer.
+        watch.repaints(1000);
+        watch.movePointer(dialogPlace.center());
+        watch.repaints(100);
+        if (watch.type(document) < 0) {
+            out << "error the document's path cannot be typed" << Qt::endl;
+            watch.stop();
+            continue;
+        }
+        watch.repaints(300);
+        double returned = watch.key(0xff0d); // Return
+        // The first Return may only take the completion that the dialog offers.
+        for (int tries = 0; tries < 3 && watch.otherMappedTopLevel(); ++tries) {
+            watch.repaints(1000, [&](const auto &) { return !watch.otherMappedTopLevel(); });
+            if (watch.otherMappedTopLevel())
+                returned = watch.key(0xff0d);
+        }
+        if (watch.otherMappedTopLevel()) {
+            out << "error the file dialog did not take the document" << Qt::endl;
+            watch.stop();
+            continue;
+        }
+        const double cpuAtReturn = watch.guiThreadCpuMs();
+        // The window as it looked after each repaint, and the GUI thread's processor time now
+        // and then: the result is shown once the window stays as it is (1.5 s without a
+        // repaint) and the program has gone idle (its GUI thread took less than a tenth of the
+        // time since); it was shown at the first repaint from which on the window looked so.
+        std::vector<std::pair<double, std::vector<quint32>>> looks;
+        std::vector<std::pair<double, double>> cpu{{returned, cpuAtReturn}};
+        size_t seen = 0;
+        const auto readCpu = [&] {
+            const double now = watch.nowMs();
+            if (now - cpu.back().first >= 20)
+                cpu.emplace_back(now, watch.guiThreadCpuMs());
+        };
+        const auto idle = [&] {
+            const double now = watch.nowMs();
+            for (auto it = cpu.rbegin(); it != cpu.rend(); ++it) {
+                if (now - it->first >= 1500)
+                    return cpu.back().second - it->second < 0.1 * (now - it->first);
+            }
+            return false;
+        };
+        // A sign that blinks in a corner (an error told) does not count.
+        const auto lastLarge = [&](const std::vector<ProgramWindowWatch::Repaint> &so) {
+            const qint64 pixels = qint64(watch.windowSize().width()) * watch.windowSize().height();
+            for (auto it = so.rbegin(); it != so.rend(); ++it) {
+                if (it->ms < returned)
+                    break;
+                if (it->pixels * 100 >= pixels)
+                    return it->ms;
+            }
+            return returned;
+        };
+        const std::vector<ProgramWindowWatch::Repaint> r =
+            watch.repaints(limitMs, [&](const auto &so) {
+                readCpu();
+                if (so.size() != seen) {
+                    seen = so.size();
+                    looks.emplace_back(so.back().ms, watch.rowSample());
+                }
+                return !looks.empty() && idle() && watch.nowMs() - lastLarge(so) >= 1500;
+            });
+        const double cpuEnd = watch.guiThreadCpuMs();
+        double shown = -1;
+        double cpuShown = -1;
+        if (!looks.empty() && idle() &&
+            ProgramWindowWatch::differing(looks.back().second, before) >= 0.3) {
+            const std::vector<quint32> final = watch.rowSample();
+            shown = looks.back().first;
+            for (auto it = looks.rbegin(); it != looks.rend(); ++it) {
+                if (ProgramWindowWatch::differing(it->second, final) >= 0.002)
+                    break;
+                shown = it->first;
+            }
+            // The processor time until then, as read at the reading nearest to it.
+            cpuShown = cpuEnd - cpuAtReturn;
+            for (const auto &reading : cpu) {
+                if (reading.first >= shown) {
+                    cpuShown = reading.second - cpuAtReturn;
+                    break;
+                }
+            }
+        }
+        if (shown < 0) {
+            out << "error the result was not shown" << Qt::endl;
+            const QString pictures = qEnvironmentVariable("VELKO_BENCH_PICTURES");
+            if (!pictures.isEmpty() && QGuiApplication::primaryScreen())
+                QGuiApplication::primaryScreen()->grabWindow(0).save(
+                    QDir(pictures).filePath(QStringLiteral("not-imported-%1.png").arg(run)));
+            watch.stop();
+            continue;
+        }
+        out << "import " << shown - returned << ' ' << lastLarge(r) - returned << ' ' << cpuShown
+            << Qt::endl;
+        const QString pictures = qEnvironmentVariable("VELKO_BENCH_PICTURES");
+        if (!pictures.isEmpty() && QGuiApplication::primaryScreen())
+            QGuiApplication::primaryScreen()->grabWindow(0).save(
+                QDir(pictures).filePath(QStringLiteral("imported-%1.png").arg(run)));
+        watch.stop();
+    }
+    return 0;
+}
+
+struct Imports
+{
+    std::vector<double> shown, complete, cpuShown;
+    QStringList errors;
+};
+
+// The document imported through the program's window (`program`, started `runs` times) over
+// copies of the store `mainFile`, on an X server of its own.
+Imports importThroughTheWindow(const QString &program, const QString &mainFile,
+                               const QString &document, int runs)
+{
+    Imports imports;
+    // A folder whose path the keyboard types as it stands.
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/velko-import-bench-XXXXXX"));
+    QDir().mkpath(dataFolder(home.path()));
+    QDir().mkpath(home.path() + QStringLiteral("/Documents"));
+    const QString typed = home.path() + QStringLiteral("/Documents/practice.velko-tarno");
+    if (!QFile::copy(mainFile, home.filePath(QStringLiteral("pristine.dat"))) ||
+        !QFile::copy(document, typed))
+        qFatal("the store or the document was not copied");
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QStringLiteral("xvfb-run"),
+                {QStringLiteral("-a"), QStringLiteral("-s"),
+                 QStringLiteral("-screen 0 1280x1024x24 -br -nolisten tcp"),
+                 QCoreApplication::applicationFilePath(), importWindowOption, program, home.path(),
+                 typed, QString::number(runs)});
+    if (!child.waitForFinished(runs * 600000)) {
+        child.kill();
+        child.waitForFinished();
+    }
+    const QStringList lines =
+        QString::fromLocal8Bit(child.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.value(0) == QLatin1String("import") && words.size() == 4) {
+            imports.shown.push_back(words.at(1).toDouble());
+            imports.complete.push_back(words.at(2).toDouble());
+            imports.cpuShown.push_back(words.at(3).toDouble());
+        } else if (words.value(0) == QLatin1String("error")) {
+            imports.errors.append(line.mid(6));
+        }
+    }
+    return imports;
+}
+
+// The figures of the imports through the window, named after `what`; false when none came.
+bool printImports(const QString &what, const Imports &imports)
+{
+    for (const QString &error : imports.errors)
+        QTextStream(stdout) << what << ": import through the window: " << error << Qt::endl;
+    if (imports.shown.empty())
+        return false;
+    const QString of = QStringLiteral(", median of %1").arg(imports.shown.size());
+    printFigure(what +
+                    QStringLiteral(": imported through the window, the result shown after "
+                                   "Return in the file dialog") +
+                    of,
+                median(imports.shown), QStringLiteral("ms"));
+    printFigure(what +
+                    QStringLiteral(": the same, the program's GUI thread's processor time "
+                                   "until then") +
+                    of,
+                median(imports.cpuShown), QStringLiteral("ms"));
+    printFigure(what + QStringLiteral(": the same, complete (its last repaint) after Return") + of,
+                median(imports.complete), QStringLiteral("ms"));
+    return true;
+}
+
 struct Opening
 {
     std::vector<double> drawn, complete, cpuDrawn, cpuComplete;
@@ -585,8 +704,22 @@ int main(int argc, char **argv)
     if (argc == 5 && QString::fromLocal8Bit(argv[1]) == openOption)
         return openInWindow(argc, argv, QString::fromLocal8Bit(argv[2]),
                             QString::fromLocal8Bit(argv[3]), atoi(argv[4]));
+    if (argc == 6 && QString::fromLocal8Bit(argv[1]) == importWindowOption)
+        return importThroughWindow(argc, argv, QString::fromLocal8Bit(argv[2]),
+                                   QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]),
+                                   atoi(argv[5]));
     QCoreApplication app(argc, argv);
-    const QStringList arguments = app.arguments();
+    QStringList arguments = app.arguments();
+    // "--through-window PROGRAM RUNS SIZE...": only the imports through the window of that
+    // program (another build's, to set the two side by side).
+    QString program = QStringLiteral(VELKO_PROGRAM);
+    int windowRuns = benchSize(3, 1);
+    const bool windowOnly = arguments.size() >= 5 && arguments.at(1) == throughWindowOption;
+    if (windowOnly) {
+        program = arguments.at(2);
+        windowRuns = std::max(1, arguments.at(3).toInt());
+        arguments.erase(arguments.begin() + 1, arguments.begin() + 4);
+    }
     if (arguments.size() == 5 && arguments.at(1) == importOption)
         return importInThisProcess(arguments);
 
@@ -647,6 +780,21 @@ int main(int argc, char **argv)
         double peakKiB = 0;
         bool imported = false;
         const QString mainFile = dir.filePath(QStringLiteral("main.dat"));
+        const int aimings =
+            std::max(size.traces, 2 + (size.shots - 4 + size.perTrace - 1) / size.perTrace);
+        const qint64 samples = 400 + qint64(aimings - 2) * size.samples;
+        if (windowOnly) {
+            const QString what = QStringLiteral("%1 shots, %2 per aiming, %3 aimings, %4 samples")
+                                     .arg(size.shots)
+                                     .arg(size.perTrace)
+                                     .arg(aimings)
+                                     .arg(samples);
+            if (haveX && !printImports(
+                             what, importThroughTheWindow(program, pristine, document, windowRuns)))
+                ++failures;
+            QFile::remove(document);
+            continue;
+        }
         const int runs = size.shots > 100000 ? 1 : benchSize(3, 1);
         for (int i = 0; i < runs; ++i) {
             QFile::remove(mainFile);
@@ -659,9 +807,6 @@ int main(int argc, char **argv)
             peakKiB = std::max(peakKiB, run.peakKiB);
             imported = run.imported;
         }
-        const int aimings =
-            std::max(size.traces, 2 + (size.shots - 4 + size.perTrace - 1) / size.perTrace);
-        const qint64 samples = 400 + qint64(aimings - 2) * size.samples;
         const QString what =
             QStringLiteral("%1 shots, %2 per aiming, %3 aimings, %4 samples (%5)")
                 .arg(size.shots)
@@ -678,6 +823,9 @@ int main(int argc, char **argv)
                     median(cpuGaps), QStringLiteral("ms"));
         printFigure(what + QStringLiteral(": resident memory added at the peak"), peakKiB / 1024.0,
                     QStringLiteral("MiB"));
+        if (haveX &&
+            !printImports(what, importThroughTheWindow(program, pristine, document, windowRuns)))
+            ++failures;
         if (imported && haveX) {
             const Opening opening = openThroughTheWindow(mainFile, benchSize(3, 1));
             for (const QString &error : opening.errors)

@@ -12,9 +12,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QSize>
@@ -30,6 +32,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 struct ProgramWindowFigures
@@ -266,6 +269,74 @@ public:
         return nowMs();
     }
 
+    // Text typed through the server as from the keyboard, Shift held for the characters that
+    // need it (printable ASCII only); the time the last key was sent, or -1 when the keyboard
+    // lacks a key for one of them (nothing is typed then).
+    double type(const QString &text)
+    {
+        xcb_connection_t *c = m_connection.get();
+        std::vector<std::pair<uint8_t, bool>> keys;
+        for (const QChar ch : text) {
+            bool shifted = false;
+            const uint8_t code = keycode(ch.unicode(), &shifted);
+            if (ch.unicode() < 0x20 || ch.unicode() > 0x7e || code == 0)
+                return -1;
+            keys.emplace_back(code, shifted);
+        }
+        const uint8_t shift = keycode(0xffe1); // Shift_L
+        for (const auto &key : keys) {
+            if (key.second)
+                xcb_test_fake_input(c, XCB_KEY_PRESS, shift, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+            xcb_test_fake_input(c, XCB_KEY_PRESS, key.first, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+            xcb_test_fake_input(c, XCB_KEY_RELEASE, key.first, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+            if (key.second)
+                xcb_test_fake_input(c, XCB_KEY_RELEASE, shift, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        }
+        xcb_flush(c);
+        return nowMs();
+    }
+
+    // The pointer moved to a point of the screen, as from the mouse.
+    void movePointer(const QPoint &at)
+    {
+        xcb_connection_t *c = m_connection.get();
+        xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, int16_t(at.x()),
+                            int16_t(at.y()), 0);
+        xcb_flush(c);
+    }
+
+    // Another viewable top-level window than the program's main one (a dialog of it), with its
+    // place on the screen; 0 while there is none.
+    xcb_window_t otherMappedTopLevel(QRect *place = nullptr)
+    {
+        xcb_connection_t *c = m_connection.get();
+        std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+            xcb_query_tree_reply(c, xcb_query_tree(c, m_root), nullptr), std::free);
+        if (!tree)
+            return 0;
+        const xcb_window_t *children = xcb_query_tree_children(tree.get());
+        const int count = xcb_query_tree_children_length(tree.get());
+        for (int i = count - 1; i >= 0; --i) {
+            if (children[i] == m_window)
+                continue;
+            std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
+                xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]),
+                                                nullptr),
+                std::free);
+            if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE ||
+                attributes->override_redirect)
+                continue;
+            std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+                xcb_get_geometry_reply(c, xcb_get_geometry(c, children[i]), nullptr), std::free);
+            if (geometry && geometry->width >= 200 && geometry->height >= 200) {
+                if (place)
+                    *place = QRect(geometry->x, geometry->y, geometry->width, geometry->height);
+                return children[i];
+            }
+        }
+        return 0;
+    }
+
     // One repaint of the window: when it reached the server (nowMs()) and how many pixels it
     // covered.
     struct Repaint
@@ -307,6 +378,30 @@ public:
         return sample;
     }
 
+    // The window's pixels as they are now, to look at; null when they cannot be read.
+    QImage windowImage()
+    {
+        xcb_connection_t *c = m_connection.get();
+        QImage picture(m_width, m_height, QImage::Format_RGB32);
+        for (int y = 0; y < m_height; y += 64) {
+            const int rows = std::min(64, m_height - y);
+            std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
+                xcb_get_image_reply(c,
+                                    xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, m_window, 0,
+                                                  int16_t(y), m_width, uint16_t(rows), ~0u),
+                                    nullptr),
+                std::free);
+            if (!image || image->depth < 24 ||
+                xcb_get_image_data_length(image.get()) < m_width * rows * 4)
+                return QImage();
+            const auto *pixels = xcb_get_image_data(image.get());
+            for (int row = 0; row < rows; ++row)
+                std::memcpy(picture.scanLine(y + row), pixels + row * m_width * 4,
+                            size_t(m_width) * 4);
+        }
+        return picture;
+    }
+
     // The share of the pixels that differ between two samples of the window.
     static double differing(const std::vector<quint32> &a, const std::vector<quint32> &b)
     {
@@ -330,8 +425,9 @@ private:
         return reply ? QPoint(reply->dst_x, reply->dst_y) : QPoint();
     }
 
-    // The first key of the keyboard that gives the keysym without shift; 0 when none does.
-    uint8_t keycode(uint32_t keysym)
+    // The first key of the keyboard that gives the keysym without shift (or, where `shifted` is
+    // asked, with it: then set when Shift is needed); 0 when none does.
+    uint8_t keycode(uint32_t keysym, bool *shifted = nullptr)
     {
         xcb_connection_t *c = m_connection.get();
         const xcb_setup_t *setup = xcb_get_setup(c);
@@ -347,6 +443,12 @@ private:
         for (int i = 0; i < count; ++i) {
             if (perKey > 0 && keysyms[i * perKey] == keysym)
                 return uint8_t(setup->min_keycode + i);
+        }
+        for (int i = 0; shifted && perKey > 1 && i < count; ++i) {
+            if (keysyms[i * perKey + 1] == keysym) {
+                *shifted = true;
+                return uint8_t(setup->min_keycode + i);
+            }
         }
         return 0;
     }
