@@ -12,8 +12,6 @@ namespace {
 constexpr int maxProblems = 3;
 // Virtual machine steps between two looks at the cancel flag.
 constexpr int stepsBetweenLooks = 1000;
-// Between two tries for another program's lock: a cancel is seen within this.
-constexpr std::chrono::milliseconds lockPoll(5);
 
 // What SQLite calls damage: the file is no database, or what it holds does not fit together.
 // Anything else (the file is gone, locked, the check was stopped) tells nothing about it.
@@ -44,13 +42,19 @@ void IntegrityCheck::wait()
         m_thread.join();
 }
 
-bool IntegrityCheck::waitUnlessLocked()
+bool IntegrityCheck::waitUnlessLocked(std::chrono::milliseconds grace)
 {
     {
+        const auto until = std::chrono::steady_clock::now() + grace;
         std::unique_lock<std::mutex> lock(m_stateMutex);
-        m_stateChanged.wait(lock, [this] { return m_answered || m_locked.load(); });
-        if (!m_answered)
-            return false;
+        while (!m_answered) {
+            if (!m_locked.load())
+                m_stateChanged.wait(lock);
+            else if (std::chrono::steady_clock::now() >= until)
+                return false;
+            else
+                m_stateChanged.wait_until(lock, until);
+        }
     }
     wait();
     return true;
@@ -106,7 +110,8 @@ void IntegrityCheck::run(const QString &fileName)
         QStringList problems;
         if (code == SQLITE_OK) {
             while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
-                const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, 0));
+                const auto *text =
+                    reinterpret_cast<const char *>(sqlite3_column_text(statement, 0));
                 const QString line = QString::fromUtf8(text ? text : "");
                 if (line == QLatin1String("ok"))
                     ok = true;

@@ -23,11 +23,16 @@ public:
     IntegrityCheck(const IntegrityCheck &) = delete;
     IntegrityCheck &operator=(const IntegrityCheck &) = delete;
 
+    // Between two tries for another program's lock: a cancel, and a lock that went, are seen
+    // within this.
+    static constexpr std::chrono::milliseconds lockPoll{5};
+
     // Waits for the answer.
     void wait();
-    // Waits for the answer unless another program's lock holds the check up: false then, at
-    // once, and the check goes on (a write would meet the same lock).
-    bool waitUnlessLocked();
+    // Waits for the answer unless another program's lock holds the check up: false then, and
+    // the check goes on (a write would meet the same lock). A lock that goes within `grace`
+    // from now does not count: the check notices it only at its next try.
+    bool waitUnlessLocked(std::chrono::milliseconds grace = std::chrono::milliseconds(0));
     // Asks a running check to stop, also while it waits for a lock; it then answers that it
     // could not tell.
     void cancel() { m_cancelled.store(true); }

@@ -457,7 +457,11 @@ void Storage::startIntegrityCheck(const QString &fileName)
 
 bool Storage::awaitIntegrityCheck()
 {
-    if (m_integrityCheck && !m_integrityCheck->waitUnlessLocked())
+    // A lock that another program let go a moment ago still holds the check up until its next
+    // try: the write gives it that long, as it would wait for the lock itself.
+    if (m_integrityCheck &&
+        !m_integrityCheck->waitUnlessLocked(std::chrono::milliseconds(writeLockWaitMs) +
+                                            IntegrityCheck::lockPoll))
         return false;
     takeIntegrityAnswer();
     return true;
@@ -609,8 +613,7 @@ QString Storage::copyAside(const QString &fileName)
     const QFileInfo info(fileName);
     const QString stamp =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
-    const QString suffix =
-        info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
     for (int n = 1; n <= 100; ++n) {
         const QString name = info.completeBaseName() + QStringLiteral("-damaged-") + stamp +
                              (n > 1 ? QStringLiteral("-%1").arg(n) : QString()) + suffix;
