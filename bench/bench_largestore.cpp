@@ -339,17 +339,6 @@ HomePagePlaces homePagePlaces()
     return places;
 }
 
-// The first repaint from `from` on that covers at least `pixels`; null when none did.
-const ProgramWindowWatch::Repaint *firstLargeRepaint(const std::vector<ProgramWindowWatch::Repaint> &repaints,
-                                                     double from, qint64 pixels)
-{
-    for (const ProgramWindowWatch::Repaint &repaint : repaints) {
-        if (repaint.ms >= from && repaint.pixels >= pixels)
-            return &repaint;
-    }
-    return nullptr;
-}
-
 // On an X server of its own: the program started `runs` times over the store of `home` for each
 // of two uses. Prints "catalogue <drawn ms> <complete ms> <largest gap ms> <Ctrl+T after ms>
 // <GUI thread's processor ms until drawn> <largest gap once drawn ms> <GUI thread's processor ms

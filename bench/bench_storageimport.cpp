@@ -309,18 +309,6 @@ WindowPlaces windowPlaces()
     return places;
 }
 
-// The first repaint from `from` on that covers at least `pixels`; null when none did.
-const ProgramWindowWatch::Repaint *
-firstLargeRepaint(const std::vector<ProgramWindowWatch::Repaint> &repaints, double from,
-                  qint64 pixels)
-{
-    for (const ProgramWindowWatch::Repaint &repaint : repaints) {
-        if (repaint.ms >= from && repaint.pixels >= pixels)
-            return &repaint;
-    }
-    return nullptr;
-}
-
 // On an X server of its own: the program started `runs` times over the store of `home`, its
 // stored practice opened from the catalogue. Prints "open <drawn ms> <complete ms> <GUI thread's
 // processor ms until drawn> <until complete>" per run (from the click on "Open"), or "error

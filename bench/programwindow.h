@@ -561,6 +561,18 @@ private:
     uint16_t m_height = 0;
 };
 
+// The first repaint from `from` on that covers at least `pixels`; null when none did.
+inline const ProgramWindowWatch::Repaint *
+firstLargeRepaint(const std::vector<ProgramWindowWatch::Repaint> &repaints, double from,
+                  qint64 pixels)
+{
+    for (const ProgramWindowWatch::Repaint &repaint : repaints) {
+        if (repaint.ms >= from && repaint.pixels >= pixels)
+            return &repaint;
+    }
+    return nullptr;
+}
+
 // One start's figures as a line for the process that gathers them (startsOnOwnServer):
 // "start <mapped ms> <drawn ms> <rss MiB> <threads>", or "error <what>".
 inline void printStartLine(QTextStream &out, const ProgramWindowFigures &f)
