@@ -135,8 +135,8 @@ QProcessEnvironment environmentFor(const QString &home, const QString &config)
 void checkCatalogue(RangeData *range, Shooter *shooter, int shooterNumber, int sessions)
 {
     SessionsProxyModel *list = range->catalogSessions();
-    const int expected = sessions / benchStoreShooters +
-                         (shooterNumber < sessions % benchStoreShooters ? 1 : 0);
+    const int expected =
+        sessions / benchStoreShooters + (shooterNumber < sessions % benchStoreShooters ? 1 : 0);
     if (list->count() != expected)
         qFatal("%s has %d sessions in the catalogue, not %d", qPrintable(shooter->name()),
                list->count(), expected);
@@ -240,7 +240,8 @@ int runApplicationObject(int argc, char **argv, int sessions)
     // Every shooter at once: the whole store, by time.
     first->set_catalogSelectedShooter(nullptr);
     if (first->catalogSessions()->count() != sessions)
-        qFatal("the catalogue of every shooter lists %d sessions", first->catalogSessions()->count());
+        qFatal("the catalogue of every shooter lists %d sessions",
+               first->catalogSessions()->count());
 
     QTextStream(stdout) << firstRange << ' ' << median(newRange) << ' ' << median(firstCatalogue)
                         << ' ' << (switches.empty() ? 0.0 : median(switches)) << ' '
@@ -375,13 +376,6 @@ int runCatalogue(int argc, char **argv, const QString &program, const QString &h
         env.insert(QStringLiteral("VELKO_SIMULATED_SENSOR"), QStringLiteral("1"));
         return env;
     };
-    // Whether the window has drawn nothing for `ms` since `from`.
-    const auto stillSince = [&watch](double from, int ms) {
-        return [&watch, from, ms](const std::vector<ProgramWindowWatch::Repaint> &r) {
-            const double last = r.empty() ? from : std::max(from, r.back().ms);
-            return watch.nowMs() - last >= ms;
-        };
-    };
     // The program started afresh and its window drawn: with `settled`, also still for 200 ms
     // (its first frames come one after another, a moment after it first shows anything). False,
     // with the error printed, when it did not show.
@@ -393,19 +387,18 @@ int runCatalogue(int argc, char **argv, const QString &program, const QString &h
             return false;
         }
         if (settled)
-            watch.repaints(10000, stillSince(watch.nowMs(), 200));
+            watch.repaints(10000, watch.stillSince(watch.nowMs(), 200));
         return true;
-    };
-    const auto large = [&] {
-        return qint64(watch.windowSize().width()) * watch.windowSize().height() / 4;
     };
     // Ctrl+T: from the key until the window shows the new range; -1 when it did not.
     const auto newRange = [&] {
         const double pressed = watch.key(0x74 /* t */, {0xffe3 /* Control_L */});
-        const std::vector<ProgramWindowWatch::Repaint> &r = watch.repaints(limitMs, [&](const auto &so) {
-            return firstLargeRepaint(so, pressed, large()) != nullptr;
-        });
-        const ProgramWindowWatch::Repaint *added = firstLargeRepaint(r, pressed, large());
+        const std::vector<ProgramWindowWatch::Repaint> &r =
+            watch.repaints(limitMs, [&](const auto &so) {
+                return firstLargeRepaint(so, pressed, watch.largeRepaint()) != nullptr;
+            });
+        const ProgramWindowWatch::Repaint *added =
+            firstLargeRepaint(r, pressed, watch.largeRepaint());
         return added ? added->ms - pressed : -1.0;
     };
     for (int run = 0; run < runs; ++run) {
@@ -425,25 +418,29 @@ int runCatalogue(int argc, char **argv, const QString &program, const QString &h
             size_t looked = 0;
             const bool traced = qEnvironmentVariableIsSet("VELKO_BENCH_REPAINTS");
             const double clicked = watch.click(places.catalogueButton);
-            const std::vector<ProgramWindowWatch::Repaint> r = watch.repaints(limitMs, [&](const auto &so) {
-                if (shownMs < 0) {
-                    double latest = -1;
-                    for (; looked < so.size(); ++looked) {
-                        if (so[looked].ms >= clicked && so[looked].pixels >= large())
-                            latest = so[looked].ms;
-                    }
-                    if (latest >= 0) {
-                        const double changed = ProgramWindowWatch::differing(watch.rowSample(), atClick);
-                        if (traced)
-                            out << "# changed " << latest - clicked << ' ' << changed << Qt::endl;
-                        if (changed >= pageChange) {
-                            shownMs = latest;
-                            cpuDrawn = watch.guiThreadCpuMs() - cpuAtClick;
+            const std::vector<ProgramWindowWatch::Repaint> r =
+                watch.repaints(limitMs, [&](const auto &so) {
+                    if (shownMs < 0) {
+                        double latest = -1;
+                        for (; looked < so.size(); ++looked) {
+                            if (so[looked].ms >= clicked &&
+                                so[looked].pixels >= watch.largeRepaint())
+                                latest = so[looked].ms;
+                        }
+                        if (latest >= 0) {
+                            const double changed =
+                                ProgramWindowWatch::differing(watch.rowSample(), atClick);
+                            if (traced)
+                                out << "# changed " << latest - clicked << ' ' << changed
+                                    << Qt::endl;
+                            if (changed >= pageChange) {
+                                shownMs = latest;
+                                cpuDrawn = watch.guiThreadCpuMs() - cpuAtClick;
+                            }
                         }
                     }
-                }
-                return shownMs >= 0 && stillSince(clicked, stillMs)(so);
-            });
+                    return shownMs >= 0 && watch.stillSince(clicked, stillMs)(so);
+                });
             if (shownMs < 0) {
                 out << "error the catalogue was not drawn" << Qt::endl;
                 watch.stop();
@@ -452,7 +449,8 @@ int runCatalogue(int argc, char **argv, const QString &program, const QString &h
             const double drawn = shownMs - clicked;
             if (traced) {
                 for (const ProgramWindowWatch::Repaint &repaint : r)
-                    out << "# repaint " << repaint.ms - clicked << ' ' << repaint.pixels << Qt::endl;
+                    out << "# repaint " << repaint.ms - clicked << ' ' << repaint.pixels
+                        << Qt::endl;
             }
             // The longest time without a repaint from the click, and from the catalogue drawn,
             // until it was complete.
@@ -483,7 +481,8 @@ int runCatalogue(int argc, char **argv, const QString &program, const QString &h
             // The user clicks into the window, where the click does nothing but make the window
             // the active one (which it shows), and asks for a new range.
             const double clicked = watch.click(places.blank);
-            watch.repaints(2000, [&](const auto &so) { return !so.empty() && so.back().ms > clicked; });
+            watch.repaints(2000,
+                           [&](const auto &so) { return !so.empty() && so.back().ms > clicked; });
             watch.repaints(100);
             out << "newrange " << newRange() << Qt::endl;
             watch.stop();
@@ -505,8 +504,8 @@ int main(int argc, char **argv)
     if (argc == 3 && QString::fromLocal8Bit(argv[1]) == appOption)
         return runApplicationObject(argc, argv, atoi(argv[2]));
     if (argc == 5 && QString::fromLocal8Bit(argv[1]) == windowOption)
-        return runWindows(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
-                          atoi(argv[4]));
+        return runWindows(argc, argv, QString::fromLocal8Bit(argv[2]),
+                          QString::fromLocal8Bit(argv[3]), atoi(argv[4]));
     if (argc == 5 && QString::fromLocal8Bit(argv[1]) == catalogueOption)
         return runCatalogue(argc, argv, QString::fromLocal8Bit(argv[2]),
                             QString::fromLocal8Bit(argv[3]), atoi(argv[4]));
@@ -546,8 +545,7 @@ int main(int argc, char **argv)
             writeBenchStore(file, sessions, targetUuid);
             out << "store of " << sessions << " sessions written in "
                 << QString::number(writing.elapsed() / 1000.0, 'f', 1) << " s, "
-                << QString::number(QFileInfo(file).size() / 1048576.0, 'f', 1) << " MB"
-                << Qt::endl;
+                << QString::number(QFileInfo(file).size() / 1048576.0, 'f', 1) << " MB" << Qt::endl;
             QFile mark(written);
             mark.open(QIODevice::WriteOnly);
         }
@@ -605,15 +603,18 @@ int main(int argc, char **argv)
         const QString what = sessions ? QStringLiteral("store of %1 sessions").arg(sessions)
                                       : QStringLiteral("empty store");
         const QString of = QStringLiteral(", median of %1").arg(runs);
-        printFigure(what + QStringLiteral(": first range ready after the application object's "
-                                          "construction began") + of,
+        printFigure(what +
+                        QStringLiteral(": first range ready after the application object's "
+                                       "construction began") +
+                        of,
                     median(f.firstRange), QStringLiteral("ms"));
         printFigure(what + QStringLiteral(": the same, processor time of the GUI thread") + of,
                     median(f.firstRangeCpu), QStringLiteral("ms"));
         printFigure(what + QStringLiteral(": of it until the store was opened") + of,
                     median(f.storeOpened), QStringLiteral("ms"));
-        printFigure(what + QStringLiteral(": every stored session listed after the application "
-                                          "object's construction began") +
+        printFigure(what +
+                        QStringLiteral(": every stored session listed after the application "
+                                       "object's construction began") +
                         of,
                     median(f.listed), QStringLiteral("ms"));
         printFigure(what + QStringLiteral(": a new range") + of, median(f.newRange),
@@ -628,8 +629,9 @@ int main(int argc, char **argv)
             printFigure(what + QStringLiteral(": the program's window mapped after its start") +
                             windows,
                         median(f.mapped), QStringLiteral("ms"));
-            printFigure(what + QStringLiteral(": the program's window first drawn after its "
-                                              "start") +
+            printFigure(what +
+                            QStringLiteral(": the program's window first drawn after its "
+                                           "start") +
                             windows,
                         median(f.drawn), QStringLiteral("ms"));
         }
@@ -669,7 +671,8 @@ int main(int argc, char **argv)
                 out << "store of " << sessions << " sessions: " << line.mid(6) << Qt::endl;
             }
         }
-        const QString what = QStringLiteral("store of %1 sessions, the program's window, ").arg(sessions);
+        const QString what =
+            QStringLiteral("store of %1 sessions, the program's window, ").arg(sessions);
         const auto print = [&](const QString &figure, const std::vector<double> &values) {
             if (!values.empty())
                 printFigure(what + figure + QStringLiteral(", median of %1").arg(values.size()),
@@ -689,9 +692,10 @@ int main(int argc, char **argv)
         print(QStringLiteral("the same: the longest time without a repaint from the click until "
                              "complete"),
               gap);
-        print(QStringLiteral("the same: the longest time without a repaint from the catalogue drawn "
-                             "until complete"),
-              gapShown);
+        print(
+            QStringLiteral("the same: the longest time without a repaint from the catalogue drawn "
+                           "until complete"),
+            gapShown);
         print(QStringLiteral("Ctrl+T during the listing: the new range drawn after the key"),
               newRangeDuring);
         print(QStringLiteral("Ctrl+T after the catalogue is complete: the new range drawn after "

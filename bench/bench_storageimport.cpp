@@ -335,16 +335,6 @@ int openInWindow(int argc, char **argv, const QString &program, const QString &h
         return 1;
     }
     const int limitMs = benchSize(300000, 120000);
-    // Whether the window has drawn nothing for `ms` since `from`.
-    const auto stillSince = [&watch](double from, int ms) {
-        return [&watch, from, ms](const std::vector<ProgramWindowWatch::Repaint> &r) {
-            const double last = r.empty() ? from : std::max(from, r.back().ms);
-            return watch.nowMs() - last >= ms;
-        };
-    };
-    const auto large = [&] {
-        return qint64(watch.windowSize().width()) * watch.windowSize().height() / 4;
-    };
     for (int run = 0; run < runs; ++run) {
         QTemporaryDir config;
         QTemporaryDir runtime;
@@ -354,12 +344,13 @@ int openInWindow(int argc, char **argv, const QString &program, const QString &h
             out << "error " << f.error << Qt::endl;
             continue;
         }
-        watch.repaints(10000, stillSince(watch.nowMs(), 200));
+        watch.repaints(10000, watch.stillSince(watch.nowMs(), 200));
         const double catalogue = watch.click(places.catalogueButton);
         const auto shown = watch.repaints(limitMs, [&](const auto &so) {
-            return firstLargeRepaint(so, catalogue, large()) && stillSince(catalogue, 200)(so);
+            return firstLargeRepaint(so, catalogue, watch.largeRepaint()) &&
+                   watch.stillSince(catalogue, 200)(so);
         });
-        if (!firstLargeRepaint(shown, catalogue, large())) {
+        if (!firstLargeRepaint(shown, catalogue, watch.largeRepaint())) {
             out << "error the catalogue was not drawn" << Qt::endl;
             watch.stop();
             continue;
@@ -369,11 +360,13 @@ int openInWindow(int argc, char **argv, const QString &program, const QString &h
         const double clicked = watch.click(places.openButton);
         const std::vector<ProgramWindowWatch::Repaint> r =
             watch.repaints(limitMs, [&](const auto &so) {
-                if (cpuDrawn < 0 && firstLargeRepaint(so, clicked, large()))
+                if (cpuDrawn < 0 && firstLargeRepaint(so, clicked, watch.largeRepaint()))
                     cpuDrawn = watch.guiThreadCpuMs() - cpuAtClick;
-                return firstLargeRepaint(so, clicked, large()) && stillSince(clicked, 1500)(so);
+                return firstLargeRepaint(so, clicked, watch.largeRepaint()) &&
+                       watch.stillSince(clicked, 1500)(so);
             });
-        const ProgramWindowWatch::Repaint *drawn = firstLargeRepaint(r, clicked, large());
+        const ProgramWindowWatch::Repaint *drawn =
+            firstLargeRepaint(r, clicked, watch.largeRepaint());
         if (!drawn) {
             out << "error the practice was not drawn" << Qt::endl;
             watch.stop();
@@ -420,15 +413,6 @@ int importThroughWindow(int argc, char **argv, const QString &program, const QSt
         return 1;
     }
     const int limitMs = benchSize(300000, 120000);
-    const auto stillSince = [&watch](double from, int ms) {
-        return [&watch, from, ms](const std::vector<ProgramWindowWatch::Repaint> &r) {
-            const double last = r.empty() ? from : std::max(from, r.back().ms);
-            return watch.nowMs() - last >= ms;
-        };
-    };
-    const auto large = [&] {
-        return qint64(watch.windowSize().width()) * watch.windowSize().height() / 4;
-    };
     const QString storeFile = dataFolder(home) + QStringLiteral("/storage.dat");
     for (int run = 0; run < runs; ++run) {
         QFile::remove(storeFile);
@@ -444,10 +428,11 @@ int importThroughWindow(int argc, char **argv, const QString &program, const QSt
             out << "error " << f.error << Qt::endl;
             continue;
         }
-        watch.repaints(10000, stillSince(watch.nowMs(), 200));
+        watch.repaints(10000, watch.stillSince(watch.nowMs(), 200));
         const double catalogue = watch.click(places.catalogueButton);
         watch.repaints(limitMs, [&](const auto &so) {
-            return firstLargeRepaint(so, catalogue, large()) && stillSince(catalogue, 200)(so);
+            return firstLargeRepaint(so, catalogue, watch.largeRepaint()) &&
+                   watch.stillSince(catalogue, 200)(so);
         });
         const std::vector<quint32> before = watch.rowSample();
         watch.click(places.importButton);

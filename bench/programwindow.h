@@ -17,9 +17,9 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
+#include <QSize>
 #include <QStandardPaths>
 #include <QTextStream>
-#include <QSize>
 #include <QThread>
 
 #include <xcb/damage.h>
@@ -99,7 +99,8 @@ public:
     {
         if (xcb_connection_has_error(m_connection.get()))
             return;
-        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection.get())).data;
+        const xcb_screen_t *screen =
+            xcb_setup_roots_iterator(xcb_get_setup(m_connection.get())).data;
         m_root = screen ? screen->root : 0;
     }
 
@@ -191,7 +192,8 @@ public:
         event.type = protocols;
         event.data.data32[0] = deleteWindow;
         event.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
+        xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char *>(&event));
         return xcb_flush(c) > 0;
     }
 
@@ -232,6 +234,8 @@ public:
     // Milliseconds since the program was started.
     double nowMs() const { return m_clock.nsecsElapsed() / 1e6; }
     QSize windowSize() const { return QSize(m_width, m_height); }
+    // A quarter of the window, in pixels: a repaint as large shows another page, not a cursor.
+    qint64 largeRepaint() const { return qint64(m_width) * m_height / 4; }
 
     // A left click at a point of the window, through the server as from the mouse; the time it
     // was sent (nowMs()).
@@ -344,10 +348,19 @@ public:
         double ms = 0;
         qint64 pixels = 0;
     };
+    // For repaints(): whether the window has drawn nothing for `ms` since `from`.
+    std::function<bool(const std::vector<Repaint> &)> stillSince(double from, int ms) const
+    {
+        return [this, from, ms](const std::vector<Repaint> &r) {
+            const double last = r.empty() ? from : std::max(from, r.back().ms);
+            return nowMs() - last >= ms;
+        };
+    }
 
     // Collects the window's repaints for `ms` milliseconds (or until `until` holds for the
     // repaints so far) and returns every repaint since start().
-    const std::vector<Repaint> &repaints(int ms, const std::function<bool(const std::vector<Repaint> &)> &until = {})
+    const std::vector<Repaint> &
+    repaints(int ms, const std::function<bool(const std::vector<Repaint> &)> &until = {})
     {
         const double end = nowMs() + ms;
         while (nowMs() < end && !(until && until(m_repaints))) {
@@ -371,7 +384,8 @@ public:
                 std::free);
             const int n = image ? xcb_get_image_data_length(image.get()) / 4 : 0;
             const auto *pixels =
-                image ? reinterpret_cast<const quint32 *>(xcb_get_image_data(image.get())) : nullptr;
+                image ? reinterpret_cast<const quint32 *>(xcb_get_image_data(image.get()))
+                      : nullptr;
             for (int x = 0; x < m_width; ++x)
                 sample.push_back(x < n ? pixels[x] & 0xFFFFFFu : 0u);
         }
@@ -419,8 +433,8 @@ private:
     {
         xcb_connection_t *c = m_connection.get();
         std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> reply(
-            xcb_translate_coordinates_reply(
-                c, xcb_translate_coordinates(c, m_window, m_root, 0, 0), nullptr),
+            xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, m_window, m_root, 0, 0),
+                                            nullptr),
             std::free);
         return reply ? QPoint(reply->dst_x, reply->dst_y) : QPoint();
     }
@@ -628,8 +642,8 @@ inline void printStartFigures(const QString &what, const ProgramStarts &starts, 
 {
     printFigure(what + QStringLiteral(": window mapped after the start"), median(starts.mapped),
                 QStringLiteral("ms"));
-    printFigure(what + QStringLiteral(": window first drawn after the start"),
-                median(starts.drawn), QStringLiteral("ms"));
+    printFigure(what + QStringLiteral(": window first drawn after the start"), median(starts.drawn),
+                QStringLiteral("ms"));
     printFigure(what + QStringLiteral(": resident memory after %1 s idle").arg(idleSeconds),
                 median(starts.rss), QStringLiteral("MiB"));
     printFigure(what + QStringLiteral(": threads after %1 s idle").arg(idleSeconds),
