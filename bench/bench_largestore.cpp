@@ -36,6 +36,7 @@
 
 #include "benchstore.h"
 #include "benchutil.h"
+#include "probewindow.h"
 #include "programwindow.h"
 
 #include "appdata.h"
@@ -297,23 +298,8 @@ struct HomePagePlaces
 HomePagePlaces homePagePlaces()
 {
     HomePagePlaces places;
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings().clear();
-    QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
-        .removeRecursively();
-    initVelkoResources();
-    registerQmlTypes();
-    QQuickStyle::setStyle(QStringLiteral("qrc:/qml/style"));
-    AppData appData(nullptr, AppData::DeviceBus::Simulated);
-    QQmlEngine engine;
-    engine.rootContext()->setContextProperty(QStringLiteral("app"), &appData);
-    engine.rootContext()->setContextProperty(QStringLiteral("qApp"), qApp);
-    engine.addImageProvider(QStringLiteral("default"), new DefaultImageProvider);
-    new QQmlFileSelector(&engine, &engine);
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/main.qml")),
-                            QQmlComponent::PreferSynchronous);
-    std::unique_ptr<QObject> root(component.create(engine.rootContext()));
-    auto *window = qobject_cast<QQuickWindow *>(root.get());
+    ProbeWindow probe;
+    QQuickWindow *window = probe.window();
     if (!window)
         return places;
     QQuickItem *button = nullptr;
@@ -335,8 +321,7 @@ HomePagePlaces homePagePlaces()
             button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
         places.blank = page->mapToScene(QPointF(page->width() / 20, page->height() / 2)).toPoint();
     }
-    root.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    probe.close();
     return places;
 }
 

@@ -41,6 +41,7 @@
 
 #include "benchpractice.h"
 #include "benchutil.h"
+#include "probewindow.h"
 #include "programwindow.h"
 
 #include "appdata.h"
@@ -250,23 +251,8 @@ QPoint centreOf(QQuickItem *item)
 WindowPlaces windowPlaces()
 {
     WindowPlaces places;
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings().clear();
-    QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
-        .removeRecursively();
-    initVelkoResources();
-    registerQmlTypes();
-    QQuickStyle::setStyle(QStringLiteral("qrc:/qml/style"));
-    AppData appData(nullptr, AppData::DeviceBus::Simulated);
-    QQmlEngine engine;
-    engine.rootContext()->setContextProperty(QStringLiteral("app"), &appData);
-    engine.rootContext()->setContextProperty(QStringLiteral("qApp"), qApp);
-    engine.addImageProvider(QStringLiteral("default"), new DefaultImageProvider);
-    new QQmlFileSelector(&engine, &engine);
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/main.qml")),
-                            QQmlComponent::PreferSynchronous);
-    std::unique_ptr<QObject> root(component.create(engine.rootContext()));
-    auto *window = qobject_cast<QQuickWindow *>(root.get());
+    ProbeWindow probe;
+    QQuickWindow *window = probe.window();
     if (!window)
         return places;
     const auto shownItem = [&](const QString &name) {
@@ -284,16 +270,16 @@ WindowPlaces windowPlaces()
     };
     if (QQuickItem *button = shownItem(QStringLiteral("catalogButton"))) {
         places.catalogueButton = centreOf(button);
-        if (RangeData *range =
-                appData.rangeList()->isEmpty() ? nullptr : appData.rangeList()->at(0))
+        if (RangeData *range = probe.appData().rangeList()->isEmpty()
+                                   ? nullptr
+                                   : probe.appData().rangeList()->at(0))
             range->gotoCatalogMode();
         if (QQuickItem *open = shownItem(QStringLiteral("openButton")))
             places.openButton = centreOf(open);
         if (QQuickItem *import = shownItem(QStringLiteral("importButton")))
             places.importButton = centreOf(import);
     }
-    root.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    probe.close();
     // The software scene graph deletes its copies of the images that left Qt Quick's cache only
     // in a frame after: a last small window draws that frame.
     QQuickWindow last;

@@ -1,0 +1,73 @@
+#pragma once
+
+// The program's main window made in the benchmark's own process, over an empty store of its own
+// (test mode), so that the places of its buttons are known before the program itself is clicked:
+// the program shows the same window on the same X server.
+
+#include "appdata.h"
+#include "appresources.h"
+#include "defaultimageprovider.h"
+#include "qmlregistration.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlFileSelector>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <memory>
+
+class ProbeWindow
+{
+public:
+    ProbeWindow()
+    {
+        m_engine.rootContext()->setContextProperty(QStringLiteral("app"), &m_appData);
+        m_engine.rootContext()->setContextProperty(QStringLiteral("qApp"), qApp);
+        m_engine.addImageProvider(QStringLiteral("default"), new DefaultImageProvider);
+        new QQmlFileSelector(&m_engine, &m_engine);
+        QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/qml/main.qml")),
+                                QQmlComponent::PreferSynchronous);
+        m_root.reset(component.create(m_engine.rootContext()));
+    }
+    ~ProbeWindow() { close(); }
+    ProbeWindow(const ProbeWindow &) = delete;
+    ProbeWindow &operator=(const ProbeWindow &) = delete;
+
+    // Null when the window was not made.
+    QQuickWindow *window() const { return qobject_cast<QQuickWindow *>(m_root.get()); }
+    AppData &appData() { return m_appData; }
+    // The window goes, with what it left for deletion.
+    void close()
+    {
+        m_root.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private:
+    // Before the application's data: an empty store and settings, the program's resources.
+    struct Prepared
+    {
+        Prepared()
+        {
+            QStandardPaths::setTestModeEnabled(true);
+            QSettings().clear();
+            QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+                .removeRecursively();
+            initVelkoResources();
+            registerQmlTypes();
+            QQuickStyle::setStyle(QStringLiteral("qrc:/qml/style"));
+        }
+    };
+
+    Prepared m_prepared;
+    AppData m_appData{nullptr, AppData::DeviceBus::Simulated};
+    QQmlEngine m_engine;
+    std::unique_ptr<QObject> m_root;
+};
