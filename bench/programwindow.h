@@ -313,32 +313,7 @@ public:
     // place on the screen; 0 while there is none.
     xcb_window_t otherMappedTopLevel(QRect *place = nullptr)
     {
-        xcb_connection_t *c = m_connection.get();
-        std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
-            xcb_query_tree_reply(c, xcb_query_tree(c, m_root), nullptr), std::free);
-        if (!tree)
-            return 0;
-        const xcb_window_t *children = xcb_query_tree_children(tree.get());
-        const int count = xcb_query_tree_children_length(tree.get());
-        for (int i = count - 1; i >= 0; --i) {
-            if (children[i] == m_window)
-                continue;
-            std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
-                xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]),
-                                                nullptr),
-                std::free);
-            if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE ||
-                attributes->override_redirect)
-                continue;
-            std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
-                xcb_get_geometry_reply(c, xcb_get_geometry(c, children[i]), nullptr), std::free);
-            if (geometry && geometry->width >= 200 && geometry->height >= 200) {
-                if (place)
-                    *place = QRect(geometry->x, geometry->y, geometry->width, geometry->height);
-                return children[i];
-            }
-        }
-        return 0;
+        return largeTopLevel(false, m_window, place);
     }
 
     // One repaint of the window: when it reached the server (nowMs()) and how many pixels it
@@ -514,6 +489,19 @@ private:
     // The first viewable child of the root that is larger than a tool tip.
     xcb_window_t mappedTopLevel()
     {
+        QRect place;
+        const xcb_window_t window = largeTopLevel(true, 0, &place);
+        if (window) {
+            m_width = uint16_t(place.width());
+            m_height = uint16_t(place.height());
+        }
+        return window;
+    }
+
+    // A viewable child of the root, other than `skip`, larger than a tool tip, with its place:
+    // the first in stacking order, or the topmost; 0 when there is none.
+    xcb_window_t largeTopLevel(bool first, xcb_window_t skip, QRect *place)
+    {
         xcb_connection_t *c = m_connection.get();
         std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
             xcb_query_tree_reply(c, xcb_query_tree(c, m_root), nullptr), std::free);
@@ -521,20 +509,22 @@ private:
             return 0;
         const xcb_window_t *children = xcb_query_tree_children(tree.get());
         const int count = xcb_query_tree_children_length(tree.get());
-        for (int i = 0; i < count; ++i) {
+        for (int n = 0; n < count; ++n) {
+            const xcb_window_t child = children[first ? n : count - 1 - n];
+            if (child == skip)
+                continue;
             std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
-                xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]),
-                                                nullptr),
+                xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, child), nullptr),
                 std::free);
             if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE ||
                 attributes->override_redirect)
                 continue;
             std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
-                xcb_get_geometry_reply(c, xcb_get_geometry(c, children[i]), nullptr), std::free);
+                xcb_get_geometry_reply(c, xcb_get_geometry(c, child), nullptr), std::free);
             if (geometry && geometry->width >= 200 && geometry->height >= 200) {
-                m_width = geometry->width;
-                m_height = geometry->height;
-                return children[i];
+                if (place)
+                    *place = QRect(geometry->x, geometry->y, geometry->width, geometry->height);
+                return child;
             }
         }
         return 0;
