@@ -66,8 +66,12 @@ Session::~Session()
     if (m_serieList) {
         const QList<QPointer<Serie>> series = m_serieList->items();
         for (Serie *serie : series) {
-            if (serie && serie->parent() == this)
+            if (serie && serie->parent() == this) {
+                // Unheard by the list, as the traces above: a damaged row's series index makes
+                // up to 65,536 series.
+                QObject::disconnect(serie, nullptr, m_serieList, nullptr);
                 delete serie;
+            }
         }
     }
     _cleanup();

@@ -242,6 +242,8 @@ void TestStorageFuzz::damagedRows()
         {
             Sql sql(file);
             QVERIFY(sql.exec(QStringLiteral("PRAGMA ignore_check_constraints = ON;")));
+            // The damage needs no wait for the disk at each edit: the file is closed before use.
+            QVERIFY(sql.exec(QStringLiteral("PRAGMA synchronous = OFF;")));
             const int edits = 1 + random.bounded(3);
             for (int e = 0; e < edits; ++e) {
                 const Column &column =

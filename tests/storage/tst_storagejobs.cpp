@@ -378,8 +378,12 @@ private:
     // A document of two sessions (shooters Anna and Boris) exported from a store of its own;
     // the uuids of its sessions in `uuids`.
     QString makeDocument(QStringList *uuids = nullptr, qint64 timer = start);
+    // A copy, at a fresh path, of one document of makeDocument() made once for the run: for rows
+    // that each damage a document of their own and would otherwise make the same one anew.
+    QString copyOfADocument();
 
     QTemporaryDir m_dir;
+    QString m_madeDocument;
     QString m_tempFolder;
     int m_count = 0;
 };
@@ -417,6 +421,14 @@ QString TestStorageJobs::makeDocument(QStringList *uuids, qint64 timer)
     if (uuids)
         *uuids = QStringList{first->uuid(), second->uuid()};
     return document;
+}
+
+QString TestStorageJobs::copyOfADocument()
+{
+    if (m_madeDocument.isEmpty())
+        m_madeDocument = makeDocument();
+    const QString copy = freshPath(QStringLiteral("sessions.velko-tarno"));
+    return !m_madeDocument.isEmpty() && QFile::copy(m_madeDocument, copy) ? copy : QString();
 }
 
 // Two of three sessions exported (one loaded, one only listed), then imported into an empty
@@ -1833,7 +1845,7 @@ void TestStorageJobs::craftedDocumentsChangeNothing()
     QFETCH(int, truncateTo);
     QFETCH(QString, detail);
 
-    const QString document = makeDocument();
+    const QString document = copyOfADocument();
     QVERIFY(!document.isEmpty());
     {
         Sql sql(document);

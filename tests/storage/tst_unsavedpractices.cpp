@@ -19,8 +19,10 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <cstdio>
 #include <ctime>
 #include <memory>
+#include <vector>
 
 using namespace storagefixture;
 
@@ -44,13 +46,18 @@ QStringList storedUuids()
     return uuids;
 }
 
-int storedShots(const QString &uuid)
+int storedShots(const Sql &store, const QString &uuid)
 {
-    return Sql(Storage::mainStoreFileName())
+    return store
         .value(QStringLiteral("SELECT COUNT(*) FROM shots JOIN traces USING (trace_id) JOIN "
                               "sessions USING (session_id) WHERE uuid=?;"),
                {uuid})
         .toInt();
+}
+
+int storedShots(const QString &uuid)
+{
+    return storedShots(Sql(Storage::mainStoreFileName()), uuid);
 }
 
 // A file's name or path as the messages set it apart (the English quotes).
@@ -732,13 +739,18 @@ private Q_SLOTS:
         m_unsaved->restore();
         QVERIFY(m_unsaved->restoring());
         const QString staged = QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id<0;");
-        const auto reached = [&] {
-            return betweenDocuments ? storedShots(firstUuid) == 5
-                                    : Sql(Storage::mainStoreFileName()).value(staged) != 0;
-        };
-        for (int tick = 0; tick < 10000 && !reached(); ++tick)
-            m_storage->_jobTimer();
-        QVERIFY(reached());
+        {
+            // One connection of the test's own for the look after every tick: opening one for
+            // each look cost more than the ticks.
+            const Sql store(Storage::mainStoreFileName());
+            const auto reached = [&] {
+                return betweenDocuments ? storedShots(store, firstUuid) == 5
+                                        : store.value(staged) != 0;
+            };
+            for (int tick = 0; tick < 10000 && !reached(); ++tick)
+                m_storage->_jobTimer();
+            QVERIFY(reached());
+        }
         QVERIFY(m_unsaved->restoring());
         const QString exported = QDir(m_home.path()).filePath(QStringLiteral("out.velko-tarno"));
         QVERIFY(m_storage->exportSessions({m_storage->sessionList()->at(0)},
@@ -837,5 +849,55 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestUnsavedPractices)
+namespace {
+
+int runTests(int argc, char **argv)
+{
+    QTEST_MAIN_IMPL(TestUnsavedPractices)
+}
+
+} // namespace
+
+// Several rows wait for the program's real retry interval: ctest runs the test as entries side by
+// side, each a part of its functions. "-except=a,b" runs every test function but those named (the
+// other entries' ones), so that a function added later runs in that entry.
+int main(int argc, char **argv)
+{
+    QList<QByteArray> arguments;
+    QStringList except;
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument.startsWith("-except="))
+            except = QString::fromUtf8(argument.mid(8)).split(QLatin1Char(','));
+        else
+            arguments.append(argument);
+    }
+    if (!except.isEmpty()) {
+        const QMetaObject &meta = TestUnsavedPractices::staticMetaObject;
+        const QStringList fixtures{QStringLiteral("initTestCase"), QStringLiteral("init"),
+                                   QStringLiteral("cleanup"), QStringLiteral("cleanupTestCase")};
+        for (int m = meta.methodOffset(); m < meta.methodCount(); ++m) {
+            const QMetaMethod method = meta.method(m);
+            const QString name = QString::fromLatin1(method.name());
+            if (method.methodType() != QMetaMethod::Slot ||
+                method.access() != QMetaMethod::Private || method.parameterCount() != 0 ||
+                name.endsWith(QLatin1String("_data")) || fixtures.contains(name))
+                continue;
+            if (!except.removeOne(name))
+                arguments.append(name.toLatin1());
+        }
+        // A name that is no test function is a mistake of the entry's.
+        if (!except.isEmpty()) {
+            fprintf(stderr, "-except names no test function: %s\n",
+                    qPrintable(except.join(QLatin1Char(','))));
+            return 1;
+        }
+    }
+    std::vector<char *> pointers;
+    for (QByteArray &argument : arguments)
+        pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    return runTests(int(arguments.size()), pointers.data());
+}
+
 #include "tst_unsavedpractices.moc"
