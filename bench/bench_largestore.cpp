@@ -329,7 +329,8 @@ HomePagePlaces homePagePlaces()
 // of two uses. Prints "catalogue <drawn ms> <complete ms> <largest gap ms> <Ctrl+T after ms>
 // <GUI thread's processor ms until drawn> <largest gap once drawn ms> <GUI thread's processor ms
 // until complete>" and "newrange <Ctrl+T during the listing ms>" per run (milliseconds from the
-// click or key).
+// click or key). In quick mode also the second start's line (printStartLine), which stands for
+// the window's start (runWindows) there: the same start of the program over the same store.
 int runCatalogue(int argc, char **argv, const QString &program, const QString &home, int runs)
 {
     // Only the probe's window draws here; the program chooses its own scene graph.
@@ -371,6 +372,8 @@ int runCatalogue(int argc, char **argv, const QString &program, const QString &h
             out << "error " << f.error << Qt::endl;
             return false;
         }
+        if (settled && benchQuick())
+            printStartLine(out, f);
         if (settled)
             watch.repaints(10000, watch.stillSince(watch.nowMs(), 200));
         return true;
@@ -476,6 +479,35 @@ int runCatalogue(int argc, char **argv, const QString &program, const QString &h
     return 0;
 }
 
+// The lines of runCatalogue, run on an X server of its own.
+QStringList catalogueLines(const QString &home, int runs)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QStringLiteral("xvfb-run"),
+                {QStringLiteral("-a"), QStringLiteral("-s"),
+                 QStringLiteral("-screen 0 1280x1024x24 -br -nolisten tcp"),
+                 QCoreApplication::applicationFilePath(), catalogueOption,
+                 QStringLiteral(VELKO_PROGRAM), home, QString::number(runs)});
+    if (!child.waitForFinished(runs * 600000))
+        child.kill();
+    return QString::fromLocal8Bit(child.readAllStandardOutput()).split(QLatin1Char('\n'));
+}
+
+// The starts among the lines (printStartLine).
+ProgramStarts startsIn(const QStringList &lines)
+{
+    ProgramStarts starts;
+    for (const QString &line : lines) {
+        const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.value(0) == QLatin1String("start") && words.size() == 5) {
+            starts.mapped.push_back(words.at(1).toDouble());
+            starts.drawn.push_back(words.at(2).toDouble());
+        }
+    }
+    return starts;
+}
+
 struct StoreFigures
 {
     std::vector<double> firstRange, newRange, firstCatalogue, switchShooter, mapped, drawn;
@@ -542,6 +574,8 @@ int main(int argc, char **argv)
         out << "xvfb-run is missing (package xvfb): the window is not measured" << Qt::endl;
 
     std::map<int, StoreFigures> figures;
+    // The catalogue's run with the largest store, once it ran.
+    QStringList catalogue;
     int failures = 0;
     for (const int sessions : sizes) {
         StoreFigures &f = figures[sessions];
@@ -571,9 +605,16 @@ int main(int argc, char **argv)
             f.listed.push_back(values.at(6).toDouble());
         }
         if (haveX) {
-            const ProgramStarts starts = startsOnOwnServer(
-                {windowOption, QStringLiteral(VELKO_PROGRAM), home, QString::number(runs)},
-                runs * 180000);
+            // The quick run's window start is one of the catalogue's run, a process and an X
+            // server fewer.
+            const bool fromCatalogue = benchQuick() && sessions == sizes.back();
+            if (fromCatalogue)
+                catalogue = catalogueLines(home, runs);
+            const ProgramStarts starts =
+                fromCatalogue ? startsIn(catalogue)
+                              : startsOnOwnServer({windowOption, QStringLiteral(VELKO_PROGRAM),
+                                                   home, QString::number(runs)},
+                                                  runs * 180000);
             f.mapped = starts.mapped;
             f.drawn = starts.drawn;
             for (const QString &error : starts.errors)
@@ -627,18 +668,9 @@ int main(int argc, char **argv)
         const int sessions = sizes.back();
         std::vector<double> drawn, drawnCpu, complete, completeCpu, gap, gapShown, newRangeAfter,
             newRangeDuring;
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QStringLiteral("xvfb-run"),
-                    {QStringLiteral("-a"), QStringLiteral("-s"),
-                     QStringLiteral("-screen 0 1280x1024x24 -br -nolisten tcp"),
-                     QCoreApplication::applicationFilePath(), catalogueOption,
-                     QStringLiteral(VELKO_PROGRAM), homes[sessions], QString::number(runs)});
-        if (!child.waitForFinished(runs * 600000))
-            child.kill();
-        const QStringList lines =
-            QString::fromLocal8Bit(child.readAllStandardOutput()).split(QLatin1Char('\n'));
-        for (const QString &line : lines) {
+        if (catalogue.isEmpty())
+            catalogue = catalogueLines(homes[sessions], runs);
+        for (const QString &line : qAsConst(catalogue)) {
             const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             if (words.value(0) == QLatin1String("catalogue") && words.size() == 8) {
                 drawn.push_back(words.at(1).toDouble());
@@ -655,6 +687,11 @@ int main(int argc, char **argv)
             } else if (words.value(0) == QLatin1String("error")) {
                 out << "store of " << sessions << " sessions: " << line.mid(6) << Qt::endl;
             }
+        }
+        if (int(drawn.size()) != runs) {
+            out << "store of " << sessions << " sessions: the catalogue was not measured"
+                << Qt::endl;
+            ++failures;
         }
         const QString what =
             QStringLiteral("store of %1 sessions, the program's window, ").arg(sessions);

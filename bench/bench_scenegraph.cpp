@@ -495,9 +495,10 @@ int runParent(const QString &self, int seconds, int windows, int longMinutes, in
     // server. The cost of a frame should not grow with the shots.
     // A window of 16 s holds about two of the shooter's aimings, and what it costs swings by
     // about 15 % either way with where they fall (5.7 to 7.8 % of a core at the same 5 shots, on
-    // an idle machine): three times the windows keep that swing out of the comparison.
+    // an idle machine): three times the windows keep that swing out of the comparison (not in
+    // quick mode, whose figures mean nothing).
     if (!shotsHeld.isEmpty() && windows > 0) {
-        const int shotWindows = 3 * windows;
+        const int shotWindows = benchSize(3, 1) * windows;
         const CaseRun run =
             runCase(self, home.path(), software, 1, seconds, shotWindows, shotsHeld);
         const QString what =

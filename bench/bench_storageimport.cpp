@@ -31,6 +31,8 @@
 // Each import runs in a process of its own, so that its memory is its own; times are the median
 // of 3 runs (1,000,000: one run), memory the largest of them; the import through the window and
 // the opening are the median of 3 starts of the program each.
+// In quick mode (benchutil.h): a practice of 100 shots that comes in, and one refused for one
+// aiming too many; one run of each kind, the window's work all on one X server.
 //
 //   bench_storageimport [size ...]
 //   bench_storageimport --through-window PROGRAM STARTS size ...
@@ -91,8 +93,7 @@ namespace {
 using namespace benchpractice;
 
 const QString importOption = QStringLiteral("--import");
-const QString openOption = QStringLiteral("--open-window");
-const QString importWindowOption = QStringLiteral("--import-window");
+const QString windowJobsOption = QStringLiteral("--window-jobs");
 const QString throughWindowOption = QStringLiteral("--through-window");
 
 // Processor time of the calling thread.
@@ -295,30 +296,15 @@ WindowPlaces windowPlaces()
     return places;
 }
 
-// On an X server of its own: the program started `runs` times over the store of `home`, its
-// stored practice opened from the catalogue. Prints "open <drawn ms> <complete ms> <GUI thread's
-// processor ms until drawn> <until complete>" per run (from the click on "Open"), or "error
-// <what>".
-int openInWindow(int argc, char **argv, const QString &program, const QString &home, int runs)
+// The program started `runs` times over the store of `home`, its stored practice opened from the
+// catalogue. Prints "open <drawn ms> <complete ms> <GUI thread's processor ms until drawn> <until
+// complete>" per run (from the click on "Open"), or "error <what>".
+void openRuns(ProgramWindowWatch &watch, const WindowPlaces &places, QTextStream &out,
+              const QString &program, const QString &home, int runs)
 {
-    // The probe's window shows on the X server, as the program's does; only it draws with the
-    // software scene graph, the program chooses its own.
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QCoreApplication::setOrganizationName(QStringLiteral("VELKO Electronics"));
-    QCoreApplication::setApplicationName(QStringLiteral("Velko Tarno"));
-    QApplication application(argc, argv);
-    QTextStream out(stdout);
-    ProgramWindowWatch watch;
-    if (!watch.isValid()) {
-        out << "error no X server" << Qt::endl;
-        return 1;
-    }
-    const WindowPlaces places = windowPlaces();
     if (places.catalogueButton.isNull() || places.openButton.isNull()) {
         out << "error the buttons were not found" << Qt::endl;
-        return 1;
+        return;
     }
     const int limitMs = benchSize(300000, 120000);
     for (int run = 0; run < runs; ++run) {
@@ -369,34 +355,20 @@ int openInWindow(int argc, char **argv, const QString &program, const QString &h
                 QDir(pictures).filePath(QStringLiteral("opened-%1.png").arg(run)));
         watch.stop();
     }
-    return 0;
 }
 
-// On an X server of its own: the program started `runs` times over a copy of the store
-// `home`/pristine.dat, the document `document` imported as the user does it: the catalogue
-// opened, "Import" clicked, the document's path typed into the file dialog and Return pressed.
-// Prints "import <shown ms> <complete ms> <GUI thread's processor ms until shown>" per run (from
-// Return), or "error <what>". The result is a pop-up that dims the window and tells what came
-// in; the window stays so (but for a sign that may blink in a corner).
-int importThroughWindow(int argc, char **argv, const QString &program, const QString &home,
-                        const QString &document, int runs)
+// The program started `runs` times over a copy of the store `home`/pristine.dat, the document
+// `document` imported as the user does it: the catalogue opened, "Import" clicked, the
+// document's path typed into the file dialog and Return pressed. Prints "import <shown ms>
+// <complete ms> <GUI thread's processor ms until shown>" per run (from Return), or "error
+// <what>". The result is a pop-up that dims the window and tells what came in; the window stays
+// so (but for a sign that may blink in a corner).
+void importRuns(ProgramWindowWatch &watch, const WindowPlaces &places, QTextStream &out,
+                const QString &program, const QString &home, const QString &document, int runs)
 {
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QCoreApplication::setOrganizationName(QStringLiteral("VELKO Electronics"));
-    QCoreApplication::setApplicationName(QStringLiteral("Velko Tarno"));
-    QApplication application(argc, argv);
-    QTextStream out(stdout);
-    ProgramWindowWatch watch;
-    if (!watch.isValid()) {
-        out << "error no X server" << Qt::endl;
-        return 1;
-    }
-    const WindowPlaces places = windowPlaces();
     if (places.catalogueButton.isNull() || places.importButton.isNull()) {
         out << "error the buttons were not found" << Qt::endl;
-        return 1;
+        return;
     }
     const int limitMs = benchSize(300000, 120000);
     const QString storeFile = dataFolder(home) + QStringLiteral("/storage.dat");
@@ -533,8 +505,120 @@ int importThroughWindow(int argc, char **argv, const QString &program, const QSt
                 QDir(pictures).filePath(QStringLiteral("imported-%1.png").arg(run)));
         watch.stop();
     }
+}
+
+// On an X server of its own: the window's buttons found once, then jobs read from the standard
+// input until its end, a line each of fields separated by tabs, "open PROGRAM HOME RUNS"
+// (openRuns) or "import PROGRAM HOME DOCUMENT RUNS" (importRuns); each job's lines end with
+// "done". The quick run gives all its jobs to one process: each that finds the buttons costs
+// seconds under the sanitizers.
+int windowJobs(int argc, char **argv)
+{
+    // The probe's window shows on the X server, as the program's does; only it draws with the
+    // software scene graph, the program chooses its own.
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QCoreApplication::setOrganizationName(QStringLiteral("VELKO Electronics"));
+    QCoreApplication::setApplicationName(QStringLiteral("Velko Tarno"));
+    QApplication application(argc, argv);
+    QTextStream out(stdout);
+    ProgramWindowWatch watch;
+    if (!watch.isValid()) {
+        out << "error no X server" << Qt::endl;
+        return 1;
+    }
+    const WindowPlaces places = windowPlaces();
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly)) {
+        out << "error no jobs can be read" << Qt::endl;
+        return 1;
+    }
+    for (;;) {
+        const QByteArray line = input.readLine();
+        if (line.isEmpty())
+            break;
+        const QStringList job = QString::fromLocal8Bit(line).remove(QLatin1Char('\n')).split(
+            QLatin1Char('\t'));
+        if (job.at(0) == QLatin1String("open") && job.size() == 4)
+            openRuns(watch, places, out, job.at(1), job.at(2), job.at(3).toInt());
+        else if (job.at(0) == QLatin1String("import") && job.size() == 5)
+            importRuns(watch, places, out, job.at(1), job.at(2), job.at(3), job.at(4).toInt());
+        else
+            out << "error a job not understood: " << job.join(QLatin1Char(' ')) << Qt::endl;
+        out << "done" << Qt::endl;
+    }
     return 0;
 }
+
+// The process of windowJobs(), started on an X server of its own (xvfb-run) at the first job.
+class WindowJobsProcess
+{
+public:
+    WindowJobsProcess() = default;
+    WindowJobsProcess(const WindowJobsProcess &) = delete;
+    WindowJobsProcess &operator=(const WindowJobsProcess &) = delete;
+    ~WindowJobsProcess()
+    {
+        if (m_child.state() == QProcess::NotRunning)
+            return;
+        m_child.closeWriteChannel();
+        if (!m_child.waitForFinished(120000)) {
+            m_child.kill();
+            m_child.waitForFinished();
+        }
+    }
+
+    // The lines that the job printed; the process is ended when it takes longer than `limitMs`.
+    QStringList run(const QStringList &job, int limitMs)
+    {
+        if (m_child.state() == QProcess::NotRunning && !m_started)
+            start();
+        m_child.write(job.join(QLatin1Char('\t')).toLocal8Bit() + '\n');
+        QStringList lines;
+        QElapsedTimer waiting;
+        waiting.start();
+        for (;;) {
+            while (m_child.canReadLine()) {
+                const QString line = QString::fromLocal8Bit(m_child.readLine()).trimmed();
+                if (line == QLatin1String("done"))
+                    return lines;
+                lines.append(line);
+            }
+            if (m_child.state() == QProcess::NotRunning)
+                break;
+            if (waiting.elapsed() > limitMs) {
+                m_child.kill();
+                m_child.waitForFinished();
+                break;
+            }
+            m_child.waitForReadyRead(1000);
+        }
+        lines += QString::fromLocal8Bit(m_child.readAll()).split(QLatin1Char('\n'));
+        return lines;
+    }
+
+private:
+    void start()
+    {
+        m_started = true;
+        QFile::setPermissions(m_runtime.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        m_child.setProcessEnvironment(env);
+        m_child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_child.start(QStringLiteral("xvfb-run"),
+                      {QStringLiteral("-a"), QStringLiteral("-s"),
+                       QStringLiteral("-screen 0 1280x1024x24 -br -nolisten tcp"),
+                       QCoreApplication::applicationFilePath(), windowJobsOption});
+        m_child.waitForStarted();
+    }
+
+    QTemporaryDir m_runtime;
+    QProcess m_child;
+    bool m_started = false;
+};
 
 struct Imports
 {
@@ -543,9 +627,9 @@ struct Imports
 };
 
 // The document imported through the program's window (`program`, started `runs` times) over
-// copies of the store `mainFile`, on an X server of its own.
+// copies of the store `mainFile`, by `jobs`, or on an X server of its own when null.
 Imports importThroughTheWindow(const QString &program, const QString &mainFile,
-                               const QString &document, int runs)
+                               const QString &document, int runs, WindowJobsProcess *jobs)
 {
     Imports imports;
     // A folder whose path the keyboard types as it stands.
@@ -556,24 +640,11 @@ Imports importThroughTheWindow(const QString &program, const QString &mainFile,
     if (!QFile::copy(mainFile, home.filePath(QStringLiteral("pristine.dat"))) ||
         !QFile::copy(document, typed))
         qFatal("the store or the document was not copied");
-    QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QStringLiteral("xvfb-run"),
-                {QStringLiteral("-a"), QStringLiteral("-s"),
-                 QStringLiteral("-screen 0 1280x1024x24 -br -nolisten tcp"),
-                 QCoreApplication::applicationFilePath(), importWindowOption, program, home.path(),
-                 typed, QString::number(runs)});
-    if (!child.waitForFinished(runs * 600000)) {
-        child.kill();
-        child.waitForFinished();
-    }
+    WindowJobsProcess own;
     const QStringList lines =
-        QString::fromLocal8Bit(child.readAllStandardOutput()).split(QLatin1Char('\n'));
+        (jobs ? jobs : &own)
+            ->run({QStringLiteral("import"), program, home.path(), typed, QString::number(runs)},
+                  runs * 600000);
     for (const QString &line : lines) {
         const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (words.value(0) == QLatin1String("import") && words.size() == 4) {
@@ -616,32 +687,20 @@ struct Opening
     QStringList errors;
 };
 
-// The store `mainFile` opened in the program's window, `runs` times, on an X server of its own.
-Opening openThroughTheWindow(const QString &mainFile, int runs)
+// The store `mainFile` opened in the program's window, `runs` times, by `jobs`, or on an X
+// server of its own when null.
+Opening openThroughTheWindow(const QString &mainFile, int runs, WindowJobsProcess *jobs)
 {
     Opening opening;
     QTemporaryDir home;
     QDir().mkpath(dataFolder(home.path()));
     if (!QFile::copy(mainFile, dataFolder(home.path()) + QStringLiteral("/storage.dat")))
         qFatal("the store was not copied");
-    QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QStringLiteral("xvfb-run"),
-                {QStringLiteral("-a"), QStringLiteral("-s"),
-                 QStringLiteral("-screen 0 1280x1024x24 -br -nolisten tcp"),
-                 QCoreApplication::applicationFilePath(), openOption, QStringLiteral(VELKO_PROGRAM),
-                 home.path(), QString::number(runs)});
-    if (!child.waitForFinished(runs * 600000)) {
-        child.kill();
-        child.waitForFinished();
-    }
-    const QStringList lines =
-        QString::fromLocal8Bit(child.readAllStandardOutput()).split(QLatin1Char('\n'));
+    WindowJobsProcess own;
+    const QStringList lines = (jobs ? jobs : &own)
+                                  ->run({QStringLiteral("open"), QStringLiteral(VELKO_PROGRAM),
+                                         home.path(), QString::number(runs)},
+                                        runs * 600000);
     for (const QString &line : lines) {
         const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (words.value(0) == QLatin1String("open") && words.size() == 5) {
@@ -660,13 +719,8 @@ Opening openThroughTheWindow(const QString &mainFile, int runs)
 
 int main(int argc, char **argv)
 {
-    if (argc == 5 && QString::fromLocal8Bit(argv[1]) == openOption)
-        return openInWindow(argc, argv, QString::fromLocal8Bit(argv[2]),
-                            QString::fromLocal8Bit(argv[3]), atoi(argv[4]));
-    if (argc == 6 && QString::fromLocal8Bit(argv[1]) == importWindowOption)
-        return importThroughWindow(argc, argv, QString::fromLocal8Bit(argv[2]),
-                                   QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]),
-                                   atoi(argv[5]));
+    if (argc == 2 && QString::fromLocal8Bit(argv[1]) == windowJobsOption)
+        return windowJobs(argc, argv);
     QCoreApplication app(argc, argv);
     QStringList arguments = app.arguments();
     // "--through-window PROGRAM RUNS SIZE...": only the imports through the window of that
@@ -716,15 +770,22 @@ int main(int argc, char **argv)
     // Shots in all and shots per aiming; the sizes may be given as arguments, each as N (4 per
     // aiming), N/K (K per aiming, 1 to 4: the shots lie 40 samples apart), N/K/S (S samples an
     // aiming, 200 by default) or N/K/S/A (at least A aimings), for a quick run: "1000 10000/1".
-    QList<Size> sizes = benchSize(QList<Size>{Size::parse("1000"), Size::parse("10000"),
-                                              Size::parse("10000/1"), Size::parse("40000"),
-                                              Size::parse("1000000"), manyAimings, longAimings},
-                                  QList<Size>{Size::parse("1000"), Size::parse("40000")});
+    // The quick run: one practice that comes in, and one refused for its aimings, as 40,000 shots
+    // are, without the shots.
+    QList<Size> sizes = benchSize(
+        QList<Size>{Size::parse("1000"), Size::parse("10000"), Size::parse("10000/1"),
+                    Size::parse("40000"), Size::parse("1000000"), manyAimings, longAimings},
+        QList<Size>{Size::parse("100"),
+                    Size::parse(QStringLiteral("4/4/200/%1").arg(Session::maxTraces + 1))});
     if (arguments.size() > 1) {
         sizes.clear();
         for (int i = 1; i < arguments.size(); ++i)
             sizes.append(Size::parse(arguments.at(i)));
     }
+    // The quick run's work in the window goes to one process on one X server.
+    std::unique_ptr<WindowJobsProcess> shared;
+    if (benchQuick())
+        shared = std::make_unique<WindowJobsProcess>();
     int failures = 0;
     for (const Size &size : qAsConst(sizes)) {
         const QString document =
@@ -748,8 +809,8 @@ int main(int argc, char **argv)
                                      .arg(size.perTrace)
                                      .arg(aimings)
                                      .arg(samples);
-            if (haveX && !printImports(
-                             what, importThroughTheWindow(program, pristine, document, windowRuns)))
+            if (haveX && !printImports(what, importThroughTheWindow(program, pristine, document,
+                                                                    windowRuns, shared.get())))
                 ++failures;
             QFile::remove(document);
             continue;
@@ -782,11 +843,11 @@ int main(int argc, char **argv)
                     median(cpuGaps), QStringLiteral("ms"));
         printFigure(what + QStringLiteral(": resident memory added at the peak"), peakKiB / 1024.0,
                     QStringLiteral("MiB"));
-        if (haveX &&
-            !printImports(what, importThroughTheWindow(program, pristine, document, windowRuns)))
+        if (haveX && !printImports(what, importThroughTheWindow(program, pristine, document,
+                                                                windowRuns, shared.get())))
             ++failures;
         if (imported && haveX) {
-            const Opening opening = openThroughTheWindow(mainFile, benchSize(3, 1));
+            const Opening opening = openThroughTheWindow(mainFile, benchSize(3, 1), shared.get());
             for (const QString &error : opening.errors)
                 QTextStream(stdout) << what << ": opening: " << error << Qt::endl;
             if (opening.drawn.empty()) {
