@@ -106,8 +106,10 @@ Item {
         }
 
         function test_pictureWritten(data) {
-            var path = testHook.outputPath("testhook_" + data.tag + ".png")
             verify(testHook.drawFrame(scene))
+            verify(testHook.savePicture(scene, testHook.outputPath("testhook_picture.png")))
+            // Read back from a folder of this run's own: copies of the test run side by side.
+            var path = testHook.scratchPath("picture_" + data.tag + ".png")
             if (!data.translucent)
                 verify(testHook.savePicture(scene, path))
             compare(testHook.pictureDifference(scene, path, data.translucent), "")
