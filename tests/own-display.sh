@@ -27,11 +27,16 @@ trap 'exit 130' INT
 exec 9>"$dir/.locking" && flock 9 && mv "$dir/.locking" "$dir/.lock"
 
 : >"$dir/auth"
-cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+# 128 bits from the kernel's random source (SRANDOM), without starting a process for them.
+printf -v cookie '%08x%08x%08x%08x' "$SRANDOM" "$SRANDOM" "$SRANDOM" "$SRANDOM"
 # The server takes every cookie of its file, whatever display the entry names.
 xauth -q -f "$dir/auth" add :0 MIT-MAGIC-COOKIE-1 "$cookie"
 mkfifo "$dir/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -auth "$dir/auth" \
+# Without OpenGL on the server when the entry draws without it: loading Mesa's driver for GLX
+# took about half of the server's start.
+extensions=()
+[ "${OWN_DISPLAY_OPENGL:-1}" = 0 ] && extensions=(-extension GLX)
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -auth "$dir/auth" "${extensions[@]}" \
     3>"$dir/display" 2>"$dir/xvfb.log" &
 xvfb=$!
 number=

@@ -36,7 +36,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QImage>
-#include <QImageWriter>
 #include <QLocale>
 #include <QPrinter>
 #include <QQuickItem>
@@ -53,8 +52,11 @@
 #include <QUuid>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
+
+#include <zlib.h>
 
 // A simulated sensor with the firmware catalogue it needs to start, and the range that shoots
 // on it.
@@ -279,34 +281,138 @@ QString TestHook::outputPath(const QString &fileName) const
     return folder.absoluteFilePath(fileName);
 }
 
-bool TestHook::savePicture(QQuickItem *item, const QString &path)
+namespace {
+
+// A chunk of a PNG file: its length, type, data and CRC.
+bool writeChunk(QFile &file, const char *type, const char *data, int size)
+{
+    QByteArray chunk;
+    chunk.reserve(size + 12);
+    const auto be32 = [&chunk](quint32 value) {
+        const char bytes[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+        chunk.append(bytes, 4);
+    };
+    be32(quint32(size));
+    chunk.append(type, 4);
+    chunk.append(data, size);
+    be32(quint32(crc32(0, reinterpret_cast<const Bytef *>(chunk.constData() + 4), uInt(size + 4))));
+    return file.write(chunk) == chunk.size();
+}
+
+} // namespace
+
+// A PNG of 8-bit RGB (opaque) or RGBA rows, each row unfiltered and the whole deflated at zlib's
+// fastest level. Qt's writer lets libpng try every row filter on every row, which took most of
+// the writing time; a screen's flat areas deflate as small unfiltered. Rows are converted and
+// deflated a strip at a time, into buffers that stay small and are used again.
+bool TestHook::writePng(const QImage &picture, const QString &path, QString *error)
+{
+    const bool alpha = picture.hasAlphaChannel();
+    const QImage::Format rowFormat = alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888;
+    const int width = picture.width();
+    const int height = picture.height();
+    const int rowBytes = width * (alpha ? 4 : 3);
+    QFile file(path);
+    if (picture.isNull() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        *error = picture.isNull() ? QStringLiteral("no picture") : file.errorString();
+        return false;
+    }
+
+    char header[13] = {};
+    for (int i = 0; i < 4; ++i) {
+        header[i] = char(quint32(width) >> (24 - 8 * i));
+        header[4 + i] = char(quint32(height) >> (24 - 8 * i));
+    }
+    header[8] = 8;                   // bits per channel
+    header[9] = char(alpha ? 6 : 2); // RGBA or RGB; compression, filtering, interlace: 0
+    bool written = file.write("\x89PNG\r\n\x1a\n", 8) == 8
+                   && writeChunk(file, "IHDR", header, int(sizeof header));
+
+    z_stream stream{};
+    if (!written || deflateInit(&stream, Z_BEST_SPEED) != Z_OK) {
+        *error = written ? QStringLiteral("zlib did not start") : file.errorString();
+        return false;
+    }
+    QByteArray out(64 * 1024, Qt::Uninitialized);
+    QByteArray rows;
+    const int strip = 16;
+    int status = Z_OK;
+    for (int top = 0; top < height && written && status == Z_OK; top += strip) {
+        const int count = qMin(strip, height - top);
+        // The strip seen in place, converted in one go; each row gets its filter byte (0: none).
+        const QImage part = QImage(picture.constScanLine(top), width, count,
+                                   picture.bytesPerLine(), picture.format())
+                                .convertToFormat(rowFormat);
+        rows.resize(count * (rowBytes + 1));
+        for (int y = 0; y < count; ++y) {
+            char *row = rows.data() + y * (rowBytes + 1);
+            row[0] = 0;
+            memcpy(row + 1, part.constScanLine(y), size_t(rowBytes));
+        }
+        stream.next_in = reinterpret_cast<Bytef *>(rows.data());
+        stream.avail_in = uInt(rows.size());
+        const int flush = top + count >= height ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            stream.next_out = reinterpret_cast<Bytef *>(out.data());
+            stream.avail_out = uInt(out.size());
+            status = deflate(&stream, flush);
+            // No room used and none needed: not an error while more rows follow.
+            if (status == Z_BUF_ERROR && flush == Z_NO_FLUSH)
+                status = Z_OK;
+            const int made = out.size() - int(stream.avail_out);
+            if (made > 0)
+                written = writeChunk(file, "IDAT", out.constData(), made);
+        } while (written && status == Z_OK && stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    if (!written) {
+        *error = file.errorString();
+        return false;
+    }
+    if (status != Z_STREAM_END) {
+        *error = QStringLiteral("zlib did not compress the rows");
+        return false;
+    }
+    if (!writeChunk(file, "IEND", nullptr, 0)) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QImage TestHook::grabPicture(QQuickItem *item)
 {
     QQuickWindow *window = item ? item->window() : nullptr;
     if (!window)
-        return false;
+        return QImage();
     QImage image = window->grabWindow();
     if (image.isNull())
-        return false;
+        return QImage();
     const qreal ratio = image.devicePixelRatio();
     const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     const QRect pixels = QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect()
                              .intersected(image.rect());
     if (pixels.isEmpty())
-        return false;
+        return QImage();
     if (pixels != image.rect())
         image = image.copy(pixels);
     // An opaque window has no alpha to keep: the PNG writer would otherwise first convert the
     // whole picture to straight alpha.
     if (window->color().alpha() == 255 && image.format() == QImage::Format_ARGB32_Premultiplied)
         image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
+}
+
+bool TestHook::savePicture(QQuickItem *item, const QString &path)
+{
+    const QImage image = grabPicture(item);
+    if (image.isNull())
+        return false;
     m_pictureWriter.start([this, image, path] {
-        QImageWriter writer(path, "png");
-        // zlib's fastest level: about half the time of the default, files as small.
-        writer.setQuality(80);
-        if (writer.write(image))
+        QString error;
+        if (writePng(image, path, &error))
             return;
         // Told on the test's thread, where messages are recorded.
-        const QString error = writer.errorString();
         QMetaObject::invokeMethod(
             this,
             [path, error] {
@@ -315,6 +421,50 @@ bool TestHook::savePicture(QQuickItem *item, const QString &path)
             Qt::QueuedConnection);
     });
     return true;
+}
+
+QString TestHook::pictureDifference(QQuickItem *item, const QString &path, bool translucent)
+{
+    m_pictureWriter.waitForDone();
+    QImage expected = grabPicture(item);
+    if (expected.isNull())
+        return QStringLiteral("nothing to grab");
+    if (translucent) {
+        // The drawn colours under an alpha that changes along the rows and down the columns,
+        // premultiplied as a translucent window's grab is.
+        expected = expected.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < expected.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(expected.scanLine(y));
+            for (int x = 0; x < expected.width(); ++x)
+                line[x] = qRgba(qRed(line[x]), qGreen(line[x]), qBlue(line[x]), (x * 7 + y * 3) % 256);
+        }
+        expected = expected.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QString error;
+        if (!writePng(expected, path, &error))
+            return error;
+    }
+    const QImage written(path, "png");
+    if (written.isNull())
+        return QStringLiteral("%1 is no picture").arg(path);
+    if (written.size() != expected.size() || written.hasAlphaChannel() != translucent)
+        return QStringLiteral("%1 x %2 %3, drawn %4 x %5")
+            .arg(written.width()).arg(written.height())
+            .arg(written.hasAlphaChannel() ? QStringLiteral("with alpha") : QStringLiteral("opaque"))
+            .arg(expected.width()).arg(expected.height());
+    const QImage a = written.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = expected.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *got = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *drawn = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        if (memcmp(got, drawn, size_t(a.width()) * sizeof(QRgb)) == 0)
+            continue;
+        for (int x = 0; x < a.width(); ++x) {
+            if (got[x] != drawn[x])
+                return QStringLiteral("pixel (%1, %2) is #%3, drawn #%4")
+                    .arg(x).arg(y).arg(got[x], 8, 16, QLatin1Char('0')).arg(drawn[x], 8, 16, QLatin1Char('0'));
+        }
+    }
+    return QString();
 }
 
 RealValue TestHook::realValue(double value, int units) const

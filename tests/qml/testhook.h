@@ -56,6 +56,10 @@ public:
     // pictures every screen does not wait for it. False when there is nothing to grab; every
     // picture asked for is written before the hook goes.
     Q_INVOKABLE bool savePicture(QQuickItem *item, const QString &path);
+    // Once the pictures asked for are written: how the picture at `path` differs from what
+    // `item` shows now, empty when in no pixel. `translucent`: first writes there what the item
+    // shows under an alpha that varies, and reads that back.
+    Q_INVOKABLE QString pictureDifference(QQuickItem *item, const QString &path, bool translucent);
 
     // A value with a unit, as the records hold distances and calibres (RealValue::Units codes).
     Q_INVOKABLE RealValue realValue(double value, int units) const;
@@ -306,6 +310,8 @@ private Q_SLOTS:
 
 private:
     bool runPrintDialog(QPrinter *printer);
+    static QImage grabPicture(QQuickItem *item);
+    static bool writePng(const QImage &picture, const QString &path, QString *error);
     SimulatedSensor *simulatedSensor(const QString &address) const;
     SimulatedShooter *shooter(const QString &address) const;
     // Moves the test's clock of the sensor at this address (if it has one) by one packet.
