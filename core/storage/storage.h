@@ -464,6 +464,8 @@ private:
     void _recalcCounts() const;
     void _listingCountsDue();
     void _addListedToCounts(const QList<Session *> &listed);
+    // Tells the shooters what the slices added since they were last told.
+    void _applyListedCounts() const;
     void _cleanup();
 
     QQmlObjectListModel<Shooter> *m_shooterList = nullptr;
@@ -511,6 +513,12 @@ private:
     QTimer m_listingCountsTimer;
     bool m_listingSliceCounted = false;
     bool m_listingRecount = false;
+    // The sessions and checked sessions that the slices added to each shooter since the shooters
+    // were told: a shooter that notifies its counts has the catalogue evaluate and lay out its row
+    // and its heading again, too often after every slice. Told with the listing's notice, or at
+    // once when a count is read.
+    mutable QHash<Shooter *, QPair<int, int>> m_listedToShooters;
+    mutable bool m_listedCountsPending = false;
 
     QHash<QString, int> m_statementCounts;
     QString m_lastWriteError;

@@ -1,7 +1,8 @@
 // Storage: check marks of sessions and shooters and the counts the catalogue shows. Only
 // sessions with shots take part. A change marks the counts stale and asks for one deferred
 // countsChanged; the recount runs when a count is next read. The slices of a listing add their
-// sessions to the counts themselves while the counts hold, and notify at most every 100 ms.
+// sessions to the counts themselves while the counts hold, and the shooters and the store notify
+// at most every 100 ms.
 
 #include "storage/storage.h"
 
@@ -10,6 +11,8 @@
 
 #include <QHash>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -65,6 +68,7 @@ void Storage::_updateCountsDelayed()
 void Storage::_listingCountsDue()
 {
     if (!m_listingRecount) {
+        _applyListedCounts();
         emit countsChanged();
         return;
     }
@@ -72,10 +76,10 @@ void Storage::_listingCountsDue()
     _updateCounts();
 }
 
-// What a recount would add for sessions just listed, from counts that held before them.
+// What a recount would add for sessions just listed, from counts that held before them. The
+// shooters take their part with the listing's notice (see _applyListedCounts).
 void Storage::_addListedToCounts(const QList<Session *> &listed)
 {
-    QHash<Shooter *, QPair<int, int>> added;
     for (Session *session : listed) {
         if (!isCheckable(session))
             continue;
@@ -83,12 +87,22 @@ void Storage::_addListedToCounts(const QList<Session *> &listed)
         if (session->checked())
             ++m_checkedSessionCount;
         if (Shooter *shooter = session->shooter()) {
-            QPair<int, int> &counts = added[shooter];
+            QPair<int, int> &counts = m_listedToShooters[shooter];
             ++counts.first;
             if (session->checked())
                 ++counts.second;
+            m_listedCountsPending = true;
         }
     }
+}
+
+void Storage::_applyListedCounts() const
+{
+    if (!m_listedCountsPending)
+        return;
+    // First, so that the shooters' getters read below do not come back here.
+    m_listedCountsPending = false;
+    const QHash<Shooter *, QPair<int, int>> added = std::exchange(m_listedToShooters, {});
     int checkedShooters = 0;
     for (Shooter *shooter : m_shooterList->items()) {
         if (!shooter)
@@ -112,12 +126,17 @@ void Storage::_checkRecalcCounts() const
 {
     if (m_countsDirty)
         _recalcCounts();
+    else
+        _applyListedCounts();
 }
 
 void Storage::_recalcCounts() const
 {
-    // First, so that the shooters' getters read during the recount do not recurse.
+    // First, so that the shooters' getters read during the recount do not recurse. The recount
+    // takes in what the slices added.
     m_countsDirty = false;
+    m_listedCountsPending = false;
+    m_listedToShooters.clear();
 
     QHash<Shooter *, int> total;
     QHash<Shooter *, int> ticked;
