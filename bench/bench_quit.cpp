@@ -14,7 +14,8 @@
 //   (the program says so on its standard output);
 // - leaves the question open while the shooter aims on, answers it with Return through the server,
 //   and times until the program's process has ended.
-// Each figure is the median (and the worst) of several practices, each on a fresh store.
+// Each figure is the median (and the worst) of several practices, each on a fresh store. A program
+// that does not end clean (under the sanitizers, one that reports a leak at its end) is an error.
 //
 //   bench_quit [practices per case, default 5]
 //
@@ -171,6 +172,12 @@ bool quitOnce(ProgramWindowWatch &watch, bool locked, int aimings, QuitFigures &
         home.path(), home.filePath(QStringLiteral(".config")), runtime);
     // The quit's report of the document is not a figure.
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("up.warning=false"));
+    // Under the sanitizers the program's end is checked for leaks: with whole stacks, so that the
+    // suppressions name the Qt function that keeps a block, and only their top frames, where the
+    // suppressed system allocations show (the fast unwinder stops at the first frame of Qt).
+    if (const QString asan = env.value(QStringLiteral("ASAN_OPTIONS")); !asan.isEmpty())
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   asan + QStringLiteral(":fast_unwind_on_malloc=0:malloc_context_size=8"));
     const QString storeFolder = QDir(home.filePath(QStringLiteral(".local/share")))
                                     .filePath(QStringLiteral("VELKO Electronics/Velko Tarno"));
 
@@ -286,6 +293,11 @@ bool quitOnce(ProgramWindowWatch &watch, bool locked, int aimings, QuitFigures &
     if (program.state() == QProcess::Running || program.exitStatus() != QProcess::NormalExit) {
         error = QStringLiteral("the program did not end by itself");
         return ended();
+    }
+    // The sanitizers' check at the end reports on the standard error (above) and sets the code.
+    if (program.exitCode() != 0) {
+        error = QStringLiteral("the program ended with code %1").arg(program.exitCode());
+        return false;
     }
     f.end = end - answered;
     // Under the lock the practice went into a document: the quit did what it is timed for.
