@@ -172,6 +172,8 @@ Item {
             testHook.setRangeClockAhead(range, 0)
             range.gotoHome()
 
+            // The diagnostics of the walk before stay on until left: the About page itself.
+            app.diagnosticMode = false
             app.mode = App.AboutMode
             checkWindow("about")
             app.gotoDiagnistics()
