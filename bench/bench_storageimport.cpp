@@ -415,9 +415,24 @@ void importRuns(ProgramWindowWatch &watch, const WindowPlaces &places, QTextStre
         }
         watch.repaints(300);
         double returned = watch.key(0xff0d); // Return
-        // The first Return may only take the completion that the dialog offers.
+        // The first Return may only take the completion that the dialog offers: Return again
+        // only once the program has idled a second with the dialog still up. A dialog that is
+        // slow to go on a busy machine has taken the document, and a Return then would count
+        // the import from too late.
         for (int tries = 0; tries < 3 && watch.otherMappedTopLevel(); ++tries) {
-            watch.repaints(1000, [&](const auto &) { return !watch.otherMappedTopLevel(); });
+            std::vector<std::pair<double, double>> readings{{watch.nowMs(), watch.guiThreadCpuMs()}};
+            watch.repaints(limitMs, [&](const auto &) {
+                if (!watch.otherMappedTopLevel())
+                    return true;
+                const double now = watch.nowMs();
+                if (now - readings.back().first >= 20)
+                    readings.emplace_back(now, watch.guiThreadCpuMs());
+                for (auto it = readings.rbegin(); it != readings.rend(); ++it) {
+                    if (now - it->first >= 1000)
+                        return readings.back().second - it->second < 0.1 * (now - it->first);
+                }
+                return false;
+            });
             if (watch.otherMappedTopLevel())
                 returned = watch.key(0xff0d);
         }
@@ -463,7 +478,8 @@ void importRuns(ProgramWindowWatch &watch, const WindowPlaces &places, QTextStre
                 readCpu();
                 if (so.size() != seen) {
                     seen = so.size();
-                    looks.emplace_back(so.back().ms, watch.rowSample());
+                    if (so.back().ms >= returned)
+                        looks.emplace_back(so.back().ms, watch.rowSample());
                 }
                 return !looks.empty() && idle() && watch.nowMs() - lastLarge(so) >= 1500;
             });
