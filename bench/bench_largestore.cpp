@@ -333,11 +333,7 @@ HomePagePlaces homePagePlaces()
 // the window's start (runWindows) there: the same start of the program over the same store.
 int runCatalogue(int argc, char **argv, const QString &program, const QString &home, int runs)
 {
-    // Only the probe's window draws here; the program chooses its own scene graph.
-    qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QCoreApplication::setOrganizationName(QStringLiteral("VELKO Electronics"));
-    QCoreApplication::setApplicationName(QStringLiteral("Velko Tarno"));
+    prepareProbeProcess();
     QApplication application(argc, argv);
     QTextStream out(stdout);
     ProgramWindowWatch watch;

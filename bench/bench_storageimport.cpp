@@ -530,13 +530,9 @@ void importRuns(ProgramWindowWatch &watch, const WindowPlaces &places, QTextStre
 // seconds under the sanitizers.
 int windowJobs(int argc, char **argv)
 {
-    // The probe's window shows on the X server, as the program's does; only it draws with the
-    // software scene graph, the program chooses its own.
+    // The probe's window shows on the X server, as the program's does.
     qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("QSG_RENDER_LOOP", "basic");
-    QCoreApplication::setOrganizationName(QStringLiteral("VELKO Electronics"));
-    QCoreApplication::setApplicationName(QStringLiteral("Velko Tarno"));
+    prepareProbeProcess();
     QApplication application(argc, argv);
     QTextStream out(stdout);
     ProgramWindowWatch watch;

@@ -23,6 +23,17 @@
 
 #include <memory>
 
+// For a process that makes a probe window, before its application object: only the probe draws
+// there, with the software scene graph on the GUI thread; the program chooses its own. The names
+// are the program's, so that the probe reads the program's settings folders.
+inline void prepareProbeProcess()
+{
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QCoreApplication::setOrganizationName(QStringLiteral("VELKO Electronics"));
+    QCoreApplication::setApplicationName(QStringLiteral("Velko Tarno"));
+}
+
 class ProbeWindow
 {
 public:
