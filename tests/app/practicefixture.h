@@ -91,10 +91,17 @@ protected:
         m_shooting.setTimerType(Qt::PreciseTimer);
         m_shooting.setInterval(10);
         connect(&m_shooting, &QTimer::timeout, this, [this] {
-            if (!m_shooter || m_shooter->packetsSent() >= m_shootUntil)
+            if (!m_shooter || m_shooter->packetsSent() >= m_shootUntil) {
                 m_shooting.stop();
-            else
-                m_shooter->advance(1);
+                return;
+            }
+            // A sensor sends its frames whether or not the program kept up: all those due by
+            // now. One a tick fell behind whenever a frame of the window held the thread, and
+            // stretched a few seconds of shooting over half a minute of drawing.
+            const qint64 due = std::min(m_shootUntil, m_realStart + m_realTime.elapsed() / 10);
+            const qint64 asked = due - m_shooter->packetsSent();
+            if (asked > 0) // the script waits while the sensor does not stream
+                m_realStart += asked - m_shooter->advance(int(asked));
         });
     }
 
@@ -106,6 +113,7 @@ protected:
     RangeData *m_range = nullptr;
     QTimer m_shooting;
     qint64 m_shootUntil = 0;
+    qint64 m_realStart = 0; // the packet the real-time shooting started at
 
     static SimulatedShooter::Pace pace()
     {
@@ -196,10 +204,12 @@ protected:
     }
 
     // From now on the clock goes on with the real one, and the shooter shoots at the pace of the
-    // sensor's frames (a packet every 10 ms), from the event loop, up to packet `until`.
+    // sensor's frames (a packet every 10 ms of the real clock), from the event loop, up to packet
+    // `until`.
     void shootInRealTime(qint64 until)
     {
         m_realTime.start();
+        m_realStart = m_shooter->packetsSent();
         m_shootUntil = until;
         m_shooting.start();
     }
