@@ -72,6 +72,24 @@ private Q_SLOTS:
         program.start(QStringLiteral(VELKO_PROGRAM), QStringList());
         QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
 
+        // Something drawn first, from a row of the screen every 240 pixels: any window of the
+        // minimum height crosses one. Reading and comparing the whole screen at every try of the
+        // program's start took most of this test's processor time.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                if (program.state() != QProcess::Running)
+                    return true;
+                for (int y = 0; y < before.height(); y += 240) {
+                    const QImage row = screen->grabWindow(0, 0, y, before.width(), 1)
+                                           .toImage()
+                                           .convertToFormat(QImage::Format_RGB32);
+                    if (row != before.copy(0, y, before.width(), 1))
+                        return true;
+                }
+                return false;
+            }(),
+            120000);
+
         // At least the window's minimum size drawn, in two pictures in a row.
         QImage shot;
         int bigEnough = 0;
