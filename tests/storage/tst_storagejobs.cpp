@@ -342,8 +342,16 @@ private:
             QTest::qFail("no folder for the file system", __FILE__, __LINE__);
             return QString();
         }
+        const QString practice = largePractice();
+        if (practice.isEmpty()) {
+            QTest::qFail("no large practice to import", __FILE__, __LINE__);
+            return QString();
+        }
         QProcess child;
         child.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VELKO_LARGE_PRACTICE"), practice);
+        child.setProcessEnvironment(environment);
         child.start(QStringLiteral("unshare"),
                     {QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"),
                      QStringLiteral("mount -t tmpfs -o size=%1m tmpfs \"$0\" || exit 77; "
@@ -362,6 +370,37 @@ private:
         if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
             QTest::qFail(output.constData(), __FILE__, __LINE__);
         return QString();
+    }
+
+    // The document of a practice of 200 aimings of 2,000 samples (several megabytes), which the
+    // children on a small disk import: made once by this run and handed to each child, as its
+    // making costs more than what a child does with it.
+    QString largePractice()
+    {
+        const QString handed = qEnvironmentVariable("VELKO_LARGE_PRACTICE");
+        if (!handed.isEmpty())
+            return handed;
+        if (!m_largePractice.isEmpty())
+            return m_largePractice;
+        const QString document = freshPath(QStringLiteral("large.velko-tarno"));
+        Storage source;
+        if (!source.createConnection(freshPath(QStringLiteral("source.dat")),
+                                     QStringLiteral("large")))
+            return QString();
+        Session *session = newSession(source, QStringLiteral("Boris"), start);
+        for (int t = 0; t < 200; ++t)
+            addTrace(session, start + t * 30000, 2000, {100, 1900});
+        if (!session->write() || !source.exportSessionsNow({session}, document))
+            return QString();
+        m_largePractice = document;
+        return document;
+    }
+    // A copy of largePractice() at a fresh path, under the name given.
+    QString copyOfLargePractice(const QString &name)
+    {
+        const QString practice = largePractice();
+        const QString copy = freshPath(name);
+        return !practice.isEmpty() && QFile::copy(practice, copy) ? copy : QString();
     }
 
     // What is in the temporary folder and in the folder of the import's copies.
@@ -384,6 +423,7 @@ private:
 
     QTemporaryDir m_dir;
     QString m_madeDocument;
+    QString m_largePractice;
     QString m_tempFolder;
     int m_count = 0;
 };
@@ -2319,17 +2359,8 @@ void TestStorageJobs::importThatFillsTheDisk()
     QVERIFY(storedPractice(storage, QStringLiteral("Anna"), start - 86400000));
     const QVariantList rowsBefore = rowCounts(mainFile);
     // A practice larger than the disk.
-    const QString document = freshPath(QStringLiteral("large.velko-tarno"));
-    {
-        Storage source;
-        QVERIFY(source.createConnection(freshPath(QStringLiteral("source.dat")),
-                                        QStringLiteral("source")));
-        Session *session = newSession(source, QStringLiteral("Boris"), start);
-        for (int t = 0; t < 200; ++t)
-            addTrace(session, start + t * 30000, 2000, {100, 1900});
-        QVERIFY(session->write());
-        QVERIFY(source.exportSessionsNow({session}, document));
-    }
+    const QString document = copyOfLargePractice(QStringLiteral("large.velko-tarno"));
+    QVERIFY(!document.isEmpty());
     QVERIFY(QFileInfo(document).size() > 3 << 20);
 
     const QList<Storage::DocumentReport> reports = storage.importDocumentsNow({document});
@@ -2504,17 +2535,8 @@ void TestStorageJobs::noRoomToCopyTheDocument()
     const QString smallDisk = onASmallDisk(QStringLiteral("noRoomToCopyTheDocument"), 1);
     if (smallDisk.isEmpty())
         return;
-    const QString document = freshPath(QStringLiteral("large practice.velko-tarno"));
-    {
-        Storage source;
-        QVERIFY(source.createConnection(freshPath(QStringLiteral("source.dat")),
-                                        QStringLiteral("source")));
-        Session *session = newSession(source, QStringLiteral("Boris"), start);
-        for (int t = 0; t < 100; ++t)
-            addTrace(session, start + t * 30000, 2000, {100, 1900});
-        QVERIFY(session->write());
-        QVERIFY(source.exportSessionsNow({session}, document));
-    }
+    const QString document = copyOfLargePractice(QStringLiteral("large practice.velko-tarno"));
+    QVERIFY(!document.isEmpty());
     QVERIFY(QFileInfo(document).size() > 1 << 20);
     const QString mainFile = freshPath(QStringLiteral("main.dat"));
     Storage storage;

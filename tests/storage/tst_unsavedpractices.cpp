@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMap>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -189,6 +190,58 @@ class TestUnsavedPractices : public QObject
         m_storage->sessionList()->remove(session);
         m_storage->initSessions();
         return path;
+    }
+
+    // What leaveUnsavedPractice of a large practice (1000 aimings more) leaves, as the next start
+    // finds it: the files of the store's folder and the settings. Made once; rows that each need
+    // the same one get a copy, since making it costs more than the rest of such a row.
+    struct LeftBehind
+    {
+        QString path;
+        QString uuid;
+        QMap<QString, QByteArray> files;
+        QMap<QString, QVariant> settings;
+    };
+    std::unique_ptr<LeftBehind> m_largeLeft;
+
+    // The program's document of a large unsaved practice of Anna's at `start`, and the store with
+    // its stored part, as leaveUnsavedPractice(..., 1000) leaves them; the store is closed.
+    QString leaveLargeUnsavedPractice(QString *uuid)
+    {
+        if (!m_largeLeft) {
+            auto left = std::make_unique<LeftBehind>();
+            left->path = leaveUnsavedPractice(QStringLiteral("Anna"), start, &left->uuid, 1000);
+            if (left->path.isEmpty())
+                return QString();
+            m_unsaved.reset();
+            m_storage.reset();
+            const QDir folder(dataFolder());
+            for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
+                left->files.insert(name, fileBytes(folder.filePath(name)));
+            QSettings settings;
+            for (const QString &key : settings.allKeys())
+                left->settings.insert(key, settings.value(key));
+            m_largeLeft = std::move(left);
+        } else {
+            m_unsaved.reset();
+            m_storage.reset();
+            QDir folder(dataFolder());
+            if (!folder.removeRecursively() || !QDir().mkpath(folder.path()))
+                return QString();
+            for (auto file = m_largeLeft->files.cbegin(); file != m_largeLeft->files.cend();
+                 ++file) {
+                QFile out(folder.filePath(file.key()));
+                if (!out.open(QIODevice::WriteOnly) || out.write(file.value()) != file->size())
+                    return QString();
+            }
+            QSettings settings;
+            settings.clear();
+            for (auto entry = m_largeLeft->settings.cbegin();
+                 entry != m_largeLeft->settings.cend(); ++entry)
+                settings.setValue(entry.key(), entry.value());
+        }
+        *uuid = m_largeLeft->uuid;
+        return m_largeLeft->path;
     }
 
     // A try of the restore, to its end: it runs from the event loop.
@@ -556,7 +609,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, retry);
         QString uuid;
-        const QString document = leaveUnsavedPractice(QStringLiteral("Anna"), start, &uuid, 1000);
+        const QString document = leaveLargeUnsavedPractice(&uuid);
         QVERIFY(!document.isEmpty());
         open();
         QSqlDatabase db = QSqlDatabase::database(m_storage->connectionName(), false);
