@@ -247,11 +247,16 @@ QtObject {
                     result.push(what + " is cut off by " + describe(f) + " " + describeRect(r))
             }
         }
+        // Every pair: overlap() reckoned in place, without a rectangle made for each of them.
         for (var a = 0; a < found.length; ++a) {
+            var p = found[a]
+            var pd = p.drawn
             for (var b = a + 1; b < found.length; ++b) {
-                var p = found[a]
                 var q = found[b]
-                if (!overlap(p.drawn, q.drawn) || owns(p, q) || owns(q, p))
+                var qd = q.drawn
+                if (Math.min(pd.x + pd.w, qd.x + qd.w) - Math.max(pd.x, qd.x) <= tolerance
+                        || Math.min(pd.y + pd.h, qd.y + qd.h) - Math.max(pd.y, qd.y) <= tolerance
+                        || owns(p, q) || owns(q, p))
                     continue
                 result.push(describe(p.item) + " " + describeRect(p.drawn) + " overlaps "
                             + describe(q.item) + " " + describeRect(q.drawn))

@@ -32,18 +32,23 @@ function childrenOf(node) {
     return result
 }
 
-// Every object under root (root included) for which the predicate holds, depth first.
-function findAll(root, predicate) {
+// The objects under root (root included) for which the predicate holds, depth first; the walk
+// ends at the first one when `firstOnly`. A window's tree holds thousands of objects: the ones
+// seen are kept in a set, not a list searched at every step.
+function walkTree(root, predicate, firstOnly) {
     var found = []
-    var visited = []
+    var visited = new Set()
     var stack = root ? [root] : []
     while (stack.length > 0) {
         var node = stack.pop()
-        if (visited.indexOf(node) >= 0)
+        if (visited.has(node))
             continue
-        visited.push(node)
-        if (predicate(node))
+        visited.add(node)
+        if (predicate(node)) {
             found.push(node)
+            if (firstOnly)
+                break
+        }
         var kids = childrenOf(node)
         for (var i = kids.length - 1; i >= 0; --i)
             stack.push(kids[i])
@@ -51,8 +56,13 @@ function findAll(root, predicate) {
     return found
 }
 
+// Every object under root (root included) for which the predicate holds, depth first.
+function findAll(root, predicate) {
+    return walkTree(root, predicate, false)
+}
+
 function findFirst(root, predicate) {
-    var all = findAll(root, predicate)
+    var all = walkTree(root, predicate, true)
     return all.length > 0 ? all[0] : null
 }
 
