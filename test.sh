@@ -19,7 +19,10 @@ export LC_ALL=C.UTF-8 TZ=UTC
 # quarantine_size_mb=16: freed memory waits for reuse behind 16 MB of later frees instead of 256 MB.
 # A use after free is still caught within that reach, and the suite spends a fifth less processor
 # time: every process took fresh pages from the kernel for what the deep quarantine held back.
-export ASAN_OPTIONS="detect_leaks=1:quarantine_size_mb=16"
+# allocator_release_to_os_interval_ms=-1: the allocator keeps its free pages instead of handing
+# them back to the kernel every 5 s; each hand-back interrupts every core that runs a thread of the
+# process to flush its address cache. What the sanitizer detects is the same.
+export ASAN_OPTIONS="detect_leaks=1:quarantine_size_mb=16:allocator_release_to_os_interval_ms=-1"
 # use_tls=0: the leak check at exit suspends every thread and reads their thread-local blocks; a
 # thread that Qt or Mesa is still tearing down (a QThread's pthread goes on after wait() returns)
 # has blocks that are already freed, and the check itself crashed on them now and then ("Tracer
