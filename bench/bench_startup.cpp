@@ -131,30 +131,14 @@ int runRestores(int argc, char **argv, const QString &home, const QString &prist
         }
         // Told once the window stays as it is and the program idles: its GUI thread took less
         // than a tenth of the last 1.5 s.
-        std::vector<std::pair<double, double>> cpu{{watch.nowMs(), watch.guiThreadCpuMs()}};
-        const auto idle = [&] {
-            const double now = watch.nowMs();
-            if (now - cpu.back().first >= 20)
-                cpu.emplace_back(now, watch.guiThreadCpuMs());
-            for (auto it = cpu.rbegin(); it != cpu.rend(); ++it) {
-                if (now - it->first >= 1500)
-                    return cpu.back().second - it->second < 0.1 * (now - it->first);
-            }
-            return false;
-        };
+        GuiIdleMeter idle(watch);
         const double drawn = f.drawnMs;
         const auto &r = watch.repaints(120000, [&](const auto &so) {
             const double last = so.empty() ? drawn : so.back().ms;
-            return idle() && watch.nowMs() - last >= 1500;
+            return idle.idleFor(1500) && watch.nowMs() - last >= 1500;
         });
         const double told = r.empty() ? drawn : r.back().ms;
-        double cpuTold = cpu.back().second;
-        for (const auto &reading : cpu) {
-            if (reading.first >= told) {
-                cpuTold = reading.second;
-                break;
-            }
-        }
+        const double cpuTold = idle.cpuFrom(told);
         const QString pictures = qEnvironmentVariable("VELKO_BENCH_PICTURES");
         if (!pictures.isEmpty())
             watch.windowImage().save(

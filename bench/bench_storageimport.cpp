@@ -420,18 +420,9 @@ void importRuns(ProgramWindowWatch &watch, const WindowPlaces &places, QTextStre
         // slow to go on a busy machine has taken the document, and a Return then would count
         // the import from too late.
         for (int tries = 0; tries < 3 && watch.otherMappedTopLevel(); ++tries) {
-            std::vector<std::pair<double, double>> readings{{watch.nowMs(), watch.guiThreadCpuMs()}};
+            GuiIdleMeter idle(watch);
             watch.repaints(limitMs, [&](const auto &) {
-                if (!watch.otherMappedTopLevel())
-                    return true;
-                const double now = watch.nowMs();
-                if (now - readings.back().first >= 20)
-                    readings.emplace_back(now, watch.guiThreadCpuMs());
-                for (auto it = readings.rbegin(); it != readings.rend(); ++it) {
-                    if (now - it->first >= 1000)
-                        return readings.back().second - it->second < 0.1 * (now - it->first);
-                }
-                return false;
+                return !watch.otherMappedTopLevel() || idle.idleFor(1000);
             });
             if (watch.otherMappedTopLevel())
                 returned = watch.key(0xff0d);

@@ -565,6 +565,44 @@ private:
     uint16_t m_height = 0;
 };
 
+// Tells when the program idles: its GUI thread took less than a tenth of the processor over the
+// last span asked for, from readings of its processor time at most every 20 ms while asked.
+class GuiIdleMeter
+{
+public:
+    explicit GuiIdleMeter(const ProgramWindowWatch &watch)
+        : m_watch(watch), m_readings{{watch.nowMs(), watch.guiThreadCpuMs()}}
+    {
+    }
+
+    bool idleFor(double spanMs)
+    {
+        const double now = m_watch.nowMs();
+        if (now - m_readings.back().first >= 20)
+            m_readings.emplace_back(now, m_watch.guiThreadCpuMs());
+        for (auto it = m_readings.rbegin(); it != m_readings.rend(); ++it) {
+            if (now - it->first >= spanMs)
+                return m_readings.back().second - it->second < 0.1 * (now - it->first);
+        }
+        return false;
+    }
+
+    // The GUI thread's processor time at the first reading from `ms` on; the last reading's
+    // when none is as late.
+    double cpuFrom(double ms) const
+    {
+        for (const auto &reading : m_readings) {
+            if (reading.first >= ms)
+                return reading.second;
+        }
+        return m_readings.back().second;
+    }
+
+private:
+    const ProgramWindowWatch &m_watch;
+    std::vector<std::pair<double, double>> m_readings; // clock ms, processor ms
+};
+
 // The first repaint from `from` on that covers at least `pixels`; null when none did.
 inline const ProgramWindowWatch::Repaint *
 firstLargeRepaint(const std::vector<ProgramWindowWatch::Repaint> &repaints, double from,
