@@ -36,4 +36,10 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LP_NUM_THREADS=0
 jobs=$(nproc 2>/dev/null || echo 2)
 cd "$build"
-exec xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -j "$jobs" "$@"
+# One processor slot per core: every entry takes one, except those that mostly wait for the
+# program's real intervals (WAITS in tests/CMakeLists.txt), which run beside the rest instead of
+# holding a core idle; ctest may run twice as many entries as there are cores for them.
+printf '{"version":{"major":1,"minor":0},"local":[{"processors":[{"id":"0","slots":%d}]}]}\n' \
+    "$jobs" >processors.json
+exec xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -j "$((2 * jobs))" \
+    --resource-spec-file processors.json "$@"

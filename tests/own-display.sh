@@ -4,33 +4,32 @@
 # the whole screen) get a display each and can run beside any other test.
 # Xvfb picks a free display number itself (-displayfd), so any number of these can start at once;
 # its cookie keeps other clients off the display.
+# Runs inside own-home.sh: its files go in that run's own HOME, which goes with the run (also when
+# ctest killed it), and it starts no process that it can do without (see own-home.sh).
 set -euo pipefail
 
-# ctest ends a test at its time-out by SIGKILL to each of its processes, so no trap runs then.
-# Each run holds a lock in its folder while any of its processes lives (they inherit it); a later
-# run removes the folders whose lock nobody holds. The lock gets its name once taken.
-for old in "${TMPDIR:-/tmp}"/own-display.*/.lock; do
-    [ -e "$old" ] && flock -n "$old" true 2>/dev/null && rm -rf "${old%/.lock}" || true
-done
-dir=$(mktemp -d "${TMPDIR:-/tmp}/own-display.XXXXXX")
+dir="$HOME/display"
+mkdir -m 700 "$dir"
 xvfb=
 finish() {
     if [ -n "$xvfb" ]; then
         kill "$xvfb" 2>/dev/null || true
         wait "$xvfb" 2>/dev/null || true
     fi
-    rm -rf "$dir"
 }
 trap finish EXIT
 trap 'exit 143' TERM
 trap 'exit 130' INT
-exec 9>"$dir/.locking" && flock 9 && mv "$dir/.locking" "$dir/.lock"
 
-: >"$dir/auth"
-# 128 bits from the kernel's random source (SRANDOM), without starting a process for them.
-printf -v cookie '%08x%08x%08x%08x' "$SRANDOM" "$SRANDOM" "$SRANDOM" "$SRANDOM"
-# The server takes every cookie of its file, whatever display the entry names.
-xauth -q -f "$dir/auth" add :0 MIT-MAGIC-COOKIE-1 "$cookie"
+# 128 bits from the kernel's random source (SRANDOM), as one entry of an authority file for any
+# display (family FamilyWild, no address, no display number; the lengths 16-bit big-endian): the
+# server takes every cookie of its file, and the clients find it whatever the display's number.
+printf -v hex '%08x%08x%08x%08x' "$SRANDOM" "$SRANDOM" "$SRANDOM" "$SRANDOM"
+cookie=
+for ((i = 0; i < 32; i += 2)); do
+    cookie+="\\x${hex:i:2}"
+done
+printf '\xff\xff\x00\x00\x00\x00\x00\x12MIT-MAGIC-COOKIE-1\x00\x10'"$cookie" >"$dir/auth"
 mkfifo "$dir/display"
 # Without OpenGL on the server when the entry draws without it: loading Mesa's driver for GLX
 # took about half of the server's start.
@@ -46,7 +45,6 @@ if [ -z "$number" ]; then
     cat "$dir/xvfb.log" >&2
     exit 1
 fi
-xauth -q -f "$dir/auth" add ":$number" MIT-MAGIC-COOKIE-1 "$cookie"
 
 status=0
 DISPLAY=":$number" XAUTHORITY="$dir/auth" "$@" || status=$?

@@ -7,6 +7,8 @@
 # and Qt compile (shaders, and QML read from files), each checked against its source before use.
 # Compiling the same shaders anew in every Qt Quick test cost the suite about a tenth of its
 # processor time. Mesa and Qt replace a cached file whole, so runs side by side can share it.
+# Every process started here costs a test run tens of milliseconds of processor time on a busy
+# machine, and the suite starts this for each of its entries: the folders come from one mkdir.
 set -uo pipefail
 
 # ctest ends a test at its time-out by SIGKILL to each of its processes, so no trap runs then.
@@ -15,14 +17,26 @@ set -uo pipefail
 for old in "$HOME"/run.*/.lock; do
     [ -e "$old" ] && flock -n "$old" true 2>/dev/null && rm -rf "${old%/.lock}" || true
 done
-own=$(mktemp -d "$HOME/run.XXXXXX") || exit 1
+# A name that no live run has (the process number is its own while it lives), nor, but by a
+# chance of one in four billion, a folder that a killed run left.
+own="$HOME/run.$$.$SRANDOM"
+folders=("$own" "$own/.config" "$own/.local" "$own/.local/share" "$own/runtime")
+if [ -n "${VELKO_TEST_CACHE:-}" ]; then
+    cache=$VELKO_TEST_CACHE
+    # Made once, by whichever of the runs side by side comes first.
+    [ -d "$cache" ] || mkdir -p "$cache" || exit 1
+else
+    cache=$own/.cache
+    folders+=("$cache")
+fi
+if [ -e "$own" ] || ! mkdir -m 700 "${folders[@]}"; then
+    echo "own-home.sh: cannot make $own" >&2
+    exit 1
+fi
 trap 'rm -rf "$own"' EXIT
 exec 8>"$own/.locking" && flock 8 && mv "$own/.locking" "$own/.lock" || exit 1
 trap 'exit 143' TERM
 trap 'exit 130' INT
-cache=${VELKO_TEST_CACHE:-$own/.cache}
-mkdir -p "$own/.config" "$own/.local/share" "$cache" "$own/runtime"
-chmod 700 "$own/runtime"
 
 status=0
 HOME="$own" XDG_CONFIG_HOME="$own/.config" XDG_DATA_HOME="$own/.local/share" \
