@@ -22,13 +22,19 @@ export LC_ALL=C.UTF-8 TZ=UTC
 # allocator_release_to_os_interval_ms=-1: the allocator keeps its free pages instead of handing
 # them back to the kernel every 5 s; each hand-back interrupts every core that runs a thread of the
 # process to flush its address cache. What the sanitizer detects is the same.
-export ASAN_OPTIONS="detect_leaks=1:quarantine_size_mb=16:allocator_release_to_os_interval_ms=-1"
-# use_tls=0: the leak check at exit suspends every thread and reads their thread-local blocks; a
-# thread that Qt or Mesa is still tearing down (a QThread's pthread goes on after wait() returns)
-# has blocks that are already freed, and the check itself crashed on them now and then ("Tracer
-# caught signal 11") on a busy machine. Not reading them can only report more, never hide a leak:
-# the few system allocations kept only in thread-local storage are suppressed by name.
-export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0:use_tls=0"
+# intercept_tls_get_addr=0: the leak check does not walk the sanitizer's own records of the
+# threads' dynamic thread-local blocks: those of a thread still ending at exit were already gone,
+# and the check crashed on them now and then ("Tracer caught signal 11", once in 20 runs of
+# tst_qml_targetview; none in 80 without). The blocks are the loader's allocations, which the
+# check takes as reachable (below), so what they point to still counts as reachable.
+export ASAN_OPTIONS="detect_leaks=1:quarantine_size_mb=16:allocator_release_to_os_interval_ms=-1:intercept_tls_get_addr=0"
+# The leak check reads the threads' thread-local storage and takes what the dynamic loader itself
+# allocates (its records of the libraries it loads) as reachable, its defaults: a leak in a
+# static constructor is still reported, since the constructor, not the loader, allocates it. So
+# most tests end without a leak to suppress, and the check names no function: naming one reads
+# the debugging information of every library in the process first, a fifth of a short test's
+# processor time.
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # Mesa's software rasterizer draws on the thread that asks instead of handing each frame to a
 # thread per core: the tests already keep every core busy side by side, and the hand-offs cost

@@ -38,7 +38,11 @@ exec 8>"$own/.locking" && flock 8 && mv "$own/.locking" "$own/.lock" || exit 1
 trap 'exit 143' TERM
 trap 'exit 130' INT
 
+# No session bus, as on a machine without one, whatever bus the caller's session has: an entry that
+# needs one starts its own (dbus-run-session). An address where none listens, so that the D-Bus
+# library fails at once (looking for a bus to launch left a block of its own unfreed).
 status=0
 HOME="$own" XDG_CONFIG_HOME="$own/.config" XDG_DATA_HOME="$own/.local/share" \
-    XDG_CACHE_HOME="$cache" XDG_RUNTIME_DIR="$own/runtime" "$@" || status=$?
+    XDG_CACHE_HOME="$cache" XDG_RUNTIME_DIR="$own/runtime" \
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$own/runtime/no-bus" "$@" || status=$?
 exit "$status"

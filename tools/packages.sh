@@ -25,9 +25,6 @@ VELKO_TEST_PACKAGES=(
     xvfb xauth libgl1-mesa-dri
     dbus-daemon
     umockdev libumockdev-dev libumockdev0
-    # The leak check names the dynamic loader's own allocations by function (tests/lsan.supp):
-    # the loader carries no symbols of its own.
-    libc6-dbg
 )
 
 ensure_packages() {
