@@ -29,11 +29,13 @@ else
     cache=$own/.cache
     folders+=("$cache")
 fi
-if [ -e "$own" ] || ! mkdir -m 700 "${folders[@]}"; then
-    echo "own-home.sh: cannot make $own" >&2
+if [ -e "$own" ]; then
+    echo "own-home.sh: $own is taken" >&2
     exit 1
 fi
+# Set before the folders are made, so that what a failed mkdir made goes too.
 trap 'rm -rf "$own"' EXIT
+mkdir -m 700 "${folders[@]}" || exit 1
 exec 8>"$own/.locking" && flock 8 && mv "$own/.locking" "$own/.lock" || exit 1
 trap 'exit 143' TERM
 trap 'exit 130' INT

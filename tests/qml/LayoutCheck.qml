@@ -154,9 +154,15 @@ QtObject {
                 && inner.y + inner.h <= outer.y + outer.h + tolerance
     }
 
+    // Reckoned in place, without a rectangle made: the layout check asks it for every pair of
+    // shown items.
     function overlap(a, b) {
-        var r = intersect(a, b)
-        return r.w > tolerance && r.h > tolerance
+        if (!a || !b) {
+            var r = intersect(a, b)
+            return r.w > tolerance && r.h > tolerance
+        }
+        return Math.min(a.x + a.w, b.x + b.w) - Math.max(a.x, b.x) > tolerance
+                && Math.min(a.y + a.h, b.y + b.h) - Math.max(a.y, b.y) > tolerance
     }
 
     function describe(item) {
@@ -247,16 +253,11 @@ QtObject {
                     result.push(what + " is cut off by " + describe(f) + " " + describeRect(r))
             }
         }
-        // Every pair: overlap() reckoned in place, without a rectangle made for each of them.
         for (var a = 0; a < found.length; ++a) {
             var p = found[a]
-            var pd = p.drawn
             for (var b = a + 1; b < found.length; ++b) {
                 var q = found[b]
-                var qd = q.drawn
-                if (Math.min(pd.x + pd.w, qd.x + qd.w) - Math.max(pd.x, qd.x) <= tolerance
-                        || Math.min(pd.y + pd.h, qd.y + qd.h) - Math.max(pd.y, qd.y) <= tolerance
-                        || owns(p, q) || owns(q, p))
+                if (!overlap(p.drawn, q.drawn) || owns(p, q) || owns(q, p))
                     continue
                 result.push(describe(p.item) + " " + describeRect(p.drawn) + " overlaps "
                             + describe(q.item) + " " + describeRect(q.drawn))
