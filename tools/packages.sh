@@ -21,6 +21,8 @@ VELKO_BUILD_PACKAGES=(
 )
 
 VELKO_TEST_PACKAGES=(
+    # The tests remove the offscreen platform's screens through Qt's platform interface.
+    qtbase5-private-dev
     qml-module-qttest qtdeclarative5-dev-tools
     xvfb xauth libgl1-mesa-dri
     dbus-daemon

@@ -14,6 +14,7 @@
 #include <QQmlEngine>
 #include <QQmlIncubationController>
 #include <QQuickStyle>
+#include <QQuickView>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QStandardPaths>
@@ -98,8 +99,19 @@ public Q_SLOTS:
         engine->rootContext()->setContextProperty(QStringLiteral("testHook"), m_hook.data());
         engine->addImageProvider(QStringLiteral("default"), new DefaultImageProvider);
         m_hook->resetLanguage();
-        // The test run ends with Qt.quit(); the engine is destroyed soon after.
-        connect(engine, &QQmlEngine::quit, engine, [engine] { IncubationDrain::finish(engine); });
+        // The test run ends with Qt.quit(); the engine is destroyed soon after, with the view.
+        // Events handled after the quit may start more creations, so the view's end drains again:
+        // what the engine still creates when it goes, Qt never frees.
+        connect(engine, &QQmlEngine::quit, engine, [engine] {
+            IncubationDrain::finish(engine);
+            const QWindowList windows = QGuiApplication::topLevelWindows();
+            for (QWindow *window : windows) {
+                auto *view = qobject_cast<QQuickView *>(window);
+                if (view && view->engine() == engine)
+                    connect(view, &QObject::destroyed, engine,
+                            [engine] { IncubationDrain::finish(engine); });
+            }
+        });
     }
 
     void cleanupTestCase()
