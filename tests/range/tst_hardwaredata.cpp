@@ -293,16 +293,32 @@ private Q_SLOTS:
     // session's bounds, which the import takes (see tst_storagejobs; the traces' bound is in
     // tst_sensorfaults). Filled to just below a bound, the practice records up to it and no
     // further: past the samples' bound the aiming ends (so that the range writes it) and nothing
-    // more is recorded, and the log says so once; past the shots' bound a trigger records none.
+    // more is recorded, and the log says so once; past the shots' bound a trigger records none,
+    // heard with the target in view or lost for a moment. The bound holds whether the aiming
+    // that reaches it is the first one recorded or a later one, after the samples of the aimings
+    // before it.
     void practiceIsBounded_data()
     {
         QTest::addColumn<QString>("bound");
-        QTest::newRow("samples") << "samples";
-        QTest::newRow("shots") << "shots";
+        QTest::addColumn<int>("room");
+        QTest::addColumn<int>("firstAiming");
+        QTest::addColumn<int>("traces");
+        QTest::addColumn<int>("aimingsEnded");
+        QTest::addColumn<int>("shotsTaken");
+        QTest::newRow("samples, reached in the first aiming")
+            << "samples" << 50 << 50 << 1 << 1 << 0;
+        QTest::newRow("samples, reached in a later aiming")
+            << "samples" << 150 << 100 << 2 << 2 << 2;
+        QTest::newRow("shots") << "shots" << 1 << 100 << 2 << 1 << 1;
     }
     void practiceIsBounded()
     {
         QFETCH(QString, bound);
+        QFETCH(int, room);
+        QFETCH(int, firstAiming);
+        QFETCH(int, traces);
+        QFETCH(int, aimingsEnded);
+        QFETCH(int, shotsTaken);
         Rig rig;
         rig.hardware.set_maxShotsPerAiming(0);
         Session *session = rig.session();
@@ -316,11 +332,11 @@ private Q_SLOTS:
         };
         const QString samplesBound = QStringLiteral("samples");
         if (bound == samplesBound) {
-            for (int left = Session::maxSamples - 50; left > 0; left -= Trace::maxSamples)
+            for (int left = Session::maxSamples - room; left > 0; left -= Trace::maxSamples)
                 closedTrace(qMin(left, Trace::maxSamples));
         } else {
             Trace *trace = closedTrace(Session::maxShots);
-            for (int i = 0; i < Session::maxShots - 1; ++i)
+            for (int i = 0; i < Session::maxShots - room; ++i)
                 QVERIFY(trace->appendShot(0, i, false, recordbuilder::notANumber));
         }
         const int tracesBefore = rig.traces();
@@ -337,27 +353,26 @@ private Q_SLOTS:
         QSignalSpy shots(&rig.hardware, &HardwareData::shot);
 
         // An aiming of 100 samples with a shot, then another after the target was lost for
-        // longer than the grace time.
+        // longer than the grace time, with a shot heard while the target is lost for a moment
+        // and one with the target in view.
         rig.aim(100, true);
-        const int firstAiming = samplesNow() - samplesBefore;
+        QCOMPARE(samplesNow() - samplesBefore, firstAiming);
         for (int i = 0; i < 20; ++i)
             rig.feed(rig.clock.next(false));
         rig.aim(30);
+        rig.feed(rig.clock.next(false, 100));
         rig.aim(30, true);
 
+        QCOMPARE(rig.traces(), tracesBefore + traces);
+        QCOMPARE(ended.size(), aimingsEnded);
+        QCOMPARE(shots.size(), shotsTaken);
+        QCOMPARE(rig.shots(), shotsBefore + shotsTaken);
         if (bound == samplesBound) {
-            QCOMPARE(firstAiming, 50);
             QCOMPARE(samplesNow(), Session::maxSamples);
-            QCOMPARE(rig.traces(), tracesBefore + 1);
-            QVERIFY(session->segmentList()->at(tracesBefore)->readOnly());
-            QCOMPARE(ended.size(), 1);
-            QCOMPARE(shots.size(), 0);
+            QVERIFY(rig.trace()->readOnly());
         } else {
             QCOMPARE(rig.shots(), Session::maxShots);
-            QCOMPARE(shots.size(), 1);
-            QCOMPARE(rig.traces(), tracesBefore + 2);
         }
-        QCOMPARE(rig.shots(), shotsBefore + shots.size());
         QCOMPARE(log.linesWith(samplesBound).size(), bound == samplesBound ? 1 : 0);
     }
 

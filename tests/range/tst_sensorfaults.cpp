@@ -240,10 +240,11 @@ private Q_SLOTS:
         QCOMPARE(rig.hardware.findChildren<CalibrationAiming *>().size(), kept);
     }
 
-    // A shift flag that flaps opens a trace at each rise until the session holds its limit of
-    // traces; past it a shift opens none, the aim goes on in the open trace, a new aiming after
-    // the target was lost opens none either and records nothing, and the log says so once. A new
-    // session starts afresh, and says so again when it reaches the limit too.
+    // A shift flag that flaps opens a trace at each rise until the session holds as many traces
+    // as a session document may (the import refuses a practice of more); past it a shift opens
+    // none, the aim goes on in the open trace, a new aiming after the target was lost opens none
+    // either and records nothing, and the log says so once. A new session starts afresh, and
+    // says so again when it reaches the limit too.
     void tracesOfASessionAreBounded()
     {
         Rig rig;
@@ -254,12 +255,13 @@ private Q_SLOTS:
             s.targetShifted = on;
             return s;
         };
-        const int limit = HardwareData::sessionTraceLimit;
+        const int limit = Session::maxTraces;
         rig.aim(1);
-        while (rig.traces() < limit) {
+        for (int traces = 1; traces < limit && rig.traces() == traces; ++traces) {
             rig.feed(flagged(true));
             rig.feed(flagged(false));
         }
+        QCOMPARE(rig.traces(), limit);
         QCOMPARE(shifts.size(), limit - 1);
         Trace *last = rig.trace();
         QCOMPARE(last->count(), 2);
@@ -294,7 +296,8 @@ private Q_SLOTS:
         QCOMPARE(next.session->segmentList()->count(), 2);
         QCOMPARE(shifts.size(), limit + 1);
         QCOMPARE(log.linesWith(QStringLiteral("traces")).size(), 1);
-        while (next.session->segmentList()->count() < limit) {
+        for (int traces = 2; traces < limit && next.session->segmentList()->count() == traces;
+             ++traces) {
             rig.feed(flagged(false));
             rig.feed(flagged(true));
         }
