@@ -23,6 +23,6 @@ T.BusyIndicator {
         // nor notifies its running flag inside a behaviour, so the visibility could not follow it.
         visible: control.running || opacity > 0
         opacity: control.running ? 1 : 0
-        Behavior on opacity { NumberAnimation { id: animator; duration: 250 } }
+        Behavior on opacity { NumberAnimation { id: animator; objectName: "fade"; duration: 250 } }
     }
 }

@@ -275,24 +275,49 @@ TestCase {
         compare(frame.border.width, data.width)
     }
 
+    // Stopped, the spinner fades out over 250 ms and stays shown until the fade has ended; run
+    // again, it shows at once and fades in. Read from the fade itself and from every value the
+    // spinner's opacity took (each frame of the fade sets one), not from a poll, which a busy
+    // machine may let fall before or after the fade.
     function test_busyIndicatorFadesOut() {
         var busy = createTemporaryObject(busyIndicator, testCase, { running: true })
         var spinner = busy.contentItem
+        var fade = findChild(spinner, "fade")
+        verify(fade, "the spinner's opacity has a fade")
+        compare(fade.duration, 250)
         compare(spinner.visible, true)
         compare(spinner.opacity, 1)
 
+        var taken = []
+        var hiddenAt = []
+        function opacityTaken() { taken.push(spinner.opacity) }
+        function visibilityTaken() {
+            if (!spinner.visible)
+                hiddenAt.push(spinner.opacity)
+        }
+        spinner.opacityChanged.connect(opacityTaken)
+        spinner.visibleChanged.connect(visibilityTaken)
         busy.running = false
+        // A fade, not a jump: the spinner is as it was while the fade begins.
+        compare(fade.running, true)
+        compare(spinner.opacity, 1)
         compare(spinner.visible, true)
-        // Still shown, partly transparent, while it fades...
-        tryVerify(function() { return spinner.opacity > 0 && spinner.opacity < 1 }, 1000)
-        compare(spinner.visible, true)
-        // ...and gone once the fade has ended.
-        tryCompare(spinner, "visible", false, 1000)
+        tryCompare(fade, "running", false, 5000)
+        spinner.opacityChanged.disconnect(opacityTaken)
+        spinner.visibleChanged.disconnect(visibilityTaken)
+        // Down to invisible, never back up on the way, and hidden only at its end.
         compare(spinner.opacity, 0)
+        compare(spinner.visible, false)
+        compare(taken[taken.length - 1], 0)
+        for (var i = 1; i < taken.length; ++i)
+            verify(taken[i] < taken[i - 1], "the opacity went " + taken.join(", "))
+        compare(hiddenAt, [0])
 
         busy.running = true
         compare(spinner.visible, true)
-        tryCompare(spinner, "opacity", 1, 1000)
+        compare(fade.running, true)
+        tryCompare(spinner, "opacity", 1, 5000)
+        compare(spinner.visible, true)
     }
 
     function test_delayButtonLabel_data() {
