@@ -304,6 +304,18 @@ Item {
             return folder
         }
 
+        // Leaves the file dialog opened by this button in `folder`, as the user may have left it.
+        function leaveDialogIn(buttonName, dialogName, folder) {
+            click(buttonName)
+            tryVerify(function() { return testHook.fileDialogState().shown }, 5000,
+                      "the file dialog shows")
+            verify(testHook.typeInFileDialog(folder, Qt.Key_Return))
+            tryVerify(function() { return testHook.fileDialogState().folder === folder },
+                      5000, "the dialog went to " + folder)
+            verify(testHook.typeInFileDialog("", Qt.Key_Escape))
+            tryCompare(find(dialogName, page()), "visible", false)
+        }
+
         // Both dialogs open in the user's documents (the home folder where there is no such
         // folder), then where the last document went, also on a new visit to the catalogue and
         // after a dialog was left elsewhere; a remembered folder that is gone gives way to the
@@ -343,17 +355,12 @@ Item {
                     verify(testHook.removeFolder(exported))
             }
             var expected = { documents: documents, home: home, exported: exported }[data.expect]
+            // The dialog was last left in another folder (the root, which no row expects): told
+            // of a folder that is not there, a dialog stays where it was, which is no answer.
+            leaveDialogIn("importButton", "importDialog", "/")
             compare(shownFolder("importButton", "importDialog"), expected)
             compare(shownFolder("exportButton", "exportDialog"), expected)
-            // Left in another folder (the root, which no row expects), the dialog opens where it
-            // should again.
-            click("importButton")
-            tryVerify(function() { return testHook.fileDialogState().shown })
-            verify(testHook.typeInFileDialog("/", Qt.Key_Return))
-            tryVerify(function() { return testHook.fileDialogState().folder === "/" },
-                      5000, "the dialog went to the root folder")
-            verify(testHook.typeInFileDialog("", Qt.Key_Escape))
-            tryCompare(find("importDialog", page()), "visible", false)
+            leaveDialogIn("importButton", "importDialog", "/")
             compare(shownFolder("importButton", "importDialog"), expected)
 
             click("backButton")
