@@ -5,8 +5,9 @@ import Velko 1.0
 import "TestUtil.js" as Util
 
 // Where the shot list of a range stands in the program's window after the window changes around
-// it: a new session or a new shot, a new window size, maximising and restoring, the preferences
-// and back, a larger font and another language there, ranges opened and closed. After each, the
+// it: a new session or a new shot (also one that another range records in the practice this
+// range shows), a new window size, maximising and restoring, the preferences and back, a larger
+// font and another language there, ranges opened and closed. After each, the
 // current shot's row (between two shots of a practice, the newest shot's) is whole in view, with
 // its serie's whole block where that fits, else the tail of the block from that row on (or that
 // row at the top where even the tail does not fit); no row is cut at the view's top, and the
@@ -35,6 +36,8 @@ Item {
 
         property var defaultFont
         property string address: ""
+        // The range whose shot list is looked at.
+        property int watched: 0
 
         function initTestCase() {
             tryCompare(app.storage, "state", 1)
@@ -55,6 +58,7 @@ Item {
             app.style.font = defaultFont
             testHook.resetLanguage()
             address = ""
+            watched = 0
         }
 
         function cleanupTestCase() {
@@ -69,14 +73,14 @@ Item {
             return button
         }
 
-        // The first range's shot list, once its page shows it.
+        // The shot list of the range looked at, once its page shows it.
         function shotList() {
             var list = null
             tryVerify(function() {
-                var pane = rig.pane(0)
+                var pane = rig.pane(watched)
                 list = pane && pane.page ? Util.findByName(pane.page, "shotList") : null
                 return !!list && list.visible && list.height > 0
-            }, 5000, "the first range shows its shot list")
+            }, 5000, "range " + (watched + 1) + " shows its shot list")
             return list
         }
 
@@ -154,6 +158,17 @@ Item {
                 return
             case "aim":
                 aimAgain()
+                return
+            case "open the practice in range 2":
+                // From the catalogue, where the practice that the first range records is the
+                // only one.
+                rig.reach("session", 1)
+                compare(rig.range(1).session, rig.range(0).session)
+                return
+            case "end":
+                keyClick(Qt.Key_End)
+                var shots = app.keysRange.session.shots
+                compare(app.keysRange.selectedShot, shots.get(shots.count - 1))
                 return
             case "new range":
                 var ranges = app.ranges.count
@@ -421,6 +436,12 @@ Item {
                 { part: "live", tag: "live, 2 x 2", ranges: 4, shots: 31,
                   steps: ["shot", "shot", "maximise", "window 1280 x 1024", "restore", "window 1024 x 768",
                           "preferences", "language de", "font 14", "shooting", "maximise", "restore"] },
+                // The second range shows the practice that the first one records, at its newest
+                // shot, with the tail of that shot's serie down to the session's sums: the shots
+                // that come join the serie below the shot, whose row stays the current one.
+                { part: "live", tag: "live, the practice shown in another range", ranges: 2, shots: 18,
+                  prepare: ["open the practice in range 2", "click range 2", "end"], watched: 1,
+                  steps: ["shot", "shot"], picture: ["shot", "practice_shown_in_another_range"] },
                 // Between two shots: the shooter aims again ("aim") when the window changes, and no
                 // shot is selected until the next one.
                 { part: "between shots", tag: "live, one range", ranges: 1, shots: 28,
@@ -457,6 +478,9 @@ Item {
             } else {
                 practise(data.shots)
             }
+            for (var p = 0; data.prepare && p < data.prepare.length; ++p)
+                step(data.prepare[p])
+            watched = data.watched || 0
             var problems = placementProblems("at the start")
             for (var s = 0; s < data.steps.length; ++s) {
                 var steps = data.steps.slice(0, s + 1).join(", ")
