@@ -11,9 +11,8 @@
 // And the start with a practice of 10,000 aimings to restore: a session document of the
 // program's own ("Unsaved practice …", remembered in the settings as the program remembers the
 // practices that the database refused at quit) beside an empty store. From the start until the
-// window is mapped and first drawn, and until the restore is told (the window's last repaint
-// before it stays still for 1.5 s with the program idle), beside the GUI thread's processor time
-// until then; the document must be gone afterwards (restored).
+// window is mapped and first drawn, and until the window shows the restore's message, beside the
+// GUI thread's processor time until then; the document must be gone by then (restored).
 //
 //   bench_startup [starts, default 5] [seconds idle, default 5]
 //
@@ -43,6 +42,9 @@ namespace {
 const QString windowOption = QStringLiteral("--window");
 const QString prepareRestoreOption = QStringLiteral("--prepare-restore");
 const QString restoreOption = QStringLiteral("--restore");
+// How long a start may take to show the restore: at a load of a dozen times the cores a practice
+// of 10,000 aimings took two minutes.
+constexpr int restoreLimitMs = 600000;
 
 QString dataFolder(const QString &home)
 {
@@ -91,7 +93,7 @@ int prepareRestore(int argc, char **argv, const QString &home, int aimings)
 // On an X server of its own: the program started `starts` times over the home that
 // prepareRestore made (its document and settings put back from `pristine` before each start).
 // `program` is the program to start (another build's, to set the two side by side). Prints
-// "restore <mapped ms> <drawn ms> <told ms> <GUI thread's processor ms until told>
+// "restore <mapped ms> <drawn ms> <message shown ms> <GUI thread's processor ms until then>
 // <1 when the document went>" per start.
 int runRestores(int argc, char **argv, const QString &home, const QString &pristine, int starts,
                 const QString &program)
@@ -129,21 +131,43 @@ int runRestores(int argc, char **argv, const QString &home, const QString &prist
             out << "error " << f.error << Qt::endl;
             continue;
         }
-        // Told once the window stays as it is and the program idles: its GUI thread took less
-        // than a tenth of the last 1.5 s.
-        GuiIdleMeter idle(watch);
-        const double drawn = f.drawnMs;
-        const auto &r = watch.repaints(120000, [&](const auto &so) {
-            const double last = so.empty() ? drawn : so.back().ms;
-            return idle.idleFor(1500) && watch.nowMs() - last >= 1500;
+        // Told once the window shows the message: the document is gone (every practice in it
+        // stored), and the window was drawn anew over most of it since the document was last
+        // seen there (the message is modal and dims the window). Not a window that stays still:
+        // on a busy machine the window's thread waits for a processor for seconds at a time,
+        // which looks the same from outside. The bound is for a restore that never comes.
+        double seen = f.drawnMs;
+        double told = -1;
+        std::vector<std::pair<double, double>> cpu; // clock ms, the GUI thread's processor ms
+        watch.repaints(restoreLimitMs, [&](const std::vector<ProgramWindowWatch::Repaint> &so) {
+            const double now = watch.nowMs();
+            if (cpu.empty() || now - cpu.back().first >= 20)
+                cpu.emplace_back(now, watch.guiThreadCpuMs());
+            if (QFile::exists(document)) {
+                seen = now;
+                return false;
+            }
+            if (const auto *message = firstLargeRepaint(so, seen, watch.largeRepaint()))
+                told = message->ms;
+            return told >= 0;
         });
-        const double told = r.empty() ? drawn : r.back().ms;
-        const double cpuTold = idle.cpuFrom(told);
+        double cpuTold = cpu.empty() ? -1 : cpu.back().second;
+        for (const auto &reading : cpu) {
+            if (reading.first >= told) {
+                cpuTold = reading.second;
+                break;
+            }
+        }
         const QString pictures = qEnvironmentVariable("VELKO_BENCH_PICTURES");
         if (!pictures.isEmpty())
             watch.windowImage().save(
                 QDir(pictures).filePath(QStringLiteral("restored-%1.png").arg(i)));
         watch.stop();
+        if (told < 0) {
+            out << "error the window showed no restore within " << restoreLimitMs / 1000 << " s"
+                << Qt::endl;
+            continue;
+        }
         out << "restore " << f.mappedMs << ' ' << f.drawnMs << ' ' << told << ' ' << cpuTold << ' '
             << int(!QFile::exists(document)) << Qt::endl;
     }
@@ -260,7 +284,7 @@ int main(int argc, char **argv)
                          QStringLiteral("-screen 0 1280x1024x24 -br -nolisten tcp"),
                          QCoreApplication::applicationFilePath(), restoreOption, home, pristine,
                          QString::number(starts)});
-            if (!child.waitForFinished(starts * 300000)) {
+            if (!child.waitForFinished(starts * (restoreLimitMs + 120000))) {
                 child.kill();
                 child.waitForFinished();
             }
@@ -295,8 +319,7 @@ int main(int argc, char **argv)
                             median(mapped), QStringLiteral("ms"));
                 printFigure(what + QStringLiteral(": window first drawn after the start"),
                             median(drawn), QStringLiteral("ms"));
-                printFigure(what + QStringLiteral(": the restore told (the last repaint) after "
-                                                  "the start"),
+                printFigure(what + QStringLiteral(": the restore's message shown after the start"),
                             median(told), QStringLiteral("ms"));
                 printFigure(what + QStringLiteral(": the program's GUI thread's processor time "
                                                   "until then"),
