@@ -246,11 +246,17 @@ ApplicationWindow {
         id: jobProgressPopup
         objectName: "jobProgressPopup"
 
+        // A long path wraps within the window, with a margin around the pop-up.
+        property int maximumLabelWidth: parent ? parent.width - 2 * padding
+                                                 - 2 * app.style.largeSpacing : 0
+
         visible: app.storage ? app.storage.jobInProgress : false
         modal: true
         closePolicy: Popup.CloseOnEscape
         focus: true
         padding: app.style.largeSpacing
+        // The width of each job's text anew (see the message pop-up below).
+        width: implicitWidth
         x: parent ? (parent.width - width) * 0.5 : 0
         y: parent ? (parent.height - height) * 0.5 : 0
 
@@ -266,6 +272,9 @@ ApplicationWindow {
             Label {
                 objectName: "jobLabel"
                 Layout.minimumWidth: 15 * app.style.gridUnit
+                Layout.maximumWidth: jobProgressPopup.maximumLabelWidth
+                // Between words, and inside a path longer than a line: the path shows whole.
+                wrapMode: Text.Wrap
                 // The path is the user's own.
                 textFormat: Text.PlainText
                 text: {
@@ -383,6 +392,9 @@ ApplicationWindow {
         modal: true
         focus: true
         padding: app.style.largeSpacing
+        // Bound, it takes the width of each message anew: left to itself, the pop-up kept the
+        // width of an earlier message.
+        width: implicitWidth
         x: parent ? (parent.width - width) * 0.5 : 0
         y: parent ? (parent.height - height) * 0.5 : 0
 
@@ -394,7 +406,8 @@ ApplicationWindow {
                 objectName: "jobConfirmLabel"
                 Layout.minimumWidth: 15 * app.style.gridUnit
                 Layout.maximumWidth: jobConfirmPopup.maximumLabelWidth
-                wrapMode: Text.WordWrap
+                // Between words, and inside a path longer than a line.
+                wrapMode: Text.Wrap
                 // The store's messages name the user's files.
                 textFormat: Text.PlainText
             }

@@ -310,6 +310,9 @@ public:
     // Starting a job; false (and nothing started) while another kind of job runs.
     bool deleteSessions(QList<Session *> sessions, QList<Shooter *> shooters);
     bool exportSessions(QList<Session *> sessions, const QUrl &url);
+    // For tests: while held, a job that shows its document (an export, an import) waits after
+    // the step that showed it, and goes on when let go.
+    void setJobHeld(bool held);
     // One tick of the job timer. Public so that a benchmark can run the steps back to back.
     void _jobTimer();
     // Runs the current export or import stage once; true when the job goes on.

@@ -42,6 +42,11 @@ bool Storage::importDocuments(const QStringList &paths, ImportLog log, QObject *
     return m_job->importInBackground(paths, log, receiver, finished);
 }
 
+void Storage::setJobHeld(bool held)
+{
+    m_job->setHeld(held);
+}
+
 void Storage::_jobTimer()
 {
     m_job->tick();

@@ -337,8 +337,17 @@ bool StorageJob::enqueue(const QUrl &url)
     return true;
 }
 
+void StorageJob::setHeld(bool held)
+{
+    m_held = held;
+    if (!held && running())
+        m_timer.start();
+}
+
 void StorageJob::tick()
 {
+    if (m_held && !m_path.isEmpty())
+        return;
     m_store.listSessionsNow();
     switch (m_kind) {
     case Kind::None:

@@ -80,6 +80,9 @@ public:
 
     // One tick of the timer.
     void tick();
+    // For tests: while held, a job that shows its document waits after the step that showed
+    // it, and goes on when let go.
+    void setHeld(bool held);
     // Runs the current export or import stage once; true when the job goes on.
     bool doStage();
     // The end of every job, normal or cancelled: the summary, then everything back to rest.
@@ -157,6 +160,7 @@ private:
     QQmlObjectListModel<Session> *m_sessionList = nullptr;
     QQmlObjectListModel<Shooter> *m_shooterList = nullptr;
     QTimer m_timer;
+    bool m_held = false;
 
     Kind m_kind = Kind::None;
     bool m_shown = true;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -286,11 +287,23 @@ void UnsavedPractices::dismissMessage()
     set_message(QString());
 }
 
-void UnsavedPractices::tell(const QString &path, const QString &text, bool problem)
+void UnsavedPractices::tell(const QString &path, const QString &fact, const QString &text,
+                            bool problem)
 {
-    if (m_told.value(path) == text)
+    const QString language = QLocale().name();
+    auto told = m_told.find(path);
+    if (told != m_told.end() && told->text == text)
         return;
-    m_told.insert(path, text);
+    if (told != m_told.end() && told->fact == fact && told->language != language) {
+        // The same news in another language is no news: the user has read it, or reads it
+        // still, and then in the new language.
+        told->text = text;
+        told->language = language;
+        if (!message().isEmpty())
+            m_toldNow.append(text);
+        return;
+    }
+    m_told.insert(path, {fact, text, language});
     m_toldNow.append(text);
     if (problem)
         emit warning(text);
@@ -320,32 +333,40 @@ void UnsavedPractices::restore()
     QStringList changed;
     const QStringList documents = ownDocuments(changed);
     const QStringList unknown = unknownDocuments(documents + changed);
+    // What was told of a file that is gone is forgotten: one there again is news.
+    for (auto told = m_told.begin(); told != m_told.end();) {
+        if (documents.contains(told.key()) || changed.contains(told.key()) ||
+            unknown.contains(told.key()))
+            ++told;
+        else
+            told = m_told.erase(told);
+    }
     if (documents.isEmpty() && unknown.isEmpty() && changed.isEmpty())
         return;
     m_toldNow.clear();
 
     for (const QString &path : unknown) {
         const QFileInfo info(path);
-        tell(path,
+        tell(path, QStringLiteral("unknown"),
              joinSentences(
                  {tr("%1 in %2 was not written by this version of the program and is "
                      "not restored by itself.")
                       .arg(FileNameText::quoted(info.fileName()),
                            FileNameText::quoted(QDir::toNativeSeparators(info.absolutePath()))),
                   tr("If it holds practices that are missing, import it from "
-                     "\"Open recent sessions\".")}),
+                     "“Open recent sessions”.")}),
              true);
     }
     for (const QString &path : changed) {
         const QFileInfo info(path);
-        tell(path,
+        tell(path, QStringLiteral("changed"),
              joinSentences(
                  {tr("%1 in %2 has changed since the program wrote it and is not restored by "
                      "itself.")
                       .arg(FileNameText::quoted(info.fileName()),
                            FileNameText::quoted(QDir::toNativeSeparators(info.absolutePath()))),
                   tr("If it holds practices that are missing, import it from "
-                     "\"Open recent sessions\".")}),
+                     "“Open recent sessions”.")}),
              true);
     }
 
@@ -359,7 +380,7 @@ void UnsavedPractices::restore()
         retry = true;
         for (const QString &path : documents) {
             const QFileInfo info(path);
-            tell(path,
+            tell(path, QStringLiteral("waiting"),
                  tr("%1 is restored into the training database as soon as the database accepts "
                     "writes (now: %2). Until then it stays in %3.")
                      .arg(FileNameText::quoted(info.fileName()), m_storage->lastWriteError(),
@@ -425,14 +446,24 @@ bool UnsavedPractices::takeReports(const QStringList &documents,
                 forget(report.path);
             else
                 text.append(tr("The file could not be removed; you may delete it."));
-            tell(report.path, joinSentences(text), false);
+            tell(report.path, QStringLiteral("restored"), joinSentences(text), false);
             m_told.remove(report.path);
             m_tried.removeAll(report.path);
             continue;
         }
         QStringList lines = Storage::reportLines(report, QFileInfo(report.path).fileName());
         lines.append(stays(report.path));
-        tell(report.path, joinSentences(lines), true);
+        // What happened, whatever the language it is told in.
+        const QString fact = QStringLiteral("import %1 %2 %3 %4 %5 %6")
+                                 .arg(report.failure.isEmpty() ? 0
+                                      : report.storeRefused    ? 1
+                                                               : 2)
+                                 .arg(report.added)
+                                 .arg(report.completed)
+                                 .arg(report.present)
+                                 .arg(report.conflicts)
+                                 .arg(report.inUse);
+        tell(report.path, fact, joinSentences(lines), true);
         // The store may take it later; a document that it cannot take stays as it is.
         if (report.failure.isEmpty() ? report.inUse > 0 : report.storeRefused)
             retry = true;

@@ -109,8 +109,9 @@ private:
     // documents, that it does not remember.
     QStringList unknownDocuments(const QStringList &remembered) const;
     static void forget(const QString &path);
-    // A line about a document for the message and the log, unless it was told already.
-    void tell(const QString &path, const QString &text, bool problem);
+    // A line about a document for the message and the log, unless it was told already: the
+    // same text, or the same `fact` (what happened, in no language) told in another language.
+    void tell(const QString &path, const QString &fact, const QString &text, bool problem);
     // What became of the documents of an import, told; whether to try again.
     bool takeReports(const QStringList &documents, const QList<Storage::DocumentReport> &reports);
     // The lines told since the try began, as the message.
@@ -124,7 +125,14 @@ private:
     bool m_importing = false;
     std::function<QDateTime()> m_clock;
     // What was told last about each document, so that a retry tells only what is new.
-    QHash<QString, QString> m_told;
+    struct Told
+    {
+        QString fact;
+        QString text;
+        // The default locale's name when it was told: the program's language.
+        QString language;
+    };
+    QHash<QString, Told> m_told;
     // What the try under way told so far, for its message.
     QStringList m_toldNow;
     // Documents tried already: a retry does not log the store's own lines about them again.

@@ -249,9 +249,12 @@ Pane {
                               : ""
                         Layout.fillWidth: true
                         Layout.minimumWidth: Math.ceil(implicitWidth)
+                        // Clear of the pane's edge when it ends the row.
+                        Layout.rightMargin: sessionsFilling.visible ? 0 : app.style.smallSpacing
                     }
                     // Takes its room only while the list fills, and gives it back to the heading.
                     BusyIndicator {
+                        id: sessionsFilling
                         objectName: "sessionsFilling"
                         running: root.filling
                         visible: running

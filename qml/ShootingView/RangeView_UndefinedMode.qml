@@ -23,11 +23,14 @@ Pane {
             }
 
             // The choices stay centred; in a narrow pane their captions wrap within their
-            // column. Positioners, not a layout: a caption's height follows the width it gets.
+            // column, clear of the pane's edges (and of its frame beside other ranges).
+            // Positioners, not a layout: a caption's height follows the width it gets.
             Item {
                 id: choices
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                Layout.leftMargin: app.style.spacing
+                Layout.rightMargin: app.style.spacing
 
                 Row {
                     id: choiceRow

@@ -1329,12 +1329,12 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
         <translation>Soubor nebylo možné odstranit; můžete jej smazat.</translation>
     </message>
     <message>
-        <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
-        <translation>Pokud obsahuje chybějící tréninky, importujte jej v části „Otevřít nedávné tréninky“.</translation>
-    </message>
-    <message>
         <source>%1 in %2 has changed since the program wrote it and is not restored by itself.</source>
         <translation>Soubor %1 ve složce %2 se od chvíle, kdy jej program zapsal, změnil, a proto nebude obnoven automaticky.</translation>
+    </message>
+    <message>
+        <source>If it holds practices that are missing, import it from “Open recent sessions”.</source>
+        <translation>Pokud obsahuje chybějící tréninky, importujte jej v části „Otevřít nedávné tréninky“.</translation>
     </message>
 </context>
 <context>

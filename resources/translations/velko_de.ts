@@ -1317,12 +1317,12 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
         <translation>Die Datei konnte nicht entfernt werden; Sie können sie selbst löschen.</translation>
     </message>
     <message>
-        <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
-        <translation>Wenn sie fehlende Trainings enthält, importieren Sie sie unter „Letzte Trainings öffnen“.</translation>
+        <source>%1 in %2 has changed since the program wrote it and is not restored by itself.</source>
+        <translation>Die Datei %1 im Ordner %2 wurde geändert, seit das Programm sie geschrieben hat, und wird nicht automatisch übernommen.</translation>
     </message>
     <message>
-        <source>%1 in %2 has changed since the program wrote it and is not restored by itself.</source>
-        <translation>Die Datei %1 im Ordner %2 wurde geändert, seit das Programm sie geschrieben hat, und wird nicht von selbst übernommen.</translation>
+        <source>If it holds practices that are missing, import it from “Open recent sessions”.</source>
+        <translation>Wenn sie fehlende Trainings enthält, importieren Sie sie unter „Letzte Trainings öffnen“.</translation>
     </message>
 </context>
 <context>

@@ -1317,12 +1317,12 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
         <translation>No se ha podido eliminar el archivo; puede eliminarlo usted mismo.</translation>
     </message>
     <message>
-        <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
-        <translation>Si contiene entrenamientos que faltan, impórtelo desde «Abrir entrenamientos recientes».</translation>
-    </message>
-    <message>
         <source>%1 in %2 has changed since the program wrote it and is not restored by itself.</source>
         <translation>El archivo %1 de %2 ha cambiado desde que el programa lo escribió y no se restaura automáticamente.</translation>
+    </message>
+    <message>
+        <source>If it holds practices that are missing, import it from “Open recent sessions”.</source>
+        <translation>Si contiene entrenamientos que faltan, impórtelo desde «Abrir entrenamientos recientes».</translation>
     </message>
 </context>
 <context>

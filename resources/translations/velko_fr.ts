@@ -1317,12 +1317,12 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
         <translation>Le fichier n’a pas pu être supprimé&#x202f;; vous pouvez le supprimer vous-même.</translation>
     </message>
     <message>
-        <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
-        <translation>S’il contient des entraînements manquants, importez-le depuis «&#x202f;Ouvrir les entraînements récents&#x202f;».</translation>
+        <source>%1 in %2 has changed since the program wrote it and is not restored by itself.</source>
+        <translation>Le fichier %1 dans %2 a été modifié depuis que le logiciel l’a écrit et n’est pas restauré automatiquement.</translation>
     </message>
     <message>
-        <source>%1 in %2 has changed since the program wrote it and is not restored by itself.</source>
-        <translation>Le fichier %1 dans %2 a été modifié depuis que le programme l’a écrit et n’est pas restauré automatiquement.</translation>
+        <source>If it holds practices that are missing, import it from “Open recent sessions”.</source>
+        <translation>S’il contient des entraînements manquants, importez-le depuis «&#x202f;Ouvrir les entraînements récents&#x202f;».</translation>
     </message>
 </context>
 <context>

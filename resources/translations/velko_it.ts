@@ -1317,12 +1317,12 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
         <translation>Impossibile rimuovere il file; è possibile eliminarlo manualmente.</translation>
     </message>
     <message>
-        <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
-        <translation>Se contiene allenamenti mancanti, importarlo da «Apri allenamenti recenti».</translation>
-    </message>
-    <message>
         <source>%1 in %2 has changed since the program wrote it and is not restored by itself.</source>
         <translation>Il file %1 in %2 è stato modificato da quando il programma lo ha scritto e non viene ripristinato automaticamente.</translation>
+    </message>
+    <message>
+        <source>If it holds practices that are missing, import it from “Open recent sessions”.</source>
+        <translation>Se contiene allenamenti mancanti, importarlo da «Apri allenamenti recenti».</translation>
     </message>
 </context>
 <context>

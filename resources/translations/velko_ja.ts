@@ -820,7 +820,7 @@
     </message>
     <message>
         <source>%1 holds more values for one practice than this program writes</source>
-        <translation>%1 に、このソフトウェアが1回の練習で書き込むよりも多くの値があります</translation>
+        <translation>%1 に、このソフトウェアが 1 回の練習で書き込むよりも多くの値があります</translation>
     </message>
 </context>
 <context>
@@ -1214,15 +1214,15 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>%1 could not be copied for the import: there is no room left in %2.</source>
-        <translation>インポートのためにファイル %1 をコピーできませんでした：%2 に空き容量がありません。</translation>
+        <translation>インポートのためにファイル%1をコピーできませんでした：%2に空き容量がありません。</translation>
     </message>
     <message>
         <source>%1 is damaged: %2.</source>
-        <translation>ファイル %1 は破損しています：%2。</translation>
+        <translation>ファイル%1は破損しています：%2。</translation>
     </message>
     <message>
         <source>%1 holds a practice of more than %2 aiming samples, more than this program records in one practice.</source>
-        <translation>ファイル %1 には照準のサンプルが %2 個を超える練習が含まれています。このソフトウェアが1回の練習で記録する数を超えています。</translation>
+        <translation>ファイル%1には照準のサンプルが %2 個を超える練習が含まれています。このソフトウェアが 1 回の練習で記録する数を超えています。</translation>
     </message>
 </context>
 <context>
@@ -1305,12 +1305,12 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>ファイルを削除できませんでした。手動で削除してかまいません。</translation>
     </message>
     <message>
-        <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
-        <translation>足りない練習が含まれている場合は、「最近の練習を開く」からインポートしてください。</translation>
+        <source>%1 in %2 has changed since the program wrote it and is not restored by itself.</source>
+        <translation>%2にあるファイル%1はこのソフトウェアが書き込んだ後に変更されたため、自動的には復元されません。</translation>
     </message>
     <message>
-        <source>%1 in %2 has changed since the program wrote it and is not restored by itself.</source>
-        <translation>%2 にあるファイル %1 はプログラムが書き込んだ後に変更されたため、自動的には復元されません。</translation>
+        <source>If it holds practices that are missing, import it from “Open recent sessions”.</source>
+        <translation>足りない練習が含まれている場合は、「最近の練習を開く」からインポートしてください。</translation>
     </message>
 </context>
 <context>

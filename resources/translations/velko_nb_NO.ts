@@ -1303,7 +1303,7 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
     </message>
     <message>
         <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
-        <translation>Filen %1 føres inn i treningsdatabasen så snart databasen tillater skriving (nå: %2). Inntil da blir den liggende i %3.</translation>
+        <translation>Filen %1 gjenopprettes i treningsdatabasen så snart databasen tillater skriving (nå: %2). Inntil da blir den liggende i %3.</translation>
     </message>
     <message numerus="yes">
         <source>%n practice session(s) that could not be saved before were restored from %1.</source>
@@ -1317,12 +1317,12 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
         <translation>Filen kunne ikke fjernes; du kan slette den.</translation>
     </message>
     <message>
-        <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
-        <translation>Hvis den inneholder treninger som mangler, kan du importere den fra «Åpne nylige treninger».</translation>
-    </message>
-    <message>
         <source>%1 in %2 has changed since the program wrote it and is not restored by itself.</source>
         <translation>Filen %1 i %2 er endret siden programmet skrev den, og gjenopprettes ikke automatisk.</translation>
+    </message>
+    <message>
+        <source>If it holds practices that are missing, import it from “Open recent sessions”.</source>
+        <translation>Hvis den inneholder treninger som mangler, kan du importere den fra «Åpne nylige treninger».</translation>
     </message>
 </context>
 <context>

@@ -1329,12 +1329,12 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
         <translation>Nie udało się usunąć pliku; możesz usunąć go samodzielnie.</translation>
     </message>
     <message>
-        <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
-        <translation>Jeśli zawiera brakujące treningi, zaimportuj go za pomocą „Otwórz ostatnie treningi”.</translation>
-    </message>
-    <message>
         <source>%1 in %2 has changed since the program wrote it and is not restored by itself.</source>
         <translation>Plik %1 w folderze %2 został zmieniony, odkąd zapisał go program, i nie zostanie przywrócony automatycznie.</translation>
+    </message>
+    <message>
+        <source>If it holds practices that are missing, import it from “Open recent sessions”.</source>
+        <translation>Jeśli zawiera brakujące treningi, zaimportuj go za pomocą „Otwórz ostatnie treningi”.</translation>
     </message>
 </context>
 <context>

@@ -1329,12 +1329,12 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>Не удалось удалить файл; вы можете удалить его сами.</translation>
     </message>
     <message>
-        <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
-        <translation>Если в нём есть недостающие тренировки, импортируйте его в разделе «Открыть последние тренировки».</translation>
-    </message>
-    <message>
         <source>%1 in %2 has changed since the program wrote it and is not restored by itself.</source>
         <translation>Файл %1 в папке %2 изменился с тех пор, как программа его записала, и не будет восстановлен автоматически.</translation>
+    </message>
+    <message>
+        <source>If it holds practices that are missing, import it from “Open recent sessions”.</source>
+        <translation>Если в нём есть недостающие тренировки, импортируйте его в разделе «Открыть последние тренировки».</translation>
     </message>
 </context>
 <context>

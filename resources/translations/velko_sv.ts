@@ -1303,7 +1303,7 @@ Starta om träningarna för att ändringen ska gälla.</translation>
     </message>
     <message>
         <source>%1 is restored into the training database as soon as the database accepts writes (now: %2). Until then it stays in %3.</source>
-        <translation>Filen %1 förs in i träningsdatabasen så snart databasen tillåter skrivning (nu: %2). Tills dess ligger den kvar i %3.</translation>
+        <translation>Filen %1 återställs i träningsdatabasen så snart databasen tillåter skrivning (nu: %2). Tills dess ligger den kvar i %3.</translation>
     </message>
     <message numerus="yes">
         <source>%n practice session(s) that could not be saved before were restored from %1.</source>
@@ -1317,12 +1317,12 @@ Starta om träningarna för att ändringen ska gälla.</translation>
         <translation>Filen kunde inte tas bort; du kan ta bort den själv.</translation>
     </message>
     <message>
-        <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
-        <translation>Om den innehåller träningar som saknas kan du importera den från ”Öppna senaste träningar”.</translation>
-    </message>
-    <message>
         <source>%1 in %2 has changed since the program wrote it and is not restored by itself.</source>
         <translation>Filen %1 i %2 har ändrats sedan programmet skrev den och återställs inte automatiskt.</translation>
+    </message>
+    <message>
+        <source>If it holds practices that are missing, import it from “Open recent sessions”.</source>
+        <translation>Om den innehåller träningar som saknas kan du importera den från ”Öppna senaste träningar”.</translation>
     </message>
 </context>
 <context>

@@ -1214,15 +1214,15 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>%1 could not be copied for the import: there is no room left in %2.</source>
-        <translation>无法复制文件 %1 以进行导入：%2 中已没有剩余空间。</translation>
+        <translation>无法复制文件%1以进行导入：%2中已没有剩余空间。</translation>
     </message>
     <message>
         <source>%1 is damaged: %2.</source>
-        <translation>文件 %1 已损坏：%2。</translation>
+        <translation>文件%1已损坏：%2。</translation>
     </message>
     <message>
         <source>%1 holds a practice of more than %2 aiming samples, more than this program records in one practice.</source>
-        <translation>文件 %1 包含一次瞄准采样点超过 %2 个的练习，超过了本软件在一次练习中记录的数量。</translation>
+        <translation>文件%1中有一次练习的瞄准采样点超过 %2 个，超出本软件在一次练习中所能记录的数量。</translation>
     </message>
 </context>
 <context>
@@ -1305,12 +1305,12 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>无法移除该文件；您可以自行删除。</translation>
     </message>
     <message>
-        <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
-        <translation>如果其中有缺失的练习，请通过“打开最近的练习”导入。</translation>
+        <source>%1 in %2 has changed since the program wrote it and is not restored by itself.</source>
+        <translation>%2中的文件%1在本软件写入后已被修改，不会自动恢复。</translation>
     </message>
     <message>
-        <source>%1 in %2 has changed since the program wrote it and is not restored by itself.</source>
-        <translation>%2 中的文件 %1 在程序写入后已被修改，不会自动恢复。</translation>
+        <source>If it holds practices that are missing, import it from “Open recent sessions”.</source>
+        <translation>如果其中有缺失的练习，请通过“打开最近的练习”导入。</translation>
     </message>
 </context>
 <context>

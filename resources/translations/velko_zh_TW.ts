@@ -1214,15 +1214,15 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>%1 could not be copied for the import: there is no room left in %2.</source>
-        <translation>無法複製檔案 %1 以進行匯入：%2 中已沒有剩餘空間。</translation>
+        <translation>無法複製檔案%1以進行匯入：%2中已沒有剩餘空間。</translation>
     </message>
     <message>
         <source>%1 is damaged: %2.</source>
-        <translation>檔案 %1 已損壞：%2。</translation>
+        <translation>檔案%1已損壞：%2。</translation>
     </message>
     <message>
         <source>%1 holds a practice of more than %2 aiming samples, more than this program records in one practice.</source>
-        <translation>檔案 %1 包含一次瞄準取樣點超過 %2 個的練習，超過了本軟體在一次練習中記錄的數量。</translation>
+        <translation>檔案%1中有一次練習的瞄準取樣點超過 %2 個，超出本軟體在一次練習中所能記錄的數量。</translation>
     </message>
 </context>
 <context>
@@ -1305,12 +1305,12 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>無法移除該檔案；您可以自行刪除。</translation>
     </message>
     <message>
-        <source>If it holds practices that are missing, import it from &quot;Open recent sessions&quot;.</source>
-        <translation>如果其中有缺少的練習，請透過「開啟最近的練習」匯入。</translation>
+        <source>%1 in %2 has changed since the program wrote it and is not restored by itself.</source>
+        <translation>%2中的檔案%1在本軟體寫入後已被修改，不會自動還原。</translation>
     </message>
     <message>
-        <source>%1 in %2 has changed since the program wrote it and is not restored by itself.</source>
-        <translation>%2 中的檔案 %1 在程式寫入後已被修改，不會自動還原。</translation>
+        <source>If it holds practices that are missing, import it from “Open recent sessions”.</source>
+        <translation>如果其中有缺少的練習，請透過「開啟最近的練習」匯入。</translation>
     </message>
 </context>
 <context>

@@ -623,7 +623,7 @@ private Q_SLOTS:
             QStringLiteral("\u201CUnsaved practice 2026-12-14 21-30-05.velko-tarno\u201D in %1 was not "
                            "written by this version of the program and is not restored by "
                            "itself. If it holds practices that are missing, import it from "
-                           "\"Open recent sessions\".")
+                           "\u201COpen recent sessions\u201D.")
                 .arg(quoted(QDir::toNativeSeparators(folder.path())));
         for (int start = 0; start < 2; ++start) {
             m_app = std::make_unique<AppData>(nullptr, AppData::DeviceBus::Simulated);

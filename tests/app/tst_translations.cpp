@@ -194,17 +194,22 @@ private Q_SLOTS:
     // and inside guillemets, and French and Italian write the typographic apostrophe; Japanese
     // and Chinese write full-width colons and parentheses (half-width ones only around Latin
     // letters); no language puts a space before an ellipsis or writes straight double quotes
-    // (beyond markup); and a file name stands in the quotes of the language.
+    // (beyond markup); a file name stands in the quotes of the language, which in Japanese and
+    // Chinese set it apart without a space. For English, the sources themselves.
     void writtenAsTheLanguageWrites_data() { everyTextTranslated_data(); }
     void writtenAsTheLanguageWrites()
     {
         QFETCH(QString, language);
-        if (language == QLatin1String("en"))
-            return; // the sources themselves
+        const bool english = language == QLatin1String("en");
         QString error;
-        const QList<Message> messages =
-            readCatalogue(m_dir.filePath("velko_" + language + ".ts"), &error);
+        // The English catalogue holds the plural texts alone: every source is in any other.
+        QList<Message> messages = readCatalogue(
+            m_dir.filePath(QLatin1String("velko_") + (english ? "de" : language) + ".ts"), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
+        if (english) {
+            for (Message &m : messages)
+                m.translations = QStringList{m.source};
+        }
         const bool fullWidth =
             language == QLatin1String("ja") || language.startsWith(QLatin1String("zh"));
         const bool french = language == QLatin1String("fr");
@@ -213,18 +218,24 @@ private Q_SLOTS:
             {"fr", "\u00ab\u202f%1\u202f\u00bb"}, {"it", "\u00ab%1\u00bb"}, {"ja", "\u300c%1\u300d"},
             {"nb_NO", "\u00ab%1\u00bb"},   {"pl", "\u201e%1\u201d"},    {"ru", "\u00ab%1\u00bb"},
             {"sv", "\u201d%1\u201d"},      {"zh_CN", "\u201c%1\u201d"}, {"zh_TW", "\u300c%1\u300d"}};
-        QVERIFY(quotes.contains(language));
+        QVERIFY(english || quotes.contains(language));
 
         static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
         static const QRegularExpression frenchPunctuation(
             QStringLiteral("(?<!\u202f)[:;!?](?!//)|\u00ab(?!\u202f)|(?<!\u202f)\u00bb"));
         static const QRegularExpression halfWidth(
             QStringLiteral(": |:$|\\((?![\\x{20}-\\x{7e}]*\\))|(?<=[^\\x{20}-\\x{7e}])\\)"));
+        // "file" right before its name: the name comes in the language's quotes, so a space
+        // there shows as a wide gap.
+        static const QRegularExpression spacedFileName(
+            QStringLiteral("(\u30D5\u30A1\u30A4\u30EB|\u6587\u4EF6|\u6A94\u6848) %\\d"));
         QStringList faults;
         for (const Message &m : messages) {
             if (!m.finished)
                 continue; // told above
             const QString where = m.context + QLatin1String(": \"") + m.source + QLatin1String("\" -> ");
+            if (english && m.context == QLatin1String("FileNameText"))
+                continue; // the quotes themselves
             if (m.context == QLatin1String("FileNameText")) {
                 for (const QString &t : m.translations) {
                     if (t != quotes.value(language))
@@ -242,10 +253,12 @@ private Q_SLOTS:
                     continue;
                 const QChar last = t.back();
                 const QChar before = t.size() > 1 ? t.at(t.size() - 2) : QChar();
-                if (end == QLatin1Char('.') && !m.source.endsWith(QLatin1String("..")) &&
+                // The sources' stops are the measure of the others'.
+                if (!english && end == QLatin1Char('.') &&
+                    !m.source.endsWith(QLatin1String("..")) &&
                     last != (fullWidth ? QChar(0x3002) : QChar('.')))
                     fault("no stop");
-                if ((last == QLatin1Char('.') || last == QChar(0x3002)) &&
+                if (!english && (last == QLatin1Char('.') || last == QChar(0x3002)) &&
                     (before == QLatin1Char('.') || before == QChar(0x3002)))
                     fault("two stops");
                 if (t.contains(QStringLiteral(" \u2026")) || t.contains(QLatin1String(" ...")))
@@ -258,6 +271,8 @@ private Q_SLOTS:
                     fault("no narrow no-break space");
                 if (fullWidth && t.contains(halfWidth))
                     fault("half-width punctuation");
+                if (fullWidth && t.contains(spacedFileName))
+                    fault("a space beside a file name in quotes");
             }
         }
         QVERIFY2(faults.isEmpty(),

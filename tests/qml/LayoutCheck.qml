@@ -6,7 +6,8 @@ import QtQuick.Templates 2.2 as T
 // control (button, box, field, slider) and every text lies inside the window, inside the range
 // pane or pop-up that holds it, inside the control it belongs to and inside the areas that clip
 // it (a list may hide what it can scroll to, nothing else may); no two of them overlap, apart
-// from a control and what belongs to it; and a text of a layout's line is elided only where the
+// from a control and what belongs to it; a text keeps a small spacing from the sides of the
+// frame of the range pane that holds it; and a text of a layout's line is elided only where the
 // line has no room for it whole. `problems` lists what breaks these rules, one line each.
 QtObject {
     readonly property real tolerance: 1
@@ -148,6 +149,20 @@ QtObject {
                     Math.max(0, Math.min(a.y + a.h, b.y + b.h) - y))
     }
 
+    // The rectangle less `by` on every side.
+    function inset(r, by) {
+        return rect(r.x + by, r.y + by, Math.max(0, r.w - 2 * by), Math.max(0, r.h - 2 * by))
+    }
+
+    // A small spacing between the text and the frame's left and right sides. (At the top the
+    // range's title bar meets the frame, with its text inside; the footer's buttons keep clear
+    // of the bottom by a rule of the walk's own.)
+    function clearOfSides(text, frame) {
+        var gap = app.style.smallSpacing
+        return text.x >= frame.x + gap - tolerance
+                && text.x + text.w <= frame.x + frame.w - gap + tolerance
+    }
+
     function inside(inner, outer) {
         return inner.x >= outer.x - tolerance && inner.y >= outer.y - tolerance
                 && inner.x + inner.w <= outer.x + outer.w + tolerance
@@ -193,17 +208,21 @@ QtObject {
             var drawn = intersect(seen, context.area)
             if (seen.w > 0 && seen.h > 0 && r.w > 0 && r.h > 0) {
                 found.push({ item: item, kind: kind, rect: r, seen: seen, drawn: drawn, area: context.area,
-                             areaName: context.areaName, flick: context.flick,
+                             areaName: context.areaName, flick: context.flick, frame: context.frame,
                              owner: context.owners.length > 0
                                     ? context.owners[context.owners.length - 1] : null,
                              owners: context.owners })
             }
         }
         var inner = { skip: context.skip, area: context.area, areaName: context.areaName,
-                      scrolled: context.scrolled, flick: context.flick, owners: context.owners }
+                      scrolled: context.scrolled, flick: context.flick, owners: context.owners,
+                      frame: context.frame }
         if (isRangePane(item)) {
             inner.area = intersect(context.area, own)
             inner.areaName = "its range pane"
+            // Where several ranges are shown, each pane draws its frame inside its edge (the
+            // keys' frame, or the room kept for it).
+            inner.frame = item.markKeys ? inset(own, item.leftPadding) : null
         } else if (isFlickable(item)) {
             inner.scrolled = intersect(context.scrolled, own)
             inner.flick = { item: item, rect: own }
@@ -224,7 +243,7 @@ QtObject {
         var windowRect = rect(0, 0, window.width, window.height)
         var found = []
         collect(root, { skip: skip || [], area: intersect(windowRect, area), scrolled: null,
-                        areaName: areaName, flick: null, owners: [] }, found)
+                        areaName: areaName, flick: null, owners: [], frame: null }, found)
         var result = []
         for (var i = 0; i < found.length; ++i) {
             var e = found[i]
@@ -239,6 +258,8 @@ QtObject {
                 result.push(what + " is not inside the window")
             else if (!inside(e.seen, e.area))
                 result.push(what + " is not inside " + e.areaName + " " + describeRect(e.area))
+            else if (e.kind === "text" && e.frame && !clearOfSides(e.drawn, e.frame))
+                result.push(what + " touches its range pane's frame " + describeRect(e.frame))
             if (e.owner && !inside(e.seen, intersect(e.owner.rect, e.flick ? e.flick.rect : null)))
                 result.push(what + " is not inside its " + describe(e.owner.item) + " "
                             + describeRect(e.owner.rect))

@@ -4,8 +4,8 @@ import QtTest 1.2
 import Velko 1.0
 import "TestUtil.js" as Util
 
-// Every page and pop-up of the program's window at its first size (1024 x 768), with one range
-// and with four in the 2 x 2 grid, at the default font and at 14 points, in the languages given:
+// Every page and pop-up of the program's window at its first size (1024 x 768), with one range,
+// with two side by side and with four in the 2 x 2 grid, at the default font and at 14 points, in the languages given:
 // what the window shows must fit (LayoutCheck). Language, font and ranges change inside the
 // running program, as the user changes them: the language and the font on the preferences,
 // which take them while they are shown. A picture of every screen, named
@@ -193,6 +193,12 @@ Item {
 
         function grid() {
             var printButton
+            // Two ranges side by side, each pane narrower than high, at home.
+            while (app.ranges.count < 2)
+                app.newRange()
+            app.ranges.get(0).gotoHome()
+            app.ranges.get(1).gotoHome()
+            checkWindow("two_home")
             while (app.ranges.count < 4)
                 app.newRange()
             var ranges = []

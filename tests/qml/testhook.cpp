@@ -715,6 +715,18 @@ QString TestHook::leaveUnsavedPractice(const QVariantMap &options)
     return path;
 }
 
+void TestHook::holdJob(bool held)
+{
+    if (Storage *storage = m_app ? m_app->storage() : nullptr)
+        storage->setJobHeld(held);
+}
+
+int TestHook::storeStatements(const QString &keyword) const
+{
+    const Storage *storage = m_app ? m_app->storage() : nullptr;
+    return storage ? storage->statementCount(keyword) : 0;
+}
+
 void TestHook::restoreUnsavedPractices()
 {
     if (m_app)

@@ -112,6 +112,11 @@ public:
     // the program names them. The store's list then holds the stored part only, as at the next
     // start. The document's path; empty when a step failed.
     Q_INVOKABLE QString leaveUnsavedPractice(const QVariantMap &options);
+    // The store's export or import, once it shows its document, waits (true) until let go
+    // (false).
+    Q_INVOKABLE void holdJob(bool held);
+    // Statements the store has run, by their first keyword ("BEGIN", ...).
+    Q_INVOKABLE int storeStatements(const QString &keyword) const;
     // What the program does with those documents when the store opens.
     Q_INVOKABLE void restoreUnsavedPractices();
     // The application's notice that the quit is saving, on or off, without a quit.

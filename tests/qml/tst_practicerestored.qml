@@ -187,7 +187,7 @@ Item {
                     "\u201CUnsaved practice 2026-12-14 21-30-05.velko-tarno\u201D in \u201C" + folder
                     + "\u201D was not written by this version of the program and is not restored by "
                     + "itself. If it holds practices that are missing, import it from "
-                    + "\"Open recent sessions\".")
+                    + "\u201COpen recent sessions\u201D.")
             save("practice_restore_stays.png")
             keyClick(Qt.Key_Escape)
             tryCompare(popup, "visible", false)
@@ -239,7 +239,7 @@ Item {
                          + "program and is not restored by itself.").arg(q(fileOf(stray)))
                           .arg(q(folder)),
                       tr("UnsavedPractices", "If it holds practices that are missing, import it "
-                         + "from \"Open recent sessions\".")])
+                         + "from \u201COpen recent sessions\u201D.")])
                   + "\n\n"
                   + tr("UnsavedPractices", "%1 is restored into the training database as soon "
                        + "as the database accepts writes (now: %2). Until then it stays in %3.")
@@ -270,6 +270,66 @@ Item {
             keyClick(Qt.Key_Escape)
             tryCompare(popup, "visible", false)
             compare(testHook.files(folder).indexOf(fileOf(path)), -1)
+        }
+
+        // The language chosen on the preferences page with the mouse, as the user chooses it.
+        function chooseLanguage(code) {
+            mouseClick(find("modeButtonSettingsEditorMode"))
+            var page = null
+            tryVerify(function() {
+                page = find("settingsEditorMode")
+                return page !== null && Util.isShown(page)
+            })
+            var box = Util.findByName(page, "languageSelector")
+            mouseClick(box)
+            tryCompare(box.popup, "opened", true)
+            var index = app.translations.locales.indexOf(code)
+            var list = box.popup.contentItem
+            list.positionViewAtIndex(index, ListView.Contain)
+            var row = null
+            tryVerify(function() {
+                row = Util.findFirst(list.contentItem, function(node) {
+                    return node.text === app.translations.titles[index] && node.width > 0
+                })
+                return row !== null
+            })
+            mouseClick(row)
+            tryCompare(app.translations, "currentIndex", index)
+        }
+
+        // A message read and closed while another program holds the store stays closed when the
+        // language changes: the retries of the program's own interval tell nothing new in the
+        // new language. What happens next (the lock gone, the practice restored) is told, in it.
+        function test_languageChangeDoesNotBringAReadMessageBack() {
+            win = rig.open(1200, 800)
+            var path = testHook.leaveUnsavedPractice({ shooter: "Restored Walker", series: [2] })
+            verify(path !== "")
+            verify(testHook.holdStoreExclusively(true))
+            testHook.restoreUnsavedPractices()
+            var popup = find("recoveryPopup")
+            tryCompare(popup, "opened", true)
+            var told = find("recoveryLabel").text
+            verify(told.indexOf("as soon as the database accepts writes") >= 0, told)
+            keyClick(Qt.Key_Escape)
+            tryCompare(popup, "visible", false)
+            compare(app.recoveryMessage, "")
+
+            chooseLanguage("de")
+            // Each try asks the store for a write first; two tries after the change.
+            var tries = testHook.storeStatements("BEGIN")
+            tryVerify(function() { return testHook.storeStatements("BEGIN") >= tries + 2 },
+                      6 * 5000, "the restore is tried again")
+            compare(app.recoveryMessage, "")
+            compare(popup.visible, false)
+
+            verify(testHook.holdStoreExclusively(false))
+            tryCompare(popup, "opened", true, 6 * 5000)
+            compare(find("recoveryLabel").text,
+                    Texts.translated(testCase, "de", "UnsavedPractices",
+                                     "%n practice session(s) that could not be saved before "
+                                     + "were restored from %1.", 1).arg(Texts.quoted("de", path)))
+            keyClick(Qt.Key_Escape)
+            tryCompare(popup, "visible", false)
         }
 
         function test_savingNoticeCoversTheWindow() {

@@ -69,12 +69,12 @@ QString quoted(const QString &name)
 
 const QString notWritten =
     QStringLiteral("%1 in %2 was not written by this version of the program and is not restored "
-                   "by itself. If it holds practices that are missing, import it from \"Open "
-                   "recent sessions\".");
+                   "by itself. If it holds practices that are missing, import it from \u201COpen "
+                   "recent sessions\u201D.");
 const QString changedSince =
     QStringLiteral("%1 in %2 has changed since the program wrote it and is not restored by "
-                   "itself. If it holds practices that are missing, import it from \"Open recent "
-                   "sessions\".");
+                   "itself. If it holds practices that are missing, import it from \u201COpen "
+                   "recent sessions\u201D.");
 
 bool copyFile(const QString &from, const QString &to)
 {
