@@ -1315,13 +1315,15 @@ void TestStorageJobs::practiceWrittenInSlices()
         storage.reset();
     QCOMPARE(rowCounts(mainFile), rowsBefore);
 
+    // Left before the program starts again: written beside a running store's check of the file,
+    // the row would hold that check up, and the import's writes with it.
+    QVERIFY(Sql(mainFile).exec(QStringLiteral(
+        "INSERT INTO traces (session_id, timer, timer_enter, data, properties) VALUES (-1, 5, -1, "
+        "x'00', x'00');")));
     if (!storage) {
         storage = std::make_unique<Storage>();
         QVERIFY(storage->createConnection(mainFile, QStringLiteral("again")));
     }
-    QVERIFY(Sql(mainFile).exec(QStringLiteral(
-        "INSERT INTO traces (session_id, timer, timer_enter, data, properties) VALUES (-1, 5, -1, "
-        "x'00', x'00');")));
     const QList<Storage::DocumentReport> reports = storage->importDocumentsNow({document});
     QCOMPARE(reports.size(), 1);
     QCOMPARE(reports.first().added, 1);
