@@ -6,7 +6,10 @@
 // aimings of one shot each, the most aimings it records); 40,000 and 1,000,000, which it refuses;
 // and the largest practices that it takes: 10,000 aimings of one shot and 259 samples each (all
 // but 2,118 of the 2,592,000 samples that a practice may hold), and 40 aimings of 64,790 samples
-// and four shots each (with the stored two, the 2,592,000 samples exactly). The
+// and four shots each (with the stored two, the 2,592,000 samples exactly). Beside them, the
+// stored practice alone in a document that holds many rows that it does not need, imported into
+// an empty store: 1,000,000 shooters that no practice names, 100,000 aimings of no practice and
+// 1,000,000 shots of no aiming (in quick mode, 1,000 shooters). The
 // import job runs its steps from an event loop, as in the window. Figures for each size:
 // - the whole import, from the start of the job to its end;
 // - the longest time that the event loop stayed away from a timer of 1 ms: a frame of the window
@@ -34,7 +37,8 @@
 // In quick mode (benchutil.h): a practice of 100 shots that comes in, and one refused for one
 // aiming too many; one run of each kind, the window's work all on one X server.
 //
-//   bench_storageimport [size ...]
+//   bench_storageimport [size ...]   (a size as below, or TABLE:N for N rows of persons, traces
+//                                     or shots that the practice does not need)
 //   bench_storageimport --through-window PROGRAM STARTS size ...
 // The second form measures only the import through the window, of PROGRAM (another build's, to
 // set two side by side) started STARTS times for each size.
@@ -139,6 +143,8 @@ Run importOnce(const QString &mainFile, const QString &document, const QString &
     Storage storage;
     if (!storage.createConnection(mainFile, QStringLiteral("main")))
         qFatal("the store did not open");
+    // A later state of the stored practice, or the practice into a store without it.
+    const bool stored = storage.sessionList()->get(uuid) != nullptr;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     resetPeak();
     const qint64 before = statusKiB("VmRSS:");
@@ -176,9 +182,9 @@ Run importOnce(const QString &mainFile, const QString &document, const QString &
     run.peakKiB = double(statusKiB("VmHWM:") - before);
 
     auto *session = qobject_cast<Session *>(storage.sessionList()->get(uuid));
-    if (!session)
+    if (!session && stored)
         qFatal("the stored practice is gone");
-    run.imported = session->summaryShotCount() > 4;
+    run.imported = session && (!stored || session->summaryShotCount() > 4);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return run;
 }
@@ -214,6 +220,58 @@ Run importInAProcess(const QString &mainFile, const QString &document, const QSt
     run.peakKiB = figures.at(3).toDouble();
     run.imported = figures.at(4) == QLatin1String("1");
     return run;
+}
+
+// Rows that the document's practice does not need, as a document from elsewhere may hold them:
+// "persons", shooters that no practice names; "traces", aimings of a practice that is not
+// there; "shots", shots of an aiming that is not there. False for another table.
+bool addUnneededRows(const QString &document, const QString &table, int count)
+{
+    const QByteArray data = serializeSamples(traceSamples(3, 20));
+    const QByteArray values = serializeValues({});
+    QString insert;
+    std::function<QVariantList(int)> row;
+    if (table == QLatin1String("persons")) {
+        insert = QStringLiteral("INSERT INTO persons (name, name_uppercase) VALUES (?, ?);");
+        row = [](int i) {
+            const QString name = QStringLiteral("Shooter %1").arg(i);
+            return QVariantList{name, name.toUpper()};
+        };
+    } else if (table == QLatin1String("traces")) {
+        insert = QStringLiteral(
+            "INSERT INTO traces (session_id, timer, timer_enter, data, properties) VALUES ((SELECT "
+            "MAX(session_id) FROM sessions) + 1 + ? % 1000, ?, -1, ?, ?);");
+        row = [&](int i) { return QVariantList{i, start + qint64(i) * 1000, data, values}; };
+    } else if (table == QLatin1String("shots")) {
+        insert = QStringLiteral(
+            "INSERT INTO shots (trace_id, timer, trace_offset, phase, serie_index, missed, "
+            "properties) VALUES ((SELECT MAX(trace_id) FROM traces) + 1 + ? % 1000, ?, 10, 0.5, "
+            "0, 0, ?);");
+        row = [&](int i) { return QVariantList{i, start + qint64(i) * 10, values}; };
+    } else {
+        return false;
+    }
+    bool added = false;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("unneeded"));
+        db.setDatabaseName(document);
+        if (!db.open() || !db.transaction())
+            qFatal("the document did not open");
+        QSqlQuery query(db);
+        added = query.prepare(insert);
+        for (int i = 0; added && i < count; ++i) {
+            const QVariantList bound = row(i);
+            for (int k = 0; k < bound.size(); ++k)
+                query.bindValue(k, bound.at(k));
+            added = query.exec();
+        }
+        query.finish();
+        added = added && db.commit();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("unneeded"));
+    return added;
 }
 
 QString dataFolder(const QString &home)
@@ -748,7 +806,14 @@ int main(int argc, char **argv)
 
     const QString pristine = dir.filePath(QStringLiteral("pristine.dat"));
     const QString pristineDocument = dir.filePath(QStringLiteral("practice.velko-tarno"));
+    // The store into which the practice alone comes in.
+    const QString empty = dir.filePath(QStringLiteral("empty.dat"));
     QString uuid;
+    {
+        Storage storage;
+        if (!storage.createConnection(empty, QStringLiteral("empty")))
+            qFatal("the empty store was not created");
+    }
     {
         Storage storage;
         if (!storage.createConnection(pristine, QStringLiteral("pristine")))
@@ -780,23 +845,56 @@ int main(int argc, char **argv)
                     Size::parse("40000"), Size::parse("1000000"), manyAimings, longAimings},
         QList<Size>{Size::parse("100"),
                     Size::parse(QStringLiteral("4/4/200/%1").arg(Session::maxTraces + 1))});
+    // Rows that the practice does not need, by table.
+    QList<QPair<QString, int>> unneeded =
+        benchSize(QList<QPair<QString, int>>{{QStringLiteral("persons"), 1000000},
+                                             {QStringLiteral("traces"), 100000},
+                                             {QStringLiteral("shots"), 1000000}},
+                  QList<QPair<QString, int>>{{QStringLiteral("persons"), 1000}});
     if (arguments.size() > 1) {
         sizes.clear();
-        for (int i = 1; i < arguments.size(); ++i)
-            sizes.append(Size::parse(arguments.at(i)));
+        unneeded.clear();
+        for (int i = 1; i < arguments.size(); ++i) {
+            const QString argument = arguments.at(i);
+            if (argument.contains(QLatin1Char(':')))
+                unneeded.append({argument.section(QLatin1Char(':'), 0, 0),
+                                 argument.section(QLatin1Char(':'), 1).toInt()});
+            else
+                sizes.append(Size::parse(argument));
+        }
     }
+    // The practice alone, beside the unneeded rows, after the sizes.
+    for (int i = 0; i < unneeded.size(); ++i)
+        sizes.append(Size());
     // The quick run's work in the window goes to one process on one X server.
     std::unique_ptr<WindowJobsProcess> shared;
     if (benchQuick())
         shared = std::make_unique<WindowJobsProcess>();
     int failures = 0;
-    for (const Size &size : qAsConst(sizes)) {
+    for (int c = 0; c < sizes.size(); ++c) {
+        const Size &size = sizes.at(c);
+        const int firstUnneeded = int(sizes.size() - unneeded.size());
+        const bool alone = c >= firstUnneeded;
         const QString document =
             dir.filePath(QStringLiteral("practice-%1.velko-tarno").arg(size.shots));
         QFile::remove(document);
         if (!QFile::copy(pristineDocument, document))
             qFatal("the document was not copied");
-        addRows(document, size);
+        // The store before the import.
+        QString store = pristine;
+        QString described;
+        if (alone) {
+            const QPair<QString, int> &rows = unneeded.at(c - firstUnneeded);
+            if (!addUnneededRows(document, rows.first, rows.second))
+                qFatal("the unneeded rows were not added");
+            store = empty;
+            described = QStringLiteral("the practice of 4 shots beside %1 rows of %2 that it does "
+                                       "not need, into an empty store")
+                            .arg(rows.second)
+                            .arg(rows.first);
+        } else {
+            addRows(document, size);
+        }
         std::vector<double> totals;
         std::vector<double> gaps;
         std::vector<double> cpuGaps;
@@ -806,14 +904,18 @@ int main(int argc, char **argv)
         const int aimings =
             std::max(size.traces, 2 + (size.shots - 4 + size.perTrace - 1) / size.perTrace);
         const qint64 samples = 400 + qint64(aimings - 2) * size.samples;
+        if (!alone)
+            described = QStringLiteral("%1 shots, %2 per aiming, %3 aimings, %4 samples")
+                            .arg(size.shots)
+                            .arg(size.perTrace)
+                            .arg(aimings)
+                            .arg(samples);
+        // The quick run takes the window's work once, with the sizes.
+        const bool throughWindow = haveX && !(alone && benchQuick());
         if (windowOnly) {
-            const QString what = QStringLiteral("%1 shots, %2 per aiming, %3 aimings, %4 samples")
-                                     .arg(size.shots)
-                                     .arg(size.perTrace)
-                                     .arg(aimings)
-                                     .arg(samples);
-            if (haveX && !printImports(what, importThroughTheWindow(program, pristine, document,
-                                                                    windowRuns, shared.get())))
+            if (throughWindow &&
+                !printImports(described, importThroughTheWindow(program, store, document,
+                                                                windowRuns, shared.get())))
                 ++failures;
             QFile::remove(document);
             continue;
@@ -821,7 +923,7 @@ int main(int argc, char **argv)
         const int runs = size.shots > 100000 ? 1 : benchSize(3, 1);
         for (int i = 0; i < runs; ++i) {
             QFile::remove(mainFile);
-            if (!QFile::copy(pristine, mainFile))
+            if (!QFile::copy(store, mainFile))
                 qFatal("the store was not copied");
             const Run run = importInAProcess(mainFile, document, uuid);
             totals.push_back(run.totalMs);
@@ -830,13 +932,8 @@ int main(int argc, char **argv)
             peakKiB = std::max(peakKiB, run.peakKiB);
             imported = run.imported;
         }
-        const QString what =
-            QStringLiteral("%1 shots, %2 per aiming, %3 aimings, %4 samples (%5)")
-                .arg(size.shots)
-                .arg(size.perTrace)
-                .arg(aimings)
-                .arg(samples)
-                .arg(imported ? QStringLiteral("imported") : QStringLiteral("refused"));
+        const QString what = QStringLiteral("%1 (%2)").arg(
+            described, imported ? QStringLiteral("imported") : QStringLiteral("refused"));
         printFigure(what + QStringLiteral(": import, in all"), median(totals),
                     QStringLiteral("ms"));
         printFigure(what + QStringLiteral(": longest wait of a 1 ms timer"), median(gaps),
@@ -846,10 +943,10 @@ int main(int argc, char **argv)
                     median(cpuGaps), QStringLiteral("ms"));
         printFigure(what + QStringLiteral(": resident memory added at the peak"), peakKiB / 1024.0,
                     QStringLiteral("MiB"));
-        if (haveX && !printImports(what, importThroughTheWindow(program, pristine, document,
-                                                                windowRuns, shared.get())))
+        if (throughWindow && !printImports(what, importThroughTheWindow(program, store, document,
+                                                                        windowRuns, shared.get())))
             ++failures;
-        if (imported && haveX) {
+        if (imported && throughWindow) {
             const Opening opening = openThroughTheWindow(mainFile, benchSize(3, 1), shared.get());
             for (const QString &error : opening.errors)
                 QTextStream(stdout) << what << ": opening: " << error << Qt::endl;

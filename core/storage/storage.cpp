@@ -162,6 +162,8 @@ bool Storage::openConnection(const QString &fileName, const QString &connectionN
     _closeConnection();
     m_connectionName = connectionName;
     m_untrusted = untrusted;
+    // Person ids name the rows of this file only.
+    m_documentShooters.clear();
     bool isOpen = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
@@ -645,9 +647,14 @@ Shooter *Storage::getShooter(const QString &name, bool create)
     const QString cleaned = escapedNameString(name);
     if (cleaned.isEmpty())
         return nullptr;
-    for (Shooter *shooter : m_shooterList->items()) {
-        if (shooter && QString::compare(shooter->name(), cleaned, Qt::CaseInsensitive) == 0)
+    if (m_untrusted) {
+        if (Shooter *shooter = documentShooterNamed(cleaned))
             return shooter;
+    } else {
+        for (Shooter *shooter : m_shooterList->items()) {
+            if (shooter && QString::compare(shooter->name(), cleaned, Qt::CaseInsensitive) == 0)
+                return shooter;
+        }
     }
     if (!create)
         return nullptr;
@@ -657,6 +664,8 @@ Shooter *Storage::getShooter(const QString &name, bool create)
         delete shooter;
         return nullptr;
     }
+    if (m_untrusted)
+        m_documentShooters.insert(shooter->storageId(), shooter);
     m_shooterList->append(shooter);
     return shooter;
 }

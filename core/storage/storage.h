@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryFile>
@@ -180,7 +181,8 @@ public:
     // Reads the free values of a stored session into it (none when they cannot be read); false
     // when they could not be read. With a budget, their size is taken from it.
     bool loadSessionValues(Session *session, ValuesBudget *budget = nullptr);
-    // The shooter of that name, ignoring case; with create, a new one is stored and listed.
+    // The shooter of that name, ignoring case; with create, a new one is stored and listed. A
+    // document's shooters are listed as its sessions name them: there it is looked up in the file.
     Shooter *getShooter(const QString &name, bool create);
 
     // Writes the session with its new and changed traces and shots in one transaction; a
@@ -431,6 +433,13 @@ private:
     static TargetDescriptor *storedTarget(const QString &uuid,
                                           QHash<QString, TargetDescriptor *> &found);
     QHash<qint64, Shooter *> shootersByPersonId() const;
+    // A document's shooter of a person id, listed when a session first names it, from that row
+    // alone: a document may hold any number of rows that none of its sessions names. Null when
+    // the document has no such row, or, with `unreadable` set, when its row cannot be read.
+    Shooter *documentShooter(qint64 personId, bool &unreadable);
+    // A document's shooter of that (escaped) name, ignoring case, through the index of the names
+    // in upper case that the program writes; null when there is none.
+    Shooter *documentShooterNamed(const QString &name);
 
     void startIntegrityCheck(const QString &fileName);
     // What Qt's SQLite driver gives a connection when it is not told otherwise.
@@ -453,7 +462,8 @@ private:
     bool purgeSessionContent(QSqlDatabase &db, qint64 sessionId);
     bool foreignPerson(const Session &session, qint64 &personId, QString &newShooterName);
     bool insertShooterRow(QSqlDatabase &db, const QString &name, qint64 &personId);
-    void listStoredShooter(const QString &name, qint64 personId);
+    // A shooter of a stored row, listed.
+    Shooter *listStoredShooter(const QString &name, qint64 personId);
     // The import writes a session in slices: its traces first, where no session names them,
     // then its row, which takes them in.
     bool stageTraces(const QList<SessionContentReader::TraceRow> &rows);
@@ -497,6 +507,8 @@ private:
     int m_busyTimeout = -1;
     // The file is from outside: see openDocument.
     bool m_untrusted = false;
+    // A document's shooters listed so far, by person id.
+    QHash<qint64, QPointer<Shooter>> m_documentShooters;
     std::unique_ptr<IntegrityCheck> m_integrityCheck;
     // The check answered while the sessions were being listed; acted on when they are.
     bool m_integrityAnswerDeferred = false;

@@ -26,6 +26,10 @@
 namespace {
 
 const QString selectPersons = QStringLiteral("SELECT person_id, name FROM persons;");
+const QString selectPerson =
+    QStringLiteral("SELECT person_id, name FROM persons WHERE person_id=?;");
+const QString selectPersonNamed =
+    QStringLiteral("SELECT person_id FROM persons WHERE name_uppercase=?;");
 // The session list is loaded without the free values: they are read when first needed
 // (selectSessionValues), so that opening the store costs the same whatever they hold. F is
 // ignored.
@@ -63,6 +67,14 @@ bool readRowId(const SqliteRowReader &rows, qint64 &id)
     bool ok = false;
     id = rows.toLongLong(0, &ok);
     return ok && isRowId(id);
+}
+
+// Runs a statement that selects one row by its id (its one placeholder, column 0): true when the
+// row is there under that id. The reader's failed() tells a failure from no such row.
+bool selectRowById(SqliteRowReader &row, qint64 id)
+{
+    qint64 read = 0;
+    return row.bind(0, id) && row.next() && readRowId(row, read) && read == id;
 }
 
 bool rowsFailed(const QSqlQuery &query)
@@ -129,6 +141,12 @@ bool Storage::initShooters()
     if (!listSessionsNow())
         return false;
     QSqlDatabase db = database();
+    // A document's shooters are read as its sessions name them (documentShooter).
+    if (m_untrusted) {
+        if (!db.isOpen())
+            set_state(errorDatabaseFailure);
+        return db.isOpen();
+    }
     QSqlQuery query(db);
     query.setForwardOnly(true);
     const bool merged =
@@ -150,11 +168,55 @@ bool Storage::initShooters()
 QHash<qint64, Shooter *> Storage::shootersByPersonId() const
 {
     QHash<qint64, Shooter *> shooterByPerson;
+    // A document's shooters are looked up row by row (documentShooter), not walked per slice.
+    if (m_untrusted)
+        return shooterByPerson;
     for (Shooter *shooter : m_shooterList->items()) {
         if (shooter && shooter->storageId() != 0 && !shooterByPerson.contains(shooter->storageId()))
             shooterByPerson.insert(shooter->storageId(), shooter);
     }
     return shooterByPerson;
+}
+
+Shooter *Storage::documentShooter(qint64 personId, bool &unreadable)
+{
+    unreadable = false;
+    if (!isRowId(personId))
+        return nullptr;
+    if (Shooter *listed = m_documentShooters.value(personId))
+        return listed;
+    QSqlDatabase db = database();
+    if (!db.isOpen())
+        return nullptr;
+    countStatement(selectPerson);
+    SqliteRowReader row(db, selectPerson);
+    if (!selectRowById(row, personId)) {
+        unreadable = row.failed();
+        return nullptr;
+    }
+    Shooter *shooter = listStoredShooter(escapedNameString(row.toString(1)), personId);
+    m_documentShooters.insert(personId, shooter);
+    return shooter;
+}
+
+Shooter *Storage::documentShooterNamed(const QString &name)
+{
+    QSqlDatabase db = database();
+    if (!db.isOpen())
+        return nullptr;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    qint64 personId = 0;
+    if (!run(query, selectPersonNamed, {QVariant(name.toUpper())}) || !query.next() ||
+        !readRowId(query, personId))
+        return nullptr;
+    query.finish();
+    bool unreadable = false;
+    Shooter *shooter = documentShooter(personId, unreadable);
+    // A row whose upper-case name is not its name's is not that shooter's.
+    if (!shooter || QString::compare(shooter->name(), name, Qt::CaseInsensitive) != 0)
+        return nullptr;
+    return shooter;
 }
 
 // The target of a stored uuid, as Session::set_targetUuid finds it, looked up once per uuid
@@ -188,7 +250,11 @@ void Storage::applySessionRow(Session *session, const SqliteRowReader &row,
     const qint64 personId = row.toLongLong(2);
     QHash<qint64, Shooter *> &shooterByPerson = context.shooterByPerson;
     Shooter *shooter = shooterByPerson.value(personId);
-    if (!shooter) {
+    // A person row that cannot be read leaves the session without a shooter, which fails it.
+    bool unreadable = false;
+    if (!shooter && m_untrusted)
+        shooter = documentShooter(personId, unreadable);
+    if (!shooter && !unreadable) {
         shooter = getShooter(QStringLiteral("unknown_shooter_%1").arg(personId), true);
         if (shooter) {
             shooterByPerson.insert(personId, shooter);
@@ -404,15 +470,14 @@ bool Storage::initSession(qint64 sessionId)
         return false;
     countStatement(selectSession);
     SqliteRowReader row(db, selectSession);
-    qint64 id = 0;
-    if (!row.bind(0, sessionId) || !row.next() || !readRowId(row, id) || id != sessionId)
+    if (!selectRowById(row, sessionId))
         return false;
     for (Session *session : m_sessionList->items()) {
-        if (session && session->storageId == id)
+        if (session && session->storageId == sessionId)
             return true;
     }
     SessionRowContext context{shootersByPersonId(), {}};
-    m_sessionList->append(sessionFromRow(row, id, context));
+    m_sessionList->append(sessionFromRow(row, sessionId, context));
     return true;
 }
 
@@ -428,9 +493,7 @@ bool Storage::refreshSession(Session *session)
         return false;
     countStatement(selectSession);
     SqliteRowReader row(db, selectSession);
-    qint64 id = 0;
-    if (!row.bind(0, session->storageId) || !row.next() || !readRowId(row, id) ||
-        id != session->storageId)
+    if (!selectRowById(row, session->storageId))
         return false;
     SessionRowContext context{shootersByPersonId(), {}};
     applySessionRow(session, row, context);

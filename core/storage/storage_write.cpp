@@ -183,13 +183,14 @@ bool Storage::insertShooterRow(QSqlDatabase &db, const QString &name, qint64 &pe
 }
 
 // A shooter stored with a session's transaction joins the list once it committed.
-void Storage::listStoredShooter(const QString &name, qint64 personId)
+Shooter *Storage::listStoredShooter(const QString &name, qint64 personId)
 {
     auto *shooter = new Shooter(this, nullptr);
     shooter->set_name(name);
     shooter->set_storageId(personId);
     shooter->set_storageDirty(false);
     m_shooterList->append(shooter);
+    return shooter;
 }
 
 bool Storage::writeSession(Session &session)

@@ -184,6 +184,20 @@ QStringList namesOf(const Storage &storage)
     return names;
 }
 
+// Shooters that no practice names, "Extra 0" onwards, as rows after those of the document.
+bool addPersons(const Sql &sql, int count)
+{
+    if (!sql.exec(QStringLiteral("BEGIN;")))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        const QString name = QStringLiteral("Extra %1").arg(i);
+        if (!sql.exec(QStringLiteral("INSERT INTO persons (name, name_uppercase) VALUES (?, ?);"),
+                      {name, name.toUpper()}))
+            return false;
+    }
+    return sql.exec(QStringLiteral("COMMIT;"));
+}
+
 // A sample blob of the legacy form: the compressed payload alone.
 QByteArray legacySamples(qint32 declaredCount, int records)
 {
@@ -316,6 +330,8 @@ private Q_SLOTS:
     void stageAndStateNames();
     void killedImportLeavesNothing();
     void documentOfManySessionsIsListedInSlices();
+    void documentOfManyShootersListsThoseOfItsPractices_data();
+    void documentOfManyShootersListsThoseOfItsPractices();
     void importStagesSpanSeveralTicks();
     void sessionOpenedMeanwhileIsNotOverwritten();
     void fullDiskFindsRoomWithoutLeftovers();
@@ -1299,13 +1315,15 @@ void TestStorageJobs::practiceWrittenInSlices()
         storage.reset();
     QCOMPARE(rowCounts(mainFile), rowsBefore);
 
+    // Left before the program starts again: written beside a running store's check of the file,
+    // the row would hold that check up, and the import's writes with it.
+    QVERIFY(Sql(mainFile).exec(QStringLiteral(
+        "INSERT INTO traces (session_id, timer, timer_enter, data, properties) VALUES (-1, 5, -1, "
+        "x'00', x'00');")));
     if (!storage) {
         storage = std::make_unique<Storage>();
         QVERIFY(storage->createConnection(mainFile, QStringLiteral("again")));
     }
-    QVERIFY(Sql(mainFile).exec(QStringLiteral(
-        "INSERT INTO traces (session_id, timer, timer_enter, data, properties) VALUES (-1, 5, -1, "
-        "x'00', x'00');")));
     const QList<Storage::DocumentReport> reports = storage->importDocumentsNow({document});
     QCOMPARE(reports.size(), 1);
     QCOMPARE(reports.first().added, 1);
@@ -1635,6 +1653,9 @@ void TestStorageJobs::importTellsWhyAFileFailed_data()
     QTest::newRow("empty file") << "empty" << "%1 is not a session document.";
     QTest::newRow("another program's database") << "database" << "%1 is not a session document.";
     QTest::newRow("truncated document") << "truncated" << "%1 is damaged.";
+    QTest::newRow("practices' shooters unreadable")
+        << "shooters"
+        << "%1 is damaged: persons.name holds a value that cannot be read.";
     QTest::newRow("newer document") << "newer"
                                     << "%1 was written by a newer version of the program.";
 }
@@ -1659,6 +1680,21 @@ void TestStorageJobs::importTellsWhyAFileFailed()
         QVERIFY(QFile::copy(makeDocument(), bad));
         if (kind == QLatin1String("newer")) {
             QVERIFY(Sql(bad).exec(QStringLiteral("PRAGMA user_version=5;")));
+        } else if (kind == QLatin1String("shooters")) {
+            // The first rows of persons, those of the practices' shooters, among many: the rows
+            // after them can still be read and written.
+            int page = 0;
+            int pageSize = 0;
+            {
+                Sql sql(bad);
+                QVERIFY(addPersons(sql, 20000));
+                page = sql.value(QStringLiteral("SELECT pageno FROM dbstat WHERE name='persons' "
+                                                "AND pagetype='leaf' ORDER BY path LIMIT 1;"))
+                           .toInt();
+                pageSize = sql.value(QStringLiteral("PRAGMA page_size;")).toInt();
+            }
+            QVERIFY(page > 1 && pageSize > 0);
+            QVERIFY(damagePage(bad, page, QByteArray(pageSize, char(0x5A))));
         } else {
             const QByteArray bytes = fileBytes(bad);
             QVERIFY(writeFile(bad, bytes.left(bytes.size() / 2)));
@@ -2434,6 +2470,83 @@ void TestStorageJobs::documentOfManySessionsIsListedInSlices()
         QVERIFY2(slice <= Storage::sessionsPerListingSlice, qPrintable(QString::number(slice)));
     storage.jobCancel();
     QCOMPARE(fileBytes(mainFile), before);
+    QCOMPARE(leftInTemp(), QStringList());
+}
+
+void TestStorageJobs::documentOfManyShootersListsThoseOfItsPractices_data()
+{
+    QTest::addColumn<QStringList>("statements");
+    // The shooters of the document's two practices once imported, in the practices' order.
+    QTest::addColumn<QStringList>("shooters");
+
+    // Boris's practice, the document's second, names a person that the document does not hold.
+    const QString unknownPerson =
+        QStringLiteral("UPDATE sessions SET person_id=990000 WHERE session_id=(SELECT "
+                       "MAX(session_id) FROM sessions);");
+    // Anna is in the store already, as "anna".
+    QTest::newRow("the practices' shooters")
+        << QStringList() << QStringList{QStringLiteral("anna"), QStringLiteral("Boris")};
+    QTest::newRow("an unknown person")
+        << QStringList{unknownPerson}
+        << QStringList{QStringLiteral("anna"), QStringLiteral("unknown_shooter_990000")};
+    QTest::newRow("an unknown person whose name a row holds")
+        << QStringList{unknownPerson,
+                       QStringLiteral("UPDATE persons SET name='Unknown_Shooter_990000', "
+                                      "name_uppercase='UNKNOWN_SHOOTER_990000' WHERE "
+                                      "name='Extra 12345';")}
+        << QStringList{QStringLiteral("anna"), QStringLiteral("Unknown_Shooter_990000")};
+}
+
+// A document that holds far more shooters than its practices name: the import lists only those
+// that they name, each found by its row, and brings in the practices under the same shooters as
+// ever.
+void TestStorageJobs::documentOfManyShootersListsThoseOfItsPractices()
+{
+    QFETCH(QStringList, statements);
+    QFETCH(QStringList, shooters);
+
+    const QString document = copyOfADocument();
+    QVERIFY(!document.isEmpty());
+    QStringList uuids;
+    {
+        Sql sql(document);
+        for (const QVariantList &row :
+             sql.select(QStringLiteral("SELECT uuid FROM sessions ORDER BY session_id;")))
+            uuids.append(row.at(0).toString());
+        QCOMPARE(uuids.size(), 2);
+        QVERIFY(addPersons(sql, 20000));
+        for (const QString &statement : statements)
+            QVERIFY2(sql.exec(statement), qPrintable(statement));
+    }
+
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    QVERIFY(storage.addShooter(QStringLiteral("anna")));
+    // The most shooters that the document's storage listed at any time.
+    int listed = 0;
+    connect(&storage, &Storage::jobStorageChanged, this, [&listed](Storage *opened) {
+        if (!opened)
+            return;
+        QQmlObjectListModel<Shooter> *list = opened->shooterList();
+        connect(list, &QQmlObjectListModelBase::countChanged, opened,
+                [&listed, list] { listed = std::max(listed, list->count()); });
+    });
+    QSignalSpy errors(&storage, &Storage::error);
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    QVERIFY(finish(storage));
+
+    QCOMPARE(stringArguments(errors), QStringList());
+    QCOMPARE(listed, 2);
+    QStringList imported;
+    for (const QString &uuid : qAsConst(uuids)) {
+        auto *session = qobject_cast<Session *>(storage.sessionList()->get(uuid));
+        QVERIFY2(session && session->shooter(), qPrintable(uuid));
+        imported.append(session->shooter()->name());
+    }
+    QCOMPARE(imported, shooters);
+    QCOMPARE(namesOf(storage), shooters);
+    QCOMPARE(rowCounts(mainFile).at(0), QVariant(2));
     QCOMPARE(leftInTemp(), QStringList());
 }
 
