@@ -1391,13 +1391,15 @@ void TestStorageJobs::practiceWrittenInSlices()
         storage.reset();
     QCOMPARE(rowCounts(mainFile), rowsBefore);
 
+    // Another crash's trace, there before the next start (written while the start checks the
+    // store, it would be another program's lock, which the start does not wait for).
+    QVERIFY(Sql(mainFile).exec(QStringLiteral(
+        "INSERT INTO traces (session_id, timer, timer_enter, data, properties) VALUES (-1, 5, -1, "
+        "x'00', x'00');")));
     if (!storage) {
         storage = std::make_unique<Storage>();
         QVERIFY(storage->createConnection(mainFile, QStringLiteral("again")));
     }
-    QVERIFY(Sql(mainFile).exec(QStringLiteral(
-        "INSERT INTO traces (session_id, timer, timer_enter, data, properties) VALUES (-1, 5, -1, "
-        "x'00', x'00');")));
     const QList<Storage::DocumentReport> reports = storage->importDocumentsNow({document});
     QCOMPARE(reports.size(), 1);
     QCOMPARE(reports.first().added, 1);
