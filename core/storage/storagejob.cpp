@@ -51,6 +51,52 @@ bool processRuns(qint64 pid)
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
+// The name of the folder of the user's copies in the temporary folder. Anybody may take that
+// name first; a process that finds it taken makes a folder of its own named after it and its
+// process id, followed by "-" and a part that nobody can know before.
+QString copyFolderName()
+{
+    return QStringLiteral("velko-tarno-import-%1").arg(::getuid());
+}
+
+QString ownCopyFolderPrefix()
+{
+    return copyFolderName() + QLatin1Char('-') +
+           QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-');
+}
+
+// A folder that nobody but this user can enter or write into: not a link, the user's own, and
+// nothing allowed to group or others.
+bool isPrivateFolder(const QString &path)
+{
+    struct stat status = {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == ::getuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+// Whether the program named at the start of `name` ("<process id>-…") is gone.
+bool programGone(const QString &name)
+{
+    bool named = false;
+    const qint64 pid = name.section(QLatin1Char('-'), 0, 0).toLongLong(&named);
+    return named && pid > 0 && pid != QCoreApplication::applicationPid() && !processRuns(pid);
+}
+
+// Removes from a private folder of the user's the copies (and their journals) of programs that
+// are gone: the user's own files and links alone, a link as itself.
+void removeCopiesOfGonePrograms(const QString &folder)
+{
+    const QDir dir(folder);
+    for (const QString &name :
+         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        struct stat status = {};
+        if (programGone(name) && ::lstat(path.constData(), &status) == 0 &&
+            (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) && status.st_uid == ::getuid())
+            ::unlink(path.constData());
+    }
+}
+
 bool hasExtension(const QUrl &url, const QString &extension)
 {
     return url.fileName(QUrl::FullyDecoded).endsWith(QLatin1Char('.') + extension);
@@ -518,33 +564,50 @@ void StorageJob::deleteDocumentAndTempFile()
         dropStaged();
     m_stagedTraces = -1;
     delete m_document.data();
+    const QString copy = m_tempFile ? m_tempFile->fileName() : QString();
     delete m_tempFile.data();
+    // A folder that this process made for its copies goes with its last copy.
+    const QFileInfo folder(QFileInfo(copy).absolutePath());
+    if (!copy.isEmpty() && folder.fileName().startsWith(ownCopyFolderPrefix()) &&
+        folder.absolutePath() == QDir(QDir::tempPath()).absolutePath())
+        QDir(folder.absolutePath()).rmdir(folder.fileName());
 }
 
 QString StorageJob::copyFolder()
 {
-    const QString temp = QDir::tempPath();
-    const QString folder =
-        QDir(temp).filePath(QStringLiteral("velko-tarno-import-%1").arg(::getuid()));
-    // Others may write into the temporary folder: the folder is the user's own, or not used.
-    ::mkdir(QFile::encodeName(folder).constData(), 0700);
-    const QFileInfo info(folder);
-    if (!info.isDir() || info.isSymLink() || info.ownerId() != ::getuid())
-        return temp;
-    return folder;
+    const QDir temp(QDir::tempPath());
+    const QString named = temp.filePath(copyFolderName());
+    ::mkdir(QFile::encodeName(named).constData(), 0700);
+    if (isPrivateFolder(named))
+        return named;
+    // Taken, by a file, a link or a folder that others may enter: this process's own folder,
+    // made once and kept while it is there (GUI thread only).
+    static QString own;
+    if (own.startsWith(temp.filePath(ownCopyFolderPrefix())) && isPrivateFolder(own))
+        return own;
+    QByteArray pattern =
+        QFile::encodeName(temp.filePath(ownCopyFolderPrefix() + QStringLiteral("XXXXXX")));
+    if (!::mkdtemp(pattern.data()))
+        return QString();
+    own = QFile::decodeName(pattern);
+    return own;
 }
 
 void StorageJob::removeLeftCopies()
 {
-    const QDir folder(copyFolder());
-    if (folder == QDir(QDir::tempPath()))
-        return;
-    const qint64 own = QCoreApplication::applicationPid();
-    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        bool named = false;
-        const qint64 pid = name.section(QLatin1Char('-'), 0, 0).toLongLong(&named);
-        if (named && pid > 0 && pid != own && !processRuns(pid))
-            QFile::remove(folder.filePath(name));
+    const QDir temp(QDir::tempPath());
+    const QString named = copyFolderName();
+    if (isPrivateFolder(temp.filePath(named)))
+        removeCopiesOfGonePrograms(temp.filePath(named));
+    // The folders of programs that found the name taken, each named after its program.
+    const QString prefix = named + QLatin1Char('-');
+    for (const QString &name :
+         temp.entryList({prefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::System)) {
+        const QString folder = temp.filePath(name);
+        if (!programGone(name.mid(prefix.size())) || !isPrivateFolder(folder))
+            continue;
+        removeCopiesOfGonePrograms(folder);
+        temp.rmdir(name);
     }
 }
 
@@ -630,27 +693,33 @@ bool StorageJob::importCopyToTemp()
         m_copied = 0;
         m_copySource = std::make_unique<QFile>();
         if (!openCopySource(m_path, *m_copySource)) {
-            importCopyFailed();
+            importCopyFailed(false);
             return true;
         }
+        m_copyFolder = copyFolder();
         // Named after this program's process, so that a later start knows whether it is gone.
         const QString owner =
             QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-');
         // A document that does not fit in the room left is not begun.
-        if (!roomForCopy() || !makeTempFile(copyFolder(), owner)) {
-            importCopyFailed();
+        if (m_copyFolder.isEmpty() || !roomForCopy() || !makeTempFile(m_copyFolder, owner)) {
+            importCopyFailed(true);
             return true;
         }
     }
     QTemporaryFile *file = m_tempFile;
     if (!file || !copyBlocks(*m_copySource, *file, bytesPerSlice, m_copied)) {
-        importCopyFailed();
+        importCopyFailed(true);
         return true;
     }
     if (!m_copySource->atEnd())
         return true;
-    if (!file->flush() || m_copied != m_copySource->size()) {
-        importCopyFailed();
+    if (!file->flush()) {
+        importCopyFailed(true);
+        return true;
+    }
+    // The document changed while it was copied: the copy is of neither state.
+    if (m_copied != m_copySource->size()) {
+        importCopyFailed(false);
         return true;
     }
     file->close();
@@ -659,22 +728,33 @@ bool StorageJob::importCopyToTemp()
     return true;
 }
 
+qint64 StorageJob::roomInFolder(const QString &folder)
+{
+    return QStorageInfo(folder).bytesAvailable();
+}
+
+qint64 (*StorageJob::readRoom)(const QString &folder) = &StorageJob::roomInFolder;
+
 bool StorageJob::roomForCopy() const
 {
-    const qint64 available = QStorageInfo(copyFolder()).bytesAvailable();
+    const qint64 available = readRoom(m_copyFolder.isEmpty() ? QDir::tempPath() : m_copyFolder);
     return available < 0 || !m_copySource || available >= m_copySource->size() - m_copied;
 }
 
-// A document that can be read, but that the temporary folder has no room to copy, is told as
-// such, not as one that cannot be read.
-void StorageJob::importCopyFailed()
+// A document that can be read, but that the copy's folder has no room for or takes no file in,
+// is told as such, naming the folder, not as one that cannot be read.
+void StorageJob::importCopyFailed(bool inFolder)
 {
-    const bool noRoom = m_copySource && m_copySource->isOpen() && !roomForCopy();
+    const bool noRoom = inFolder && !roomForCopy();
     m_copySource.reset();
-    if (noRoom)
-        importFileFailed(ImportFailure::NoRoomToCopy, QDir::toNativeSeparators(QDir::tempPath()));
-    else
+    const QString folder =
+        QDir::toNativeSeparators(m_copyFolder.isEmpty() ? QDir::tempPath() : m_copyFolder);
+    if (!inFolder)
         importFileFailed(ImportFailure::Unreadable);
+    else if (noRoom)
+        importFileFailed(ImportFailure::NoRoomToCopy, folder);
+    else
+        importFileFailed(ImportFailure::NoFileInCopyFolder, folder);
 }
 
 // Told from a copy's first bytes: SQLite's header says whether the file is a database at all, and
@@ -760,8 +840,14 @@ void StorageJob::importFileFailed(ImportFailure reason, const QString &detail)
         text = Storage::tr("%1 is damaged: a practice in it holds the same shot twice.");
         break;
     case ImportFailure::NoRoomToCopy:
-        // The temporary folder.
+        // The folder of the copy.
         text = Storage::tr("%1 could not be copied for the import: there is no room left in %2.")
+                   .arg(QStringLiteral("%1"), FileNameText::quoted(detail));
+        break;
+    case ImportFailure::NoFileInCopyFolder:
+        // The folder of the copy.
+        text = Storage::tr("%1 could not be copied for the import: the folder %2 takes no new "
+                           "files.")
                    .arg(QStringLiteral("%1"), FileNameText::quoted(detail));
         break;
     }
@@ -1290,7 +1376,8 @@ void StorageJob::end()
             emit m_store.confirm(lines.join(QLatin1Char('\n')));
     } else if (m_errors != 0) {
         if (m_kind == Kind::Export) {
-            emit m_store.confirm(Storage::tr("Unable to export to file %1.").arg(FileNameText::quoted(m_path)));
+            emit m_store.confirm(
+                Storage::tr("Unable to export to file %1.").arg(FileNameText::quoted(m_path)));
         } else if (m_kind == Kind::Deletion) {
             emit m_store.confirm(Storage::tr("Unable to delete %n record(s).", nullptr, m_errors));
         }

@@ -66,10 +66,15 @@ public:
     // The job in work is one of the program's own.
     bool hidden() const { return running() && !m_shown; }
 
-    // Where the copies of documents being imported go: a folder of the user's own in the
-    // temporary folder, named so that the next start finds them (the temporary folder itself
-    // where that folder cannot be had).
+    // Where the copies of documents being imported go: the folder of the user's name in the
+    // temporary folder when it is the user's alone; where that name is taken, a folder of this
+    // process's own beside it. Either is named so that the next start finds the copies. Empty
+    // when the temporary folder takes neither.
     static QString copyFolder();
+    // Reads the room left in a folder, in bytes (negative when unknown): roomInFolder, or the
+    // reading of a test.
+    static qint64 (*readRoom)(const QString &folder);
+    static qint64 roomInFolder(const QString &folder);
     // As the store opens: what imports that stopped without a word left. The copies of programs
     // that are gone go at once; the staged traces once the store has listed its sessions and
     // answered its check, if no other program holds the store then (else the next open, import
@@ -103,7 +108,8 @@ private:
         TooManyShots,
         TooManySamples,
         RepeatedShot,
-        NoRoomToCopy
+        NoRoomToCopy,
+        NoFileInCopyFolder
     };
 
     bool enqueue(const QUrl &url);
@@ -131,9 +137,10 @@ private:
     static void removeLeftCopies();
     void deleteDocumentAndTempFile();
     bool importCopyToTemp();
-    // Whether the temporary folder has room for what is left to copy of the document.
+    // Whether the copy's folder has room for what is left to copy of the document.
     bool roomForCopy() const;
-    void importCopyFailed();
+    // The copy failed in reading the document, or else in its folder.
+    void importCopyFailed(bool inFolder);
     bool importOpen();
     bool importListSessions();
     bool importCheckSession();
@@ -196,8 +203,9 @@ private:
     std::unique_ptr<SessionImport> m_sessionImport;
     QPointer<Session> m_storedSession;
     int m_stagedTraces = -1;
-    // The document being copied, and how much of it so far.
+    // The document being copied, the folder of its copy, and how much of it so far.
     std::unique_ptr<QFile> m_copySource;
+    QString m_copyFolder;
     qint64 m_copied = 0;
     // The staged traces that an import left wait for the store's check and listing.
     QTimer m_leftovers;

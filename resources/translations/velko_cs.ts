@@ -1242,6 +1242,10 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
         <source>Unable to save shooter %1: %2.</source>
         <translation>Střelce %1 nelze uložit: %2.</translation>
     </message>
+    <message>
+        <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
+        <translation>Soubor %1 nelze pro import zkopírovat: ve složce %2 nelze vytvářet nové soubory.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

@@ -1233,6 +1233,10 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
         <source>Unable to save shooter %1: %2.</source>
         <translation>Schütze %1 kann nicht gespeichert werden: %2.</translation>
     </message>
+    <message>
+        <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
+        <translation>Die Datei %1 kann für den Import nicht kopiert werden: Im Ordner %2 können keine neuen Dateien angelegt werden.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

@@ -1233,6 +1233,10 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
         <source>Unable to save shooter %1: %2.</source>
         <translation>No se puede guardar el tirador %1: %2.</translation>
     </message>
+    <message>
+        <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
+        <translation>No se puede copiar el archivo %1 para importarlo: la carpeta %2 no admite archivos nuevos.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

@@ -1233,6 +1233,10 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
         <source>Unable to save shooter %1: %2.</source>
         <translation>Impossible d’enregistrer le tireur %1&#x202f;: %2.</translation>
     </message>
+    <message>
+        <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
+        <translation>Le fichier %1 n’a pas pu être copié pour l’importation&#x202f;: le dossier %2 n’accepte pas de nouveaux fichiers.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

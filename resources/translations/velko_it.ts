@@ -1233,6 +1233,10 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
         <source>Unable to save shooter %1: %2.</source>
         <translation>Impossibile salvare il tiratore %1: %2.</translation>
     </message>
+    <message>
+        <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
+        <translation>Impossibile copiare il file %1 per l’importazione: la cartella %2 non accetta nuovi file.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

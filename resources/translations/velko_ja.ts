@@ -1224,6 +1224,10 @@ You need to restart practice session(s) to apply the change.</source>
         <source>%1 holds a practice of more than %2 aiming samples, more than this program records in one practice.</source>
         <translation>ファイル%1には照準のサンプルが %2 個を超える練習が含まれています。このソフトウェアが 1 回の練習で記録する数を超えています。</translation>
     </message>
+    <message>
+        <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
+        <translation>インポートのためにファイル %1 をコピーできませんでした：フォルダー %2 に新しいファイルを作成できません。</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

@@ -1233,6 +1233,10 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
         <source>Unable to save shooter %1: %2.</source>
         <translation>Kan ikke lagre skytteren %1: %2.</translation>
     </message>
+    <message>
+        <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
+        <translation>Filen %1 kunne ikke kopieres for importen: mappen %2 tar ikke imot nye filer.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

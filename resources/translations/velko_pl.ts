@@ -1242,6 +1242,10 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
         <source>Unable to save shooter %1: %2.</source>
         <translation>Nie można zapisać zawodnika %1: %2.</translation>
     </message>
+    <message>
+        <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
+        <translation>Nie można skopiować pliku %1 do importu: w folderze %2 nie można tworzyć nowych plików.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

@@ -1242,6 +1242,10 @@ You need to restart practice session(s) to apply the change.</source>
         <source>%1 holds a practice of more than %2 aiming samples, more than this program records in one practice.</source>
         <translation>Файл %1 содержит тренировку с более чем %2 отсчётами прицеливания — больше, чем эта программа записывает за одну тренировку.</translation>
     </message>
+    <message>
+        <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
+        <translation>Не удалось скопировать файл %1 для импорта: в папке %2 нельзя создавать новые файлы.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

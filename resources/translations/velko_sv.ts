@@ -1233,6 +1233,10 @@ Starta om träningarna för att ändringen ska gälla.</translation>
         <source>Unable to save shooter %1: %2.</source>
         <translation>Det går inte att spara skytten %1: %2.</translation>
     </message>
+    <message>
+        <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
+        <translation>Filen %1 kunde inte kopieras för importen: mappen %2 tar inte emot nya filer.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

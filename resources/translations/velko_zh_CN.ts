@@ -1224,6 +1224,10 @@ You need to restart practice session(s) to apply the change.</source>
         <source>%1 holds a practice of more than %2 aiming samples, more than this program records in one practice.</source>
         <translation>文件%1中有一次练习的瞄准采样点超过 %2 个，超出本软件在一次练习中所能记录的数量。</translation>
     </message>
+    <message>
+        <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
+        <translation>无法复制文件 %1 以进行导入：无法在文件夹 %2 中创建新文件。</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

@@ -1224,6 +1224,10 @@ You need to restart practice session(s) to apply the change.</source>
         <source>%1 holds a practice of more than %2 aiming samples, more than this program records in one practice.</source>
         <translation>檔案%1中有一次練習的瞄準取樣點超過 %2 個，超出本軟體在一次練習中所能記錄的數量。</translation>
     </message>
+    <message>
+        <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
+        <translation>無法複製檔案 %1 以進行匯入：無法在資料夾 %2 中建立新檔案。</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

@@ -4,11 +4,13 @@
 
 #include "storagefixture.h"
 
+#include "fileaccessasuser.h"
 #include "storage/storagejob.h"
 
 #include "records/statshots.h"
 #include "storage/storagecodecs.h"
 
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
 #include <QDirIterator>
@@ -25,6 +27,7 @@
 #include <limits>
 #include <memory>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -144,6 +147,77 @@ QStringList filesIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
+
+// Everything in a folder and in its folders (a link as itself, not followed): name, kind, owner,
+// permissions, and a link's target or a file's bytes, to tell whether anything in it changed.
+QStringList entriesIn(const QString &folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat status = {};
+        if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+            continue;
+        QString kind = QStringLiteral("folder");
+        if (S_ISLNK(status.st_mode))
+            kind = QStringLiteral("link to ") + QFile::symLinkTarget(path);
+        else if (!S_ISDIR(status.st_mode))
+            kind = QStringLiteral("file ") +
+                   QCryptographicHash::hash(fileBytes(path), QCryptographicHash::Sha1).toHex();
+        entries.append(QStringLiteral("%1 %2 of %3, %4")
+                           .arg(QDir(folder).relativeFilePath(path), kind)
+                           .arg(status.st_uid)
+                           .arg(status.st_mode & 07777, 0, 8));
+    }
+    entries.sort();
+    return entries;
+}
+
+// A folder that nobody but this user can enter: not a link, the user's, nothing for the others.
+bool isPrivateFolder(const QString &path)
+{
+    struct stat status = {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == ::getuid() && (status.st_mode & 077) == 0;
+}
+
+// Points the temporary folder elsewhere while it lives.
+class TemporaryFolderAt
+{
+public:
+    explicit TemporaryFolderAt(const QString &folder)
+        : m_before(qgetenv("TMPDIR"))
+    {
+        qputenv("TMPDIR", QFile::encodeName(folder));
+    }
+    ~TemporaryFolderAt() { qputenv("TMPDIR", m_before); }
+    TemporaryFolderAt(const TemporaryFolderAt &) = delete;
+    TemporaryFolderAt &operator=(const TemporaryFolderAt &) = delete;
+
+private:
+    QByteArray m_before;
+};
+
+// The room that the copy's folder is read to have, while it lives: what a full disk shows where
+// no small file system can be made.
+class RoomReadAs
+{
+public:
+    explicit RoomReadAs(qint64 bytes)
+    {
+        s_bytes = bytes;
+        StorageJob::readRoom = [](const QString &) { return s_bytes; };
+    }
+    ~RoomReadAs() { StorageJob::readRoom = &StorageJob::roomInFolder; }
+    RoomReadAs(const RoomReadAs &) = delete;
+    RoomReadAs &operator=(const RoomReadAs &) = delete;
+
+private:
+    static qint64 s_bytes;
+};
+qint64 RoomReadAs::s_bytes = 0;
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -323,11 +397,15 @@ private Q_SLOTS:
     void cancelImport();
     void temporaryNameStaysInItsFolder_data();
     void temporaryNameStaysInItsFolder();
+    void copyFolderTakesNoFile_data();
+    void copyFolderTakesNoFile();
+    void documentChangedDuringItsCopy();
     void deletionCountsFailures();
     void copyTakesWholeFilesOnly_data();
     void copyTakesWholeFilesOnly();
     void refusedStarts();
     void stageAndStateNames();
+    void killedImportLeavesNothing_data();
     void killedImportLeavesNothing();
     void documentOfManySessionsIsListedInSlices();
     void documentOfManyShootersListsThoseOfItsPractices_data();
@@ -335,22 +413,25 @@ private Q_SLOTS:
     void importStagesSpanSeveralTicks();
     void sessionOpenedMeanwhileIsNotOverwritten();
     void fullDiskFindsRoomWithoutLeftovers();
+    void importThatFillsTheDisk_data();
     void importThatFillsTheDisk();
+    void noRoomToCopyTheDocument_data();
     void noRoomToCopyTheDocument();
 
 private:
     // The small file system (of `megabytes`) that this run has to itself, when it is the child
-    // that runs `function` there, in a mount namespace of its own. Otherwise empty: the child is
-    // run, and the test fails when it failed (or skips where no file system can be mounted).
-    QString onASmallDisk(const QString &function, int megabytes)
+    // that runs the current test row there, in a mount namespace of its own. Otherwise empty: the
+    // child is run, and the row fails when it failed, or is skipped with the reason where no
+    // file system can be mounted.
+    QString onASmallDisk(int megabytes)
     {
         const QString smallDisk = qEnvironmentVariable("VELKO_SMALL_DISK");
         if (!smallDisk.isEmpty())
             return smallDisk;
         if (QProcess::execute(QStringLiteral("unshare"),
                               {QStringLiteral("-rm"), QStringLiteral("true")}) != 0) {
-            QTest::qSkip("no mount namespace of its own can be made here (unshare -rm)",
-                         __FILE__, __LINE__);
+            QTest::qSkip("no mount namespace of its own can be made here (unshare -rm)", __FILE__,
+                         __LINE__);
             return QString();
         }
         const QString mountPoint = freshPath(QStringLiteral("disk"));
@@ -363,6 +444,9 @@ private:
             QTest::qFail("no large practice to import", __FILE__, __LINE__);
             return QString();
         }
+        const QString row =
+            QStringLiteral("%1:%2").arg(QString::fromLatin1(QTest::currentTestFunction()),
+                                        QString::fromUtf8(QTest::currentDataTag()));
         QProcess child;
         child.setProcessChannelMode(QProcess::MergedChannels);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -373,7 +457,7 @@ private:
                      QStringLiteral("mount -t tmpfs -o size=%1m tmpfs \"$0\" || exit 77; "
                                     "VELKO_SMALL_DISK=\"$0\" exec \"$@\"")
                          .arg(megabytes),
-                     mountPoint, QCoreApplication::applicationFilePath(), function});
+                     mountPoint, QCoreApplication::applicationFilePath(), row});
         if (!child.waitForFinished(600000)) {
             QTest::qFail("the child did not end", __FILE__, __LINE__);
             return QString();
@@ -419,10 +503,16 @@ private:
         return !practice.isEmpty() && QFile::copy(practice, copy) ? copy : QString();
     }
 
-    // What is in the temporary folder and in the folder of the import's copies.
+    // What is in the temporary folder besides the folder of the import's copies, and in it.
     QStringList leftInTemp() const
     {
-        return filesIn(m_tempFolder) + filesIn(StorageJob::copyFolder());
+        const QString copies = StorageJob::copyFolder();
+        QStringList left =
+            QDir(m_tempFolder)
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                           QDir::Name);
+        left.removeOne(QFileInfo(copies).fileName());
+        return left + filesIn(copies);
     }
     QString freshPath(const QString &name)
     {
@@ -648,8 +738,9 @@ void TestStorageJobs::importOfKnownSessionsWritesNothing()
     QCOMPARE(errors.count(), 0);
     // Nothing silent: the document's sessions are already there.
     QCOMPARE(stringArguments(confirms),
-             QStringList{QStringLiteral("\u201Csame.velko-tarno\u201D: 2 session(s) already in the training "
-                                        "database.")});
+             QStringList{QStringLiteral(
+                 "\u201Csame.velko-tarno\u201D: 2 session(s) already in the training "
+                 "database.")});
     QCOMPARE(intArguments(totals), (QList<int>{1, 3, 0}));
     QCOMPARE(intArguments(done), (QList<int>{1, 2, 3, 0}));
     QCOMPARE(storage.statementCount(QStringLiteral("INSERT")), 0);
@@ -833,12 +924,13 @@ void TestStorageJobs::importOfAStoredPractice_data()
         << QStringList{session + "differs from the one in the training database, which was kept."}
         << QStringList()
         << "%1: 1 session(s) differ from those in the training database, which were kept." << true;
-    QTest::newRow("empty document") << "empty" << 4 << QStringList()
-                                    << QStringList{"%1 holds no practice."}
-                                    << "Unable to import 1 file(s).\n%1 holds no practice." << true;
-    QTest::newRow("older version") << "older" << 4 << QStringList() << QStringList()
-                                   << "%1: 2 session(s) imported." << false;
-    QTest::newRow("damaged file") << "damaged" << 4 << QStringList() << QStringList{"%1 is damaged."}
+    QTest::newRow("empty document")
+        << "empty" << 4 << QStringList() << QStringList{"%1 holds no practice."}
+        << "Unable to import 1 file(s).\n%1 holds no practice." << true;
+    QTest::newRow("older version")
+        << "older" << 4 << QStringList() << QStringList() << "%1: 2 session(s) imported." << false;
+    QTest::newRow("damaged file") << "damaged" << 4 << QStringList()
+                                  << QStringList{"%1 is damaged."}
                                   << "Unable to import 1 file(s).\n%1 is damaged." << true;
 }
 
@@ -1480,8 +1572,8 @@ void TestStorageJobs::longBlobsAreReadInSlices()
     bool ok = false;
     QCOMPARE(deserializeSamples(blob, ok).size(), 3);
     QVERIFY(ok);
-    QVERIFY(Sql(document).exec(QStringLiteral("UPDATE traces SET data=? WHERE trace_id>3;"),
-                               {blob}));
+    QVERIFY(
+        Sql(document).exec(QStringLiteral("UPDATE traces SET data=? WHERE trace_id>3;"), {blob}));
 
     Storage storage;
     QVERIFY(
@@ -1490,7 +1582,8 @@ void TestStorageJobs::longBlobsAreReadInSlices()
     stepTo(storage, Storage::JobImportOpenSecondaryStorage);
     // The first tick of the stage opens the document; the others check its practice.
     int checks = -1;
-    while (storage.jobInProgress() && storage.jobStage() == Storage::JobImportOpenSecondaryStorage) {
+    while (storage.jobInProgress() &&
+           storage.jobStage() == Storage::JobImportOpenSecondaryStorage) {
         storage._jobTimer();
         ++checks;
     }
@@ -1574,8 +1667,7 @@ void TestStorageJobs::newerFormatVersion()
     QCOMPARE(stringArguments(confirms),
              QStringList{QStringLiteral("Unable to import 1 file(s).\n") +
                          newer.arg(quoted(QStringLiteral("sessions.velko-tarno"))) +
-                         QLatin1Char('\n') +
-                         reinstall});
+                         QLatin1Char('\n') + reinstall});
     QVERIFY(!storage.jobErrorsUnsupportedFormatVersion());
     QCOMPARE(storage.sessionList()->count(), 0);
     QCOMPARE(fileBytes(mainFile), before);
@@ -1702,7 +1794,8 @@ void TestStorageJobs::importTellsWhyAFileFailed()
     }
 
     Storage storage;
-    QVERIFY(storage.createConnection(freshPath(QStringLiteral("main.dat")), QStringLiteral("main")));
+    QVERIFY(
+        storage.createConnection(freshPath(QStringLiteral("main.dat")), QStringLiteral("main")));
     QSignalSpy errors(&storage, &Storage::error);
     QSignalSpy confirms(&storage, &Storage::confirm);
     QVERIFY(storage.importFile(QUrl::fromLocalFile(bad)));
@@ -2165,6 +2258,87 @@ void TestStorageJobs::temporaryNameStaysInItsFolder()
     QCOMPARE(filesIn(QFileInfo(exported).absolutePath()), QStringList{fileName});
 }
 
+// A temporary folder that takes no file, or a folder of the user's copies that takes none: the
+// import says so and names the folder, not that the readable document cannot be read. Root may
+// write anywhere: the test's thread is held to the permissions while it imports.
+void TestStorageJobs::copyFolderTakesNoFile_data()
+{
+    QTest::addColumn<bool>("copyFolderThere");
+    QTest::newRow("read-only temporary folder") << false;
+    QTest::newRow("read-only folder of the copies") << true;
+}
+
+void TestStorageJobs::copyFolderTakesNoFile()
+{
+    QFETCH(bool, copyFolderThere);
+    const QString document = copyOfADocument();
+    QVERIFY(!document.isEmpty());
+    const QString temp = QFileInfo(freshPath(QStringLiteral("tmp"))).absoluteFilePath();
+    QVERIFY(QDir().mkpath(temp));
+    const QString named =
+        QDir(temp).filePath(QStringLiteral("velko-tarno-import-%1").arg(::getuid()));
+    if (copyFolderThere)
+        QCOMPARE(::mkdir(QFile::encodeName(named).constData(), 0500), 0);
+    else
+        QCOMPARE(::chmod(QFile::encodeName(temp).constData(), 0555), 0);
+    const QString refusing = copyFolderThere ? named : temp;
+    const QStringList tempBefore = entriesIn(temp);
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    const QByteArray before = fileBytes(mainFile);
+
+    QSignalSpy errors(&storage, &Storage::error);
+    QList<Storage::DocumentReport> reports;
+    {
+        TemporaryFolderAt temporaryFolder(temp);
+        FileAccessAsUser asUser;
+        QVERIFY(asUser.active());
+        reports = storage.importDocumentsNow({document});
+    }
+    QCOMPARE(reports.size(), 1);
+    const QString noFile = QStringLiteral("%1 could not be copied for the import: the folder %2 "
+                                          "takes no new files.");
+    QCOMPARE(reports.first().failure, noFile.arg(QStringLiteral("%1"), quoted(refusing)));
+    QCOMPARE(stringArguments(errors), QStringList{noFile.arg(quoted(document), quoted(refusing))});
+    QCOMPARE(entriesIn(temp), tempBefore);
+    QCOMPARE(fileBytes(mainFile), before);
+}
+
+// A document that changes while it is copied (here cut short after the first slice of the copy,
+// as a program that writes it anew does): nothing is imported from a copy of neither state.
+void TestStorageJobs::documentChangedDuringItsCopy()
+{
+    const QString document = copyOfADocument();
+    QVERIFY(!document.isEmpty());
+    {
+        // Free pages at its end make it longer than a slice of the copy.
+        Sql sql(document);
+        QVERIFY(sql.exec(QStringLiteral("CREATE TABLE padding (bytes BLOB);")));
+        QVERIFY(sql.exec(QStringLiteral("INSERT INTO padding VALUES (zeroblob(12 << 20));")));
+        QVERIFY(sql.exec(QStringLiteral("DROP TABLE padding;")));
+    }
+    QVERIFY(QFileInfo(document).size() > 12 << 20);
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    const QVariantList rowsBefore = rowCounts(mainFile);
+
+    QSignalSpy errors(&storage, &Storage::error);
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    stepTo(storage, Storage::JobImportCopyToTemp);
+    storage._jobTimer();
+    QCOMPARE(storage.jobStage(), Storage::JobImportCopyToTemp);
+    QVERIFY(QFile::resize(document, 4 << 20));
+    QVERIFY(finish(storage));
+
+    QCOMPARE(stringArguments(errors),
+             QStringList{QStringLiteral("%1 cannot be read.").arg(quoted(document))});
+    QCOMPARE(storage.sessionList()->count(), 0);
+    QCOMPARE(rowCounts(mainFile), rowsBefore);
+    QCOMPARE(leftInTemp(), QStringList());
+}
+
 // Sessions and shooters one per tick; a session whose rows went behind the storage's back cannot
 // be deleted: counted, told, and summed up at the end.
 void TestStorageJobs::deletionCountsFailures()
@@ -2293,10 +2467,60 @@ void TestStorageJobs::stageAndStateNames()
     QCOMPARE(storage.stateName(), QStringLiteral("errorUnsupportedFormatVersion"));
 }
 
+// What takes the name of the folder of the user's copies in the temporary folder before the
+// program comes: nothing, or what any user may put there.
+void TestStorageJobs::killedImportLeavesNothing_data()
+{
+    QTest::addColumn<QString>("taken");
+    QTest::newRow("name free") << QString();
+    QTest::newRow("another user's file") << QStringLiteral("file");
+    QTest::newRow("link to a folder of the user's elsewhere") << QStringLiteral("link to own");
+    QTest::newRow("link to another user's folder") << QStringLiteral("link to other");
+    QTest::newRow("another user's folder") << QStringLiteral("other");
+    QTest::newRow("the user's folder open to others") << QStringLiteral("open");
+}
+
 // The program killed while it imports: once traces of the document are staged, with its copy in
-// the temporary folder, nothing of the import goes on; the next open of the store removes both.
+// a folder of the user's alone, nothing of the import goes on; the next start removes both, and
+// touches nothing that is not the program's, though it is named as the program's copies are.
 void TestStorageJobs::killedImportLeavesNothing()
 {
+    QFETCH(QString, taken);
+    const QString temp = QFileInfo(freshPath(QStringLiteral("tmp"))).absoluteFilePath();
+    const QString elsewhere = QFileInfo(freshPath(QStringLiteral("elsewhere"))).absoluteFilePath();
+    QVERIFY(QDir().mkpath(temp) && QDir().mkpath(elsewhere));
+    const QString name = QStringLiteral("velko-tarno-import-%1").arg(::getuid());
+    const QString named = QDir(temp).filePath(name);
+    // Named as the copy of a program that is gone: no process id is above the kernel's limit.
+    const QString bait = QStringLiteral("4194305-sessions.velko-tarno-AbCdEf");
+    const passwd *nobody = ::getpwnam("nobody");
+    const bool othersToo = taken == QLatin1String("file") || taken.endsWith(QLatin1String("other"));
+    if (othersToo && (::geteuid() != 0 || !nobody))
+        QSKIP("making files of another user needs root and a user \"nobody\"");
+    const auto ofTheOther = [&](const QString &path) {
+        return ::lchown(QFile::encodeName(path).constData(), nobody->pw_uid, nobody->pw_gid) == 0;
+    };
+    if (taken == QLatin1String("file")) {
+        QVERIFY(writeFile(named, "not a folder"));
+        QVERIFY(ofTheOther(named));
+    } else if (taken.startsWith(QLatin1String("link"))) {
+        const bool other = taken.endsWith(QLatin1String("other"));
+        QCOMPARE(::chmod(QFile::encodeName(elsewhere).constData(), other ? 0777 : 0700), 0);
+        QVERIFY(writeFile(QDir(elsewhere).filePath(bait), "not a copy"));
+        QVERIFY(!other || (ofTheOther(elsewhere) && ofTheOther(QDir(elsewhere).filePath(bait))));
+        QVERIFY(QFile::link(elsewhere, named));
+    } else if (!taken.isEmpty()) {
+        QCOMPARE(::mkdir(QFile::encodeName(named).constData(), 0700), 0);
+        QVERIFY(writeFile(QDir(named).filePath(bait), "not a copy"));
+        if (taken == QLatin1String("other"))
+            QVERIFY(ofTheOther(named) && ofTheOther(QDir(named).filePath(bait)));
+        else
+            QCOMPARE(::chmod(QFile::encodeName(named).constData(), 0777), 0);
+    }
+    const QStringList tempBefore = entriesIn(temp);
+    const QStringList elsewhereBefore = entriesIn(elsewhere);
+    TemporaryFolderAt temporaryFolder(temp);
+
     const QString mainFile = freshPath(QStringLiteral("main.dat"));
     {
         Storage storage;
@@ -2324,21 +2548,47 @@ void TestStorageJobs::killedImportLeavesNothing()
     QVERIFY(program.waitForFinished());
     const QString staged = QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id<0;");
     QVERIFY(Sql(mainFile).value(staged).toInt() > 0);
-    const QStringList copies = filesIn(StorageJob::copyFolder());
+
+    // The copy, named after its program, in a folder of the temporary folder that nobody else
+    // can enter: the folder of the user's name when that is free, else one of its program's.
+    QStringList copies;
+    for (QDirIterator it(temp, QDir::Files | QDir::Hidden | QDir::System,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString path = it.next();
+        if (path != named && !path.endsWith(bait))
+            copies.append(path);
+    }
     QCOMPARE(copies.size(), 1);
-    QVERIFY2(copies.first().startsWith(QString::number(pid) + QLatin1Char('-')),
-             qPrintable(copies.first()));
+    const QFileInfo copy(copies.first());
+    QVERIFY2(copy.fileName().startsWith(QString::number(pid) + QLatin1Char('-')),
+             qPrintable(copy.fileName()));
+    const QString folder = copy.absolutePath();
+    QCOMPARE(QFileInfo(folder).absolutePath(), temp);
+    if (taken.isEmpty())
+        QCOMPARE(folder, named);
+    else
+        QVERIFY2(QFileInfo(folder).fileName().startsWith(name + QStringLiteral("-%1-").arg(pid)),
+                 qPrintable(folder));
+    QVERIFY(isPrivateFolder(folder));
+    QCOMPARE(entriesIn(elsewhere), elsewhereBefore);
 
     // The next start.
     Storage storage;
     QVERIFY(storage.createConnection(mainFile, QStringLiteral("again")));
-    QCOMPARE(leftInTemp(), QStringList());
+    const QStringList tempAfter =
+        taken.isEmpty()
+            ? QStringList{QStringLiteral("%1 folder of %2, 700").arg(name).arg(::getuid())}
+            : tempBefore;
+    QCOMPARE(entriesIn(temp), tempAfter);
+    QCOMPARE(entriesIn(elsewhere), elsewhereBefore);
     QTRY_COMPARE(Sql(mainFile).value(staged).toInt(), 0);
     QCOMPARE(rowCounts(mainFile), rowsBefore);
     const QList<Storage::DocumentReport> reports = storage.importDocumentsNow({document});
     QCOMPARE(reports.size(), 1);
     QCOMPARE(reports.first().added, 1);
-    QCOMPARE(leftInTemp(), QStringList());
+    QCOMPARE(entriesIn(temp), tempAfter);
+    QCOMPARE(entriesIn(elsewhere), elsewhereBefore);
 }
 
 // Traces that an import left take the room of a practice: a write that finds the disk full
@@ -2380,24 +2630,45 @@ void TestStorageJobs::fullDiskFindsRoomWithoutLeftovers()
                            rowsBefore.at(2).toInt() + 10, rowsBefore.at(3).toInt() + 20}));
 }
 
-// An import that fills a real disk (a small file system of its own, in a mount namespace of a
-// child of this test): it fails with the reason, takes back the traces it staged, though the
-// disk has no room for doing so at once, and the store then takes a practice that fits.
+// An import that fills the disk: a small file system of its own (in a mount namespace of a child
+// of this test), or where none can be mounted, the store bound to as many pages. It fails with
+// the reason, takes back the traces it staged (on the small file system though the disk has no
+// room for doing so at once), and the store then takes a practice that fits.
+void TestStorageJobs::importThatFillsTheDisk_data()
+{
+    QTest::addColumn<bool>("smallFileSystem");
+    QTest::newRow("small file system") << true;
+    QTest::newRow("store bound to as many pages") << false;
+}
+
 void TestStorageJobs::importThatFillsTheDisk()
 {
-    const QString smallDisk = onASmallDisk(QStringLiteral("importThatFillsTheDisk"), 3);
-    if (smallDisk.isEmpty())
-        return;
+    QFETCH(bool, smallFileSystem);
+    constexpr int diskSize = 3 << 20;
+    QString disk = QFileInfo(freshPath(QStringLiteral("disk"))).absolutePath();
+    if (smallFileSystem) {
+        disk = onASmallDisk(diskSize >> 20);
+        if (disk.isEmpty())
+            return;
+    }
 
-    const QString mainFile = QDir(smallDisk).filePath(QStringLiteral("main.dat"));
+    const QString mainFile = QDir(disk).filePath(QStringLiteral("main.dat"));
     Storage storage;
     QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
     QVERIFY(storedPractice(storage, QStringLiteral("Anna"), start - 86400000));
     const QVariantList rowsBefore = rowCounts(mainFile);
+    if (!smallFileSystem) {
+        QSqlQuery query(QSqlDatabase::database(storage.connectionName(), false));
+        QVERIFY(query.exec(QStringLiteral("PRAGMA page_size;")) && query.next());
+        const int pages = diskSize / query.value(0).toInt();
+        QVERIFY(query.exec(QStringLiteral("PRAGMA max_page_count = %1;").arg(pages)) &&
+                query.next());
+        QCOMPARE(query.value(0).toInt(), pages);
+    }
     // A practice larger than the disk.
     const QString document = copyOfLargePractice(QStringLiteral("large.velko-tarno"));
     QVERIFY(!document.isEmpty());
-    QVERIFY(QFileInfo(document).size() > 3 << 20);
+    QVERIFY(QFileInfo(document).size() > diskSize);
 
     const QList<Storage::DocumentReport> reports = storage.importDocumentsNow({document});
     QCOMPARE(reports.size(), 1);
@@ -2641,13 +2912,26 @@ void TestStorageJobs::sessionOpenedMeanwhileIsNotOverwritten()
     QCOMPARE(Sql(mainFile).value(staged), QVariant(0));
 }
 
-// A temporary folder without room for the document's copy: the import says so, not that the
-// document cannot be read, and nothing of the document is copied.
+// A temporary folder without room for the document's copy (a small file system of its own, or
+// where none can be mounted, the room read as a byte short of the document): the import says so,
+// naming the folder that the copy goes into, not that the document cannot be read, and does
+// not begin the copy, which would fill the disk for the programs that write there meanwhile.
+void TestStorageJobs::noRoomToCopyTheDocument_data()
+{
+    QTest::addColumn<bool>("smallFileSystem");
+    QTest::newRow("small file system") << true;
+    QTest::newRow("room read as less than the document") << false;
+}
+
 void TestStorageJobs::noRoomToCopyTheDocument()
 {
-    const QString smallDisk = onASmallDisk(QStringLiteral("noRoomToCopyTheDocument"), 1);
-    if (smallDisk.isEmpty())
-        return;
+    QFETCH(bool, smallFileSystem);
+    QString temp = m_tempFolder;
+    if (smallFileSystem) {
+        temp = onASmallDisk(1);
+        if (temp.isEmpty())
+            return;
+    }
     const QString document = copyOfLargePractice(QStringLiteral("large practice.velko-tarno"));
     QVERIFY(!document.isEmpty());
     QVERIFY(QFileInfo(document).size() > 1 << 20);
@@ -2656,18 +2940,22 @@ void TestStorageJobs::noRoomToCopyTheDocument()
     QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
     const QByteArray before = fileBytes(mainFile);
 
-    qputenv("TMPDIR", QFile::encodeName(smallDisk));
+    TemporaryFolderAt temporaryFolder(temp);
+    const QString copyFolder = StorageJob::copyFolder();
+    std::unique_ptr<RoomReadAs> room;
+    if (!smallFileSystem)
+        room = std::make_unique<RoomReadAs>(QFileInfo(document).size() - 1);
     QSignalSpy errors(&storage, &Storage::error);
+    QSignalSpy copies(&storage, &Storage::jobTempFileChanged);
     const QList<Storage::DocumentReport> reports = storage.importDocumentsNow({document});
-    qputenv("TMPDIR", QFile::encodeName(m_tempFolder));
     QCOMPARE(reports.size(), 1);
     const QString noRoom = QStringLiteral("%1 could not be copied for the import: there is no "
                                           "room left in %2.");
-    QCOMPARE(reports.first().failure, noRoom.arg(QStringLiteral("%1"), quoted(smallDisk)));
-    QCOMPARE(stringArguments(errors), QStringList{noRoom.arg(quoted(document), quoted(smallDisk))});
-    QCOMPARE(QDir(smallDisk).entryList(QDir::Files | QDir::Hidden), QStringList());
-    QCOMPARE(filesIn(QDir(smallDisk).filePath(QFileInfo(StorageJob::copyFolder()).fileName())),
-             QStringList());
+    QCOMPARE(reports.first().failure, noRoom.arg(QStringLiteral("%1"), quoted(copyFolder)));
+    QCOMPARE(stringArguments(errors),
+             QStringList{noRoom.arg(quoted(document), quoted(copyFolder))});
+    QCOMPARE(copies.count(), 0);
+    QCOMPARE(filesIn(temp) + filesIn(copyFolder), QStringList());
     QCOMPARE(fileBytes(mainFile), before);
 }
 
