@@ -188,7 +188,8 @@ void Storage::applySessionRow(Session *session, const SqliteRowReader &row,
     const qint64 personId = row.toLongLong(2);
     QHash<qint64, Shooter *> &shooterByPerson = context.shooterByPerson;
     Shooter *shooter = shooterByPerson.value(personId);
-    if (!shooter) {
+    // A document's practice of no shooter stays so: its import refuses it.
+    if (!shooter && !m_untrusted) {
         shooter = getShooter(QStringLiteral("unknown_shooter_%1").arg(personId), true);
         if (shooter) {
             shooterByPerson.insert(personId, shooter);
