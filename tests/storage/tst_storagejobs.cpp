@@ -1759,6 +1759,8 @@ void TestStorageJobs::craftedDocumentsChangeNothing_data()
     const QString position = QStringLiteral("the position of a sample of an aiming trace");
     const QString outside = QStringLiteral("%1 is %2, outside the range allowed (%3 to %4)");
     const QString mm = QStringLiteral("\u00A0mm");
+    const QString entry = QStringLiteral("the time at which an aiming trace entered the target");
+    const QString lastTime = QStringLiteral("253,402,300,799,999");
 
     QTest::newRow("trigger") << QStringList{"CREATE TRIGGER wipe AFTER UPDATE ON sessions BEGIN "
                                             "DELETE FROM persons; END;"}
@@ -1823,8 +1825,7 @@ void TestStorageJobs::craftedDocumentsChangeNothing_data()
         << unreadable.arg("the additional data of a practice");
     QTest::newRow("entry before the epoch")
         << traces("timer_enter=-2") << none << 0
-        << outside.arg("the time at which an aiming trace entered the target", "-2", "-1",
-                       "253,402,300,799,999");
+        << outside.arg(entry, "-2", "-1", lastTime);
     QTest::newRow("trace's values as a text")
         << traces("properties='values'") << none << 0
         << unreadable.arg("the additional data of an aiming trace");
@@ -1902,8 +1903,7 @@ void TestStorageJobs::craftedDocumentsChangeNothing_data()
         << timer.arg("the start time of an aiming trace");
     QTest::newRow("time of entry of 9e999")
         << traces("timer_enter=9e999") << none << 0
-        << outside.arg("the time at which an aiming trace entered the target", "\u221E", "-1",
-                       "253,402,300,799,999");
+        << outside.arg(entry, "\u221E", "-1", lastTime);
     QTest::newRow("practice started at 2^63-1")
         << sessions("timer=9223372036854775807") << none << 0
         << timer.arg("the start time of a practice");
