@@ -1817,6 +1817,10 @@ void TestStorageJobs::craftedDocumentsChangeNothing_data()
                                         << unreadable.arg("the target of a practice");
     QTest::newRow("shooter not in the document")
         << sessions("person_id=99999") << none << 0 << missing.arg("the shooter of a practice");
+    // The number that the next shooter stored in the document would take.
+    QTest::newRow("shooter of the next number")
+        << sessions("person_id=(SELECT MAX(person_id)+1 FROM persons)") << none << 0
+        << missing.arg("the shooter of a practice");
     QTest::newRow("shooter's name as a blob")
         << QStringList{"UPDATE persons SET name=x'00ff';"} << none << 0
         << unreadable.arg("the name of a shooter");
