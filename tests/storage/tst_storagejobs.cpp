@@ -131,10 +131,12 @@ QString quoted(const QString &name)
     return QStringLiteral("\u201C%1\u201D").arg(name);
 }
 
-// Runs the job with its own timer until it ends.
+// Runs the job with its own timer until it ends. The bound only catches a job that never ends:
+// the largest practice that an import takes needs more than a minute on a machine whose every
+// core runs other work (the sanitizer build, a load of 130 on 8 cores).
 bool finish(Storage &storage)
 {
-    return QTest::qWaitFor([&] { return !storage.jobInProgress(); }, 60000);
+    return QTest::qWaitFor([&] { return !storage.jobInProgress(); }, 600000);
 }
 
 // Runs ticks back to back until the job reaches the stage (or ends).
