@@ -88,7 +88,8 @@ Session *practice(Storage &storage, const QString &targetUuid)
         for (int i = 0; i < samplesPerTrace; ++i) {
             const double a = i * 0.013;
             trace->appendSample(-1, Trace::Sample(float(12.0 * std::cos(a)),
-                                                  float(9.0 * std::sin(a * 1.3)), float(a), -1));
+                                                  float(9.0 * std::sin(a * 1.3)),
+                                                  float(std::remainder(a, 2 * M_PI)), -1));
         }
         for (int s = 0; s < shotsPerTrace; ++s)
             trace->appendShot(ushort(t / 2), 900 + s * 850, false, std::nan(""));

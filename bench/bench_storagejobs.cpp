@@ -59,8 +59,8 @@ QByteArray traceBlob(int seed)
     samples.reserve(samplesPerTrace);
     for (int i = 0; i < samplesPerTrace; ++i) {
         const double a = i * 0.013 + seed;
-        samples.append(
-            Trace::Sample(float(12.0 * std::cos(a)), float(9.0 * std::sin(a * 1.3)), float(a), -1));
+        samples.append(Trace::Sample(float(12.0 * std::cos(a)), float(9.0 * std::sin(a * 1.3)),
+                                     float(std::remainder(a, 2 * M_PI)), -1));
     }
     return serializeSamples(samples);
 }

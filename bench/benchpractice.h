@@ -54,7 +54,7 @@ inline QVector<Trace::Sample> traceSamples(int seed, int count)
     for (int i = 0; i < count; ++i) {
         const double a = i * 0.031 + seed;
         samples.append(Trace::Sample(float(14.0 * std::cos(a)), float(11.0 * std::sin(a * 1.3)),
-                                     float(a), -1));
+                                     float(std::remainder(a, 2 * M_PI)), -1));
     }
     return samples;
 }

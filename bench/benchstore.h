@@ -51,7 +51,8 @@ inline Session *shortBenchSession(const QString &targetUuid, Shooter *shooter, q
     for (int i = 0; i < 150; ++i) {
         const double a = i * 0.021 + double(timer % 1000);
         trace->appendSample(-1, Trace::Sample(float(11.0 * std::cos(a)),
-                                              float(7.0 * std::sin(a * 1.7)), float(a), -1));
+                                              float(7.0 * std::sin(a * 1.7)),
+                                              float(std::remainder(a, 2 * M_PI)), -1));
     }
     trace->appendShot(0, 60, false, std::nan(""));
     trace->appendShot(0, 140, false, 0.5);

@@ -361,8 +361,9 @@ void HardwareData::processShootingVisible(const VelkoKRBase::Sample &sample,
     const QPointF point = rotated(d, theta);
     const Trace::Sample traced(float(point.x()), float(point.y()),
                                float(theta - calibrationAngle()));
-    // A scale or calibration far beyond any range could still carry a reading past a float.
-    if (!std::isfinite(traced.x()) || !std::isfinite(traced.y()) || !std::isfinite(traced.angle()))
+    // A scale or calibration far beyond any range could still carry a reading past the sensor's
+    // reach, or past a float.
+    if (!std::isfinite(traced.angle()) || !Trace::isRecordable(traced))
         return;
     trace->appendSample(sample.time, traced);
 

@@ -9,6 +9,8 @@
 #include "records/shot.h"
 #include "storage/storage.h"
 
+#include <cmath>
+
 Trace::Trace(Session *session, qint64 timer)
     : QObject(nullptr)
 {
@@ -95,6 +97,14 @@ bool Trace::appendSample(qint64 timer, const Sample &sample)
             s->set_triggerDataAvailable(true);
     }
     return true;
+}
+
+bool Trace::isRecordable(const Sample &sample)
+{
+    const double angle = double(sample.angle());
+    return std::fabs(double(sample.x())) <= maxSamplePosition &&
+           std::fabs(double(sample.y())) <= maxSamplePosition &&
+           (std::isnan(angle) || std::fabs(angle) <= maxSampleAngle);
 }
 
 bool Trace::trim(int head, int tail)

@@ -74,6 +74,16 @@ public:
 
     // What the stored form and the shots' 16-bit offsets can address.
     static constexpr int maxSamples = 65535;
+    // How far from the target's centre a sample may lie on either axis, in millimetres: the
+    // sensor's reach (an aim within 4,096 pixels of its 752 x 480 array, through a lens of at
+    // least 15 mm, at 1,000 m at most) with room to spare. And the largest roll angle, in
+    // radians: the filtered roll less the calibration's, each within half a turn, with room for
+    // the filter's overshoot (two turns in all).
+    static constexpr double maxSamplePosition = 1e7;
+    static constexpr double maxSampleAngle = 12.5;
+    // Whether the range records such a sample: a finite position within reach and an angle
+    // within its bound, or none (NaN). The range drops any other, and an import refuses it.
+    static bool isRecordable(const Sample &sample);
 
     Trace(Session *session, qint64 timer);
     ~Trace() override;

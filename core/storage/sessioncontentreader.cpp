@@ -4,8 +4,6 @@
 #include "storage/storage.h"
 #include "storage/storagecodecs.h"
 
-#include <QLocale>
-
 #include <cmath>
 
 namespace {
@@ -24,6 +22,8 @@ const QString countTraces =
 const QString countShots = QStringLiteral(
     "SELECT COUNT(*) FROM (SELECT 1 FROM shots WHERE trace_id IN (SELECT trace_id FROM traces "
     "WHERE session_id=?) LIMIT ?);");
+
+using StoredColumns::Value;
 
 constexpr qint64 maxRowId = 0xFFFFFFFFLL;
 
@@ -74,35 +74,6 @@ bool countRows(const QSqlDatabase &db, const QString &statement, qint64 sessionI
 }
 
 } // namespace
-
-RowDamage RowDamage::outOfRange(const QString &column, const QVariant &value, qint64 low,
-                                qint64 high)
-{
-    RowDamage damage;
-    damage.column = column;
-    // Only numbers are shown: a text could be anything.
-    const int type = value.userType();
-    if (type != QMetaType::LongLong && type != QMetaType::Double && type != QMetaType::Int) {
-        damage.kind = Unreadable;
-        return damage;
-    }
-    damage.kind = OutOfRange;
-    damage.value = valueText(value);
-    damage.low = QString::number(low);
-    damage.high = QString::number(high);
-    return damage;
-}
-
-QString RowDamage::valueText(const QVariant &value)
-{
-    if (value.userType() == QMetaType::Double) {
-        const double real = value.toDouble();
-        if (std::isfinite(real) && real == std::trunc(real) && std::fabs(real) < 1e18)
-            return QString::number(qint64(real));
-        return QString::number(real, 'g', QLocale::FloatingPointShortest);
-    }
-    return value.toString();
-}
 
 SessionContentReader::SessionContentReader(const QString &connectionName, qint64 sessionId,
                                            ValuesBudget *budget)
@@ -203,15 +174,19 @@ bool SessionContentReader::readTrace(qint64 id, TraceRow &row)
     rows.reset();
     if (!rows.bind(0, id) || !rows.next())
         return false;
+    RowDamage damage;
+    if (m_documentRate > 0 && !RowDamage::checkRow(QStringLiteral("traces"), rows, damage))
+        return damaged(damage);
     qint64 traceId = 0;
     if (!readRowId(rows, 0, traceId) || traceId != id)
-        return damaged(
-            RowDamage::outOfRange(QStringLiteral("traces.trace_id"), rows.value(0), 1, maxRowId));
+        return damaged(RowDamage::outOfRange(Value::RecordNumber, QStringLiteral("traces.trace_id"),
+                                             rows.value(0), 1, maxRowId));
     if (!readInteger(rows, 1, row.timer) || row.timer <= 0 || row.timer > Storage::maxStoredTimer)
-        return damaged(RowDamage::outOfRange(QStringLiteral("traces.timer"), rows.value(1), 1,
-                                             Storage::maxStoredTimer));
+        return damaged(RowDamage::outOfRange(Value::TraceStart, QStringLiteral("traces.timer"),
+                                             rows.value(1), 1, Storage::maxStoredTimer));
     if (!readInteger(rows, 2, row.timerEnter))
-        return damaged({RowDamage::Unreadable, QStringLiteral("traces.timer_enter")});
+        return damaged({RowDamage::Unreadable, Value::TraceEntry,
+                        QStringLiteral("traces.timer_enter")});
     row.id = traceId;
     const QVariant data = rows.value(3);
     bool ok = data.canConvert<QByteArray>();
@@ -219,15 +194,41 @@ bool SessionContentReader::readTrace(qint64 id, TraceRow &row)
     if (ok)
         row.samples = deserializeSamples(samples, ok);
     if (!ok || row.samples.size() > Trace::maxSamples)
-        return damaged({RowDamage::Unreadable, QStringLiteral("traces.data")});
+        return damaged({RowDamage::Unreadable, Value::Samples, QStringLiteral("traces.data")});
     if (row.samples.isEmpty())
-        return damaged({RowDamage::NoSamples, QStringLiteral("traces.data")});
+        return damaged({RowDamage::NoSamples, Value::Samples, QStringLiteral("traces.data")});
+    if (m_documentRate > 0 && !checkSamples(row.samples))
+        return false;
     RowDamage::Kind failure = RowDamage::None;
     const QByteArray values = rows.value(4).toByteArray();
     row.bytes = samples.size() + values.size();
     row.values = readValues(values, m_budget, ok, failure);
     rows.reset();
-    return ok || damaged({failure, QStringLiteral("traces.properties")});
+    return ok || damaged({failure, Value::TraceData, QStringLiteral("traces.properties")});
+}
+
+// The samples as the range records them (Trace::isRecordable): a position within the sensor's
+// reach, an angle within its bound or none.
+bool SessionContentReader::checkSamples(const QVector<Trace::Sample> &samples)
+{
+    const QString column = QStringLiteral("traces.data");
+    for (const Trace::Sample &sample : samples) {
+        if (Trace::isRecordable(sample))
+            continue;
+        for (const float v : {sample.x(), sample.y()}) {
+            if (std::isnan(v))
+                return damaged({RowDamage::Missing, Value::SamplePosition, column});
+            if (!(std::fabs(v) <= Trace::maxSamplePosition))
+                return damaged(RowDamage::outOfRange(Value::SamplePosition, column, v,
+                                                     -Trace::maxSamplePosition,
+                                                     Trace::maxSamplePosition,
+                                                     QStringLiteral("mm")));
+        }
+        return damaged(RowDamage::outOfRange(Value::SampleAngle, column, sample.angle(),
+                                             -Trace::maxSampleAngle, Trace::maxSampleAngle,
+                                             QStringLiteral("rad")));
+    }
+    return true;
 }
 
 bool SessionContentReader::readShots(TraceRow &row)
@@ -239,31 +240,43 @@ bool SessionContentReader::readShots(TraceRow &row)
     rows.reset();
     if (!rows.bind(0, row.id))
         return false;
+    const bool document = m_documentRate > 0;
     while (rows.next()) {
         ShotRow shot;
         qint64 offset = 0;
         qint64 serieIndex = 0;
         qint64 missed = 0;
+        RowDamage damage;
+        if (document && !RowDamage::checkRow(QStringLiteral("shots"), rows, damage,
+                                             {"trace_offset", double(row.samples.size() - 1)}))
+            return damaged(damage);
         if (!readRowId(rows, 0, shot.id))
-            return damaged(
-                RowDamage::outOfRange(QStringLiteral("shots.shot_id"), rows.value(0), 1, maxRowId));
+            return damaged(RowDamage::outOfRange(Value::RecordNumber, QStringLiteral("shots.shot_id"),
+                                                 rows.value(0), 1, maxRowId));
         // The shot names one of the trace's samples, and a series index that the records take:
         // a jump opens the series between, which stay empty, as when it was recorded.
         if (!readInteger(rows, 2, offset) || offset < 0 || offset >= row.samples.size())
-            return damaged(RowDamage::outOfRange(QStringLiteral("shots.trace_offset"),
+            return damaged(RowDamage::outOfRange(Value::ShotPlace,
+                                                 QStringLiteral("shots.trace_offset"),
                                                  rows.value(2), 0, row.samples.size() - 1));
         if (!readInteger(rows, 4, serieIndex) || serieIndex < 0 || serieIndex > 0xFFFF)
-            return damaged(RowDamage::outOfRange(QStringLiteral("shots.serie_index"), rows.value(4),
-                                                 0, 0xFFFF));
+            return damaged(RowDamage::outOfRange(Value::ShotSeries,
+                                                 QStringLiteral("shots.serie_index"),
+                                                 rows.value(4), 0, 0xFFFF));
         if (!readInteger(rows, 5, missed))
-            return damaged({RowDamage::Unreadable, QStringLiteral("shots.missed")});
+            return damaged({RowDamage::Unreadable, Value::ShotMissed, QStringLiteral("shots.missed")});
+        // The program writes the time that the shot's place on its trace gives (see Shot): a
+        // shot of another time was recorded on another trace.
+        if (document && rows.toLongLong(1) != row.timer + int(offset) * 1000 / m_documentRate)
+            return damaged({RowDamage::NotItsTrace, Value::ShotTime, QStringLiteral("shots.timer"),
+                            rows.value(1)});
         bool ok = false;
         RowDamage::Kind failure = RowDamage::None;
         const QByteArray values = rows.value(6).toByteArray();
         row.bytes += values.size();
         shot.values = readValues(values, m_budget, ok, failure);
         if (!ok)
-            return damaged({failure, QStringLiteral("shots.properties")});
+            return damaged({failure, Value::ShotData, QStringLiteral("shots.properties")});
         shot.offset = int(offset);
         shot.serieIndex = int(serieIndex);
         shot.missed = missed != 0;

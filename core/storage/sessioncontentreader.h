@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/trace.h"
+#include "storage/storedcolumns.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -12,51 +13,6 @@
 
 class SqliteRowReader;
 struct ValuesBudget;
-
-// What a check of a document's rows found wrong, in terms of the training database's columns
-// ("shots.trace_offset"): the value as stored and, for a value out of its range, the range; the
-// import tells the user which value it was.
-struct RowDamage
-{
-    enum Kind {
-        // Nothing known: a read failed rather than a check.
-        None,
-        // `value` lies outside `low` to `high`.
-        OutOfRange,
-        // A blob or text that does not decode.
-        Unreadable,
-        // A blob of `value` bytes, longer than this program writes there (`high`).
-        TooLarge,
-        // A sample coordinate or angle `value` that is no finite number.
-        NotFinite,
-        // A sample blob that decodes to no sample.
-        NoSamples,
-        // The session's shot count `value` against the shots of its traces, `high`.
-        ShotCount,
-        // The values blobs of one session together beyond what it may hold.
-        TooManyValues
-    };
-    RowDamage() = default;
-    RowDamage(Kind kind, const QString &column, const QString &value = QString(),
-              const QString &high = QString())
-        : kind(kind)
-        , column(column)
-        , value(value)
-        , high(high)
-    {}
-
-    Kind kind = None;
-    QString column;
-    QString value;
-    QString low;
-    QString high;
-
-    static RowDamage outOfRange(const QString &column, const QVariant &value, qint64 low,
-                                qint64 high);
-    // A stored number as the user would look it up: whole numbers in digits, others as short as
-    // they stay exact.
-    static QString valueText(const QVariant &value);
-};
 
 // The traces of one stored session, each with its shots, read one trace at a time in the order
 // that loading gives them (by their start) and checked as loading checks them: for loading, and
@@ -99,6 +55,11 @@ public:
     SessionContentReader(const SessionContentReader &) = delete;
     SessionContentReader &operator=(const SessionContentReader &) = delete;
 
+    // Reads the rows as those of a session document, at the session's sample rate: every column
+    // checked against what the program writes there (StoredColumns), every sample within the
+    // sensor's reach, and every shot at its place on its trace. Before the first read.
+    void checkAsDocument(int sampleRate) { m_documentRate = sampleRate; }
+
     // How many traces and shots the session holds, counted up to one beyond the bounds: the
     // counting stops there, whatever the rows hold. False when the rows cannot be read.
     bool countUpTo(int traceBound, int shotBound, int &traces, int &shots);
@@ -120,6 +81,7 @@ private:
     void holdReads();
     bool readTrace(qint64 id, TraceRow &row);
     bool readShots(TraceRow &row);
+    bool checkSamples(const QVector<Trace::Sample> &samples);
     bool damaged(const RowDamage &damage);
     QSqlDatabase database() const;
 
@@ -128,6 +90,7 @@ private:
     ValuesBudget *m_budget = nullptr;
     QVector<qint64> m_traceIds;
     int m_next = 0;
+    int m_documentRate = 0;
     bool m_failed = false;
     bool m_inTransaction = false;
     RowDamage m_damage;

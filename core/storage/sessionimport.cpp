@@ -7,16 +7,20 @@
 #include "storage/sqliterowreader.h"
 #include "storage/storage.h"
 
+#include <QLocale>
+#include <QLoggingCategory>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QUuid>
 
 #include <cmath>
 
+Q_DECLARE_LOGGING_CATEGORY(lcSt)
+
 namespace {
 
-// The training database refuses lower rates (a CHECK of sessions.sample_rate).
-constexpr int minStoredSampleRate = 50;
+using StoredColumns::Value;
+
 // What a row costs beside its samples, in units of work, and how many bytes of blobs read cost
 // one: a blob may hold far fewer samples than its length would (a blob of the document's own).
 constexpr int traceRowWork = 1000;
@@ -24,13 +28,24 @@ constexpr int shotRowWork = 250;
 constexpr int sessionWork = 2000;
 constexpr int bytesPerWork = 16;
 
+// The session's row as its rules read it: every column that the program writes there and an
+// import takes, by name (StoredColumns).
+QString selectSessionColumns()
+{
+    QStringList columns;
+    for (const StoredColumns::Rule &rule : StoredColumns::rules()) {
+        if (qstrcmp(rule.table, "sessions") == 0 && rule.type != StoredColumns::Type::NotRead)
+            columns.append(QLatin1String(rule.column));
+    }
+    return QStringLiteral("SELECT %1 FROM sessions WHERE session_id=?;")
+        .arg(columns.join(QStringLiteral(", ")));
+}
+const QString selectPerson = QStringLiteral("SELECT name FROM persons WHERE person_id=?;");
 // The lengths of blobs are read with length() on the column itself, which SQLite answers from the
 // row's header without reading the blob; typeof() likewise. A text's length would be counted in
 // characters, reading it: only blobs are measured.
-const QString selectHeader = QStringLiteral(
-    "SELECT uuid, target_uuid, timer, sample_rate, shot_count, typeof(properties)='blob', CASE "
-    "WHEN typeof(properties)='blob' THEN length(properties) END FROM sessions WHERE "
-    "session_id=?;");
+const QString selectValuesLength =
+    QStringLiteral("SELECT length(properties) FROM sessions WHERE session_id=?;");
 const QString selectTraceBlobLengths = QStringLiteral(
     "SELECT MIN(typeof(data)='blob'), MAX(CASE WHEN typeof(data)='blob' THEN length(data) END), "
     "TOTAL(CASE WHEN typeof(data)='blob' THEN length(data) END), COUNT(*), "
@@ -45,20 +60,29 @@ const QString selectShotBlobLengths = QStringLiteral(
 
 // A blob column of blobs no longer than `most` bytes; otherwise what is wrong with it. `allBlobs`
 // and `longest` are the columns of MIN(typeof()='blob') and MAX(length()); no rows pass.
-bool blobsWithin(const SqliteRowReader &row, int allBlobs, int longest, qint64 most,
+bool blobsWithin(const SqliteRowReader &row, int allBlobs, int longest, qint64 most, Value what,
                  const QString &column, RowDamage &damage)
 {
     if (row.value(allBlobs).isNull())
         return true;
     if (row.toLongLong(allBlobs) != 1) {
-        damage = {RowDamage::Unreadable, column};
+        damage = {RowDamage::Unreadable, what, column};
         return false;
     }
     const qint64 length = row.toLongLong(longest);
     if (length <= most)
         return true;
-    damage = {RowDamage::TooLarge, column, QString::number(length), QString::number(most)};
+    damage = {RowDamage::TooLarge, what, column, length, most};
     return false;
+}
+
+int columnIndex(const SqliteRowReader &row, const char *name)
+{
+    for (int column = 0; column < row.columnCount(); ++column) {
+        if (row.columnName(column) == QLatin1String(name))
+            return column;
+    }
+    return -1;
 }
 
 int workOf(const SessionContentReader::TraceRow &row)
@@ -76,20 +100,6 @@ bool sameSample(const Trace::Sample &a, const Trace::Sample &b)
 {
     return sameNumber(double(a.x()), double(b.x())) && sameNumber(double(a.y()), double(b.y())) &&
            sameNumber(double(a.angle()), double(b.angle())) && a.trigger() == b.trigger();
-}
-
-// A value of a sample that the range never records: a position that is no finite number, or an
-// infinite angle (an angle that was not recorded is NaN).
-bool unrecordedValue(const Trace::Sample &sample, float &value)
-{
-    for (const float v : {sample.x(), sample.y()}) {
-        if (!std::isfinite(v)) {
-            value = v;
-            return true;
-        }
-    }
-    value = sample.angle();
-    return std::isinf(value);
 }
 
 // A NaN phase is stored as 1.0: a session in memory and its stored copy are the same shot.
@@ -166,106 +176,249 @@ bool SessionImport::fail(Failure failure, const RowDamage &damage)
 {
     m_failure = failure;
     m_damage = damage;
+    logRefusal(damage);
     release();
     return false;
 }
 
+// The user reads the value as a practice shows it; whoever looks into the document reads the
+// column, and the value as stored.
+void SessionImport::logRefusal(const RowDamage &damage)
+{
+    if (damage.kind == RowDamage::None)
+        return;
+    const QString value = damage.value.isValid() ? damage.value.toString() : QStringLiteral("?");
+    qCWarning(lcSt).noquote()
+        << QStringLiteral("a session document is refused: %1 holds %2").arg(damage.column, value);
+}
+
 QString SessionImport::detail() const
 {
-    const RowDamage &d = m_damage;
+    return describe(m_damage);
+}
+
+namespace {
+
+// A number as the user's language writes it; an infinity as a sign, never "inf" or "nan".
+QString numberText(const QVariant &value, const QString &unit = QString())
+{
+    const QLocale locale;
+    const int type = value.userType();
+    const double real = value.toDouble();
+    QString text;
+    if (type != QMetaType::Float && type != QMetaType::Double)
+        text = locale.toString(value.toLongLong());
+    else if (std::isinf(real))
+        text = (real < 0 ? locale.negativeSign() : QString()) + QChar(0x221E);
+    else if (std::isnan(real))
+        text = QStringLiteral("?");
+    else if (real == std::trunc(real) && std::fabs(real) < 1e15)
+        text = locale.toString(qint64(real));
+    else if (type == QMetaType::Float)
+        // A sample's number, as precise as a float is.
+        text = locale.toString(real, 'g', 7);
+    else
+        text = locale.toString(real, 'g', QLocale::FloatingPointShortest);
+    return unit.isEmpty() ? text : text + QChar(0x00A0) + unit;
+}
+
+} // namespace
+
+QString SessionImport::valueName(Value what)
+{
+    switch (what) {
+    case Value::None:
+    case Value::RecordNumber:
+        return tr("the record number of a row");
+    case Value::PracticeUuid:
+        return tr("the identifier of a practice");
+    case Value::Shooter:
+        return tr("the shooter of a practice");
+    case Value::Target:
+        return tr("the target of a practice");
+    case Value::DistanceUnit:
+        return tr("the unit of the distance of a practice");
+    case Value::Distance:
+        return tr("the distance of a practice");
+    case Value::CaliberUnit:
+        return tr("the unit of the caliber of a practice");
+    case Value::Caliber:
+        return tr("the caliber of a practice");
+    case Value::PracticeStart:
+        return tr("the start time of a practice");
+    case Value::ShotCount:
+        return tr("the shot count of a practice");
+    case Value::SampleRate:
+        return tr("the sample rate of a practice");
+    case Value::Position:
+        return tr("the shooting position of a practice");
+    case Value::Comments:
+        return tr("the comments of a practice");
+    case Value::PracticeData:
+        return tr("the additional data of a practice");
+    case Value::ShooterName:
+        return tr("the name of a shooter");
+    case Value::TracePractice:
+        return tr("the practice of an aiming trace");
+    case Value::TraceStart:
+        return tr("the start time of an aiming trace");
+    case Value::TraceEntry:
+        return tr("the time at which an aiming trace entered the target");
+    case Value::Samples:
+        return tr("the sample data of an aiming trace");
+    case Value::SamplePosition:
+        return tr("the position of a sample of an aiming trace");
+    case Value::SampleAngle:
+        return tr("the angle of a sample of an aiming trace");
+    case Value::TraceData:
+        return tr("the additional data of an aiming trace");
+    case Value::ShotTrace:
+        return tr("the aiming trace of a shot");
+    case Value::ShotTime:
+        return tr("the time of a shot");
+    case Value::ShotPlace:
+        return tr("the place of a shot in its aiming trace");
+    case Value::ShotPhase:
+        return tr("the position of a shot between two samples");
+    case Value::ShotSeries:
+        return tr("the series of a shot");
+    case Value::ShotMissed:
+        return tr("the miss mark of a shot");
+    case Value::ShotData:
+        return tr("the additional data of a shot");
+    }
+    return QString();
+}
+
+QString SessionImport::describe(const RowDamage &d)
+{
+    const QString name = valueName(d.what);
     switch (d.kind) {
     case RowDamage::None:
         break;
     case RowDamage::OutOfRange:
-        return tr("%1 holds %2, outside its range of %3 to %4")
-            .arg(d.column, d.value, d.low, d.high);
+        return tr("%1 is %2, outside the range allowed (%3 to %4)")
+            .arg(name, numberText(d.value, d.unit), numberText(d.low, d.unit),
+                 numberText(d.high, d.unit));
+    case RowDamage::NotWhole:
+        return tr("%1 is %2, not a whole number").arg(name, numberText(d.value));
+    case RowDamage::NotANumber:
+        return tr("%1 is not a number").arg(name);
+    case RowDamage::Missing:
+        return tr("%1 is missing").arg(name);
+    case RowDamage::Unknown:
+        return tr("%1 is %2, a value that this program does not know")
+            .arg(name, numberText(d.value));
     case RowDamage::Unreadable:
-        return tr("%1 holds a value that cannot be read").arg(d.column);
+        return tr("%1 cannot be read").arg(name);
     case RowDamage::TooLarge:
-        return tr("%1 holds %2 bytes, more than this program writes there (%3 at most)")
-            .arg(d.column, d.value, d.high);
-    case RowDamage::NotFinite:
-        return tr("%1 holds the sample value %2, which is not a finite number")
-            .arg(d.column, d.value);
+        return tr("%1 takes %2 bytes, more than this program writes there (%3 at most)")
+            .arg(name, numberText(d.value), numberText(d.high));
     case RowDamage::NoSamples:
-        return tr("%1 holds an aiming trace without samples").arg(d.column);
+        return tr("%1 holds no sample").arg(name);
     case RowDamage::ShotCount:
-        return tr("%1 holds %2, but the practice's aiming traces hold another number of shots "
-                  "(%3)")
-            .arg(d.column, d.value, d.high);
+        return tr("%1 is %2, but the practice's aiming traces hold %3 shots")
+            .arg(name, numberText(d.value), numberText(d.high));
     case RowDamage::TooManyValues:
-        return tr("%1 holds more values for one practice than this program writes").arg(d.column);
+        return tr("%1 holds more than this program writes for one practice").arg(name);
+    case RowDamage::NoOwner:
+        switch (d.what) {
+        case Value::TracePractice:
+            return tr("an aiming trace belongs to no practice");
+        case Value::ShotTrace:
+            return tr("a shot belongs to no aiming trace");
+        default:
+            return tr("%1 is missing").arg(name);
+        }
+    case RowDamage::NotItsTrace:
+        return tr("a shot does not lie on the aiming trace that holds it");
     }
     return QString();
 }
 
 // What the session's row says, before any of its traces is read: a session that the program
-// could not have made, or that the training database would refuse, fails here.
+// could not have made, or that the training database would refuse, fails here. Every column is
+// checked against what the program writes there; the checks below go beyond a single value.
 bool SessionImport::checkHeader()
 {
     Session *session = m_theirs.data();
     Storage *document = m_document.data();
     if (!document || !session)
         return fail(Failure::Damaged);
+    static const QString selectSession = selectSessionColumns();
+    const QSqlDatabase db = QSqlDatabase::database(document->connectionName(), false);
     QString uuid;
     QString targetUuid;
-    QVariant timer;
-    QVariant sampleRate;
-    QVariant shotCount;
-    qint64 valuesBytes = 0;
-    RowDamage valuesDamage;
+    qint64 personId = 0;
+    qint64 shotCount = 0;
+    RowDamage damage;
     {
-        SqliteRowReader row(QSqlDatabase::database(document->connectionName(), false),
-                            selectHeader);
+        SqliteRowReader row(db, selectSession);
         if (!row.bind(0, session->storageId) || !row.next())
             return fail(Failure::Damaged);
-        uuid = row.toString(0);
-        targetUuid = row.toString(1);
-        timer = row.value(2);
-        sampleRate = row.value(3);
-        shotCount = row.value(4);
-        blobsWithin(row, 5, 6, maxValuesBlobSize, QStringLiteral("sessions.properties"),
-                    valuesDamage);
-        valuesBytes = row.toLongLong(6);
+        const bool valid = RowDamage::checkRow(QStringLiteral("sessions"), row, damage);
+        uuid = row.toString(columnIndex(row, "uuid"));
+        targetUuid = row.toString(columnIndex(row, "target_uuid"));
+        personId = row.toLongLong(columnIndex(row, "person_id"));
+        shotCount = row.toLongLong(columnIndex(row, "shot_count"));
         row.reset();
+        if (!valid)
+            return fail(Failure::Damaged, damage);
     }
     // A target that the catalogue does not have is named, when the row names one at all.
     if (!session->targetDescriptor()) {
         const QUuid target(targetUuid);
         if (target.isNull())
             return fail(Failure::Damaged,
-                        {RowDamage::Unreadable, QStringLiteral("sessions.target_uuid")});
+                        {RowDamage::Unreadable, Value::Target, QStringLiteral("sessions.target_uuid")});
         m_unknownTarget = target.toString().toUpper();
         return fail(Failure::UnknownTarget);
     }
-    // The loader leaves a time or rate out of range unset, and gives a row whose uuid it refused
-    // a new one.
-    if (session->timer() <= 0)
-        return fail(Failure::Damaged, RowDamage::outOfRange(QStringLiteral("sessions.timer"), timer,
-                                                            1, Storage::maxStoredTimer));
-    if (session->sampleRate() < minStoredSampleRate)
+    // The loader gives a row whose uuid it refused a new one.
+    if (QUuid(uuid).isNull() || uuid != session->uuid())
         return fail(Failure::Damaged,
-                    RowDamage::outOfRange(QStringLiteral("sessions.sample_rate"), sampleRate,
-                                          minStoredSampleRate, 0xFFFF));
-    if (uuid.size() != 38 || uuid != session->uuid())
-        return fail(Failure::Damaged, {RowDamage::Unreadable, QStringLiteral("sessions.uuid")});
+                    {RowDamage::Unreadable, Value::PracticeUuid, QStringLiteral("sessions.uuid")});
+    {
+        SqliteRowReader person(db, selectPerson);
+        if (!person.bind(0, personId))
+            return fail(Failure::Damaged);
+        if (!person.next())
+            return fail(Failure::Damaged, {RowDamage::NoOwner, Value::Shooter,
+                                           QStringLiteral("sessions.person_id"), personId});
+        const bool valid = RowDamage::checkRow(QStringLiteral("persons"), person, damage);
+        person.reset();
+        if (!valid)
+            return fail(Failure::Damaged, damage);
+    }
     const Shooter *shooter = session->shooter();
     if (!shooter || Storage::escapedNameString(shooter->name()).isEmpty())
-        return fail(Failure::Damaged, {RowDamage::Unreadable, QStringLiteral("persons.name")});
+        return fail(Failure::Damaged,
+                    {RowDamage::Unreadable, Value::ShooterName, QStringLiteral("persons.name")});
     if (!session->isValid())
         return fail(Failure::Damaged);
-    if (valuesDamage.kind != RowDamage::None)
-        return fail(Failure::Damaged, valuesDamage);
+    {
+        SqliteRowReader length(db, selectValuesLength);
+        if (!length.bind(0, session->storageId) || !length.next())
+            return fail(Failure::Damaged);
+        const qint64 bytes = length.toLongLong(0);
+        length.reset();
+        if (bytes > maxValuesBlobSize)
+            return fail(Failure::Damaged, {RowDamage::TooLarge, Value::PracticeData,
+                                           QStringLiteral("sessions.properties"), bytes,
+                                           maxValuesBlobSize});
+        m_sessionValuesBytes = bytes;
+    }
     // The free values must be readable within the session's budget; they are read again when
     // needed, so that a document of many sessions does not hold them all.
     const bool valuesRead = document->loadSessionValues(session, &m_theirBudget);
     session->_setValuesStored();
     if (!valuesRead)
-        return fail(Failure::Damaged,
-                    {RowDamage::Unreadable, QStringLiteral("sessions.properties")});
+        return fail(Failure::Damaged, {RowDamage::Unreadable, Value::PracticeData,
+                                       QStringLiteral("sessions.properties")});
 
     m_theirRows = std::make_unique<SessionContentReader>(document->connectionName(),
                                                          session->storageId, &m_theirBudget);
+    m_theirRows->checkAsDocument(session->sampleRate());
     if (!m_theirRows->countUpTo(Session::maxTraces, Session::maxShots, m_theirTraces, m_theirShots))
         return fail(Failure::Damaged);
     if (m_theirTraces > Session::maxTraces)
@@ -274,16 +427,11 @@ bool SessionImport::checkHeader()
         return fail(Failure::TooManyShots);
     // The program writes the count of the shots that its traces hold: a shot whose trace is
     // missing, or a trace that lost its shots, leaves the practice incomplete.
-    if (shotCount.type() != QVariant::LongLong)
-        return fail(Failure::Damaged,
-                    {RowDamage::Unreadable, QStringLiteral("sessions.shot_count")});
-    if (shotCount.toLongLong() != m_theirShots) {
-        const RowDamage damage{RowDamage::ShotCount, QStringLiteral("sessions.shot_count"),
-                               QString::number(shotCount.toLongLong()),
-                               QString::number(m_theirShots)};
-        return fail(Failure::Damaged, damage);
-    }
-    if (!checkBlobLengths(valuesBytes))
+    if (shotCount != m_theirShots)
+        return fail(Failure::Damaged, {RowDamage::ShotCount, Value::ShotCount,
+                                       QStringLiteral("sessions.shot_count"), shotCount,
+                                       m_theirShots});
+    if (!checkBlobLengths(m_sessionValuesBytes))
         return false;
     if (!m_theirRows->start())
         return fail(Failure::Damaged);
@@ -304,8 +452,10 @@ bool SessionImport::checkBlobLengths(qint64 sessionValuesBytes)
         SqliteRowReader row(db, selectTraceBlobLengths);
         if (!row.bind(0, sessionId) || !row.next())
             return fail(Failure::Damaged);
-        if (!blobsWithin(row, 0, 1, maxSamplesBlobSize, QStringLiteral("traces.data"), damage) ||
-            !blobsWithin(row, 4, 5, maxValuesBlobSize, QStringLiteral("traces.properties"), damage))
+        if (!blobsWithin(row, 0, 1, maxSamplesBlobSize, Value::Samples,
+                         QStringLiteral("traces.data"), damage) ||
+            !blobsWithin(row, 4, 5, maxValuesBlobSize, Value::TraceData,
+                         QStringLiteral("traces.properties"), damage))
             return fail(Failure::Damaged, damage);
         const qint64 bytes = qint64(row.toDouble(2));
         const qint64 blobs = row.toLongLong(3);
@@ -315,22 +465,22 @@ bool SessionImport::checkBlobLengths(qint64 sessionValuesBytes)
         if (samplesAtLeast(bytes, blobs) > Session::maxSamples)
             return fail(Failure::TooManySamples);
         if (valuesBytes > valuesBlobsBound(valuesBlobs))
-            return fail(Failure::Damaged,
-                        {RowDamage::TooManyValues, QStringLiteral("traces.properties")});
+            return fail(Failure::Damaged, {RowDamage::TooManyValues, Value::TraceData,
+                                           QStringLiteral("traces.properties")});
     }
     SqliteRowReader row(db, selectShotBlobLengths);
     if (!row.bind(0, sessionId) || !row.next())
         return fail(Failure::Damaged);
-    const bool within =
-        blobsWithin(row, 0, 1, maxValuesBlobSize, QStringLiteral("shots.properties"), damage);
+    const bool within = blobsWithin(row, 0, 1, maxValuesBlobSize, Value::ShotData,
+                                    QStringLiteral("shots.properties"), damage);
     valuesBytes += qint64(row.toDouble(2));
     valuesBlobs += row.toLongLong(3);
     row.reset();
     if (!within)
         return fail(Failure::Damaged, damage);
     if (valuesBytes > valuesBlobsBound(valuesBlobs))
-        return fail(Failure::Damaged,
-                    {RowDamage::TooManyValues, QStringLiteral("shots.properties")});
+        return fail(Failure::Damaged, {RowDamage::TooManyValues, Value::ShotData,
+                                       QStringLiteral("shots.properties")});
     return true;
 }
 
@@ -352,17 +502,8 @@ bool SessionImport::check(int &work)
         m_theirSamples += row.samples.size();
         if (m_theirSamples > Session::maxSamples)
             return fail(Failure::TooManySamples);
-        float wrong = 0.0f;
-        for (const Trace::Sample &sample : qAsConst(row.samples)) {
-            if (unrecordedValue(sample, wrong))
-                return fail(Failure::Damaged, {RowDamage::NotFinite, QStringLiteral("traces.data"),
-                                               QString::number(double(wrong))});
-        }
         offsets.clear();
         for (const SessionContentReader::ShotRow &shot : qAsConst(row.shots)) {
-            if (!std::isnan(shot.phase) && (shot.phase < 0.0 || shot.phase > 1.0))
-                return fail(Failure::Damaged,
-                            RowDamage::outOfRange(QStringLiteral("shots.phase"), shot.phase, 0, 1));
             // The range records no two shots at one sample: a repeated row would be a shot
             // that was never fired.
             if (offsets.contains(shot.offset))
@@ -522,6 +663,7 @@ bool SessionImport::startCopy()
     session->_setValuesStored();
     m_theirRows = std::make_unique<SessionContentReader>(document->connectionName(),
                                                          session->storageId, &m_theirBudget);
+    m_theirRows->checkAsDocument(session->sampleRate());
     if (!m_theirRows->countUpTo(Session::maxTraces, Session::maxShots, m_theirTraces,
                                 m_theirShots) ||
         m_theirTraces > Session::maxTraces || m_theirShots > Session::maxShots ||

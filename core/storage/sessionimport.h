@@ -64,9 +64,14 @@ public:
     // The uuid of a target that the program does not know.
     QString unknownTarget() const { return m_unknownTarget; }
     // For a damaged session: which value of the document is wrong, in the user's language (a
-    // clause such as "shots.trace_offset holds 2000000000, outside its range of 0 to 239");
-    // empty when nothing more is known.
+    // clause such as "the place of a shot in its aiming trace is 2,000,000,000, outside the range
+    // allowed (0 to 239)"); empty when nothing more is known.
     QString detail() const;
+    static QString describe(const RowDamage &damage);
+    // Names the table and column of the damage in the technical log (category "st").
+    static void logRefusal(const RowDamage &damage);
+    // A value as the user knows it ("the caliber of a practice").
+    static QString valueName(StoredColumns::Value what);
 
     // Checks the document's session as loading checks it, and beyond: a practice that this
     // program could not have recorded (more traces, shots or samples than it records in one, a
@@ -119,6 +124,7 @@ private:
     int m_theirShots = 0;
     qint64 m_theirSamples = 0;
     int m_theirSeries = 0;
+    qint64 m_sessionValuesBytes = 0;
     bool m_checked = false;
 
     QPointer<Session> m_mine;

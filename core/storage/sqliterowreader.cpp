@@ -95,6 +95,21 @@ void SqliteRowReader::reset()
     m_error.clear();
 }
 
+int SqliteRowReader::columnCount() const
+{
+    return m_statement ? sqlite3_column_count(m_statement) : 0;
+}
+
+QString SqliteRowReader::columnName(int column) const
+{
+    return m_statement ? QString::fromUtf8(sqlite3_column_name(m_statement, column)) : QString();
+}
+
+int SqliteRowReader::columnType(int column) const
+{
+    return m_statement ? sqlite3_column_type(m_statement, column) : SQLITE_NULL;
+}
+
 // What Qt's SQLite driver stores for the column (its default precision keeps floats as double).
 QVariant SqliteRowReader::value(int column) const
 {

@@ -37,6 +37,12 @@ public:
     // SQLite's words for the failure.
     QString errorText() const { return m_error; }
 
+    // The statement's columns: their number, their names, and a column's storage class in the
+    // row (SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL), which SQLite
+    // tells without reading a blob or a text.
+    int columnCount() const;
+    QString columnName(int column) const;
+    int columnType(int column) const;
     // The column's value as the driver gives it.
     QVariant value(int column) const;
     // value(column).toLongLong(ok), .toInt(), .toDouble() and .toString().

@@ -254,7 +254,8 @@ void Storage::applySessionRow(Session *session, const SqliteRowReader &row,
     bool unreadable = false;
     if (!shooter && m_untrusted)
         shooter = documentShooter(personId, unreadable);
-    if (!shooter && !unreadable) {
+    // A document's practice of no shooter stays so: its import refuses it.
+    if (!shooter && !m_untrusted) {
         shooter = getShooter(QStringLiteral("unknown_shooter_%1").arg(personId), true);
         if (shooter) {
             shooterByPerson.insert(personId, shooter);

@@ -10,6 +10,7 @@
 #include "records/shot.h"
 #include "records/trace.h"
 #include "storage/integritycheck.h"
+#include "storage/orphanrowscan.h"
 #include "storage/sessionimport.h"
 
 #include <QCoreApplication>
@@ -558,6 +559,7 @@ void StorageJob::deleteDocumentAndTempFile()
     // Its statements on the document go before the document does, and a session cut short
     // halfway leaves none of its rows.
     m_sessionImport.reset();
+    m_orphanScan.reset();
     m_storedSession = nullptr;
     m_copySource.reset();
     if (m_stagedTraces >= 0)
@@ -948,6 +950,19 @@ bool StorageJob::importCheckSession()
             while (m_checked < sessions.size() && !sessions.at(m_checked))
                 ++m_checked;
             if (m_checked >= sessions.size()) {
+                // Then the rows that no practice holds.
+                if (!m_orphanScan)
+                    m_orphanScan = std::make_unique<OrphanRowScan>(m_document->connectionName());
+                if (!m_orphanScan->scan(work)) {
+                    const RowDamage damage = m_orphanScan->damage();
+                    m_orphanScan.reset();
+                    SessionImport::logRefusal(damage);
+                    importFailed(ImportFailure::Damaged, SessionImport::describe(damage));
+                    return true;
+                }
+                if (!m_orphanScan->done())
+                    return true;
+                m_orphanScan.reset();
                 setStage(Storage::JobImportCopySession);
                 return true;
             }

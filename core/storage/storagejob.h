@@ -14,6 +14,7 @@
 #include <memory>
 
 class Session;
+class OrphanRowScan;
 class SessionImport;
 class Shooter;
 
@@ -201,6 +202,8 @@ private:
     // session it is compared with, and its traces written so far (-1 before the first, see
     // Storage::stageTraces).
     std::unique_ptr<SessionImport> m_sessionImport;
+    // The document's rows that no practice holds, looked for once its practices are checked.
+    std::unique_ptr<OrphanRowScan> m_orphanScan;
     QPointer<Session> m_storedSession;
     int m_stagedTraces = -1;
     // The document being copied, the folder of its copy, and how much of it so far.

@@ -797,32 +797,172 @@
 <context>
     <name>SessionImport</name>
     <message>
-        <source>%1 holds %2, outside its range of %3 to %4</source>
-        <translation>%1 obsahuje %2, mimo svůj rozsah %3 až %4</translation>
+        <source>the record number of a row</source>
+        <translation>číslo záznamu řádku</translation>
     </message>
     <message>
-        <source>%1 holds a value that cannot be read</source>
-        <translation>%1 obsahuje hodnotu, kterou nelze přečíst</translation>
+        <source>the identifier of a practice</source>
+        <translation>identifikátor tréninku</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than this program writes there (%3 at most)</source>
-        <translation>%1 obsahuje %2 bajtů, víc, než tam tento program zapisuje (nejvýše %3)</translation>
+        <source>the shooter of a practice</source>
+        <translation>střelec tréninku</translation>
     </message>
     <message>
-        <source>%1 holds the sample value %2, which is not a finite number</source>
-        <translation>%1 obsahuje hodnotu vzorku %2, která není konečné číslo</translation>
+        <source>the target of a practice</source>
+        <translation>terč tréninku</translation>
     </message>
     <message>
-        <source>%1 holds an aiming trace without samples</source>
-        <translation>%1 obsahuje stopu míření bez vzorků</translation>
+        <source>the unit of the distance of a practice</source>
+        <translation>jednotka vzdálenosti tréninku</translation>
     </message>
     <message>
-        <source>%1 holds %2, but the practice&apos;s aiming traces hold another number of shots (%3)</source>
-        <translation>%1 obsahuje %2, ale stopy míření tréninku obsahují jiný počet výstřelů (%3)</translation>
+        <source>the distance of a practice</source>
+        <translation>vzdálenost tréninku</translation>
     </message>
     <message>
-        <source>%1 holds more values for one practice than this program writes</source>
-        <translation>%1 obsahuje pro jeden trénink víc hodnot, než tento program zapisuje</translation>
+        <source>the unit of the caliber of a practice</source>
+        <translation>jednotka ráže tréninku</translation>
+    </message>
+    <message>
+        <source>the caliber of a practice</source>
+        <translation>ráže tréninku</translation>
+    </message>
+    <message>
+        <source>the start time of a practice</source>
+        <translation>čas začátku tréninku</translation>
+    </message>
+    <message>
+        <source>the shot count of a practice</source>
+        <translation>počet výstřelů tréninku</translation>
+    </message>
+    <message>
+        <source>the sample rate of a practice</source>
+        <translation>vzorkovací frekvence tréninku</translation>
+    </message>
+    <message>
+        <source>the shooting position of a practice</source>
+        <translation>střelecká poloha tréninku</translation>
+    </message>
+    <message>
+        <source>the comments of a practice</source>
+        <translation>komentáře tréninku</translation>
+    </message>
+    <message>
+        <source>the additional data of a practice</source>
+        <translation>doplňková data tréninku</translation>
+    </message>
+    <message>
+        <source>the name of a shooter</source>
+        <translation>jméno střelce</translation>
+    </message>
+    <message>
+        <source>the practice of an aiming trace</source>
+        <translation>trénink stopy míření</translation>
+    </message>
+    <message>
+        <source>the start time of an aiming trace</source>
+        <translation>čas začátku stopy míření</translation>
+    </message>
+    <message>
+        <source>the time at which an aiming trace entered the target</source>
+        <translation>okamžik, kdy stopa míření vstoupila do terče</translation>
+    </message>
+    <message>
+        <source>the sample data of an aiming trace</source>
+        <translation>vzorky stopy míření</translation>
+    </message>
+    <message>
+        <source>the position of a sample of an aiming trace</source>
+        <translation>poloha vzorku stopy míření</translation>
+    </message>
+    <message>
+        <source>the angle of a sample of an aiming trace</source>
+        <translation>úhel vzorku stopy míření</translation>
+    </message>
+    <message>
+        <source>the additional data of an aiming trace</source>
+        <translation>doplňková data stopy míření</translation>
+    </message>
+    <message>
+        <source>the aiming trace of a shot</source>
+        <translation>stopa míření výstřelu</translation>
+    </message>
+    <message>
+        <source>the time of a shot</source>
+        <translation>čas výstřelu</translation>
+    </message>
+    <message>
+        <source>the place of a shot in its aiming trace</source>
+        <translation>místo výstřelu v jeho stopě míření</translation>
+    </message>
+    <message>
+        <source>the position of a shot between two samples</source>
+        <translation>poloha výstřelu mezi dvěma vzorky</translation>
+    </message>
+    <message>
+        <source>the series of a shot</source>
+        <translation>série výstřelu</translation>
+    </message>
+    <message>
+        <source>the miss mark of a shot</source>
+        <translation>značka minutí výstřelu</translation>
+    </message>
+    <message>
+        <source>the additional data of a shot</source>
+        <translation>doplňková data výstřelu</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside the range allowed (%3 to %4)</source>
+        <translation>%1: hodnota %2 je mimo povolený rozsah (%3 až %4)</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a whole number</source>
+        <translation>%1: hodnota %2 není celé číslo</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1: hodnota není číslo</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>chybí %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2, a value that this program does not know</source>
+        <translation>%1: hodnota %2, kterou tento program nezná</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1: nelze přečíst</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 bytes, more than this program writes there (%3 at most)</source>
+        <translation>%1: %2 bajtů, víc, než tam tento program zapisuje (nejvýše %3)</translation>
+    </message>
+    <message>
+        <source>%1 holds no sample</source>
+        <translation>%1: žádný vzorek</translation>
+    </message>
+    <message>
+        <source>%1 is %2, but the practice&apos;s aiming traces hold %3 shots</source>
+        <translation>%1: hodnota %2, ale stopy míření tréninku obsahují %3 výstřelů</translation>
+    </message>
+    <message>
+        <source>%1 holds more than this program writes for one practice</source>
+        <translation>%1: víc, než tento program zapisuje pro jeden trénink</translation>
+    </message>
+    <message>
+        <source>an aiming trace belongs to no practice</source>
+        <translation>stopa míření nepatří k žádnému tréninku</translation>
+    </message>
+    <message>
+        <source>a shot belongs to no aiming trace</source>
+        <translation>výstřel nepatří k žádné stopě míření</translation>
+    </message>
+    <message>
+        <source>a shot does not lie on the aiming trace that holds it</source>
+        <translation>výstřel neleží na stopě míření, která ho obsahuje</translation>
     </message>
 </context>
 <context>

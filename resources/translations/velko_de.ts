@@ -796,32 +796,172 @@
 <context>
     <name>SessionImport</name>
     <message>
-        <source>%1 holds %2, outside its range of %3 to %4</source>
-        <translation>%1 enthält %2, außerhalb des Bereichs von %3 bis %4</translation>
+        <source>the record number of a row</source>
+        <translation>die Datensatznummer einer Zeile</translation>
     </message>
     <message>
-        <source>%1 holds a value that cannot be read</source>
-        <translation>%1 enthält einen Wert, der nicht gelesen werden kann</translation>
+        <source>the identifier of a practice</source>
+        <translation>die Kennung eines Trainings</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than this program writes there (%3 at most)</source>
-        <translation>%1 enthält %2 Bytes, mehr als dieses Programm dort schreibt (höchstens %3)</translation>
+        <source>the shooter of a practice</source>
+        <translation>der Schütze eines Trainings</translation>
     </message>
     <message>
-        <source>%1 holds the sample value %2, which is not a finite number</source>
-        <translation>%1 enthält den Messwert %2, der keine endliche Zahl ist</translation>
+        <source>the target of a practice</source>
+        <translation>die Scheibe eines Trainings</translation>
     </message>
     <message>
-        <source>%1 holds an aiming trace without samples</source>
-        <translation>%1 enthält eine Zielspur ohne Messpunkte</translation>
+        <source>the unit of the distance of a practice</source>
+        <translation>die Einheit der Entfernung eines Trainings</translation>
     </message>
     <message>
-        <source>%1 holds %2, but the practice&apos;s aiming traces hold another number of shots (%3)</source>
-        <translation>%1 enthält %2, aber die Zielspuren des Trainings enthalten eine andere Zahl von Schüssen (%3)</translation>
+        <source>the distance of a practice</source>
+        <translation>die Entfernung eines Trainings</translation>
     </message>
     <message>
-        <source>%1 holds more values for one practice than this program writes</source>
-        <translation>%1 enthält für ein Training mehr Werte, als dieses Programm schreibt</translation>
+        <source>the unit of the caliber of a practice</source>
+        <translation>die Einheit des Kalibers eines Trainings</translation>
+    </message>
+    <message>
+        <source>the caliber of a practice</source>
+        <translation>das Kaliber eines Trainings</translation>
+    </message>
+    <message>
+        <source>the start time of a practice</source>
+        <translation>die Startzeit eines Trainings</translation>
+    </message>
+    <message>
+        <source>the shot count of a practice</source>
+        <translation>die Schusszahl eines Trainings</translation>
+    </message>
+    <message>
+        <source>the sample rate of a practice</source>
+        <translation>die Abtastrate eines Trainings</translation>
+    </message>
+    <message>
+        <source>the shooting position of a practice</source>
+        <translation>der Anschlag eines Trainings</translation>
+    </message>
+    <message>
+        <source>the comments of a practice</source>
+        <translation>die Kommentare eines Trainings</translation>
+    </message>
+    <message>
+        <source>the additional data of a practice</source>
+        <translation>die zusätzlichen Daten eines Trainings</translation>
+    </message>
+    <message>
+        <source>the name of a shooter</source>
+        <translation>der Name eines Schützen</translation>
+    </message>
+    <message>
+        <source>the practice of an aiming trace</source>
+        <translation>das Training einer Zielspur</translation>
+    </message>
+    <message>
+        <source>the start time of an aiming trace</source>
+        <translation>die Startzeit einer Zielspur</translation>
+    </message>
+    <message>
+        <source>the time at which an aiming trace entered the target</source>
+        <translation>der Zeitpunkt, zu dem eine Zielspur die Scheibe erreichte</translation>
+    </message>
+    <message>
+        <source>the sample data of an aiming trace</source>
+        <translation>die Messpunkte einer Zielspur</translation>
+    </message>
+    <message>
+        <source>the position of a sample of an aiming trace</source>
+        <translation>die Position eines Messpunkts einer Zielspur</translation>
+    </message>
+    <message>
+        <source>the angle of a sample of an aiming trace</source>
+        <translation>der Winkel eines Messpunkts einer Zielspur</translation>
+    </message>
+    <message>
+        <source>the additional data of an aiming trace</source>
+        <translation>die zusätzlichen Daten einer Zielspur</translation>
+    </message>
+    <message>
+        <source>the aiming trace of a shot</source>
+        <translation>die Zielspur eines Schusses</translation>
+    </message>
+    <message>
+        <source>the time of a shot</source>
+        <translation>die Zeit eines Schusses</translation>
+    </message>
+    <message>
+        <source>the place of a shot in its aiming trace</source>
+        <translation>die Stelle eines Schusses in seiner Zielspur</translation>
+    </message>
+    <message>
+        <source>the position of a shot between two samples</source>
+        <translation>die Lage eines Schusses zwischen zwei Messpunkten</translation>
+    </message>
+    <message>
+        <source>the series of a shot</source>
+        <translation>die Serie eines Schusses</translation>
+    </message>
+    <message>
+        <source>the miss mark of a shot</source>
+        <translation>die Fehlschussmarke eines Schusses</translation>
+    </message>
+    <message>
+        <source>the additional data of a shot</source>
+        <translation>die zusätzlichen Daten eines Schusses</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside the range allowed (%3 to %4)</source>
+        <translation>%1 beträgt %2 und liegt außerhalb des zulässigen Bereichs (%3 bis %4)</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a whole number</source>
+        <translation>%1 beträgt %2, keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>es fehlt %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2, a value that this program does not know</source>
+        <translation>%1 beträgt %2, ein Wert, den dieses Programm nicht kennt</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 bytes, more than this program writes there (%3 at most)</source>
+        <translation>%1: %2 Bytes, mehr als dieses Programm dort schreibt (höchstens %3)</translation>
+    </message>
+    <message>
+        <source>%1 holds no sample</source>
+        <translation>%1: kein einziger Messpunkt</translation>
+    </message>
+    <message>
+        <source>%1 is %2, but the practice&apos;s aiming traces hold %3 shots</source>
+        <translation>%1 beträgt %2, aber die Zielspuren des Trainings enthalten %3 Schüsse</translation>
+    </message>
+    <message>
+        <source>%1 holds more than this program writes for one practice</source>
+        <translation>%1: mehr, als dieses Programm für ein Training schreibt</translation>
+    </message>
+    <message>
+        <source>an aiming trace belongs to no practice</source>
+        <translation>eine Zielspur gehört zu keinem Training</translation>
+    </message>
+    <message>
+        <source>a shot belongs to no aiming trace</source>
+        <translation>ein Schuss gehört zu keiner Zielspur</translation>
+    </message>
+    <message>
+        <source>a shot does not lie on the aiming trace that holds it</source>
+        <translation>ein Schuss liegt nicht auf der Zielspur, die ihn enthält</translation>
     </message>
 </context>
 <context>

@@ -796,32 +796,172 @@
 <context>
     <name>SessionImport</name>
     <message>
-        <source>%1 holds %2, outside its range of %3 to %4</source>
-        <translation>%1 contiene %2, fuera de su intervalo de %3 a %4</translation>
+        <source>the record number of a row</source>
+        <translation>el número de registro de una fila</translation>
     </message>
     <message>
-        <source>%1 holds a value that cannot be read</source>
-        <translation>%1 contiene un valor que no se puede leer</translation>
+        <source>the identifier of a practice</source>
+        <translation>el identificador de un entrenamiento</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than this program writes there (%3 at most)</source>
-        <translation>%1 contiene %2 bytes, más de los que este programa escribe ahí (%3 como máximo)</translation>
+        <source>the shooter of a practice</source>
+        <translation>el tirador de un entrenamiento</translation>
     </message>
     <message>
-        <source>%1 holds the sample value %2, which is not a finite number</source>
-        <translation>%1 contiene el valor de muestra %2, que no es un número finito</translation>
+        <source>the target of a practice</source>
+        <translation>la diana de un entrenamiento</translation>
     </message>
     <message>
-        <source>%1 holds an aiming trace without samples</source>
-        <translation>%1 contiene un trazo de puntería sin muestras</translation>
+        <source>the unit of the distance of a practice</source>
+        <translation>la unidad de distancia de un entrenamiento</translation>
     </message>
     <message>
-        <source>%1 holds %2, but the practice&apos;s aiming traces hold another number of shots (%3)</source>
-        <translation>%1 contiene %2, pero los trazos de puntería del entrenamiento contienen otro número de disparos (%3)</translation>
+        <source>the distance of a practice</source>
+        <translation>la distancia de un entrenamiento</translation>
     </message>
     <message>
-        <source>%1 holds more values for one practice than this program writes</source>
-        <translation>%1 contiene más valores para un entrenamiento de los que este programa escribe</translation>
+        <source>the unit of the caliber of a practice</source>
+        <translation>la unidad de calibre de un entrenamiento</translation>
+    </message>
+    <message>
+        <source>the caliber of a practice</source>
+        <translation>el calibre de un entrenamiento</translation>
+    </message>
+    <message>
+        <source>the start time of a practice</source>
+        <translation>la hora de inicio de un entrenamiento</translation>
+    </message>
+    <message>
+        <source>the shot count of a practice</source>
+        <translation>el número de disparos de un entrenamiento</translation>
+    </message>
+    <message>
+        <source>the sample rate of a practice</source>
+        <translation>la frecuencia de muestreo de un entrenamiento</translation>
+    </message>
+    <message>
+        <source>the shooting position of a practice</source>
+        <translation>la posición de tiro de un entrenamiento</translation>
+    </message>
+    <message>
+        <source>the comments of a practice</source>
+        <translation>los comentarios de un entrenamiento</translation>
+    </message>
+    <message>
+        <source>the additional data of a practice</source>
+        <translation>los datos adicionales de un entrenamiento</translation>
+    </message>
+    <message>
+        <source>the name of a shooter</source>
+        <translation>el nombre de un tirador</translation>
+    </message>
+    <message>
+        <source>the practice of an aiming trace</source>
+        <translation>el entrenamiento de un trazo de puntería</translation>
+    </message>
+    <message>
+        <source>the start time of an aiming trace</source>
+        <translation>la hora de inicio de un trazo de puntería</translation>
+    </message>
+    <message>
+        <source>the time at which an aiming trace entered the target</source>
+        <translation>el momento en que un trazo de puntería entró en la diana</translation>
+    </message>
+    <message>
+        <source>the sample data of an aiming trace</source>
+        <translation>las muestras de un trazo de puntería</translation>
+    </message>
+    <message>
+        <source>the position of a sample of an aiming trace</source>
+        <translation>la posición de una muestra de un trazo de puntería</translation>
+    </message>
+    <message>
+        <source>the angle of a sample of an aiming trace</source>
+        <translation>el ángulo de una muestra de un trazo de puntería</translation>
+    </message>
+    <message>
+        <source>the additional data of an aiming trace</source>
+        <translation>los datos adicionales de un trazo de puntería</translation>
+    </message>
+    <message>
+        <source>the aiming trace of a shot</source>
+        <translation>el trazo de puntería de un disparo</translation>
+    </message>
+    <message>
+        <source>the time of a shot</source>
+        <translation>la hora de un disparo</translation>
+    </message>
+    <message>
+        <source>the place of a shot in its aiming trace</source>
+        <translation>el lugar de un disparo en su trazo de puntería</translation>
+    </message>
+    <message>
+        <source>the position of a shot between two samples</source>
+        <translation>la posición de un disparo entre dos muestras</translation>
+    </message>
+    <message>
+        <source>the series of a shot</source>
+        <translation>la serie de un disparo</translation>
+    </message>
+    <message>
+        <source>the miss mark of a shot</source>
+        <translation>la marca de fallo de un disparo</translation>
+    </message>
+    <message>
+        <source>the additional data of a shot</source>
+        <translation>los datos adicionales de un disparo</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside the range allowed (%3 to %4)</source>
+        <translation>%1 vale %2, fuera del intervalo permitido (%3 a %4)</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a whole number</source>
+        <translation>%1 vale %2, que no es un número entero</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 no es un número</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>falta %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2, a value that this program does not know</source>
+        <translation>%1 vale %2, un valor que este programa no conoce</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>no se puede leer %1</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 bytes, more than this program writes there (%3 at most)</source>
+        <translation>%1: %2 bytes, más de los que este programa escribe ahí (%3 como máximo)</translation>
+    </message>
+    <message>
+        <source>%1 holds no sample</source>
+        <translation>no hay ninguna muestra en %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2, but the practice&apos;s aiming traces hold %3 shots</source>
+        <translation>%1 vale %2, pero los trazos de puntería del entrenamiento contienen %3 disparos</translation>
+    </message>
+    <message>
+        <source>%1 holds more than this program writes for one practice</source>
+        <translation>%1: más de lo que este programa escribe para un entrenamiento</translation>
+    </message>
+    <message>
+        <source>an aiming trace belongs to no practice</source>
+        <translation>un trazo de puntería no pertenece a ningún entrenamiento</translation>
+    </message>
+    <message>
+        <source>a shot belongs to no aiming trace</source>
+        <translation>un disparo no pertenece a ningún trazo de puntería</translation>
+    </message>
+    <message>
+        <source>a shot does not lie on the aiming trace that holds it</source>
+        <translation>un disparo no está en el trazo de puntería que lo contiene</translation>
     </message>
 </context>
 <context>

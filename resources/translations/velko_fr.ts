@@ -796,32 +796,172 @@
 <context>
     <name>SessionImport</name>
     <message>
-        <source>%1 holds %2, outside its range of %3 to %4</source>
-        <translation>%1 contient %2, hors de son intervalle de %3 à %4</translation>
+        <source>the record number of a row</source>
+        <translation>le numéro d’enregistrement d’une ligne</translation>
     </message>
     <message>
-        <source>%1 holds a value that cannot be read</source>
-        <translation>%1 contient une valeur illisible</translation>
+        <source>the identifier of a practice</source>
+        <translation>l’identifiant d’un entraînement</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than this program writes there (%3 at most)</source>
-        <translation>%1 contient %2 octets, plus que ce logiciel n’y écrit (%3 au plus)</translation>
+        <source>the shooter of a practice</source>
+        <translation>le tireur d’un entraînement</translation>
     </message>
     <message>
-        <source>%1 holds the sample value %2, which is not a finite number</source>
-        <translation>%1 contient la valeur d’échantillon %2, qui n’est pas un nombre fini</translation>
+        <source>the target of a practice</source>
+        <translation>la cible d’un entraînement</translation>
     </message>
     <message>
-        <source>%1 holds an aiming trace without samples</source>
-        <translation>%1 contient un tracé de visée sans échantillons</translation>
+        <source>the unit of the distance of a practice</source>
+        <translation>l’unité de distance d’un entraînement</translation>
     </message>
     <message>
-        <source>%1 holds %2, but the practice&apos;s aiming traces hold another number of shots (%3)</source>
-        <translation>%1 contient %2, mais les tracés de visée de l’entraînement comportent un autre nombre de tirs (%3)</translation>
+        <source>the distance of a practice</source>
+        <translation>la distance d’un entraînement</translation>
     </message>
     <message>
-        <source>%1 holds more values for one practice than this program writes</source>
-        <translation>%1 contient plus de valeurs pour un entraînement que ce logiciel n’en écrit</translation>
+        <source>the unit of the caliber of a practice</source>
+        <translation>l’unité de calibre d’un entraînement</translation>
+    </message>
+    <message>
+        <source>the caliber of a practice</source>
+        <translation>le calibre d’un entraînement</translation>
+    </message>
+    <message>
+        <source>the start time of a practice</source>
+        <translation>l’heure de début d’un entraînement</translation>
+    </message>
+    <message>
+        <source>the shot count of a practice</source>
+        <translation>le nombre de tirs d’un entraînement</translation>
+    </message>
+    <message>
+        <source>the sample rate of a practice</source>
+        <translation>la fréquence d’échantillonnage d’un entraînement</translation>
+    </message>
+    <message>
+        <source>the shooting position of a practice</source>
+        <translation>la position de tir d’un entraînement</translation>
+    </message>
+    <message>
+        <source>the comments of a practice</source>
+        <translation>les commentaires d’un entraînement</translation>
+    </message>
+    <message>
+        <source>the additional data of a practice</source>
+        <translation>les données supplémentaires d’un entraînement</translation>
+    </message>
+    <message>
+        <source>the name of a shooter</source>
+        <translation>le nom d’un tireur</translation>
+    </message>
+    <message>
+        <source>the practice of an aiming trace</source>
+        <translation>l’entraînement d’un tracé de visée</translation>
+    </message>
+    <message>
+        <source>the start time of an aiming trace</source>
+        <translation>l’heure de début d’un tracé de visée</translation>
+    </message>
+    <message>
+        <source>the time at which an aiming trace entered the target</source>
+        <translation>l’heure à laquelle un tracé de visée est entré dans la cible</translation>
+    </message>
+    <message>
+        <source>the sample data of an aiming trace</source>
+        <translation>les échantillons d’un tracé de visée</translation>
+    </message>
+    <message>
+        <source>the position of a sample of an aiming trace</source>
+        <translation>la position d’un échantillon d’un tracé de visée</translation>
+    </message>
+    <message>
+        <source>the angle of a sample of an aiming trace</source>
+        <translation>l’angle d’un échantillon d’un tracé de visée</translation>
+    </message>
+    <message>
+        <source>the additional data of an aiming trace</source>
+        <translation>les données supplémentaires d’un tracé de visée</translation>
+    </message>
+    <message>
+        <source>the aiming trace of a shot</source>
+        <translation>le tracé de visée d’un tir</translation>
+    </message>
+    <message>
+        <source>the time of a shot</source>
+        <translation>l’heure d’un tir</translation>
+    </message>
+    <message>
+        <source>the place of a shot in its aiming trace</source>
+        <translation>la place d’un tir dans son tracé de visée</translation>
+    </message>
+    <message>
+        <source>the position of a shot between two samples</source>
+        <translation>la position d’un tir entre deux échantillons</translation>
+    </message>
+    <message>
+        <source>the series of a shot</source>
+        <translation>la série d’un tir</translation>
+    </message>
+    <message>
+        <source>the miss mark of a shot</source>
+        <translation>l’indication de tir manqué d’un tir</translation>
+    </message>
+    <message>
+        <source>the additional data of a shot</source>
+        <translation>les données supplémentaires d’un tir</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside the range allowed (%3 to %4)</source>
+        <translation>%1 vaut %2, hors de la plage autorisée (%3 à %4)</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a whole number</source>
+        <translation>%1 vaut %2, qui n’est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>il manque %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2, a value that this program does not know</source>
+        <translation>%1 vaut %2, une valeur que ce logiciel ne connaît pas</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 bytes, more than this program writes there (%3 at most)</source>
+        <translation>%1&#x202f;: %2 octets, plus que ce logiciel n’y écrit (%3 au plus)</translation>
+    </message>
+    <message>
+        <source>%1 holds no sample</source>
+        <translation>aucun échantillon dans %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2, but the practice&apos;s aiming traces hold %3 shots</source>
+        <translation>%1 vaut %2, mais les tracés de visée de l’entraînement comportent %3 tirs</translation>
+    </message>
+    <message>
+        <source>%1 holds more than this program writes for one practice</source>
+        <translation>%1&#x202f;: plus que ce logiciel n’en écrit pour un entraînement</translation>
+    </message>
+    <message>
+        <source>an aiming trace belongs to no practice</source>
+        <translation>un tracé de visée n’appartient à aucun entraînement</translation>
+    </message>
+    <message>
+        <source>a shot belongs to no aiming trace</source>
+        <translation>un tir n’appartient à aucun tracé de visée</translation>
+    </message>
+    <message>
+        <source>a shot does not lie on the aiming trace that holds it</source>
+        <translation>un tir ne se trouve pas sur le tracé de visée qui le contient</translation>
     </message>
 </context>
 <context>

@@ -796,32 +796,172 @@
 <context>
     <name>SessionImport</name>
     <message>
-        <source>%1 holds %2, outside its range of %3 to %4</source>
-        <translation>%1 contiene %2, fuori dal suo intervallo da %3 a %4</translation>
+        <source>the record number of a row</source>
+        <translation>il numero di record di una riga</translation>
     </message>
     <message>
-        <source>%1 holds a value that cannot be read</source>
-        <translation>%1 contiene un valore che non può essere letto</translation>
+        <source>the identifier of a practice</source>
+        <translation>l’identificativo di un allenamento</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than this program writes there (%3 at most)</source>
-        <translation>%1 contiene %2 byte, più di quanti questo programma ne scriva lì (al massimo %3)</translation>
+        <source>the shooter of a practice</source>
+        <translation>il tiratore di un allenamento</translation>
     </message>
     <message>
-        <source>%1 holds the sample value %2, which is not a finite number</source>
-        <translation>%1 contiene il valore di campione %2, che non è un numero finito</translation>
+        <source>the target of a practice</source>
+        <translation>il bersaglio di un allenamento</translation>
     </message>
     <message>
-        <source>%1 holds an aiming trace without samples</source>
-        <translation>%1 contiene una traccia di mira senza campioni</translation>
+        <source>the unit of the distance of a practice</source>
+        <translation>l’unità della distanza di un allenamento</translation>
     </message>
     <message>
-        <source>%1 holds %2, but the practice&apos;s aiming traces hold another number of shots (%3)</source>
-        <translation>%1 contiene %2, ma le tracce di mira dell’allenamento contengono un altro numero di colpi (%3)</translation>
+        <source>the distance of a practice</source>
+        <translation>la distanza di un allenamento</translation>
     </message>
     <message>
-        <source>%1 holds more values for one practice than this program writes</source>
-        <translation>%1 contiene per un allenamento più valori di quanti questo programma ne scriva</translation>
+        <source>the unit of the caliber of a practice</source>
+        <translation>l’unità del calibro di un allenamento</translation>
+    </message>
+    <message>
+        <source>the caliber of a practice</source>
+        <translation>il calibro di un allenamento</translation>
+    </message>
+    <message>
+        <source>the start time of a practice</source>
+        <translation>l’ora di inizio di un allenamento</translation>
+    </message>
+    <message>
+        <source>the shot count of a practice</source>
+        <translation>il numero di colpi di un allenamento</translation>
+    </message>
+    <message>
+        <source>the sample rate of a practice</source>
+        <translation>la frequenza di campionamento di un allenamento</translation>
+    </message>
+    <message>
+        <source>the shooting position of a practice</source>
+        <translation>la posizione di tiro di un allenamento</translation>
+    </message>
+    <message>
+        <source>the comments of a practice</source>
+        <translation>i commenti di un allenamento</translation>
+    </message>
+    <message>
+        <source>the additional data of a practice</source>
+        <translation>i dati aggiuntivi di un allenamento</translation>
+    </message>
+    <message>
+        <source>the name of a shooter</source>
+        <translation>il nome di un tiratore</translation>
+    </message>
+    <message>
+        <source>the practice of an aiming trace</source>
+        <translation>l’allenamento di una traccia di mira</translation>
+    </message>
+    <message>
+        <source>the start time of an aiming trace</source>
+        <translation>l’ora di inizio di una traccia di mira</translation>
+    </message>
+    <message>
+        <source>the time at which an aiming trace entered the target</source>
+        <translation>il momento in cui una traccia di mira è entrata nel bersaglio</translation>
+    </message>
+    <message>
+        <source>the sample data of an aiming trace</source>
+        <translation>i campioni di una traccia di mira</translation>
+    </message>
+    <message>
+        <source>the position of a sample of an aiming trace</source>
+        <translation>la posizione di un campione di una traccia di mira</translation>
+    </message>
+    <message>
+        <source>the angle of a sample of an aiming trace</source>
+        <translation>l’angolo di un campione di una traccia di mira</translation>
+    </message>
+    <message>
+        <source>the additional data of an aiming trace</source>
+        <translation>i dati aggiuntivi di una traccia di mira</translation>
+    </message>
+    <message>
+        <source>the aiming trace of a shot</source>
+        <translation>la traccia di mira di un colpo</translation>
+    </message>
+    <message>
+        <source>the time of a shot</source>
+        <translation>l’ora di un colpo</translation>
+    </message>
+    <message>
+        <source>the place of a shot in its aiming trace</source>
+        <translation>la posizione di un colpo nella sua traccia di mira</translation>
+    </message>
+    <message>
+        <source>the position of a shot between two samples</source>
+        <translation>la posizione di un colpo tra due campioni</translation>
+    </message>
+    <message>
+        <source>the series of a shot</source>
+        <translation>la serie di un colpo</translation>
+    </message>
+    <message>
+        <source>the miss mark of a shot</source>
+        <translation>il segno di colpo mancato di un colpo</translation>
+    </message>
+    <message>
+        <source>the additional data of a shot</source>
+        <translation>i dati aggiuntivi di un colpo</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside the range allowed (%3 to %4)</source>
+        <translation>%1 vale %2, fuori dall’intervallo consentito (da %3 a %4)</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a whole number</source>
+        <translation>%1 vale %2, che non è un numero intero</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 non è un numero</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>manca %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2, a value that this program does not know</source>
+        <translation>%1 vale %2, un valore che questo programma non conosce</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>impossibile leggere %1</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 bytes, more than this program writes there (%3 at most)</source>
+        <translation>%1: %2 byte, più di quanti questo programma ne scriva lì (al massimo %3)</translation>
+    </message>
+    <message>
+        <source>%1 holds no sample</source>
+        <translation>nessun campione in %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2, but the practice&apos;s aiming traces hold %3 shots</source>
+        <translation>%1 vale %2, ma le tracce di mira dell’allenamento contengono %3 colpi</translation>
+    </message>
+    <message>
+        <source>%1 holds more than this program writes for one practice</source>
+        <translation>%1: più di quanto questo programma scriva per un allenamento</translation>
+    </message>
+    <message>
+        <source>an aiming trace belongs to no practice</source>
+        <translation>una traccia di mira non appartiene ad alcun allenamento</translation>
+    </message>
+    <message>
+        <source>a shot belongs to no aiming trace</source>
+        <translation>un colpo non appartiene ad alcuna traccia di mira</translation>
+    </message>
+    <message>
+        <source>a shot does not lie on the aiming trace that holds it</source>
+        <translation>un colpo non si trova sulla traccia di mira che lo contiene</translation>
     </message>
 </context>
 <context>

@@ -795,32 +795,172 @@
 <context>
     <name>SessionImport</name>
     <message>
-        <source>%1 holds %2, outside its range of %3 to %4</source>
-        <translation>%1 の値 %2 が範囲（%3～%4）外です</translation>
+        <source>the record number of a row</source>
+        <translation>行のレコード番号</translation>
     </message>
     <message>
-        <source>%1 holds a value that cannot be read</source>
-        <translation>%1 に読み取れない値があります</translation>
+        <source>the identifier of a practice</source>
+        <translation>練習の識別子</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than this program writes there (%3 at most)</source>
-        <translation>%1 のデータが %2 バイトあり、このソフトウェアがそこに書き込む量（最大 %3 バイト）を超えています</translation>
+        <source>the shooter of a practice</source>
+        <translation>練習の射手</translation>
     </message>
     <message>
-        <source>%1 holds the sample value %2, which is not a finite number</source>
-        <translation>%1 にサンプル値 %2 があり、有限の数値ではありません</translation>
+        <source>the target of a practice</source>
+        <translation>練習の標的</translation>
     </message>
     <message>
-        <source>%1 holds an aiming trace without samples</source>
-        <translation>%1 にサンプルのない照準軌跡があります</translation>
+        <source>the unit of the distance of a practice</source>
+        <translation>練習の距離の単位</translation>
     </message>
     <message>
-        <source>%1 holds %2, but the practice&apos;s aiming traces hold another number of shots (%3)</source>
-        <translation>%1 の値は %2 ですが、練習の照準軌跡に含まれる射撃の数は異なります（%3）</translation>
+        <source>the distance of a practice</source>
+        <translation>練習の距離</translation>
     </message>
     <message>
-        <source>%1 holds more values for one practice than this program writes</source>
-        <translation>%1 に、このソフトウェアが 1 回の練習で書き込むよりも多くの値があります</translation>
+        <source>the unit of the caliber of a practice</source>
+        <translation>練習の口径の単位</translation>
+    </message>
+    <message>
+        <source>the caliber of a practice</source>
+        <translation>練習の口径</translation>
+    </message>
+    <message>
+        <source>the start time of a practice</source>
+        <translation>練習の開始時刻</translation>
+    </message>
+    <message>
+        <source>the shot count of a practice</source>
+        <translation>練習の射撃数</translation>
+    </message>
+    <message>
+        <source>the sample rate of a practice</source>
+        <translation>練習のサンプリングレート</translation>
+    </message>
+    <message>
+        <source>the shooting position of a practice</source>
+        <translation>練習の射撃姿勢</translation>
+    </message>
+    <message>
+        <source>the comments of a practice</source>
+        <translation>練習のコメント</translation>
+    </message>
+    <message>
+        <source>the additional data of a practice</source>
+        <translation>練習の追加データ</translation>
+    </message>
+    <message>
+        <source>the name of a shooter</source>
+        <translation>射手の名前</translation>
+    </message>
+    <message>
+        <source>the practice of an aiming trace</source>
+        <translation>照準軌跡の練習</translation>
+    </message>
+    <message>
+        <source>the start time of an aiming trace</source>
+        <translation>照準軌跡の開始時刻</translation>
+    </message>
+    <message>
+        <source>the time at which an aiming trace entered the target</source>
+        <translation>照準軌跡が標的に入った時刻</translation>
+    </message>
+    <message>
+        <source>the sample data of an aiming trace</source>
+        <translation>照準軌跡のサンプル</translation>
+    </message>
+    <message>
+        <source>the position of a sample of an aiming trace</source>
+        <translation>照準軌跡のサンプルの位置</translation>
+    </message>
+    <message>
+        <source>the angle of a sample of an aiming trace</source>
+        <translation>照準軌跡のサンプルの角度</translation>
+    </message>
+    <message>
+        <source>the additional data of an aiming trace</source>
+        <translation>照準軌跡の追加データ</translation>
+    </message>
+    <message>
+        <source>the aiming trace of a shot</source>
+        <translation>射撃の照準軌跡</translation>
+    </message>
+    <message>
+        <source>the time of a shot</source>
+        <translation>射撃の時刻</translation>
+    </message>
+    <message>
+        <source>the place of a shot in its aiming trace</source>
+        <translation>照準軌跡内での射撃の位置</translation>
+    </message>
+    <message>
+        <source>the position of a shot between two samples</source>
+        <translation>2 つのサンプル間での射撃の位置</translation>
+    </message>
+    <message>
+        <source>the series of a shot</source>
+        <translation>射撃のシリーズ</translation>
+    </message>
+    <message>
+        <source>the miss mark of a shot</source>
+        <translation>射撃の失中マーク</translation>
+    </message>
+    <message>
+        <source>the additional data of a shot</source>
+        <translation>射撃の追加データ</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside the range allowed (%3 to %4)</source>
+        <translation>%1 が %2 で、許容範囲（%3～%4）外です</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a whole number</source>
+        <translation>%1 が %2 で、整数ではありません</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 が数値ではありません</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 がありません</translation>
+    </message>
+    <message>
+        <source>%1 is %2, a value that this program does not know</source>
+        <translation>%1 が %2 で、このソフトウェアが知らない値です</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 を読み取れません</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 bytes, more than this program writes there (%3 at most)</source>
+        <translation>%1 が %2 バイトあり、このソフトウェアがそこに書き込む量（最大 %3 バイト）を超えています</translation>
+    </message>
+    <message>
+        <source>%1 holds no sample</source>
+        <translation>%1 にサンプルが 1 つもありません</translation>
+    </message>
+    <message>
+        <source>%1 is %2, but the practice&apos;s aiming traces hold %3 shots</source>
+        <translation>%1 が %2 ですが、練習の照準軌跡に含まれる射撃は %3 発です</translation>
+    </message>
+    <message>
+        <source>%1 holds more than this program writes for one practice</source>
+        <translation>%1 が、このソフトウェアが 1 回の練習に書き込む量を超えています</translation>
+    </message>
+    <message>
+        <source>an aiming trace belongs to no practice</source>
+        <translation>どの練習にも属さない照準軌跡があります</translation>
+    </message>
+    <message>
+        <source>a shot belongs to no aiming trace</source>
+        <translation>どの照準軌跡にも属さない射撃があります</translation>
+    </message>
+    <message>
+        <source>a shot does not lie on the aiming trace that holds it</source>
+        <translation>射撃が、それを含む照準軌跡上にありません</translation>
     </message>
 </context>
 <context>

@@ -796,32 +796,172 @@
 <context>
     <name>SessionImport</name>
     <message>
-        <source>%1 holds %2, outside its range of %3 to %4</source>
-        <translation>%1 inneholder %2, utenfor området %3 til %4</translation>
+        <source>the record number of a row</source>
+        <translation>postnummeret til en rad</translation>
     </message>
     <message>
-        <source>%1 holds a value that cannot be read</source>
-        <translation>%1 inneholder en verdi som ikke kan leses</translation>
+        <source>the identifier of a practice</source>
+        <translation>identifikatoren til en trening</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than this program writes there (%3 at most)</source>
-        <translation>%1 inneholder %2 byte, mer enn dette programmet skriver der (høyst %3)</translation>
+        <source>the shooter of a practice</source>
+        <translation>skytteren til en trening</translation>
     </message>
     <message>
-        <source>%1 holds the sample value %2, which is not a finite number</source>
-        <translation>%1 inneholder måleverdien %2, som ikke er et endelig tall</translation>
+        <source>the target of a practice</source>
+        <translation>skiven til en trening</translation>
     </message>
     <message>
-        <source>%1 holds an aiming trace without samples</source>
-        <translation>%1 inneholder et siktespor uten målepunkter</translation>
+        <source>the unit of the distance of a practice</source>
+        <translation>avstandsenheten til en trening</translation>
     </message>
     <message>
-        <source>%1 holds %2, but the practice&apos;s aiming traces hold another number of shots (%3)</source>
-        <translation>%1 inneholder %2, men treningens siktespor inneholder et annet antall skudd (%3)</translation>
+        <source>the distance of a practice</source>
+        <translation>avstanden til en trening</translation>
     </message>
     <message>
-        <source>%1 holds more values for one practice than this program writes</source>
-        <translation>%1 inneholder flere verdier for én trening enn dette programmet skriver</translation>
+        <source>the unit of the caliber of a practice</source>
+        <translation>kaliberenheten til en trening</translation>
+    </message>
+    <message>
+        <source>the caliber of a practice</source>
+        <translation>kaliberet til en trening</translation>
+    </message>
+    <message>
+        <source>the start time of a practice</source>
+        <translation>starttiden til en trening</translation>
+    </message>
+    <message>
+        <source>the shot count of a practice</source>
+        <translation>antall skudd i en trening</translation>
+    </message>
+    <message>
+        <source>the sample rate of a practice</source>
+        <translation>samplingsfrekvensen til en trening</translation>
+    </message>
+    <message>
+        <source>the shooting position of a practice</source>
+        <translation>skytestillingen til en trening</translation>
+    </message>
+    <message>
+        <source>the comments of a practice</source>
+        <translation>kommentarene til en trening</translation>
+    </message>
+    <message>
+        <source>the additional data of a practice</source>
+        <translation>tilleggsdataene til en trening</translation>
+    </message>
+    <message>
+        <source>the name of a shooter</source>
+        <translation>navnet på en skytter</translation>
+    </message>
+    <message>
+        <source>the practice of an aiming trace</source>
+        <translation>treningen til et siktespor</translation>
+    </message>
+    <message>
+        <source>the start time of an aiming trace</source>
+        <translation>starttiden til et siktespor</translation>
+    </message>
+    <message>
+        <source>the time at which an aiming trace entered the target</source>
+        <translation>tidspunktet da et siktespor kom inn på skiven</translation>
+    </message>
+    <message>
+        <source>the sample data of an aiming trace</source>
+        <translation>målepunktene i et siktespor</translation>
+    </message>
+    <message>
+        <source>the position of a sample of an aiming trace</source>
+        <translation>posisjonen til et målepunkt i et siktespor</translation>
+    </message>
+    <message>
+        <source>the angle of a sample of an aiming trace</source>
+        <translation>vinkelen til et målepunkt i et siktespor</translation>
+    </message>
+    <message>
+        <source>the additional data of an aiming trace</source>
+        <translation>tilleggsdataene til et siktespor</translation>
+    </message>
+    <message>
+        <source>the aiming trace of a shot</source>
+        <translation>siktesporet til et skudd</translation>
+    </message>
+    <message>
+        <source>the time of a shot</source>
+        <translation>tiden for et skudd</translation>
+    </message>
+    <message>
+        <source>the place of a shot in its aiming trace</source>
+        <translation>plassen til et skudd i siktesporet sitt</translation>
+    </message>
+    <message>
+        <source>the position of a shot between two samples</source>
+        <translation>posisjonen til et skudd mellom to målepunkter</translation>
+    </message>
+    <message>
+        <source>the series of a shot</source>
+        <translation>serien til et skudd</translation>
+    </message>
+    <message>
+        <source>the miss mark of a shot</source>
+        <translation>bommarkeringen til et skudd</translation>
+    </message>
+    <message>
+        <source>the additional data of a shot</source>
+        <translation>tilleggsdataene til et skudd</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside the range allowed (%3 to %4)</source>
+        <translation>%1 er %2, utenfor det tillatte området (%3 til %4)</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a whole number</source>
+        <translation>%1 er %2, ikke et heltall</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 er ikke et tall</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 mangler</translation>
+    </message>
+    <message>
+        <source>%1 is %2, a value that this program does not know</source>
+        <translation>%1 er %2, en verdi dette programmet ikke kjenner</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 kan ikke leses</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 bytes, more than this program writes there (%3 at most)</source>
+        <translation>%1: %2 byte, mer enn dette programmet skriver der (høyst %3)</translation>
+    </message>
+    <message>
+        <source>%1 holds no sample</source>
+        <translation>%1: ikke ett eneste målepunkt</translation>
+    </message>
+    <message>
+        <source>%1 is %2, but the practice&apos;s aiming traces hold %3 shots</source>
+        <translation>%1 er %2, men treningens siktespor inneholder %3 skudd</translation>
+    </message>
+    <message>
+        <source>%1 holds more than this program writes for one practice</source>
+        <translation>%1: mer enn dette programmet skriver for én trening</translation>
+    </message>
+    <message>
+        <source>an aiming trace belongs to no practice</source>
+        <translation>et siktespor hører ikke til noen trening</translation>
+    </message>
+    <message>
+        <source>a shot belongs to no aiming trace</source>
+        <translation>et skudd hører ikke til noe siktespor</translation>
+    </message>
+    <message>
+        <source>a shot does not lie on the aiming trace that holds it</source>
+        <translation>et skudd ligger ikke på siktesporet som inneholder det</translation>
     </message>
 </context>
 <context>

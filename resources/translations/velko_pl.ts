@@ -797,32 +797,172 @@
 <context>
     <name>SessionImport</name>
     <message>
-        <source>%1 holds %2, outside its range of %3 to %4</source>
-        <translation>%1 zawiera %2, poza swoim zakresem od %3 do %4</translation>
+        <source>the record number of a row</source>
+        <translation>numer rekordu wiersza</translation>
     </message>
     <message>
-        <source>%1 holds a value that cannot be read</source>
-        <translation>%1 zawiera wartość, której nie można odczytać</translation>
+        <source>the identifier of a practice</source>
+        <translation>identyfikator treningu</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than this program writes there (%3 at most)</source>
-        <translation>%1 zawiera %2 bajtów, więcej, niż ten program tam zapisuje (najwyżej %3)</translation>
+        <source>the shooter of a practice</source>
+        <translation>zawodnik treningu</translation>
     </message>
     <message>
-        <source>%1 holds the sample value %2, which is not a finite number</source>
-        <translation>%1 zawiera wartość próbki %2, która nie jest liczbą skończoną</translation>
+        <source>the target of a practice</source>
+        <translation>tarcza treningu</translation>
     </message>
     <message>
-        <source>%1 holds an aiming trace without samples</source>
-        <translation>%1 zawiera ślad celowania bez próbek</translation>
+        <source>the unit of the distance of a practice</source>
+        <translation>jednostka odległości treningu</translation>
     </message>
     <message>
-        <source>%1 holds %2, but the practice&apos;s aiming traces hold another number of shots (%3)</source>
-        <translation>%1 zawiera %2, ale ślady celowania treningu zawierają inną liczbę strzałów (%3)</translation>
+        <source>the distance of a practice</source>
+        <translation>odległość treningu</translation>
     </message>
     <message>
-        <source>%1 holds more values for one practice than this program writes</source>
-        <translation>%1 zawiera dla jednego treningu więcej wartości, niż ten program zapisuje</translation>
+        <source>the unit of the caliber of a practice</source>
+        <translation>jednostka kalibru treningu</translation>
+    </message>
+    <message>
+        <source>the caliber of a practice</source>
+        <translation>kaliber treningu</translation>
+    </message>
+    <message>
+        <source>the start time of a practice</source>
+        <translation>czas rozpoczęcia treningu</translation>
+    </message>
+    <message>
+        <source>the shot count of a practice</source>
+        <translation>liczba strzałów treningu</translation>
+    </message>
+    <message>
+        <source>the sample rate of a practice</source>
+        <translation>częstotliwość próbkowania treningu</translation>
+    </message>
+    <message>
+        <source>the shooting position of a practice</source>
+        <translation>postawa strzelecka treningu</translation>
+    </message>
+    <message>
+        <source>the comments of a practice</source>
+        <translation>komentarze treningu</translation>
+    </message>
+    <message>
+        <source>the additional data of a practice</source>
+        <translation>dodatkowe dane treningu</translation>
+    </message>
+    <message>
+        <source>the name of a shooter</source>
+        <translation>nazwa zawodnika</translation>
+    </message>
+    <message>
+        <source>the practice of an aiming trace</source>
+        <translation>trening śladu celowania</translation>
+    </message>
+    <message>
+        <source>the start time of an aiming trace</source>
+        <translation>czas rozpoczęcia śladu celowania</translation>
+    </message>
+    <message>
+        <source>the time at which an aiming trace entered the target</source>
+        <translation>chwila, w której ślad celowania wszedł na tarczę</translation>
+    </message>
+    <message>
+        <source>the sample data of an aiming trace</source>
+        <translation>próbki śladu celowania</translation>
+    </message>
+    <message>
+        <source>the position of a sample of an aiming trace</source>
+        <translation>położenie próbki śladu celowania</translation>
+    </message>
+    <message>
+        <source>the angle of a sample of an aiming trace</source>
+        <translation>kąt próbki śladu celowania</translation>
+    </message>
+    <message>
+        <source>the additional data of an aiming trace</source>
+        <translation>dodatkowe dane śladu celowania</translation>
+    </message>
+    <message>
+        <source>the aiming trace of a shot</source>
+        <translation>ślad celowania strzału</translation>
+    </message>
+    <message>
+        <source>the time of a shot</source>
+        <translation>czas strzału</translation>
+    </message>
+    <message>
+        <source>the place of a shot in its aiming trace</source>
+        <translation>miejsce strzału w jego śladzie celowania</translation>
+    </message>
+    <message>
+        <source>the position of a shot between two samples</source>
+        <translation>położenie strzału między dwiema próbkami</translation>
+    </message>
+    <message>
+        <source>the series of a shot</source>
+        <translation>seria strzału</translation>
+    </message>
+    <message>
+        <source>the miss mark of a shot</source>
+        <translation>znacznik chybienia strzału</translation>
+    </message>
+    <message>
+        <source>the additional data of a shot</source>
+        <translation>dodatkowe dane strzału</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside the range allowed (%3 to %4)</source>
+        <translation>%1: wartość %2 jest poza dozwolonym zakresem (od %3 do %4)</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a whole number</source>
+        <translation>%1: wartość %2 nie jest liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1: wartość nie jest liczbą</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>brak: %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2, a value that this program does not know</source>
+        <translation>%1: wartość %2, której ten program nie zna</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1: nie można odczytać</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 bytes, more than this program writes there (%3 at most)</source>
+        <translation>%1: %2 bajtów, więcej, niż ten program tam zapisuje (najwyżej %3)</translation>
+    </message>
+    <message>
+        <source>%1 holds no sample</source>
+        <translation>%1: ani jednej próbki</translation>
+    </message>
+    <message>
+        <source>%1 is %2, but the practice&apos;s aiming traces hold %3 shots</source>
+        <translation>%1: wartość %2, ale ślady celowania treningu zawierają %3 strzałów</translation>
+    </message>
+    <message>
+        <source>%1 holds more than this program writes for one practice</source>
+        <translation>%1: więcej, niż ten program zapisuje dla jednego treningu</translation>
+    </message>
+    <message>
+        <source>an aiming trace belongs to no practice</source>
+        <translation>ślad celowania nie należy do żadnego treningu</translation>
+    </message>
+    <message>
+        <source>a shot belongs to no aiming trace</source>
+        <translation>strzał nie należy do żadnego śladu celowania</translation>
+    </message>
+    <message>
+        <source>a shot does not lie on the aiming trace that holds it</source>
+        <translation>strzał nie leży na śladzie celowania, który go zawiera</translation>
     </message>
 </context>
 <context>

@@ -797,32 +797,172 @@
 <context>
     <name>SessionImport</name>
     <message>
-        <source>%1 holds %2, outside its range of %3 to %4</source>
-        <translation>%1 содержит %2, вне своего диапазона от %3 до %4</translation>
+        <source>the record number of a row</source>
+        <translation>номер записи строки</translation>
     </message>
     <message>
-        <source>%1 holds a value that cannot be read</source>
-        <translation>%1 содержит значение, которое невозможно прочитать</translation>
+        <source>the identifier of a practice</source>
+        <translation>идентификатор тренировки</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than this program writes there (%3 at most)</source>
-        <translation>%1 содержит %2 байт — больше, чем эта программа туда записывает (не более %3)</translation>
+        <source>the shooter of a practice</source>
+        <translation>стрелок тренировки</translation>
     </message>
     <message>
-        <source>%1 holds the sample value %2, which is not a finite number</source>
-        <translation>%1 содержит значение отсчёта %2, которое не является конечным числом</translation>
+        <source>the target of a practice</source>
+        <translation>мишень тренировки</translation>
     </message>
     <message>
-        <source>%1 holds an aiming trace without samples</source>
-        <translation>%1 содержит трассу прицеливания без отсчётов</translation>
+        <source>the unit of the distance of a practice</source>
+        <translation>единица дистанции тренировки</translation>
     </message>
     <message>
-        <source>%1 holds %2, but the practice&apos;s aiming traces hold another number of shots (%3)</source>
-        <translation>%1 содержит %2, но трассы прицеливания тренировки содержат другое число выстрелов (%3)</translation>
+        <source>the distance of a practice</source>
+        <translation>дистанция тренировки</translation>
     </message>
     <message>
-        <source>%1 holds more values for one practice than this program writes</source>
-        <translation>%1 содержит для одной тренировки больше значений, чем записывает эта программа</translation>
+        <source>the unit of the caliber of a practice</source>
+        <translation>единица калибра тренировки</translation>
+    </message>
+    <message>
+        <source>the caliber of a practice</source>
+        <translation>калибр тренировки</translation>
+    </message>
+    <message>
+        <source>the start time of a practice</source>
+        <translation>время начала тренировки</translation>
+    </message>
+    <message>
+        <source>the shot count of a practice</source>
+        <translation>число выстрелов тренировки</translation>
+    </message>
+    <message>
+        <source>the sample rate of a practice</source>
+        <translation>частота отсчётов тренировки</translation>
+    </message>
+    <message>
+        <source>the shooting position of a practice</source>
+        <translation>положение для стрельбы тренировки</translation>
+    </message>
+    <message>
+        <source>the comments of a practice</source>
+        <translation>комментарии тренировки</translation>
+    </message>
+    <message>
+        <source>the additional data of a practice</source>
+        <translation>дополнительные данные тренировки</translation>
+    </message>
+    <message>
+        <source>the name of a shooter</source>
+        <translation>имя стрелка</translation>
+    </message>
+    <message>
+        <source>the practice of an aiming trace</source>
+        <translation>тренировка трассы прицеливания</translation>
+    </message>
+    <message>
+        <source>the start time of an aiming trace</source>
+        <translation>время начала трассы прицеливания</translation>
+    </message>
+    <message>
+        <source>the time at which an aiming trace entered the target</source>
+        <translation>момент входа трассы прицеливания в мишень</translation>
+    </message>
+    <message>
+        <source>the sample data of an aiming trace</source>
+        <translation>отсчёты трассы прицеливания</translation>
+    </message>
+    <message>
+        <source>the position of a sample of an aiming trace</source>
+        <translation>положение отсчёта трассы прицеливания</translation>
+    </message>
+    <message>
+        <source>the angle of a sample of an aiming trace</source>
+        <translation>угол отсчёта трассы прицеливания</translation>
+    </message>
+    <message>
+        <source>the additional data of an aiming trace</source>
+        <translation>дополнительные данные трассы прицеливания</translation>
+    </message>
+    <message>
+        <source>the aiming trace of a shot</source>
+        <translation>трасса прицеливания выстрела</translation>
+    </message>
+    <message>
+        <source>the time of a shot</source>
+        <translation>время выстрела</translation>
+    </message>
+    <message>
+        <source>the place of a shot in its aiming trace</source>
+        <translation>место выстрела в его трассе прицеливания</translation>
+    </message>
+    <message>
+        <source>the position of a shot between two samples</source>
+        <translation>положение выстрела между двумя отсчётами</translation>
+    </message>
+    <message>
+        <source>the series of a shot</source>
+        <translation>серия выстрела</translation>
+    </message>
+    <message>
+        <source>the miss mark of a shot</source>
+        <translation>отметка промаха выстрела</translation>
+    </message>
+    <message>
+        <source>the additional data of a shot</source>
+        <translation>дополнительные данные выстрела</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside the range allowed (%3 to %4)</source>
+        <translation>%1: значение %2 вне допустимого диапазона (от %3 до %4)</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a whole number</source>
+        <translation>%1: значение %2 не целое число</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1: значение не является числом</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>отсутствует %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2, a value that this program does not know</source>
+        <translation>%1: значение %2, неизвестное этой программе</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1: не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 bytes, more than this program writes there (%3 at most)</source>
+        <translation>%1: %2 байт — больше, чем эта программа туда записывает (не более %3)</translation>
+    </message>
+    <message>
+        <source>%1 holds no sample</source>
+        <translation>%1: нет ни одного отсчёта</translation>
+    </message>
+    <message>
+        <source>%1 is %2, but the practice&apos;s aiming traces hold %3 shots</source>
+        <translation>%1: значение %2, но трассы прицеливания тренировки содержат %3 выстрелов</translation>
+    </message>
+    <message>
+        <source>%1 holds more than this program writes for one practice</source>
+        <translation>%1: больше, чем эта программа записывает для одной тренировки</translation>
+    </message>
+    <message>
+        <source>an aiming trace belongs to no practice</source>
+        <translation>трасса прицеливания не относится ни к одной тренировке</translation>
+    </message>
+    <message>
+        <source>a shot belongs to no aiming trace</source>
+        <translation>выстрел не относится ни к одной трассе прицеливания</translation>
+    </message>
+    <message>
+        <source>a shot does not lie on the aiming trace that holds it</source>
+        <translation>выстрел не лежит на трассе прицеливания, которая его содержит</translation>
     </message>
 </context>
 <context>

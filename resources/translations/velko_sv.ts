@@ -796,32 +796,172 @@
 <context>
     <name>SessionImport</name>
     <message>
-        <source>%1 holds %2, outside its range of %3 to %4</source>
-        <translation>%1 innehåller %2, utanför sitt intervall %3 till %4</translation>
+        <source>the record number of a row</source>
+        <translation>postnumret för en rad</translation>
     </message>
     <message>
-        <source>%1 holds a value that cannot be read</source>
-        <translation>%1 innehåller ett värde som inte kan läsas</translation>
+        <source>the identifier of a practice</source>
+        <translation>identifieraren för en träning</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than this program writes there (%3 at most)</source>
-        <translation>%1 innehåller %2 byte, mer än det här programmet skriver där (högst %3)</translation>
+        <source>the shooter of a practice</source>
+        <translation>skytten för en träning</translation>
     </message>
     <message>
-        <source>%1 holds the sample value %2, which is not a finite number</source>
-        <translation>%1 innehåller mätvärdet %2, som inte är ett ändligt tal</translation>
+        <source>the target of a practice</source>
+        <translation>tavlan för en träning</translation>
     </message>
     <message>
-        <source>%1 holds an aiming trace without samples</source>
-        <translation>%1 innehåller ett siktspår utan mätpunkter</translation>
+        <source>the unit of the distance of a practice</source>
+        <translation>avståndets enhet för en träning</translation>
     </message>
     <message>
-        <source>%1 holds %2, but the practice&apos;s aiming traces hold another number of shots (%3)</source>
-        <translation>%1 innehåller %2, men träningens siktspår innehåller ett annat antal skott (%3)</translation>
+        <source>the distance of a practice</source>
+        <translation>avståndet för en träning</translation>
     </message>
     <message>
-        <source>%1 holds more values for one practice than this program writes</source>
-        <translation>%1 innehåller fler värden för en träning än det här programmet skriver</translation>
+        <source>the unit of the caliber of a practice</source>
+        <translation>kaliberns enhet för en träning</translation>
+    </message>
+    <message>
+        <source>the caliber of a practice</source>
+        <translation>kalibern för en träning</translation>
+    </message>
+    <message>
+        <source>the start time of a practice</source>
+        <translation>starttiden för en träning</translation>
+    </message>
+    <message>
+        <source>the shot count of a practice</source>
+        <translation>antalet skott för en träning</translation>
+    </message>
+    <message>
+        <source>the sample rate of a practice</source>
+        <translation>samplingsfrekvensen för en träning</translation>
+    </message>
+    <message>
+        <source>the shooting position of a practice</source>
+        <translation>skjutställningen för en träning</translation>
+    </message>
+    <message>
+        <source>the comments of a practice</source>
+        <translation>kommentarerna för en träning</translation>
+    </message>
+    <message>
+        <source>the additional data of a practice</source>
+        <translation>tilläggsdata för en träning</translation>
+    </message>
+    <message>
+        <source>the name of a shooter</source>
+        <translation>namnet på en skytt</translation>
+    </message>
+    <message>
+        <source>the practice of an aiming trace</source>
+        <translation>träningen för ett siktspår</translation>
+    </message>
+    <message>
+        <source>the start time of an aiming trace</source>
+        <translation>starttiden för ett siktspår</translation>
+    </message>
+    <message>
+        <source>the time at which an aiming trace entered the target</source>
+        <translation>tidpunkten då ett siktspår nådde tavlan</translation>
+    </message>
+    <message>
+        <source>the sample data of an aiming trace</source>
+        <translation>mätpunkterna i ett siktspår</translation>
+    </message>
+    <message>
+        <source>the position of a sample of an aiming trace</source>
+        <translation>läget för en mätpunkt i ett siktspår</translation>
+    </message>
+    <message>
+        <source>the angle of a sample of an aiming trace</source>
+        <translation>vinkeln för en mätpunkt i ett siktspår</translation>
+    </message>
+    <message>
+        <source>the additional data of an aiming trace</source>
+        <translation>tilläggsdata för ett siktspår</translation>
+    </message>
+    <message>
+        <source>the aiming trace of a shot</source>
+        <translation>siktspåret för ett skott</translation>
+    </message>
+    <message>
+        <source>the time of a shot</source>
+        <translation>tiden för ett skott</translation>
+    </message>
+    <message>
+        <source>the place of a shot in its aiming trace</source>
+        <translation>skottets plats i sitt siktspår</translation>
+    </message>
+    <message>
+        <source>the position of a shot between two samples</source>
+        <translation>skottets läge mellan två mätpunkter</translation>
+    </message>
+    <message>
+        <source>the series of a shot</source>
+        <translation>serien för ett skott</translation>
+    </message>
+    <message>
+        <source>the miss mark of a shot</source>
+        <translation>bommarkeringen för ett skott</translation>
+    </message>
+    <message>
+        <source>the additional data of a shot</source>
+        <translation>tilläggsdata för ett skott</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside the range allowed (%3 to %4)</source>
+        <translation>%1 är %2, utanför det tillåtna intervallet (%3 till %4)</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a whole number</source>
+        <translation>%1 är %2, inte ett heltal</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 är inget tal</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 saknas</translation>
+    </message>
+    <message>
+        <source>%1 is %2, a value that this program does not know</source>
+        <translation>%1 är %2, ett värde som det här programmet inte känner till</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 går inte att läsa</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 bytes, more than this program writes there (%3 at most)</source>
+        <translation>%1: %2 byte, mer än det här programmet skriver där (högst %3)</translation>
+    </message>
+    <message>
+        <source>%1 holds no sample</source>
+        <translation>%1: inte en enda mätpunkt</translation>
+    </message>
+    <message>
+        <source>%1 is %2, but the practice&apos;s aiming traces hold %3 shots</source>
+        <translation>%1 är %2, men träningens siktspår innehåller %3 skott</translation>
+    </message>
+    <message>
+        <source>%1 holds more than this program writes for one practice</source>
+        <translation>%1: mer än det här programmet skriver för en träning</translation>
+    </message>
+    <message>
+        <source>an aiming trace belongs to no practice</source>
+        <translation>ett siktspår hör inte till någon träning</translation>
+    </message>
+    <message>
+        <source>a shot belongs to no aiming trace</source>
+        <translation>ett skott hör inte till något siktspår</translation>
+    </message>
+    <message>
+        <source>a shot does not lie on the aiming trace that holds it</source>
+        <translation>ett skott ligger inte på det siktspår som innehåller det</translation>
     </message>
 </context>
 <context>

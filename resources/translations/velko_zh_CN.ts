@@ -795,32 +795,172 @@
 <context>
     <name>SessionImport</name>
     <message>
-        <source>%1 holds %2, outside its range of %3 to %4</source>
-        <translation>%1 的值 %2 超出其范围（%3 至 %4）</translation>
+        <source>the record number of a row</source>
+        <translation>某行的记录编号</translation>
     </message>
     <message>
-        <source>%1 holds a value that cannot be read</source>
-        <translation>%1 包含无法读取的值</translation>
+        <source>the identifier of a practice</source>
+        <translation>某次练习的标识符</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than this program writes there (%3 at most)</source>
-        <translation>%1 包含 %2 字节，超过了本软件在此处写入的上限（最多 %3 字节）</translation>
+        <source>the shooter of a practice</source>
+        <translation>某次练习的射手</translation>
     </message>
     <message>
-        <source>%1 holds the sample value %2, which is not a finite number</source>
-        <translation>%1 包含采样值 %2，它不是有限数</translation>
+        <source>the target of a practice</source>
+        <translation>某次练习的靶纸</translation>
     </message>
     <message>
-        <source>%1 holds an aiming trace without samples</source>
-        <translation>%1 包含一条没有采样点的瞄准轨迹</translation>
+        <source>the unit of the distance of a practice</source>
+        <translation>某次练习的距离单位</translation>
     </message>
     <message>
-        <source>%1 holds %2, but the practice&apos;s aiming traces hold another number of shots (%3)</source>
-        <translation>%1 的值为 %2，但该练习的瞄准轨迹中的射击数不同（%3）</translation>
+        <source>the distance of a practice</source>
+        <translation>某次练习的距离</translation>
     </message>
     <message>
-        <source>%1 holds more values for one practice than this program writes</source>
-        <translation>%1 中一次练习的值多于本软件写入的数量</translation>
+        <source>the unit of the caliber of a practice</source>
+        <translation>某次练习的口径单位</translation>
+    </message>
+    <message>
+        <source>the caliber of a practice</source>
+        <translation>某次练习的口径</translation>
+    </message>
+    <message>
+        <source>the start time of a practice</source>
+        <translation>某次练习的开始时间</translation>
+    </message>
+    <message>
+        <source>the shot count of a practice</source>
+        <translation>某次练习的射击数</translation>
+    </message>
+    <message>
+        <source>the sample rate of a practice</source>
+        <translation>某次练习的采样率</translation>
+    </message>
+    <message>
+        <source>the shooting position of a practice</source>
+        <translation>某次练习的射击姿势</translation>
+    </message>
+    <message>
+        <source>the comments of a practice</source>
+        <translation>某次练习的备注</translation>
+    </message>
+    <message>
+        <source>the additional data of a practice</source>
+        <translation>某次练习的附加数据</translation>
+    </message>
+    <message>
+        <source>the name of a shooter</source>
+        <translation>某位射手的姓名</translation>
+    </message>
+    <message>
+        <source>the practice of an aiming trace</source>
+        <translation>某条瞄准轨迹所属的练习</translation>
+    </message>
+    <message>
+        <source>the start time of an aiming trace</source>
+        <translation>某条瞄准轨迹的开始时间</translation>
+    </message>
+    <message>
+        <source>the time at which an aiming trace entered the target</source>
+        <translation>某条瞄准轨迹进入靶面的时间</translation>
+    </message>
+    <message>
+        <source>the sample data of an aiming trace</source>
+        <translation>某条瞄准轨迹的采样点</translation>
+    </message>
+    <message>
+        <source>the position of a sample of an aiming trace</source>
+        <translation>某条瞄准轨迹中采样点的位置</translation>
+    </message>
+    <message>
+        <source>the angle of a sample of an aiming trace</source>
+        <translation>某条瞄准轨迹中采样点的角度</translation>
+    </message>
+    <message>
+        <source>the additional data of an aiming trace</source>
+        <translation>某条瞄准轨迹的附加数据</translation>
+    </message>
+    <message>
+        <source>the aiming trace of a shot</source>
+        <translation>某次射击所属的瞄准轨迹</translation>
+    </message>
+    <message>
+        <source>the time of a shot</source>
+        <translation>某次射击的时间</translation>
+    </message>
+    <message>
+        <source>the place of a shot in its aiming trace</source>
+        <translation>某次射击在其瞄准轨迹中的位置</translation>
+    </message>
+    <message>
+        <source>the position of a shot between two samples</source>
+        <translation>某次射击在两个采样点之间的位置</translation>
+    </message>
+    <message>
+        <source>the series of a shot</source>
+        <translation>某次射击所属的组</translation>
+    </message>
+    <message>
+        <source>the miss mark of a shot</source>
+        <translation>某次射击的脱靶标记</translation>
+    </message>
+    <message>
+        <source>the additional data of a shot</source>
+        <translation>某次射击的附加数据</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside the range allowed (%3 to %4)</source>
+        <translation>%1 为 %2，超出允许范围（%3 至 %4）</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a whole number</source>
+        <translation>%1 为 %2，不是整数</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 不是数字</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>缺少%1</translation>
+    </message>
+    <message>
+        <source>%1 is %2, a value that this program does not know</source>
+        <translation>%1 为 %2，本软件不认识该值</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>无法读取%1</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 bytes, more than this program writes there (%3 at most)</source>
+        <translation>%1 有 %2 字节，超过了本软件在此处写入的上限（最多 %3 字节）</translation>
+    </message>
+    <message>
+        <source>%1 holds no sample</source>
+        <translation>%1 中没有任何采样点</translation>
+    </message>
+    <message>
+        <source>%1 is %2, but the practice&apos;s aiming traces hold %3 shots</source>
+        <translation>%1 为 %2，但该练习的瞄准轨迹中有 %3 次射击</translation>
+    </message>
+    <message>
+        <source>%1 holds more than this program writes for one practice</source>
+        <translation>%1 超出了本软件为一次练习写入的量</translation>
+    </message>
+    <message>
+        <source>an aiming trace belongs to no practice</source>
+        <translation>有一条瞄准轨迹不属于任何练习</translation>
+    </message>
+    <message>
+        <source>a shot belongs to no aiming trace</source>
+        <translation>有一次射击不属于任何瞄准轨迹</translation>
+    </message>
+    <message>
+        <source>a shot does not lie on the aiming trace that holds it</source>
+        <translation>有一次射击不在包含它的瞄准轨迹上</translation>
     </message>
 </context>
 <context>

@@ -795,32 +795,172 @@
 <context>
     <name>SessionImport</name>
     <message>
-        <source>%1 holds %2, outside its range of %3 to %4</source>
-        <translation>%1 的值 %2 超出其範圍（%3 至 %4）</translation>
+        <source>the record number of a row</source>
+        <translation>某列的記錄編號</translation>
     </message>
     <message>
-        <source>%1 holds a value that cannot be read</source>
-        <translation>%1 包含無法讀取的值</translation>
+        <source>the identifier of a practice</source>
+        <translation>某次練習的識別碼</translation>
     </message>
     <message>
-        <source>%1 holds %2 bytes, more than this program writes there (%3 at most)</source>
-        <translation>%1 包含 %2 位元組，超過了本軟體在此處寫入的上限（最多 %3 位元組）</translation>
+        <source>the shooter of a practice</source>
+        <translation>某次練習的射手</translation>
     </message>
     <message>
-        <source>%1 holds the sample value %2, which is not a finite number</source>
-        <translation>%1 包含取樣值 %2，它不是有限數</translation>
+        <source>the target of a practice</source>
+        <translation>某次練習的靶紙</translation>
     </message>
     <message>
-        <source>%1 holds an aiming trace without samples</source>
-        <translation>%1 包含一條沒有取樣點的瞄準軌跡</translation>
+        <source>the unit of the distance of a practice</source>
+        <translation>某次練習的距離單位</translation>
     </message>
     <message>
-        <source>%1 holds %2, but the practice&apos;s aiming traces hold another number of shots (%3)</source>
-        <translation>%1 的值為 %2，但該練習的瞄準軌跡中的射擊數不同（%3）</translation>
+        <source>the distance of a practice</source>
+        <translation>某次練習的距離</translation>
     </message>
     <message>
-        <source>%1 holds more values for one practice than this program writes</source>
-        <translation>%1 中一次練習的值多於本軟體寫入的數量</translation>
+        <source>the unit of the caliber of a practice</source>
+        <translation>某次練習的口徑單位</translation>
+    </message>
+    <message>
+        <source>the caliber of a practice</source>
+        <translation>某次練習的口徑</translation>
+    </message>
+    <message>
+        <source>the start time of a practice</source>
+        <translation>某次練習的開始時間</translation>
+    </message>
+    <message>
+        <source>the shot count of a practice</source>
+        <translation>某次練習的射擊數</translation>
+    </message>
+    <message>
+        <source>the sample rate of a practice</source>
+        <translation>某次練習的取樣率</translation>
+    </message>
+    <message>
+        <source>the shooting position of a practice</source>
+        <translation>某次練習的射擊姿勢</translation>
+    </message>
+    <message>
+        <source>the comments of a practice</source>
+        <translation>某次練習的備註</translation>
+    </message>
+    <message>
+        <source>the additional data of a practice</source>
+        <translation>某次練習的附加資料</translation>
+    </message>
+    <message>
+        <source>the name of a shooter</source>
+        <translation>某位射手的姓名</translation>
+    </message>
+    <message>
+        <source>the practice of an aiming trace</source>
+        <translation>某條瞄準軌跡所屬的練習</translation>
+    </message>
+    <message>
+        <source>the start time of an aiming trace</source>
+        <translation>某條瞄準軌跡的開始時間</translation>
+    </message>
+    <message>
+        <source>the time at which an aiming trace entered the target</source>
+        <translation>某條瞄準軌跡進入靶面的時間</translation>
+    </message>
+    <message>
+        <source>the sample data of an aiming trace</source>
+        <translation>某條瞄準軌跡的取樣點</translation>
+    </message>
+    <message>
+        <source>the position of a sample of an aiming trace</source>
+        <translation>某條瞄準軌跡中取樣點的位置</translation>
+    </message>
+    <message>
+        <source>the angle of a sample of an aiming trace</source>
+        <translation>某條瞄準軌跡中取樣點的角度</translation>
+    </message>
+    <message>
+        <source>the additional data of an aiming trace</source>
+        <translation>某條瞄準軌跡的附加資料</translation>
+    </message>
+    <message>
+        <source>the aiming trace of a shot</source>
+        <translation>某次射擊所屬的瞄準軌跡</translation>
+    </message>
+    <message>
+        <source>the time of a shot</source>
+        <translation>某次射擊的時間</translation>
+    </message>
+    <message>
+        <source>the place of a shot in its aiming trace</source>
+        <translation>某次射擊在其瞄準軌跡中的位置</translation>
+    </message>
+    <message>
+        <source>the position of a shot between two samples</source>
+        <translation>某次射擊在兩個取樣點之間的位置</translation>
+    </message>
+    <message>
+        <source>the series of a shot</source>
+        <translation>某次射擊所屬的組</translation>
+    </message>
+    <message>
+        <source>the miss mark of a shot</source>
+        <translation>某次射擊的脫靶標記</translation>
+    </message>
+    <message>
+        <source>the additional data of a shot</source>
+        <translation>某次射擊的附加資料</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside the range allowed (%3 to %4)</source>
+        <translation>%1 為 %2，超出允許範圍（%3 至 %4）</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a whole number</source>
+        <translation>%1 為 %2，不是整數</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 不是數字</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>缺少%1</translation>
+    </message>
+    <message>
+        <source>%1 is %2, a value that this program does not know</source>
+        <translation>%1 為 %2，本軟體不認得該值</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>無法讀取%1</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 bytes, more than this program writes there (%3 at most)</source>
+        <translation>%1 有 %2 位元組，超過了本軟體在此處寫入的上限（最多 %3 位元組）</translation>
+    </message>
+    <message>
+        <source>%1 holds no sample</source>
+        <translation>%1 中沒有任何取樣點</translation>
+    </message>
+    <message>
+        <source>%1 is %2, but the practice&apos;s aiming traces hold %3 shots</source>
+        <translation>%1 為 %2，但該練習的瞄準軌跡中有 %3 次射擊</translation>
+    </message>
+    <message>
+        <source>%1 holds more than this program writes for one practice</source>
+        <translation>%1 超出了本軟體為一次練習寫入的量</translation>
+    </message>
+    <message>
+        <source>an aiming trace belongs to no practice</source>
+        <translation>有一條瞄準軌跡不屬於任何練習</translation>
+    </message>
+    <message>
+        <source>a shot belongs to no aiming trace</source>
+        <translation>有一次射擊不屬於任何瞄準軌跡</translation>
+    </message>
+    <message>
+        <source>a shot does not lie on the aiming trace that holds it</source>
+        <translation>有一次射擊不在包含它的瞄準軌跡上</translation>
     </message>
 </context>
 <context>

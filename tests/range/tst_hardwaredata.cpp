@@ -421,6 +421,30 @@ private Q_SLOTS:
         QVERIFY(qAbs(sample.y() + 10.0f) < 1e-4f);
     }
 
+    // The range records no sample that an import of its own document would refuse: a roll, less
+    // the calibration's, beyond Trace::maxSampleAngle (a calibration angle from a hand-edited
+    // setting) is no reading.
+    void samplesBeyondTheRecordedBounds_data()
+    {
+        QTest::addColumn<double>("calibrationAngle");
+        QTest::addColumn<bool>("recorded");
+        QTest::newRow("12 rad") << -12.0 << true;
+        QTest::newRow("13 rad") << -13.0 << false;
+    }
+    void samplesBeyondTheRecordedBounds()
+    {
+        QFETCH(double, calibrationAngle);
+        QFETCH(bool, recorded);
+        Rig rig;
+        rig.hardware.set_calibrationAngle(calibrationAngle);
+        rig.feed(rig.clock.next());
+        rig.feed(rig.clock.next());
+        const int samples = rig.trace() ? rig.trace()->count() : 0;
+        QCOMPARE(samples, recorded ? 2 : 0);
+        for (int i = 0; i < samples; ++i)
+            QVERIFY(Trace::isRecordable(rig.trace()->samples().at(i)));
+    }
+
     // Without a solved scale (no target, or no distance) nothing is recorded: a trace of NaN
     // points would be stored as such.
     void noRecordingWithoutAScale_data()

@@ -62,8 +62,10 @@ inline Trace *addTrace(Session *session, qint64 timer, int count, const QVector<
     Trace *trace = session->appendSegment(timer);
     for (int i = 0; i < count; ++i) {
         const double a = i * 0.01;
+        // The roll turns with the spiral, within half a turn as the sensor reads it.
         trace->appendSample(-1, Trace::Sample(float(20.0 * std::cos(a) * (1.0 - i / 20000.0)),
-                                              float(15.0 * std::sin(a)), float(a),
+                                              float(15.0 * std::sin(a)),
+                                              float(std::remainder(a, 2 * M_PI)),
                                               short(i % 50 == 0 ? 512 : -1)));
     }
     for (const int offset : shotOffsets)

@@ -9,13 +9,17 @@
 
 #include "records/statshots.h"
 #include "storage/storagecodecs.h"
+#include "storage/storedcolumns.h"
+#include "targets/targetdescriptor.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QLocale>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QTranslator>
@@ -130,10 +134,12 @@ QString quoted(const QString &name)
     return QStringLiteral("\u201C%1\u201D").arg(name);
 }
 
-// Runs the job with its own timer until it ends.
+// Runs the job with its own timer until it ends. The bound only catches a job that never ends:
+// the largest practice that an import takes needs more than a minute on a machine whose every
+// core runs other work (the sanitizer build, a load of 130 on 8 cores).
 bool finish(Storage &storage)
 {
-    return QTest::qWaitFor([&] { return !storage.jobInProgress(); }, 60000);
+    return QTest::qWaitFor([&] { return !storage.jobInProgress(); }, 600000);
 }
 
 // Runs ticks back to back until the job reaches the stage (or ends).
@@ -388,6 +394,10 @@ private Q_SLOTS:
     void importTellsWhyAFileFailed();
     void craftedDocumentsChangeNothing_data();
     void craftedDocumentsChangeNothing();
+    void valuesTheProgramWritesComeIn_data();
+    void valuesTheProgramWritesComeIn();
+    void everyColumnHasItsRule();
+    void refusalInTheUsersLanguage();
     void laterFailureTakesTheDocumentBack();
     void laterFailureKeepsAShooterThatWasThere();
     void refusedCopyLeavesNoShooter();
@@ -1225,8 +1235,8 @@ void TestStorageJobs::practicesBeyondWhatTheProgramRecords_data()
         QStringLiteral("UPDATE shots SET trace_id=trace_id+1000000 WHERE shot_id=%1;")
             .arg(lastShot);
     const QString withoutItsTrace =
-        QStringLiteral("%1 is damaged: sessions.shot_count holds 6, but the practice's aiming "
-                       "traces hold another number of shots (5).");
+        QStringLiteral("%1 is damaged: the shot count of a practice is 6, but the practice's "
+                       "aiming traces hold 5 shots.");
     const QString unknownTarget =
         QStringLiteral("UPDATE sessions SET target_uuid='{7D3C5A10-2B4E-4F61-8A9B-0C1D2E3F4A5B}';");
     const QString notKnown =
@@ -1864,17 +1874,24 @@ void TestStorageJobs::craftedDocumentsChangeNothing_data()
             QStringLiteral("UPDATE sessions SET %1 WHERE session_id=%2;").arg(set, lastSession)};
     };
     // The last shot lies on the last trace, of 160 samples.
-    const QString offset =
-        QStringLiteral("shots.trace_offset holds %1, outside its range of 0 to 159");
-    const QString timer = QStringLiteral("%1 holds 9223372036854775807, outside its range of 1 to "
-                                         "253402300799999");
-    const QString rate = QStringLiteral("sessions.sample_rate holds %1, outside its range of 50 to "
-                                        "65535");
-    const QString unreadable = QStringLiteral("%1 holds a value that cannot be read");
+    const QString offset = QStringLiteral(
+        "the place of a shot in its aiming trace is %1, outside the range allowed (0 to 159)");
+    const QString timer = QStringLiteral(
+        "%1 is 9,223,372,036,854,775,807, outside the range allowed (1 to 253,402,300,799,999)");
+    const QString rate = QStringLiteral(
+        "the sample rate of a practice is %1, outside the range allowed (50 to 65,535)");
+    const QString unreadable = QStringLiteral("%1 cannot be read");
+    const QString notANumber = QStringLiteral("%1 is not a number");
+    const QString missing = QStringLiteral("%1 is missing");
+    const QString unknown = QStringLiteral("%1 is %2, a value that this program does not know");
     const QString tooLong =
-        QStringLiteral("%1 holds %2 bytes, more than this program writes there (%3 at most)");
-    const QString notFinite =
-        QStringLiteral("traces.data holds the sample value %1, which is not a finite number");
+        QStringLiteral("%1 takes %2 bytes, more than this program writes there (%3 at most)");
+    const auto grouped = [](qint64 n) { return QLocale().toString(n); };
+    const QString position = QStringLiteral("the position of a sample of an aiming trace");
+    const QString outside = QStringLiteral("%1 is %2, outside the range allowed (%3 to %4)");
+    const QString mm = QStringLiteral("\u00A0mm");
+    const QString entry = QStringLiteral("the time at which an aiming trace entered the target");
+    const QString lastTime = QStringLiteral("253,402,300,799,999");
 
     QTest::newRow("trigger") << QStringList{"CREATE TRIGGER wipe AFTER UPDATE ON sessions BEGIN "
                                             "DELETE FROM persons; END;"}
@@ -1883,84 +1900,223 @@ void TestStorageJobs::craftedDocumentsChangeNothing_data()
                           << none << 0 << QString();
     QTest::newRow("table of its own")
         << QStringList{"CREATE TABLE extra (x INTEGER);"} << none << 0 << QString();
+
+    // Each column as the program writes it: of the right kind, within its range, one of the codes
+    // it knows, and a whole number where it writes whole numbers. The value is named as the user
+    // knows it, in the user's numbers.
+    QTest::newRow("caliber unit as a text")
+        << sessions("caliberUnits='x'") << none << 0
+        << notANumber.arg("the unit of the caliber of a practice");
+    QTest::newRow("caliber unit of a distance")
+        << sessions("caliberUnits=4") << none << 0
+        << unknown.arg("the unit of the caliber of a practice", "4");
+    QTest::newRow("caliber as a text")
+        << sessions("caliber='big'") << none << 0 << notANumber.arg("the caliber of a practice");
+    QTest::newRow("negative caliber")
+        << sessions("caliber=-4.5") << none << 0
+        << outside.arg("the caliber of a practice", "-4.5" + mm, "1" + mm, "20" + mm);
+    QTest::newRow("caliber of an inch")
+        << sessions("caliberUnits=7, caliber=1.0") << none << 0
+        << outside.arg("the caliber of a practice", "1\u00A0in", "0.04\u00A0in", "0.8\u00A0in");
+    QTest::newRow("negative distance")
+        << sessions("distance=-10") << none << 0
+        << outside.arg("the distance of a practice", "-10\u00A0m", "1\u00A0m", "1,000\u00A0m");
+    QTest::newRow("distance of 1e308")
+        << sessions("distance=1e308") << none << 0
+        << outside.arg("the distance of a practice", "1e+308\u00A0m", "1\u00A0m", "1,000\u00A0m");
+    QTest::newRow("distance as a text")
+        << sessions("distance='far'") << none << 0 << notANumber.arg("the distance of a practice");
+    QTest::newRow("unknown distance unit")
+        << sessions("distanceUnits=99") << none << 0
+        << unknown.arg("the unit of the distance of a practice", "99");
+    QTest::newRow("unknown position")
+        << sessions("position=7") << none << 0
+        << unknown.arg("the shooting position of a practice", "7");
+    QTest::newRow("position as a text")
+        << sessions("position='prone'") << none << 0
+        << notANumber.arg("the shooting position of a practice");
+    QTest::newRow("comments as a blob")
+        << sessions("comments=x'00ff'") << none << 0 << unreadable.arg("the comments of a practice");
+    QTest::newRow("shot count as a text")
+        << sessions("shot_count='five'") << none << 0
+        << notANumber.arg("the shot count of a practice");
+    QTest::newRow("start between two milliseconds")
+        << sessions("timer=timer+0.5") << none << 0
+        << QStringLiteral("the start time of a practice is 1,546,304,400,000.5, not a whole "
+                          "number");
+    QTest::newRow("target as a number") << sessions("target_uuid=12345") << none << 0
+                                        << unreadable.arg("the target of a practice");
+    QTest::newRow("shooter not in the document")
+        << sessions("person_id=99999") << none << 0 << missing.arg("the shooter of a practice");
+    // The number that the next shooter stored in the document would take.
+    QTest::newRow("shooter of the next number")
+        << sessions("person_id=(SELECT MAX(person_id)+1 FROM persons)") << none << 0
+        << missing.arg("the shooter of a practice");
+    QTest::newRow("shooter's name as a blob")
+        << QStringList{"UPDATE persons SET name=x'00ff';"} << none << 0
+        << unreadable.arg("the name of a shooter");
+    QTest::newRow("practice's values as a text")
+        << sessions("properties='values'") << none << 0
+        << unreadable.arg("the additional data of a practice");
+    QTest::newRow("entry before the epoch")
+        << traces("timer_enter=-2") << none << 0
+        << outside.arg(entry, "-2", "-1", lastTime);
+    QTest::newRow("trace's values as a text")
+        << traces("properties='values'") << none << 0
+        << unreadable.arg("the additional data of an aiming trace");
+    QTest::newRow("missed of 7")
+        << shots("missed=7") << none << 0 << unknown.arg("the miss mark of a shot", "7");
+    QTest::newRow("offset between two samples")
+        << shots("trace_offset=12.5") << none << 0
+        << QStringLiteral("the place of a shot in its aiming trace is 12.5, not a whole number");
+    QTest::newRow("phase as a text")
+        << shots("phase='half'") << none << 0
+        << notANumber.arg("the position of a shot between two samples");
+    QTest::newRow("phase of 2")
+        << shots("phase=2.0") << none << 0
+        << outside.arg("the position of a shot between two samples", "2", "0", "1");
+    QTest::newRow("phase out of range")
+        << shots("phase=7.5") << none << 0
+        << outside.arg("the position of a shot between two samples", "7.5", "0", "1");
+    QTest::newRow("no phase") << shots("phase=NULL") << none << 0
+                              << missing.arg("the position of a shot between two samples");
+    QTest::newRow("negative series")
+        << shots("serie_index=-1") << none << 0
+        << outside.arg("the series of a shot", "-1", "0", "65,535");
+    QTest::newRow("shot's time as a text")
+        << shots("timer='noon'") << none << 0 << notANumber.arg("the time of a shot");
+    QTest::newRow("shot's values as a text")
+        << shots("properties='values'") << none << 0
+        << unreadable.arg("the additional data of a shot");
+
+    // References: every trace belongs to a practice, every shot to a trace, and each shot lies
+    // on its own trace; the practices' shot counts still match.
+    const QString tracesOfLast =
+        QStringLiteral("(SELECT trace_id FROM traces WHERE session_id=%1)").arg(lastSession);
+    QTest::newRow("shot of no trace beside a matching count")
+        << QStringList{QStringLiteral("INSERT INTO shots (trace_id, timer, trace_offset, phase, "
+                                      "serie_index, missed, properties) SELECT 99999, timer, "
+                                      "trace_offset, phase, serie_index, missed, properties FROM "
+                                      "shots WHERE shot_id=%1;")
+                           .arg(lastShot)}
+        << none << 0 << QStringLiteral("a shot belongs to no aiming trace");
+    QTest::newRow("trace of no practice beside a matching count")
+        << QStringList{QStringLiteral("UPDATE sessions SET shot_count=shot_count-(SELECT COUNT(*) "
+                                      "FROM shots WHERE trace_id=%1) WHERE session_id=%2;")
+                           .arg(lastTrace, lastSession),
+                       QStringLiteral("UPDATE traces SET session_id=99999 WHERE trace_id=%1;")
+                           .arg(lastTrace)}
+        << none << 0 << QStringLiteral("an aiming trace belongs to no practice");
+    // The last shot moves to the first trace of the other practice, both counts made to match.
+    const QString firstSession = QStringLiteral("(SELECT MIN(session_id) FROM sessions)");
+    QTest::newRow("shot on another practice's trace")
+        << QStringList{QStringLiteral("UPDATE sessions SET shot_count=shot_count-1 WHERE "
+                                      "session_id=%1;")
+                           .arg(lastSession),
+                       QStringLiteral("UPDATE sessions SET shot_count=shot_count+1 WHERE "
+                                      "session_id=%1;")
+                           .arg(firstSession),
+                       QStringLiteral("UPDATE shots SET trace_id=(SELECT MIN(trace_id) FROM traces "
+                                      "WHERE session_id=%1) WHERE shot_id=%2;")
+                           .arg(firstSession, lastShot)}
+        << none << 0 << QStringLiteral("a shot does not lie on the aiming trace that holds it");
+    QTest::newRow("shot's time off its place")
+        << shots("timer=timer+10") << none << 0
+        << QStringLiteral("a shot does not lie on the aiming trace that holds it");
+
     QTest::newRow("offset beyond the samples")
-        << shots("trace_offset=5000") << none << 0 << offset.arg(5000);
+        << shots("trace_offset=5000") << none << 0 << offset.arg("5,000");
     QTest::newRow("offset at the trace's sample count")
         << shots("trace_offset=160") << none << 0 << offset.arg(160);
     QTest::newRow("negative offset") << shots("trace_offset=-1") << none << 0 << offset.arg(-1);
     QTest::newRow("offset of 2e9")
-        << shots("trace_offset=2e9") << none << 0 << offset.arg(2000000000);
+        << shots("trace_offset=2e9") << none << 0 << offset.arg("2,000,000,000");
     QTest::newRow("offset of 9e999")
-        << shots("trace_offset=9e999") << none << 0 << offset.arg(QStringLiteral("inf"));
+        << shots("trace_offset=9e999") << none << 0 << offset.arg(QStringLiteral("\u221E"));
     QTest::newRow("trace started at 2^63-1")
-        << traces("timer=9223372036854775807") << none << 0 << timer.arg("traces.timer");
-    // A real number that no 64-bit integer holds would be converted to any number at all.
+        << traces("timer=9223372036854775807") << none << 0
+        << timer.arg("the start time of an aiming trace");
     QTest::newRow("time of entry of 9e999")
-        << traces("timer_enter=9e999") << none << 0 << unreadable.arg("traces.timer_enter");
+        << traces("timer_enter=9e999") << none << 0
+        << outside.arg(entry, "\u221E", "-1", lastTime);
     QTest::newRow("practice started at 2^63-1")
-        << sessions("timer=9223372036854775807") << none << 0 << timer.arg("sessions.timer");
+        << sessions("timer=9223372036854775807") << none << 0
+        << timer.arg("the start time of a practice");
     QTest::newRow("zero sample rate") << sessions("sample_rate=0") << none << 0 << rate.arg(0);
     QTest::newRow("sample rate below the database's")
         << sessions("sample_rate=40") << none << 0 << rate.arg(40);
     QTest::newRow("series index beyond 16 bits")
         << shots("serie_index=70000") << none << 0
-        << QStringLiteral("shots.serie_index holds 70000, outside its range of 0 to 65535");
-    QTest::newRow("phase out of range")
-        << shots("phase=7.5") << none << 0
-        << QStringLiteral("shots.phase holds 7.5, outside its range of 0 to 1");
+        << outside.arg("the series of a shot", "70,000", "0", "65,535");
     QTest::newRow("uuid without braces")
-        << sessions("uuid=substr(uuid, 2, 36)") << none << 0 << unreadable.arg("sessions.uuid");
+        << sessions("uuid=substr(uuid, 2, 36)") << none << 0
+        << unreadable.arg("the identifier of a practice");
     QTest::newRow("shot without its trace")
         << shots("trace_id=99999") << none << 0
-        << QStringLiteral("sessions.shot_count holds 5, but the practice's aiming traces hold "
-                          "another number of shots (4)");
+        << QStringLiteral("the shot count of a practice is 5, but the practice's aiming traces "
+                          "hold 4 shots");
     QByteArray lyingSize = legacySamples(3, 3);
     qToBigEndian<quint32>(0x7FFFFFFFu, lyingSize.data());
+    const QString samples = QStringLiteral("the sample data of an aiming trace");
     QTest::newRow("blob lying about its size")
-        << traces("data=?") << QVariant(lyingSize) << 0 << unreadable.arg("traces.data");
+        << traces("data=?") << QVariant(lyingSize) << 0 << unreadable.arg(samples);
     QTest::newRow("blob lying about its sample count")
-        << traces("data=?") << QVariant(legacySamples(1000000, 3)) << 0
-        << unreadable.arg("traces.data");
+        << traces("data=?") << QVariant(legacySamples(1000000, 3)) << 0 << unreadable.arg(samples);
     QTest::newRow("samples as a text")
-        << traces("data='samples'") << none << 0 << unreadable.arg("traces.data");
+        << traces("data='samples'") << none << 0 << unreadable.arg(samples);
     QTest::newRow("zero-count sample blob")
         << traces("data=?") << QVariant(serializeSamples({})) << 0
-        << QStringLiteral("traces.data holds an aiming trace without samples");
+        << QStringLiteral("the sample data of an aiming trace holds no sample");
+    // Samples within the sensor's reach; never "nan" or "inf" in a message.
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
+    const QString reach = QStringLiteral("-10,000,000") + mm;
     QTest::newRow("position not a number")
-        << traces("data=?") << QVariant(samplesWith(0, nan)) << 0 << notFinite.arg("nan");
+        << traces("data=?") << QVariant(samplesWith(0, nan)) << 0 << missing.arg(position);
     QTest::newRow("infinite position")
-        << traces("data=?") << QVariant(samplesWith(1, inf)) << 0 << notFinite.arg("inf");
+        << traces("data=?") << QVariant(samplesWith(1, inf)) << 0
+        << outside.arg(position, "\u221E" + mm, reach, "10,000,000" + mm);
+    QTest::newRow("position of 3e38")
+        << traces("data=?") << QVariant(samplesWith(0, 3e38f)) << 0
+        << outside.arg(position, "3e+38" + mm, reach, "10,000,000" + mm);
     QTest::newRow("infinite angle")
-        << traces("data=?") << QVariant(samplesWith(2, -inf)) << 0 << notFinite.arg("-inf");
+        << traces("data=?") << QVariant(samplesWith(2, -inf)) << 0
+        << outside.arg("the angle of a sample of an aiming trace", "-\u221E\u00A0rad",
+                       "-12.5\u00A0rad", "12.5\u00A0rad");
+    QTest::newRow("angle of three turns")
+        << traces("data=?") << QVariant(samplesWith(2, 19.0f)) << 0
+        << outside.arg("the angle of a sample of an aiming trace", "19\u00A0rad", "-12.5\u00A0rad",
+                       "12.5\u00A0rad");
     // Blobs one byte longer than the program writes there: measured, never read.
     QTest::newRow("sample blob too long")
         << traces(QStringLiteral("data=zeroblob(%1)").arg(maxSamplesBlobSize + 1)) << none << 0
-        << tooLong.arg("traces.data").arg(maxSamplesBlobSize + 1).arg(maxSamplesBlobSize);
+        << tooLong.arg(samples, grouped(maxSamplesBlobSize + 1), grouped(maxSamplesBlobSize));
     QTest::newRow("session values too long")
         << sessions(QStringLiteral("properties=zeroblob(%1)").arg(maxValuesBlobSize + 1)) << none
         << 0
-        << tooLong.arg("sessions.properties").arg(maxValuesBlobSize + 1).arg(maxValuesBlobSize);
+        << tooLong.arg("the additional data of a practice", grouped(maxValuesBlobSize + 1),
+                       grouped(maxValuesBlobSize));
     QTest::newRow("trace values too long")
         << traces(QStringLiteral("properties=zeroblob(%1)").arg(maxValuesBlobSize + 1)) << none << 0
-        << tooLong.arg("traces.properties").arg(maxValuesBlobSize + 1).arg(maxValuesBlobSize);
+        << tooLong.arg("the additional data of an aiming trace", grouped(maxValuesBlobSize + 1),
+                       grouped(maxValuesBlobSize));
     QTest::newRow("shot values too long")
         << shots(QStringLiteral("properties=zeroblob(%1)").arg(maxValuesBlobSize + 1)) << none << 0
-        << tooLong.arg("shots.properties").arg(maxValuesBlobSize + 1).arg(maxValuesBlobSize);
+        << tooLong.arg("the additional data of a shot", grouped(maxValuesBlobSize + 1),
+                       grouped(maxValuesBlobSize));
     // Each blob as long as one may be, together longer than the values of a practice take.
     QTest::newRow("values too long together")
         << QStringList{QStringLiteral("UPDATE traces SET properties=zeroblob(%1) WHERE trace_id IN "
-                                      "(SELECT trace_id FROM traces WHERE session_id=%2);")
+                                      "%2;")
                            .arg(maxValuesBlobSize)
-                           .arg(lastSession),
+                           .arg(tracesOfLast),
                        QStringLiteral("UPDATE shots SET properties=zeroblob(%1) WHERE trace_id IN "
-                                      "(SELECT trace_id FROM traces WHERE session_id=%2);")
+                                      "%2;")
                            .arg(maxValuesBlobSize)
-                           .arg(lastSession)}
+                           .arg(tracesOfLast)}
         << none << 0
-        << QStringLiteral("shots.properties holds more values for one practice than this program "
-                          "writes");
+        << QStringLiteral("the additional data of a shot holds more than this program writes for "
+                          "one practice");
     QTest::newRow("truncated file") << QStringList{} << none << 2 << QString();
 
     // Expressions of the document's own in this program's tables, put into the schema as a
@@ -1987,24 +2143,22 @@ void TestStorageJobs::craftedDocumentsChangeNothing_data()
     // Values blobs small in the file that inflate beyond what a blob may hold.
     QTest::newRow("values of 16 MB in every session")
         << QStringList{"UPDATE sessions SET properties=?;"} << QVariant(inflatingValues(16 << 20))
-        << 0 << unreadable.arg("sessions.properties");
+        << 0 << unreadable.arg("the additional data of a practice");
     QTest::newRow("one list of 3.3 million empty entries")
         << sessions("properties=?") << QVariant(emptyEntries(3300000)) << 0
-        << unreadable.arg("sessions.properties");
+        << unreadable.arg("the additional data of a practice");
     QTest::newRow("shot values just beyond a blob's bound")
         << shots("properties=?") << QVariant(inflatingValues(maxValuesPayload + 1)) << 0
-        << unreadable.arg("shots.properties");
+        << unreadable.arg("the additional data of a shot");
     // Each blob within its bound, together more than one session may hold.
-    const QString tracesOfLast =
-        QStringLiteral("(SELECT trace_id FROM traces WHERE session_id=%1)").arg(lastSession);
     QTest::newRow("values beyond a session's budget")
         << QStringList{QStringLiteral("UPDATE traces SET properties=? WHERE trace_id IN %1;")
                            .arg(tracesOfLast),
                        QStringLiteral("UPDATE shots SET properties=? WHERE trace_id IN %1;")
                            .arg(tracesOfLast)}
         << QVariant(inflatingValues(maxValuesPayload)) << 0
-        << QStringLiteral("shots.properties holds more values for one practice than this program "
-                          "writes");
+        << QStringLiteral("the additional data of a shot holds more than this program writes for "
+                          "one practice");
 }
 
 void TestStorageJobs::craftedDocumentsChangeNothing()
@@ -2035,6 +2189,13 @@ void TestStorageJobs::craftedDocumentsChangeNothing()
     const QByteArray before = fileBytes(mainFile);
     QSignalSpy errors(&storage, &Storage::error);
     QSignalSpy confirms(&storage, &Storage::confirm);
+    // The technical log names the column.
+    if (!detail.isEmpty()) {
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral(
+                                 "^a session document is refused: (persons|sessions|traces|shots)"
+                                 "\\.[A-Za-z_]+ holds ")));
+    }
     QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
     QVERIFY(finish(storage));
 
@@ -2049,6 +2210,179 @@ void TestStorageJobs::craftedDocumentsChangeNothing()
     QCOMPARE(storage.shooterList()->count(), 1);
     QCOMPARE(fileBytes(mainFile), before);
     QCOMPARE(leftInTemp(), QStringList());
+}
+
+// What the program itself writes comes in, at the edges of what it writes: the lowest sample rate
+// that loading knows, phases of 0 and of 1 (a phase never measured), a missed shot, no comments,
+// each position, calibres and distances in every unit of the catalogue, and the first version's
+// unit of the calibre. Every calibre and distance that a target offers lies within its column.
+void TestStorageJobs::valuesTheProgramWritesComeIn_data()
+{
+    QTest::addColumn<int>("sampleRate");
+    QTest::addColumn<RealValue>("caliber");
+    QTest::addColumn<RealValue>("distance");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("comments");
+    QTest::addColumn<double>("phase");
+    // Applied to the document afterwards, as an older version wrote it.
+    QTest::addColumn<QString>("older");
+    const RealValue mm45(4.5, RealValue::CALIBER_MMS);
+    const RealValue m10(10.0, RealValue::METERS);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("50 samples a second")
+        << 50 << mm45 << m10 << int(Session::PositionStanding) << "gusty" << 0.5 << QString();
+    QTest::newRow("120 samples a second, phase 0")
+        << 120 << mm45 << m10 << int(Session::PositionProne) << "gusty" << 0.0 << QString();
+    QTest::newRow("phase never measured, no comments")
+        << 100 << mm45 << m10 << int(Session::PositionUndefined) << QString() << nan << QString();
+    QTest::newRow(".22 in at 100 yd")
+        << 100 << RealValue(0.22, RealValue::CALIBER_INCHES) << RealValue(100, RealValue::YARDS)
+        << int(Session::PositionProne) << "wind" << 1.0 << QString();
+    QTest::newRow(".45 in at 50 ft")
+        << 100 << RealValue(0.45, RealValue::CALIBER_INCHES) << RealValue(50, RealValue::FOOTS)
+        << int(Session::PositionKneeling) << "wind" << 0.25 << QString();
+    QTest::newRow("9 mm at 50 m, the first version's unit")
+        << 100 << RealValue(9, RealValue::CALIBER_MMS) << RealValue(50, RealValue::METERS)
+        << int(Session::PositionStanding) << "wind" << 0.75
+        << QStringLiteral("UPDATE sessions SET caliberUnits=1;");
+}
+
+void TestStorageJobs::valuesTheProgramWritesComeIn()
+{
+    QFETCH(int, sampleRate);
+    QFETCH(RealValue, caliber);
+    QFETCH(RealValue, distance);
+    QFETCH(int, position);
+    QFETCH(QString, comments);
+    QFETCH(double, phase);
+    QFETCH(QString, older);
+    const QString sourceFile = freshPath(QStringLiteral("source.dat"));
+    const QString document = freshPath(QStringLiteral("values.velko-tarno"));
+    {
+        Storage source;
+        QVERIFY(source.createConnection(sourceFile, QStringLiteral("source")));
+        Session *session = newSession(source, QStringLiteral("Anna"), start);
+        session->set_sampleRate(ushort(sampleRate));
+        session->set_caliber(caliber);
+        session->set_distance(distance);
+        session->set_position(Session::Position(position));
+        session->set_comments(comments);
+        Trace *trace = addTrace(session, start, 240, {40});
+        QVERIFY(trace->appendShot(0, 120, false, phase));
+        QVERIFY(trace->appendShot(1, 239, true, 0.5));
+        QVERIFY(session->write());
+        QVERIFY(source.exportSessions({session}, QUrl::fromLocalFile(document)));
+        QVERIFY(finish(source));
+    }
+    if (!older.isEmpty())
+        QVERIFY(Sql(document).exec(older));
+
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    QSignalSpy errors(&storage, &Storage::error);
+    const QList<Storage::DocumentReport> reports = storage.importDocumentsNow({document});
+    QCOMPARE(stringArguments(errors), QStringList());
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports.first().added, 1);
+    Session *imported = storage.sessionList()->at(0);
+    QVERIFY(storage.sessionFetchMore(imported));
+    QCOMPARE(int(imported->sampleRate()), sampleRate);
+    QVERIFY(imported->caliber().isSameMeasure(caliber));
+    QVERIFY(imported->distance().isSameMeasure(distance));
+    QCOMPARE(int(imported->position()), position);
+    QCOMPARE(imported->comments(), comments);
+    QCOMPARE(imported->shotList()->count(), 3);
+    const double stored = imported->shotList()->at(1)->phase();
+    QCOMPARE(stored, std::isnan(phase) ? 1.0 : phase);
+    QVERIFY(imported->shotList()->at(2)->isMissed());
+}
+
+// The rules name every column of the schema, in its order: a column added to the schema without
+// one fails here, and one that an import reads without a rule fails every import.
+void TestStorageJobs::everyColumnHasItsRule()
+{
+    const QString file = freshPath(QStringLiteral("main.dat"));
+    {
+        Storage storage;
+        QVERIFY(storage.createConnection(file, QStringLiteral("main")));
+    }
+    QStringList schema;
+    Sql sql(file);
+    for (const char *table : {"persons", "sessions", "traces", "shots"}) {
+        const QList<QVariantList> names =
+            sql.select(QStringLiteral("SELECT name FROM pragma_table_info('%1');").arg(table));
+        for (const QVariantList &name : names)
+            schema.append(QStringLiteral("%1.%2").arg(table, name.value(0).toString()));
+    }
+    QStringList ruled;
+    for (const StoredColumns::Rule &rule : StoredColumns::rules())
+        ruled.append(StoredColumns::columnName(rule));
+    QCOMPARE(ruled, schema);
+
+    // Whatever a practice may be shot at: the catalogue, built from the event loop.
+    TargetManager *catalogue = TargetManager::instance();
+    QVERIFY(catalogue);
+    QTRY_VERIFY(catalogue->initialized());
+    const StoredColumns::Rule *caliberRule =
+        StoredColumns::rule(QStringLiteral("sessions"), QStringLiteral("caliber"));
+    const StoredColumns::Rule *distanceRule =
+        StoredColumns::rule(QStringLiteral("sessions"), QStringLiteral("distance"));
+    QVERIFY(caliberRule && distanceRule);
+    int measures = 0;
+    for (TargetDescriptor *target : catalogue->targetList()->items()) {
+        for (const auto &[rule, values] :
+             {std::make_pair(caliberRule, target->calibers()),
+              std::make_pair(distanceRule, target->distances())}) {
+            for (const QVariant &offered : values) {
+                const RealValue value = offered.value<RealValue>();
+                const StoredColumns::UnitRange *range = StoredColumns::unitRange(*rule, value.units());
+                QVERIFY2(range && value.value() >= range->low && value.value() <= range->high,
+                         qPrintable(target->uuid() + QLatin1Char(' ') + value.toString()));
+                ++measures;
+            }
+        }
+    }
+    QVERIFY(measures > 0);
+}
+
+// A refusal in French: the value as a French user reads it (a decimal comma, the unit), and the
+// column in the technical log.
+void TestStorageJobs::refusalInTheUsersLanguage()
+{
+    const QString document = copyOfADocument();
+    QVERIFY(!document.isEmpty());
+    {
+        Sql sql(document);
+        QVERIFY(sql.exec(QStringLiteral("PRAGMA ignore_check_constraints = ON;")));
+        QVERIFY(sql.exec(QStringLiteral("UPDATE sessions SET caliber=-4.5 WHERE session_id=(SELECT "
+                                        "MAX(session_id) FROM sessions);")));
+    }
+    Q_INIT_RESOURCE(translations);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/translations/velko_fr.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    const auto restore = qScopeGuard([&] {
+        QLocale::setDefault(before);
+        QCoreApplication::removeTranslator(&translator);
+    });
+
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    const QByteArray unchanged = fileBytes(mainFile);
+    QSignalSpy errors(&storage, &Storage::error);
+    QTest::ignoreMessage(QtWarningMsg, "a session document is refused: sessions.caliber holds -4.5");
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    QVERIFY(finish(storage));
+    const QString refusal = QStringLiteral(
+        "Le fichier \u00AB\u202F%1\u202F\u00BB est endommag\u00E9\u202F: le calibre d\u2019un "
+        "entra\u00EEnement vaut -4,5\u00A0mm, hors de la plage autoris\u00E9e (1\u00A0mm \u00E0 "
+        "20\u00A0mm).");
+    QCOMPARE(stringArguments(errors), QStringList{refusal.arg(document)});
+    QCOMPARE(fileBytes(mainFile), unchanged);
 }
 
 // A write the checks could not foresee fails on the document's second session (a shooter row

@@ -1,0 +1,81 @@
+#include "storage/orphanrowscan.h"
+
+#include "storage/sqliterowreader.h"
+
+#include <QSqlDatabase>
+
+#include <algorithm>
+
+namespace {
+
+using StoredColumns::Value;
+
+// The rows of one slice, in the order of their ids from the last one seen: each a lookup in an
+// index of the table it names.
+const QString sessionsBeyondIds = QStringLiteral(
+    "SELECT session_id FROM sessions WHERE session_id<1 OR session_id>4294967295 LIMIT 1;");
+const QString tracesAfter = QStringLiteral(
+    "SELECT trace_id, session_id, EXISTS(SELECT 1 FROM sessions WHERE "
+    "sessions.session_id=traces.session_id) FROM traces WHERE trace_id>? ORDER BY trace_id "
+    "LIMIT ?;");
+const QString shotsAfter = QStringLiteral(
+    "SELECT shot_id, trace_id, EXISTS(SELECT 1 FROM traces WHERE traces.trace_id=shots.trace_id) "
+    "FROM shots WHERE shot_id>? ORDER BY shot_id LIMIT ?;");
+
+// What a row costs: an index lookup beside its own.
+constexpr int rowWork = 20;
+constexpr qint64 rowIdMax = 0xFFFFFFFFLL;
+
+} // namespace
+
+OrphanRowScan::OrphanRowScan(const QString &connectionName)
+    : m_connectionName(connectionName)
+{}
+
+bool OrphanRowScan::scan(int &work)
+{
+    const QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    if (m_stage == Stage::Sessions) {
+        // A practice whose row id no 32-bit number holds is not listed, and would be left out.
+        SqliteRowReader rows(db, sessionsBeyondIds);
+        const bool found = rows.next();
+        if (rows.failed())
+            return false;
+        if (found) {
+            m_damage = RowDamage::outOfRange(Value::RecordNumber, QStringLiteral("sessions.session_id"),
+                                             rows.value(0), 1, rowIdMax);
+            return false;
+        }
+        m_stage = Stage::Traces;
+        m_after = 0;
+    }
+    while (work > 0 && m_stage != Stage::Done) {
+        const bool traces = m_stage == Stage::Traces;
+        const int limit = std::max(1, work / rowWork);
+        SqliteRowReader rows(db, traces ? tracesAfter : shotsAfter);
+        if (!rows.bind(0, m_after) || !rows.bind(1, limit))
+            return false;
+        int read = 0;
+        while (rows.next()) {
+            ++read;
+            m_after = rows.toLongLong(0);
+            const qint64 owner = rows.toLongLong(1);
+            // The traces that an unfinished import left name the practice -1.
+            if (rows.toLongLong(2) == 1 || (traces && owner == -1))
+                continue;
+            m_damage = traces ? RowDamage(RowDamage::NoOwner, Value::TracePractice,
+                                          QStringLiteral("traces.session_id"), owner)
+                              : RowDamage(RowDamage::NoOwner, Value::ShotTrace,
+                                          QStringLiteral("shots.trace_id"), owner);
+            return false;
+        }
+        if (rows.failed())
+            return false;
+        work -= (read + 1) * rowWork;
+        if (read < limit) {
+            m_stage = traces ? Stage::Shots : Stage::Done;
+            m_after = 0;
+        }
+    }
+    return true;
+}

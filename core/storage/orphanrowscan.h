@@ -1,0 +1,30 @@
+#pragma once
+
+#include "storage/storedcolumns.h"
+
+#include <QString>
+
+// Goes through every trace and shot row of a session document, a slice at a time, for rows
+// that belong to no practice: a trace whose practice is not in the document, a shot whose trace
+// is not. The checks of each practice read only its own rows, so that such a row would be left
+// behind without a word. The traces that an import of this program had not yet taken in (see
+// Storage::stageTraces) belong to none and are left out, with their shots.
+class OrphanRowScan
+{
+public:
+    explicit OrphanRowScan(const QString &connectionName);
+
+    // Each call spends up to `work`; false on a row that belongs to nothing, which damage()
+    // tells, or when the rows cannot be read (no damage).
+    bool scan(int &work);
+    bool done() const { return m_stage == Stage::Done; }
+    const RowDamage &damage() const { return m_damage; }
+
+private:
+    enum class Stage { Sessions, Traces, Shots, Done };
+
+    QString m_connectionName;
+    Stage m_stage = Stage::Sessions;
+    qint64 m_after = 0;
+    RowDamage m_damage;
+};
