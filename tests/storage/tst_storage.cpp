@@ -853,12 +853,16 @@ void TestStorage::lockedOutSessionIsWrittenAtTheNextRetry()
     QVERIFY(storage.unsavedForALock());
     storage.resetStatementCounts();
     QTRY_VERIFY_WITH_TIMEOUT(storage.statementCount() > 0, 30000);
+    QSignalSpy listChanged(&storage, &Storage::unsavedSessionsChanged);
     QVERIFY(other.exec(QStringLiteral("ROLLBACK;")));
 
     QElapsedTimer sinceTheLockWent;
     sinceTheLockWent.start();
     const qint64 waited = waitedForProcessor();
-    QTRY_VERIFY_WITH_TIMEOUT(!storage.unsavedSessions().contains(locked), 30000);
+    // Asleep until the list changes: each wake-up on a busy machine would wait for a processor.
+    while (storage.unsavedSessions().contains(locked) && listChanged.wait(30000)) {
+    }
+    QVERIFY(!storage.unsavedSessions().contains(locked));
     // The store's own time: its wait for the retry and its write, not the waits for a processor.
     const qint64 took = sinceTheLockWent.elapsed() - (waitedForProcessor() - waited);
     qInfo("stored %lld ms after the lock went (%lld ms with the waits for a processor)", took,
