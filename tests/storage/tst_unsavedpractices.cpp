@@ -784,7 +784,12 @@ private Q_SLOTS:
                 : QString();
         QVERIFY(!betweenDocuments || !first.isEmpty());
         QString uuid;
-        const QString document = leaveUnsavedPractice(QStringLiteral("Anna"), start, &uuid, 1000);
+        // The large practice alone comes as a copy of the one made once (it takes minutes under
+        // the sanitizers); the first document's would not survive the copy.
+        const QString document =
+            betweenDocuments
+                ? leaveUnsavedPractice(QStringLiteral("Anna"), start, &uuid, 1000)
+                : leaveLargeUnsavedPractice(&uuid);
         QVERIFY(!document.isEmpty());
         const QString users =
             what == QLatin1String("import")
