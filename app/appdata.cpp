@@ -867,13 +867,19 @@ void AppData::_cleanup()
     for (const QPointer<RangeData> &range : ranges)
         delete range.data();
     if (m_storage) {
+        int tries = 1;
         while (!m_storage->writeUnsavedSessions() && m_storage->unsavedForALock() &&
                !budget.hasExpired()) {
             QEventLoop drawing;
             QTimer::singleShot(int(std::min<qint64>(quitLockRetry, budget.remainingTime())),
                                &drawing, &QEventLoop::quit);
             drawing.exec(QEventLoop::ExcludeUserInputEvents);
+            ++tries;
         }
+        if (!m_storage->unsavedSessions().isEmpty())
+            qCInfo(lcAd).noquote() << "the quit stops trying the training database after" << tries
+                                   << "tries of its unsaved practices:"
+                                   << m_storage->lastWriteError();
         m_unsavedPractices->keep();
     }
     delete m_storage.data();

@@ -176,13 +176,19 @@ bool Storage::openConnection(const QString &fileName, const QString &connectionN
         return false;
     }
     applyBusyTimeout();
+    if (m_scratch) {
+        // A flush per transaction made a document's quick writes wait for a busy disk ten times.
+        QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+        query.exec(QStringLiteral("PRAGMA journal_mode = MEMORY;"));
+        query.exec(QStringLiteral("PRAGMA synchronous = OFF;"));
+    }
     if (untrusted && !schemaIsOwn()) {
         _closeConnection();
         set_state(errorDatabaseFailure);
         return false;
     }
     // A document's sessions are checked one by one before anything of it is written.
-    if (!untrusted)
+    if (!untrusted && !m_scratch)
         startIntegrityCheck(fileName);
     // Slices only append: the list must hold no stored session that a merge would keep.
     const auto storedListed = [this] {

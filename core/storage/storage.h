@@ -262,6 +262,11 @@ public:
     // lock on the file, in milliseconds. When negative (the program's own), a write waits no
     // longer than a frame of the window, and reads and the check wait as SQLite's driver does.
     void setBusyTimeout(int milliseconds);
+    // A file that the program builds from nothing and puts in place only once it is complete (an
+    // exported document): its connection keeps the rollback journal in memory and leaves the
+    // flushes to the disk to whoever puts the file in place, once; the file is not checked as it
+    // opens. Set before the connection is opened.
+    void setScratchFile(bool scratch) { m_scratch = scratch; }
     int busyTimeout() const { return m_busyTimeout; }
     Q_INVOKABLE static QString escapedNameString(QString str);
     Q_INVOKABLE static QString escapedCommentsString(QString str);
@@ -509,6 +514,7 @@ private:
     bool m_untrusted = false;
     // A document's shooters listed so far, by person id.
     QHash<qint64, QPointer<Shooter>> m_documentShooters;
+    bool m_scratch = false;
     std::unique_ptr<IntegrityCheck> m_integrityCheck;
     // The check answered while the sessions were being listed; acted on when they are.
     bool m_integrityAnswerDeferred = false;

@@ -124,6 +124,19 @@ QString tempTemplate(const QString &folder, const QString &fileName)
     return path;
 }
 
+// The file's content on the disk, not only in the system's cache.
+bool flushToDisk(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+#ifdef Q_OS_UNIX
+    return ::fsync(file.handle()) == 0;
+#else
+    return true;
+#endif
+}
+
 // Puts the file `from` in the place of `to` in one step, so that the old file stays whole until
 // the new one is complete.
 bool replaceFile(const QString &from, const QString &to)
@@ -1294,6 +1307,7 @@ bool StorageJob::exportCreateTemp()
         file->close();
         auto *document = new Storage(&m_store);
         setDocument(document);
+        document->setScratchFile(true);
         const QString fileName = file->fileName();
         ok = document->createConnection(fileName, QStringLiteral("velko-export-") + fileName);
         if (!ok) {
@@ -1357,7 +1371,8 @@ bool StorageJob::exportCopyFromTemp()
                                           : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                 QFileDevice::ReadGroup | QFileDevice::ReadOther);
     }
-    if (!file || !replaceFile(file->fileName(), m_path)) {
+    // Flushed once, as a whole, before it takes the document's name.
+    if (!file || !flushToDisk(file->fileName()) || !replaceFile(file->fileName(), m_path)) {
         setErrors(m_errors + 1);
         setStage(Storage::JobExportCleanup);
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appdata.h"
+#include "processorwait.h"
 #include "device/simulatedshooter.h"
 #include "device/simulatedusbdevicemonitor.h"
 #include "device/velkokr.h"
@@ -60,15 +61,6 @@ public:
     qint64 longest() const { return m_longest; }
     qint64 longestWall() const { return m_longestWall; }
 
-    // Milliseconds this thread has waited, ready to run, for a processor (the kernel's scheduler
-    // statistics); 0 where the kernel does not tell.
-    static qint64 waitedForProcessor()
-    {
-        QFile stat(QStringLiteral("/proc/thread-self/schedstat"));
-        if (!stat.open(QIODevice::ReadOnly))
-            return 0;
-        return stat.readAll().split(' ').value(1).toLongLong() / 1000000;
-    }
 
 private:
     QTimer m_tick;

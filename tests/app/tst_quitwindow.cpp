@@ -50,7 +50,7 @@ protected:
     {
         if (event->type() == QEvent::Close && !at.isValid()) {
             at.start();
-            waited = LongestHold::waitedForProcessor();
+            waited = waitedForProcessor();
         }
         return QObject::eventFilter(watched, event);
     }
@@ -326,7 +326,7 @@ private Q_SLOTS:
                             m_range->session()->shotList()->count() < 3)
                             return;
                         asking.start();
-                        waitedAsking = LongestHold::waitedForProcessor();
+                        waitedAsking = waitedForProcessor();
                         QCoreApplication::postEvent(window, new QCloseEvent);
                     });
                 });
@@ -355,12 +355,12 @@ private Q_SLOTS:
         qint64 waited = 0;
         QTimer::singleShot(0, qApp, [&] {
             quitting.start();
-            waited = LongestHold::waitedForProcessor();
+            waited = waitedForProcessor();
             QTest::keyClick(window, Qt::Key_Return);
         });
         QCoreApplication::exec();
         // The program's own time: its work and its waits, not those for a processor.
-        const qint64 took = quitting.elapsed() - (LongestHold::waitedForProcessor() - waited);
+        const qint64 took = quitting.elapsed() - (waitedForProcessor() - waited);
         qInfo("the quit took %lld ms from the answer (%lld ms with the waits for a processor)",
               took, quitting.elapsed());
         // The quit's goal, from the close request; here from the answer.

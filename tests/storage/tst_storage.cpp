@@ -4,6 +4,7 @@
 #include "storagefixture.h"
 
 #include "logcapture.h"
+#include "processorwait.h"
 #include "records/serie.h"
 #include "records/statshots.h"
 #include "storage/integritycheck.h"
@@ -12,6 +13,7 @@
 #include <QColor>
 #include <QDataStream>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRect>
@@ -330,6 +332,8 @@ private Q_SLOTS:
     void failedCommitIsRolledBack();
     void refusedForALockIsWrittenOnceTheLockGoes_data();
     void refusedForALockIsWrittenOnceTheLockGoes();
+    void lockedOutSessionIsWrittenAtTheNextRetry_data();
+    void lockedOutSessionIsWrittenAtTheNextRetry();
     void integrityCheckHeldUpByALock();
     void foreignSessionIsCopied();
     void loadedRows_data();
@@ -812,6 +816,64 @@ void TestStorage::refusedForALockIsWrittenOnceTheLockGoes()
     Sql sql(file);
     QCOMPARE(rowCount(sql, QStringLiteral("sessions")), 1);
     QCOMPARE(rowCount(sql, QStringLiteral("shots")), 6);
+}
+
+// While another program holds its lock, the store tries the refused session again every half
+// second, not once: the lock goes after a retry that it refused, and the next retry, half a second
+// later, stores the session. A session that the store refuses for a reason of its own (more data
+// than it holds) and that was refused first does not stop the retry of the other; it stays unsaved.
+void TestStorage::lockedOutSessionIsWrittenAtTheNextRetry_data()
+{
+    QTest::addColumn<bool>("besideARefusedOne");
+    QTest::newRow("alone") << false;
+    QTest::newRow("after a session refused for its own data") << true;
+}
+
+void TestStorage::lockedOutSessionIsWrittenAtTheNextRetry()
+{
+    QFETCH(bool, besideARefusedOne);
+    const QString file = freshFile();
+    Storage storage;
+    QVERIFY(storage.createConnection(file, QStringLiteral("retried")));
+    // The shooter is stored before the lock: only the sessions meet it.
+    QVERIFY(buildPractice(storage)->write());
+    Session *oversized = nullptr;
+    if (besideARefusedOne) {
+        oversized = buildPractice(storage);
+        const int half = maxValuesPayload / 2 + 100;
+        QVERIFY(oversized->setValue(QStringLiteral("a"), QByteArray(half, 'a')));
+        QVERIFY(oversized->setValue(QStringLiteral("b"), QByteArray(half, 'b')));
+    }
+    Session *locked = buildPractice(storage);
+    Sql other(file);
+    QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE;")));
+    if (oversized)
+        QVERIFY(!oversized->write());
+    QVERIFY(!locked->write());
+    QVERIFY(storage.unsavedForALock());
+    storage.resetStatementCounts();
+    QTRY_VERIFY_WITH_TIMEOUT(storage.statementCount() > 0, 30000);
+    QSignalSpy listChanged(&storage, &Storage::unsavedSessionsChanged);
+    QVERIFY(other.exec(QStringLiteral("ROLLBACK;")));
+
+    QElapsedTimer sinceTheLockWent;
+    sinceTheLockWent.start();
+    const qint64 waited = waitedForProcessor();
+    // Asleep until the list changes: each wake-up on a busy machine would wait for a processor.
+    while (storage.unsavedSessions().contains(locked) && listChanged.wait(30000)) {
+    }
+    QVERIFY(!storage.unsavedSessions().contains(locked));
+    // The store's own time: its wait for the retry and its write, not the waits for a processor.
+    const qint64 took = sinceTheLockWent.elapsed() - (waitedForProcessor() - waited);
+    qInfo("stored %lld ms after the lock went (%lld ms with the waits for a processor)", took,
+          sinceTheLockWent.elapsed());
+    // Half a second and the write, with room for the sanitizers; a retry every 5 s would take
+    // twice this.
+    QVERIFY2(took < 2500, qPrintable(QString::number(took)));
+    QVERIFY(!locked->dirty());
+    QCOMPARE(rowCount(Sql(file), QStringLiteral("sessions")), 2);
+    QCOMPARE(storage.unsavedSessions(), oversized ? QList<Session *>{oversized} : QList<Session *>());
+    QVERIFY(!storage.unsavedForALock());
 }
 
 // SQLite's quick check of the file waits for another program's lock for as long as it is told;

@@ -760,16 +760,22 @@ private Q_SLOTS:
     }
 
     // A job of the user's started while the restore imports goes first: the import stops, the
-    // store is as it was, and the restore comes back after the retry interval. Between two
-    // documents, the first one restored, the second is what comes back.
-    void usersJobSetsTheRestoreAside_data()
+    // store is as it was, the user's job runs as the user's (its progress shown), and the restore
+    // comes back after the retry interval. Between two documents, the first one restored, the
+    // second is what comes back. The quit ends the import for good: nothing more of it is
+    // written, and no retry comes.
+    void whatSetsTheRestoreAside_data()
     {
+        QTest::addColumn<QString>("what");
         QTest::addColumn<bool>("betweenDocuments");
-        QTest::newRow("while a practice is written") << false;
-        QTest::newRow("between two documents") << true;
+        QTest::newRow("the user's export while a practice is written") << "export" << false;
+        QTest::newRow("the user's export between two documents") << "export" << true;
+        QTest::newRow("the user's import while a practice is written") << "import" << false;
+        QTest::newRow("the quit while a practice is written") << "quit" << false;
     }
-    void usersJobSetsTheRestoreAside()
+    void whatSetsTheRestoreAside()
     {
+        QFETCH(QString, what);
         QFETCH(bool, betweenDocuments);
         QString firstUuid;
         const QString first =
@@ -778,14 +784,25 @@ private Q_SLOTS:
                 : QString();
         QVERIFY(!betweenDocuments || !first.isEmpty());
         QString uuid;
-        const QString document = leaveUnsavedPractice(QStringLiteral("Anna"), start, &uuid, 1000);
+        // The large practice alone comes as a copy of the one made once (it takes minutes under
+        // the sanitizers); the first document's would not survive the copy.
+        const QString document =
+            betweenDocuments
+                ? leaveUnsavedPractice(QStringLiteral("Anna"), start, &uuid, 1000)
+                : leaveLargeUnsavedPractice(&uuid);
         QVERIFY(!document.isEmpty());
+        const QString users =
+            what == QLatin1String("import")
+                ? usersDocument(QDir(m_home.path()).filePath(QStringLiteral("club.velko-tarno")))
+                : QString();
+        QVERIFY(what != QLatin1String("import") || !users.isEmpty());
         open();
         const QStringList documents =
             betweenDocuments ? QStringList{first, document} : QStringList{document};
         QCOMPARE(m_unsaved->documents(), documents);
         const QString traces = QStringLiteral("SELECT COUNT(*) FROM traces;");
         const QVariant before = Sql(Storage::mainStoreFileName()).value(traces);
+        const QStringList storedBefore = storedUuids();
         // The import starts at once and goes a step a tick, which the test gives it here, until
         // traces of it are written, not yet taken in, or until the first document is stored.
         QTRY_VERIFY(m_storage->integrityCheckAnswered());
@@ -805,9 +822,29 @@ private Q_SLOTS:
             QVERIFY(reached());
         }
         QVERIFY(m_unsaved->restoring());
+
+        if (what == QLatin1String("quit")) {
+            m_unsaved->stop();
+            QVERIFY(!m_unsaved->restoring());
+            QVERIFY(!m_unsaved->retryPending());
+            // The ticks that the quit's own waits would give a job that was left running.
+            for (int tick = 0; tick < 10000; ++tick)
+                m_storage->_jobTimer();
+            QCOMPARE(storedShots(uuid), 2);
+            QCOMPARE(Sql(Storage::mainStoreFileName()).value(traces), before);
+            QVERIFY(QFileInfo::exists(document));
+            QCOMPARE(m_unsaved->message(), QString());
+            return;
+        }
+
         const QString exported = QDir(m_home.path()).filePath(QStringLiteral("out.velko-tarno"));
-        QVERIFY(m_storage->exportSessions({m_storage->sessionList()->at(0)},
-                                          QUrl::fromLocalFile(exported)));
+        if (what == QLatin1String("export")) {
+            QVERIFY(m_storage->exportSessions({m_storage->sessionList()->at(0)},
+                                              QUrl::fromLocalFile(exported)));
+        } else {
+            QVERIFY(m_storage->importFile(QUrl::fromLocalFile(users)));
+            QVERIFY(m_storage->jobImportInProgress());
+        }
         QVERIFY(!m_unsaved->restoring());
         QVERIFY(m_unsaved->retryPending());
         if (betweenDocuments) {
@@ -822,9 +859,37 @@ private Q_SLOTS:
         }
         QCOMPARE(storedShots(uuid), 2);
         QTRY_VERIFY(!m_storage->jobInProgress());
-        QVERIFY(QFileInfo::exists(exported));
+        if (what == QLatin1String("export"))
+            QVERIFY(QFileInfo::exists(exported));
+        else
+            QCOMPARE(storedUuids().size(), storedBefore.size() + 1);
         QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(document), 4 * UnsavedPractices::retryInterval);
         QCOMPARE(storedShots(uuid), 1005);
+    }
+
+    // Before the window's first frame the store's listing of its sessions is held (a start): the
+    // restore waits for the listing rather than list every session at once itself, and goes on
+    // once the listing has gone on and ended.
+    void restoreWaitsForTheListing()
+    {
+        QString uuid;
+        const QString document = leaveUnsavedPractice(QStringLiteral("Anna"), start, &uuid);
+        QVERIFY(!document.isEmpty());
+        m_unsaved.reset();
+        m_storage = std::make_unique<Storage>();
+        m_storage->setSessionListingHeld(true);
+        QVERIFY(m_storage->openMainStore(Storage::SessionListing::InSlices));
+        m_unsaved = std::make_unique<UnsavedPractices>(m_storage.get());
+        m_unsaved->restore();
+        QVERIFY(m_storage->listingSessions());
+        QVERIFY(m_unsaved->restoring());
+        QVERIFY(QFileInfo::exists(document));
+        QCOMPARE(storedShots(uuid), 2);
+
+        m_storage->setSessionListingHeld(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(document), 30000);
+        QVERIFY(!m_storage->listingSessions());
+        QCOMPARE(storedShots(uuid), 5);
     }
 
     // The program's own documents in either folder where it writes them (beside the store, or
