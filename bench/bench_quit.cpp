@@ -646,8 +646,7 @@ int runQuits(int argc, char **argv, int practices, int aimings)
 
 // On an X server of its own, over the homes that prepareLockedCases made in `folder`: prints
 // "restore <longest gap until told> <longest gap after>" and "open <let go ms> <longest gap>
-// <until ms>" per run, or
-// "error <what>".
+// <until ms>" per run, or "error <what>".
 int runLockedCases(int argc, char **argv, const QString &folder, int runs)
 {
     QCoreApplication application(argc, argv);

@@ -28,8 +28,10 @@ const QString defaultExtension = QStringLiteral("velko-tarno");
 // The stamp of the names the program gives its documents, in every language.
 const QRegularExpression
     nameStamp(QStringLiteral("\\d{4}-\\d{2}-\\d{2} \\d{2}-\\d{2}-\\d{2}(?: \\(\\d+\\))?$"));
-// The time a try hashes documents in one turn of the event loop: the window draws between two.
+// What a try hashes of documents in one turn of the event loop, the time or the bytes that come
+// first: the window draws between two.
 constexpr qint64 hashingTurnMs = 4;
+constexpr qint64 hashingTurnBytes = 1 << 20;
 // A hash is trusted again for a file that keeps its times only when it last changed this long
 // before the hashing began: file systems keep times in ticks (FAT in two seconds).
 constexpr qint64 settledMs = 3000;
@@ -243,6 +245,7 @@ bool UnsavedPractices::hashDocuments()
     adoptEarlierRecords();
     QElapsedTimer turn;
     turn.start();
+    const qint64 hashedBefore = m_bytesHashed;
     for (const Record &record : readRecords()) {
         Stamp stamp;
         // One that went, or that cannot be looked at, is dealt with as it is.
@@ -268,7 +271,8 @@ bool UnsavedPractices::hashDocuments()
         }
         bool readable = true;
         while (!m_hashing->file.atEnd()) {
-            if (turn.elapsed() >= hashingTurnMs)
+            if (turn.elapsed() >= hashingTurnMs ||
+                m_bytesHashed - hashedBefore >= hashingTurnBytes)
                 return false;
             const QByteArray block = m_hashing->file.read(1 << 16);
             if (block.isEmpty()) {

@@ -26,6 +26,9 @@
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 using namespace storagefixture;
 
 namespace {
@@ -671,18 +674,20 @@ private Q_SLOTS:
         StoreLock lock;
         QVERIFY(lock.held());
 
-        // What each turn of the event loop hashed.
+        // What each turn of the event loop hashed, the call of the try and the last turn too.
         qint64 mostInATurn = 0;
         qint64 before = 0;
-        QTimer turns;
-        turns.setInterval(0);
-        connect(&turns, &QTimer::timeout, this, [&] {
+        const auto turn = [&] {
             mostInATurn = std::max(mostInATurn, m_unsaved->bytesHashed() - before);
             before = m_unsaved->bytesHashed();
-        });
+        };
+        QTimer turns;
+        turns.setInterval(0);
+        connect(&turns, &QTimer::timeout, this, turn);
         turns.start();
         QVERIFY(tryRestore());
         turns.stop();
+        turn();
         QCOMPARE(m_unsaved->bytesHashed(), size);
         QVERIFY2(mostInATurn <= size / 4,
                  qPrintable(QStringLiteral("%1 of %2 bytes in one turn").arg(mostInATurn).arg(size)));
@@ -694,7 +699,9 @@ private Q_SLOTS:
         QCOMPARE(m_unsaved->bytesHashed(), size);
 
         if (!change.isEmpty()) {
-            const QDateTime modified = QFileInfo(document).lastModified();
+            // The time of the last change to the nanosecond, as the file system keeps it.
+            struct stat original;
+            QVERIFY(::stat(QFile::encodeName(document).constData(), &original) == 0);
             QByteArray bytes = fileBytes(document);
             // A byte of the last page, in a trace's samples.
             const qint64 at = bytes.size() - 100;
@@ -710,16 +717,20 @@ private Q_SLOTS:
             }
             file.close();
             if (change != QLatin1String("written over")) {
-                QVERIFY(file.open(QIODevice::ReadWrite));
-                QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
-                file.close();
+                const timespec times[2] = {original.st_atim, original.st_mtim};
+                QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(file.fileName()).constData(),
+                                    times, 0) == 0);
             }
             if (replaced)
                 QVERIFY(std::rename(QFile::encodeName(file.fileName()).constData(),
                                     QFile::encodeName(document).constData()) == 0);
-            QCOMPARE(QFileInfo(document).size(), size);
-            if (change != QLatin1String("written over"))
-                QCOMPARE(QFileInfo(document).lastModified(), modified);
+            struct stat now;
+            QVERIFY(::stat(QFile::encodeName(document).constData(), &now) == 0);
+            QCOMPARE(qint64(now.st_size), size);
+            if (change != QLatin1String("written over")) {
+                QCOMPARE(now.st_mtim.tv_sec, original.st_mtim.tv_sec);
+                QCOMPARE(now.st_mtim.tv_nsec, original.st_mtim.tv_nsec);
+            }
             QVERIFY(tryRestore());
             QCOMPARE(m_unsaved->bytesHashed(), 2 * size);
             QCOMPARE(m_unsaved->message(),
