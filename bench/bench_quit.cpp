@@ -27,8 +27,9 @@
 //   "Open" clicked through the server, while another program holds an exclusive lock on the
 //   database (a write under way in a transaction) that it does not let go: the longest time
 //   without a repaint from the click on "Open" until the program has told that it could not
-//   load the practice, and the time until then; and with the lock let go a second after the
-//   click, the time until the practice is shown.
+//   load the practice (and from a second after the click on, the page changed: the tries
+//   alone), and the time until then; and with the lock let go a second after the click, the
+//   longest time without a repaint until it went and the time until the practice is shown.
 //
 //   bench_quit [practices per case, default 5]
 //
@@ -563,9 +564,11 @@ bool restoreOnce(ProgramWindowWatch &watch, const QString &home, const QString &
 
 // The stored practice of `pristine` opened from the catalogue under another program's exclusive
 // lock that goes `letGoMs` after the click on "Open" (never for -1): the longest time without a
-// repaint from the click until the program told what became of it, and the time until then.
+// repaint from the click until the program told what became of it; the same while the read only
+// waited for the lock (from a second after the click, when the page has changed, while the lock
+// stays; until the lock goes); and the time until the program told.
 bool openOnce(ProgramWindowWatch &watch, const QString &pristine, int letGoMs, double &gap,
-              double &until, QString &error)
+              double &waiting, double &until, QString &error)
 {
     QTemporaryDir home;
     const QString data = home.filePath(QStringLiteral(".local/share/VELKO Electronics/Velko Tarno"));
@@ -612,6 +615,8 @@ bool openOnce(ProgramWindowWatch &watch, const QString &pristine, int letGoMs, d
         return false;
     }
     gap = program.longestGap(clicked, answered);
+    waiting = letGoMs >= 0 ? program.longestGap(clicked, clicked + letGoMs)
+                           : program.longestGap(clicked + 1000, answered);
     until = answered - clicked;
     return true;
 }
@@ -646,7 +651,7 @@ int runQuits(int argc, char **argv, int practices, int aimings)
 
 // On an X server of its own, over the homes that prepareLockedCases made in `folder`: prints
 // "restore <longest gap until told> <longest gap after>" and "open <let go ms> <longest gap>
-// <until ms>" per run, or "error <what>".
+// <longest gap while waiting> <until ms>" per run, or "error <what>".
 int runLockedCases(int argc, char **argv, const QString &folder, int runs)
 {
     QCoreApplication application(argc, argv);
@@ -671,12 +676,14 @@ int runLockedCases(int argc, char **argv, const QString &folder, int runs)
         for (int i = 0; i < runs; ++i) {
             QString error;
             double gap = -1;
+            double waiting = -1;
             double until = -1;
-            if (!openOnce(watch, QDir(folder).filePath(QStringLiteral("open")), letGo, gap, until,
-                          error))
+            if (!openOnce(watch, QDir(folder).filePath(QStringLiteral("open")), letGo, gap,
+                          waiting, until, error))
                 out << "error open: " << error << Qt::endl;
             else
-                out << "open " << letGo << ' ' << gap << ' ' << until << Qt::endl;
+                out << "open " << letGo << ' ' << gap << ' ' << waiting << ' ' << until
+                    << Qt::endl;
         }
     }
     return 0;
@@ -748,6 +755,7 @@ int measureLockedCases(QTextStream &out, int runs)
     std::vector<double> firstGaps;
     std::vector<double> restoreGaps;
     std::map<int, std::vector<double>> openGaps;
+    std::map<int, std::vector<double>> waitingGaps;
     std::map<int, std::vector<double>> openTimes;
     int failures = 0;
     for (const QString &line :
@@ -756,9 +764,10 @@ int measureLockedCases(QTextStream &out, int runs)
         if (words.value(0) == QLatin1String("restore") && words.size() == 3) {
             firstGaps.push_back(words.at(1).toDouble());
             restoreGaps.push_back(words.at(2).toDouble());
-        } else if (words.value(0) == QLatin1String("open") && words.size() == 4) {
+        } else if (words.value(0) == QLatin1String("open") && words.size() == 5) {
             openGaps[words.at(1).toInt()].push_back(words.at(2).toDouble());
-            openTimes[words.at(1).toInt()].push_back(words.at(3).toDouble());
+            waitingGaps[words.at(1).toInt()].push_back(words.at(3).toDouble());
+            openTimes[words.at(1).toInt()].push_back(words.at(4).toDouble());
         } else if (words.value(0) == QLatin1String("error")) {
             out << "error: " << line.mid(6) << Qt::endl;
             ++failures;
@@ -791,12 +800,17 @@ int measureLockedCases(QTextStream &out, int runs)
     figure(open + QStringLiteral(" for good: longest time without a repaint from the click on "
                                  "\"Open\" until the program told that it could not load it"),
            openGaps[-1]);
+    figure(open + QStringLiteral(" for good: the same from a second after the click (the tries "
+                                 "alone, the page changed)"),
+           waitingGaps[-1]);
     figure(open + QStringLiteral(" for good: click on \"Open\" to the program telling that it "
                                  "could not load it"),
            openTimes[-1]);
     figure(open + QStringLiteral(" until a second after the click: longest time without a "
                                  "repaint until the practice was shown"),
            openGaps[1000]);
+    figure(open + QStringLiteral(" until a second after the click: the same until the lock went"),
+           waitingGaps[1000]);
     figure(open + QStringLiteral(" until a second after the click: click on \"Open\" to the "
                                  "practice shown"),
            openTimes[1000]);

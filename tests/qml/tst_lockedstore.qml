@@ -25,10 +25,21 @@ Item {
 
     SignalSpy { id: errorSpy; target: app.storage; signalName: "error" }
 
-    // The other program lets go of its lock.
+    // The other program lets go of its lock once the window has drawn so many frames more than
+    // `from` (the frames tell that the window's thread went on meanwhile).
     Timer {
         id: letGo
-        onTriggered: testHook.holdStoreExclusively(false)
+        property var window: null
+        property int from: 0
+        property int frames: 0
+        interval: 20
+        repeat: true
+        onTriggered: {
+            if (testHook.countFrames(window) - from >= frames) {
+                stop()
+                testHook.holdStoreExclusively(false)
+            }
+        }
     }
 
     // A square in the window's corner that changes with every frame: frames are drawn while
@@ -132,13 +143,14 @@ Item {
         // Another program takes an exclusive lock (a write under way in a transaction, or one
         // written in SQLite's exclusive locking mode) while the catalogue shows a stored
         // practice, and the user clicks "Open": with the program's own waits, the window draws
-        // while the read waits for the lock; the practice opens once the lock goes, or, when it
-        // does not go, the user is told that it could not be loaded, as for any failed load.
+        // while the read waits for the lock; the practice opens once the lock goes (here once
+        // the window has drawn five frames), or, when it does not go within the five seconds
+        // that the program waits, the user is told that it could not be loaded, as for any
+        // failed load.
         function test_openUnderAnotherProgramsLock_data() {
             return [
-                { tag: "a transaction, the lock goes after a second", how: "", letGo: 1000 },
-                { tag: "the locking mode, the lock goes after a second", how: "locking mode",
-                  letGo: 1000 },
+                { tag: "a transaction, the lock goes", how: "", letGo: 5 },
+                { tag: "the locking mode, the lock goes", how: "locking mode", letGo: 5 },
                 { tag: "a transaction, the lock stays", how: "", letGo: -1 }
             ]
         }
@@ -159,14 +171,16 @@ Item {
 
             verify(testHook.holdStoreExclusively(true, data.how), "the lock is taken")
             errorSpy.clear()
+            var frames = testHook.countFrames(win)
             if (data.letGo > 0) {
-                letGo.interval = data.letGo
+                letGo.window = win
+                letGo.from = frames
+                letGo.frames = data.letGo
                 letGo.start()
             }
-            var frames = testHook.countFrames(win)
             rig.click(page, "openButton")
             var drawn = testHook.countFrames(win) - frames
-            // Some frames a second at the least, on a loaded machine under the sanitizers.
+            // A frame a second at the least, on a loaded machine under the sanitizers.
             verify(drawn >= 5, drawn + " frames drawn while the practice was read")
 
             page = rig.pageIs(0, "RangeView_CatalogMode_SessionViewStep")
