@@ -273,18 +273,6 @@ int runWindows(int argc, char **argv, const QString &program, const QString &hom
     return 0;
 }
 
-QQuickItem *itemNamed(QQuickItem *item, const QString &name)
-{
-    if (!item || item->objectName() == name)
-        return item;
-    const QList<QQuickItem *> children = item->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = itemNamed(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 // Where the program's window, as it first shows, has the first range's "Open recent sessions"
 // button and a spot of its page that answers no click (window coordinates): the same window
 // shown in this process on the same X server, from the same files and at the same size, over an

@@ -22,8 +22,6 @@
 #include "benchutil.h"
 #include "programwindow.h"
 
-#include "storage/unsavedpractices.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -54,40 +52,6 @@ QString dataFolder(const QString &home)
 QString settingsFile(const QString &home)
 {
     return home + QStringLiteral("/.config/VELKO Electronics/Velko Tarno.conf");
-}
-
-// In a process of its own, whose settings and data folder are those of `home`: a practice of
-// `aimings` aimings (200 samples and a shot each) written as the program writes a practice that
-// the database refused at quit, into a document beside the store, and remembered in the
-// settings. The store itself stays empty.
-int prepareRestore(int argc, char **argv, const QString &home, int aimings)
-{
-    using namespace benchpractice;
-    qputenv("HOME", home.toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home + QStringLiteral("/.local/share")).toLocal8Bit());
-    QCoreApplication::setOrganizationName(QStringLiteral("VELKO Electronics"));
-    QCoreApplication::setApplicationName(QStringLiteral("Velko Tarno"));
-    QCoreApplication application(argc, argv);
-    TargetManager manager;
-    const QString targetUuid = builtInTarget(manager);
-    const QString work = home + QStringLiteral("/practice.dat");
-    {
-        Storage storage;
-        if (!storage.createConnection(work, QStringLiteral("written")))
-            qFatal("the practice's store was not created");
-        storedPractice(storage, targetUuid);
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("written"));
-    addRows(work, Size::parse(QStringLiteral("%1/1/200/%2").arg(aimings).arg(aimings)));
-    Storage storage;
-    if (!storage.createConnection(work, QStringLiteral("read")) ||
-        storage.sessionList()->count() != 1)
-        qFatal("the practice was not read back");
-    UnsavedPractices unsaved(&storage);
-    if (unsaved.writeDocument({storage.sessionList()->at(0)}, dataFolder(home)).isEmpty())
-        qFatal("the document was not written");
-    return 0;
 }
 
 // On an X server of its own: the program started `starts` times over the home that
@@ -210,7 +174,8 @@ struct Case
 int main(int argc, char **argv)
 {
     if (argc == 4 && QString::fromLocal8Bit(argv[1]) == prepareRestoreOption)
-        return prepareRestore(argc, argv, QString::fromLocal8Bit(argv[2]), atoi(argv[3]));
+        return benchpractice::prepareUnsavedPractice(argc, argv, QString::fromLocal8Bit(argv[2]),
+                                                     atoi(argv[3]), 200, false);
     if ((argc == 5 || argc == 6) && QString::fromLocal8Bit(argv[1]) == restoreOption)
         return runRestores(argc, argv, QString::fromLocal8Bit(argv[2]),
                            QString::fromLocal8Bit(argv[3]), atoi(argv[4]),

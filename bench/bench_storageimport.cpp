@@ -279,18 +279,6 @@ QString dataFolder(const QString &home)
     return home + QStringLiteral("/.local/share/VELKO Electronics/Velko Tarno");
 }
 
-QQuickItem *itemNamed(QQuickItem *item, const QString &name)
-{
-    if (!item || item->objectName() == name)
-        return item;
-    const QList<QQuickItem *> children = item->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = itemNamed(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 // Where the program's window, as it first shows, has the first range's "Open recent sessions"
 // button, and where its catalogue has "Open" (window coordinates): the same window shown in this
 // process on the same X server, from the same files and at the same size, over an empty store in

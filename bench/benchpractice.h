@@ -9,9 +9,11 @@
 #include "records/trace.h"
 #include "storage/storage.h"
 #include "storage/storagecodecs.h"
+#include "storage/unsavedpractices.h"
 #include "targets/targetmanager.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QSqlDatabase>
@@ -166,6 +168,50 @@ inline void addRows(const QString &document, const Size &size)
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("add"));
+}
+
+// In a process of its own, whose settings and data folder are those of `home` (the program's
+// folders under it): a practice of `aimings` aimings (`samples` samples and a shot each) written
+// as the program writes a practice that the database refused at quit, into a document beside the
+// store, and remembered in the settings. With `store`, the training database is made there too,
+// empty; the process's exit code.
+inline int prepareUnsavedPractice(int argc, char **argv, const QString &home, int aimings,
+                                  int samples, bool store)
+{
+    qputenv("HOME", home.toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home + QStringLiteral("/.local/share")).toLocal8Bit());
+    QCoreApplication::setOrganizationName(QStringLiteral("VELKO Electronics"));
+    QCoreApplication::setApplicationName(QStringLiteral("Velko Tarno"));
+    QCoreApplication application(argc, argv);
+    const QString data = home + QStringLiteral("/.local/share/VELKO Electronics/Velko Tarno");
+    if (store) {
+        Storage main;
+        if (!QDir().mkpath(data) || !main.createConnection(QDir(data).filePath(
+                                                                QStringLiteral("storage.dat")),
+                                                            QStringLiteral("main")))
+            qFatal("the training database was not made");
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("main"));
+    TargetManager manager;
+    const QString targetUuid = builtInTarget(manager);
+    const QString work = home + QStringLiteral("/practice.dat");
+    {
+        Storage storage;
+        if (!storage.createConnection(work, QStringLiteral("written")))
+            qFatal("the practice's store was not created");
+        storedPractice(storage, targetUuid);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("written"));
+    addRows(work, Size::parse(QStringLiteral("%1/1/%2/%1").arg(aimings).arg(samples)));
+    Storage storage;
+    if (!storage.createConnection(work, QStringLiteral("read")) ||
+        storage.sessionList()->count() != 1)
+        qFatal("the practice was not read back");
+    UnsavedPractices unsaved(&storage);
+    if (unsaved.writeDocument({storage.sessionList()->at(0)}, data).isEmpty())
+        qFatal("the document was not written");
+    return 0;
 }
 
 } // namespace benchpractice

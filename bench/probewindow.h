@@ -15,6 +15,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlFileSelector>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSettings>
@@ -22,6 +23,19 @@
 #include <QUrl>
 
 #include <memory>
+
+// The first item of that object name in the tree under `item` (itself included); null when none.
+inline QQuickItem *itemNamed(QQuickItem *item, const QString &name)
+{
+    if (!item || item->objectName() == name)
+        return item;
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = itemNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
 
 // For a process that makes a probe window, before its application object: only the probe draws
 // there, with the software scene graph on the GUI thread; the program chooses its own. The names

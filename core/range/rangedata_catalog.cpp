@@ -10,6 +10,7 @@
 #include "targets/targetmanager.h"
 
 #include <QByteArray>
+#include <QPointer>
 #include <QtEndian>
 
 #include <cctype>
@@ -184,8 +185,15 @@ void RangeData::gotoSession(Session *s)
         disconnect(current, nullptr, this, nullptr);
         st->sessionList()->remove(current);
     }
-    if (s->requiresFetchMore() && st)
+    if (s->requiresFetchMore() && st) {
+        // Under another program's lock the load tries again while the window draws: the session
+        // may have gone meanwhile, or another been chosen.
+        const QPointer<Session> opening(s);
         st->sessionFetchMore(s);
+        if (!opening || mode() != CatalogMode || catalogStep() != SessionViewStep ||
+            catalogSelectedSession() != opening)
+            return;
+    }
     set_session(s);
     hardware()->set_session(nullptr);
     set_selectedShot(s->shotList()->isEmpty() ? nullptr : s->shotList()->at(0));

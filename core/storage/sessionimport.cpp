@@ -546,11 +546,22 @@ bool SessionImport::startComparison(Storage *store, Session *mine)
     } else {
         // A stored session that holds more than the document's cannot be an earlier state of
         // it; it is not read beyond that.
-        m_myRows = std::make_unique<SessionContentReader>(store->connectionName(), mine->storageId,
-                                                          &m_myBudget);
         int shots = 0;
-        if (!m_myRows->countUpTo(m_theirTraces, m_theirShots, m_myTraces, shots) ||
-            m_myTraces > m_theirTraces || shots > m_theirShots || !m_myRows->start()) {
+        bool more = false;
+        // Read afresh while another program's lock holds the reads back.
+        const bool read = store->readPatiently([&] {
+            // The session may go while the read waits.
+            if (!m_mine)
+                return false;
+            m_myBudget = ValuesBudget();
+            m_myRows = std::make_unique<SessionContentReader>(store->connectionName(),
+                                                              m_mine->storageId, &m_myBudget);
+            if (!m_myRows->countUpTo(m_theirTraces, m_theirShots, m_myTraces, shots))
+                return false;
+            more = m_myTraces > m_theirTraces || shots > m_theirShots;
+            return more || m_myRows->start();
+        });
+        if (!read || more) {
             m_relation = Relation::Different;
             release();
             return true;

@@ -14,7 +14,9 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLocale>
 #include <QLoggingCategory>
@@ -25,6 +27,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
 
 #include <sqlite3.h>
 
@@ -34,9 +38,10 @@ Q_LOGGING_CATEGORY(lcSt, "st", QtWarningMsg)
 
 namespace {
 
-// How long a write waits for another program's lock by default: the window's thread writes, and
-// holds the window no longer than a frame; a write refused meanwhile is tried again later.
-constexpr int writeLockWaitMs = 5;
+// How long a statement waits for another program's lock by default once the store is open: the
+// window's thread runs it, and holds the window no longer than a frame; a write refused meanwhile
+// is tried again later, a read from the event loop.
+constexpr int lockWaitMs = 5;
 // Sessions refused for another program's lock are written again so often.
 constexpr int unsavedRetryMs = 500;
 
@@ -96,8 +101,10 @@ Storage::Storage(QObject *parent)
     m_listingTimer.setSingleShot(true);
     m_listingTimer.setInterval(0);
     connect(&m_listingTimer, &QTimer::timeout, this, [this] {
-        if (listPacedSlice() && m_listingRows && !m_listingHeld)
-            m_listingTimer.start();
+        const bool listed = listPacedSlice();
+        // A slice that another program's lock refused is tried again a little later.
+        if (m_listingRows && !m_listingHeld)
+            m_listingTimer.start(listed ? 0 : lockRetryMs);
     });
 
     m_listingCountsTimer.setSingleShot(true);
@@ -164,6 +171,10 @@ bool Storage::openConnection(const QString &fileName, const QString &connectionN
     m_untrusted = untrusted;
     // Person ids name the rows of this file only.
     m_documentShooters.clear();
+    // The open waits for another program's lock as long as it ever did: it comes before the
+    // window is drawn, and fails as a whole.
+    setLockWait(effectiveBusyTimeout());
+    const auto oneTry = qScopeGuard([this] { setLockWait(lockWaitOfOneTry()); });
     bool isOpen = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
@@ -318,11 +329,14 @@ bool Storage::runPlain(QSqlQuery &query, const QString &text)
 
 bool Storage::prepareWrite()
 {
-    // The listing's rows are read on this connection: a row written meanwhile would be listed
-    // a second time.
-    listSessionsNow();
     m_lastWriteError.clear();
     m_lastWriteDetail.clear();
+    // The listing's rows are read on this connection: a row written meanwhile would be listed
+    // a second time. Rows that another program's lock still keeps back keep the write back too.
+    if (!listSessionsNow() && listingSessions()) {
+        noteFailure(StorageFailure::reason(SQLITE_BUSY));
+        return false;
+    }
     if (!awaitIntegrityCheck()) {
         noteFailure(StorageFailure::reason(SQLITE_BUSY));
         return false;
@@ -339,18 +353,21 @@ bool Storage::prepareWrite()
             qCWarning(lcSt) << "the training database could not be opened again"
                             << StorageFailure::detail(db.lastError());
         }
-        connection = sqliteHandle(db);
+        // A connection opened again has the driver's wait.
+        applyBusyTimeout();
     }
-    // For the write; reads get their own wait back when it ends (applyBusyTimeout).
-    if (connection)
-        sqlite3_busy_timeout(connection, m_busyTimeout >= 0 ? m_busyTimeout : writeLockWaitMs);
     return true;
 }
 
 void Storage::setBusyTimeout(int milliseconds)
 {
     m_busyTimeout = milliseconds;
-    applyBusyTimeout();
+    setLockWait(lockWaitOfOneTry());
+}
+
+void Storage::setLockWait(int milliseconds)
+{
+    m_lockWaitMs = milliseconds;
 }
 
 void Storage::applyBusyTimeout()
@@ -358,7 +375,21 @@ void Storage::applyBusyTimeout()
     if (m_connectionName.isEmpty())
         return;
     if (sqlite3 *connection = sqliteHandle(QSqlDatabase::database(m_connectionName, false)))
-        sqlite3_busy_timeout(connection, effectiveBusyTimeout());
+        sqlite3_busy_handler(connection, &Storage::waitForLock, this);
+}
+
+int Storage::waitForLock(void *storage, int tries)
+{
+    auto *self = static_cast<Storage *>(storage);
+    self->m_lockMet = true;
+    if (tries == 0)
+        self->m_lockClock.start();
+    const qint64 left = self->m_lockWaitMs - self->m_lockClock.elapsed();
+    if (left <= 0)
+        return 0;
+    // Short naps first: a lock held for a commit goes within a millisecond or two.
+    QThread::msleep(ulong(std::min<qint64>(left, tries < 5 ? 1 : 5)));
+    return 1;
 }
 
 int Storage::effectiveBusyTimeout() const
@@ -366,11 +397,44 @@ int Storage::effectiveBusyTimeout() const
     return m_busyTimeout >= 0 ? m_busyTimeout : driverBusyTimeoutMs;
 }
 
+int Storage::lockWaitOfOneTry() const
+{
+    return m_busyTimeout >= 0 ? m_busyTimeout : lockWaitMs;
+}
+
+bool Storage::readPatiently(const std::function<bool()> &read)
+{
+    const QDeadlineTimer patience(effectiveBusyTimeout());
+    for (;;) {
+        m_lockMet = false;
+        if (read())
+            return true;
+        // A wait of the caller's own (the open, a test's) was the whole patience.
+        if (!m_lockMet || m_waitingForLock || patience.hasExpired() ||
+            m_lockWaitMs >= effectiveBusyTimeout() || !QCoreApplication::instance())
+            return false;
+        // The window draws and the timers run meanwhile; the user's input waits for the read,
+        // which it might otherwise undo half-way.
+        QEventLoop between;
+        bool waited = false;
+        QTimer::singleShot(int(std::min<qint64>(lockRetryMs, patience.remainingTime())), &between,
+                           [&between, &waited] {
+                               waited = true;
+                               between.quit();
+                           });
+        m_waitingForLock = true;
+        between.exec(QEventLoop::ExcludeUserInputEvents);
+        m_waitingForLock = false;
+        // The application quits: no further try.
+        if (!waited)
+            return false;
+    }
+}
+
 bool Storage::acceptsWrites()
 {
     if (!prepareWrite())
         return false;
-    const auto readsWait = qScopeGuard([this] { applyBusyTimeout(); });
     QSqlDatabase db = database();
     sqlite3 *connection = sqliteHandle(db);
     if (!connection) {
@@ -378,7 +442,7 @@ bool Storage::acceptsWrites()
         return false;
     }
     // A lock held elsewhere answers at once; a write would wait for it.
-    sqlite3_busy_timeout(connection, 0);
+    const LockWaitScope noWait(*this, 0);
     QSqlQuery query(db);
     const bool accepted = runPlain(query, QStringLiteral("BEGIN IMMEDIATE;"));
     if (accepted)
@@ -390,7 +454,8 @@ bool Storage::runTransaction(const std::function<bool(QSqlDatabase &)> &work)
 {
     if (!prepareWrite())
         return false;
-    const auto readsWait = qScopeGuard([this] { applyBusyTimeout(); });
+    // Also while the store opens, a write waits no longer than a frame.
+    const LockWaitScope writeWait(*this, lockWaitOfOneTry());
     QSqlDatabase db = database();
     if (!db.isOpen()) {
         noteFailure(tr("the training database is not open"));
@@ -468,7 +533,7 @@ bool Storage::awaitIntegrityCheck()
     // A lock that another program let go a moment ago still holds the check up until its next
     // try: the write gives it that long, as it would wait for the lock itself.
     if (m_integrityCheck &&
-        !m_integrityCheck->waitUnlessLocked(std::chrono::milliseconds(writeLockWaitMs) +
+        !m_integrityCheck->waitUnlessLocked(std::chrono::milliseconds(lockWaitMs) +
                                             IntegrityCheck::lockPoll))
         return false;
     takeIntegrityAnswer();

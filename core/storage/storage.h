@@ -5,6 +5,7 @@
 #include "property.h"
 #include "storage/sessioncontentreader.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -160,7 +161,8 @@ public:
     bool initShooters();
     bool initSessions();
     // Lists the stored sessions that a sliced listing has not listed yet; nothing when there
-    // are none. False when reading them failed (the store is then closed, as a failed open).
+    // are none. False when reading them failed (the store is then closed, as a failed open), or
+    // when another process's lock refuses them still (the listing then stays under way).
     bool listSessionsNow();
     // A sliced listing is under way.
     bool listingSessions() const { return m_listingRows != nullptr; }
@@ -259,8 +261,9 @@ public:
     // for another process) and gives it back; the reason of a refusal is lastWriteError().
     bool acceptsWrites();
     // How long a write, a read and the check of the file as it opens wait for another process's
-    // lock on the file, in milliseconds. When negative (the program's own), a write waits no
-    // longer than a frame of the window, and reads and the check wait as SQLite's driver does.
+    // lock on the file, in milliseconds. When negative (the program's own), the open and the
+    // check wait as SQLite's driver does, and once open a statement waits no longer than a frame
+    // of the window: a read is tried again meanwhile (readPatiently).
     void setBusyTimeout(int milliseconds);
     // A file that the program builds from nothing and puts in place only once it is complete (an
     // exported document): its connection keeps the rollback journal in memory and leaves the
@@ -268,6 +271,13 @@ public:
     // opens. Set before the connection is opened.
     void setScratchFile(bool scratch) { m_scratch = scratch; }
     int busyTimeout() const { return m_busyTimeout; }
+    // Runs `read` (false when it failed) and, while another process's lock is what refused it,
+    // runs it again, the event loop turning between two tries (the window draws; input waits),
+    // until the patience of a read is spent: false then. A read asked for while one waits so is
+    // tried once. `read` starts afresh each time.
+    bool readPatiently(const std::function<bool()> &read);
+    // Between two tries of a read refused by another process's lock, in milliseconds.
+    static constexpr int lockRetryMs = 20;
     Q_INVOKABLE static QString escapedNameString(QString str);
     Q_INVOKABLE static QString escapedCommentsString(QString str);
 
@@ -417,7 +427,9 @@ private:
                         SessionListing listing = SessionListing::AtOnce);
     // The sliced listing: started by opening, one slice per pass of the event loop.
     bool startSessionListing();
-    // Lists up to `rows` rows (all for 0) in one insertion; false when reading them failed.
+    // Lists up to `rows` rows (all for 0) in one insertion; false when reading them failed, or
+    // when another process's lock refused the first rows within the patience of a read (the
+    // listing then stays under way, to be tried again).
     bool listSessionSlice(int rows);
     // One slice of the listing, of as many rows as the pace of the slices before allows.
     bool listPacedSlice();
@@ -447,9 +459,34 @@ private:
     Shooter *documentShooterNamed(const QString &name);
 
     void startIntegrityCheck(const QString &fileName);
-    // What Qt's SQLite driver gives a connection when it is not told otherwise.
+    // What Qt's SQLite driver gives a connection when it is not told otherwise: how long the
+    // program waits for another process's lock in all, the open at once, a read in tries.
     static constexpr int driverBusyTimeoutMs = 5000;
     int effectiveBusyTimeout() const;
+    // How long one statement waits for another process's lock once the store is open.
+    int lockWaitOfOneTry() const;
+    // SQLite's busy handler of the connection: waits up to m_lockWaitMs and notes the lock.
+    static int waitForLock(void *storage, int tries);
+    // The connection's wait for another process's lock from now on, in milliseconds.
+    void setLockWait(int milliseconds);
+    // While it lives, the connection waits for another process's lock that long.
+    class LockWaitScope
+    {
+    public:
+        LockWaitScope(Storage &store, int milliseconds)
+            : m_store(store)
+            , m_before(store.m_lockWaitMs)
+        {
+            store.setLockWait(milliseconds);
+        }
+        ~LockWaitScope() { m_store.setLockWait(m_before); }
+        LockWaitScope(const LockWaitScope &) = delete;
+        LockWaitScope &operator=(const LockWaitScope &) = delete;
+
+    private:
+        Storage &m_store;
+        const int m_before;
+    };
     // Acts on the answer of the finished check; then it is gone.
     // A damaged file is copied aside only when it stays open to be written.
     void takeIntegrityAnswer(bool copyDamage = true);
@@ -510,6 +547,17 @@ private:
 
     QString m_connectionName;
     int m_busyTimeout = -1;
+    // What the connection waits for another process's lock; whether a statement met one since
+    // the flag was cleared, and since when the one now met.
+    int m_lockWaitMs = driverBusyTimeoutMs;
+    bool m_lockMet = false;
+    QElapsedTimer m_lockClock;
+    // A read waits between two tries: a read asked for meanwhile does not wait in turn.
+    bool m_waitingForLock = false;
+    // Whether the sliced listing has read a row, and since when another process's lock refuses
+    // its first rows.
+    bool m_listingBegun = false;
+    QElapsedTimer m_listingRefused;
     // The file is from outside: see openDocument.
     bool m_untrusted = false;
     // A document's shooters listed so far, by person id.

@@ -15,6 +15,7 @@
 #include "targets/targetmanager.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -147,19 +148,21 @@ bool Storage::initShooters()
             set_state(errorDatabaseFailure);
         return db.isOpen();
     }
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const bool merged =
-        db.isOpen() && runPlain(query, selectPersons) &&
-        mergeRows(
-            query, m_shooterList, [](const Shooter *shooter) { return shooter->storageId(); },
-            [&](qint64 id) {
-                auto *shooter = new Shooter(this, nullptr);
-                shooter->set_storageId(id);
-                shooter->set_name(escapedNameString(query.value(1).toString()));
-                shooter->set_storageDirty(false);
-                return shooter;
-            });
+    const bool merged = db.isOpen() && readPatiently([&] {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        return runPlain(query, selectPersons) &&
+               mergeRows(
+                   query, m_shooterList,
+                   [](const Shooter *shooter) { return shooter->storageId(); },
+                   [&](qint64 id) {
+                       auto *shooter = new Shooter(this, nullptr);
+                       shooter->set_storageId(id);
+                       shooter->set_name(escapedNameString(query.value(1).toString()));
+                       shooter->set_storageDirty(false);
+                       return shooter;
+                   });
+    });
     if (!merged)
         set_state(errorDatabaseFailure);
     return merged;
@@ -303,18 +306,19 @@ bool Storage::initSessions()
     if (!listSessionsNow())
         return false;
     QSqlDatabase db = database();
-    SessionRowContext context{shootersByPersonId(), {}};
-    bool merged = false;
-    if (db.isOpen()) {
+    bool merged = db.isOpen() && readPatiently([&] {
+        SessionRowContext context{shootersByPersonId(), {}};
         countStatement(selectSessions);
         SqliteRowReader rows(db, selectSessions);
-        merged = rows.isValid() &&
-                 mergeRows(
-                     rows, m_sessionList, [](const Session *session) { return session->storageId; },
-                     [&](qint64 id) { return sessionFromRow(rows, id, context); });
-        if (!merged && !rows.errorText().isEmpty())
+        const bool read =
+            rows.isValid() &&
+            mergeRows(
+                rows, m_sessionList, [](const Session *session) { return session->storageId; },
+                [&](qint64 id) { return sessionFromRow(rows, id, context); });
+        if (!read && !rows.errorText().isEmpty())
             noteFailure(QSqlError(QString(), rows.errorText()));
-    }
+        return read;
+    });
     if (!merged)
         set_state(errorDatabaseFailure);
     return merged;
@@ -334,11 +338,13 @@ bool Storage::startSessionListing()
         return false;
     }
     m_listingRows = std::move(rows);
+    m_listingBegun = false;
+    m_listingRefused.invalidate();
     m_listingInsertAt = m_sessionList->count();
     // Small at first: the pace of this machine is not known yet.
     m_listingSliceRows = 64;
     if (!m_listingHeld)
-        m_listingTimer.start();
+        m_listingTimer.start(0);
     return true;
 }
 
@@ -348,7 +354,7 @@ void Storage::setSessionListingHeld(bool held)
     if (held)
         m_listingTimer.stop();
     else if (m_listingRows)
-        m_listingTimer.start();
+        m_listingTimer.start(0);
 }
 
 bool Storage::listSessionSlice(int rows)
@@ -356,6 +362,7 @@ bool Storage::listSessionSlice(int rows)
     if (!m_listingRows || m_listingNow)
         return true;
     m_listingNow = true;
+    m_lockMet = false;
     // Counts that hold take this slice's sessions in at its end: a recount walks every session.
     m_listingSliceCounted = !m_countsDirty && !m_countsUpdatePending && !m_listingRecount;
     // Looked up afresh for each slice: the shooters or targets may have changed between two.
@@ -367,6 +374,7 @@ bool Storage::listSessionSlice(int rows)
             done = true;
             break;
         }
+        m_listingBegun = true;
         qint64 id = 0;
         // A row that no 32-bit id can name cannot be written back either.
         if (!readRowId(*m_listingRows, id))
@@ -378,6 +386,19 @@ bool Storage::listSessionSlice(int rows)
         added.append(session);
     }
     const bool failed = m_listingRows->failed();
+    // Another program's lock keeps the first rows back: they are asked for again until the
+    // patience of a read is spent (the listing's statement holds the file once it has a row).
+    if (failed && m_lockMet && !m_listingBegun) {
+        if (!m_listingRefused.isValid())
+            m_listingRefused.start();
+        if (m_listingRefused.elapsed() < effectiveBusyTimeout()) {
+            m_listingRows->reset();
+            m_listingSliceCounted = false;
+            m_listingNow = false;
+            return false;
+        }
+    }
+    m_listingRefused.invalidate();
     if (failed) {
         if (!m_listingRows->errorText().isEmpty())
             noteFailure(QSqlError(QString(), m_listingRows->errorText()));
@@ -428,7 +449,13 @@ bool Storage::listSessionsNow()
 {
     if (!m_listingRows || m_listingNow)
         return true;
-    return listSessionSlice(0);
+    bool listed = false;
+    // A listing that failed for good is over: nothing to try again.
+    readPatiently([this, &listed] {
+        listed = listSessionSlice(0);
+        return listed || !m_listingRows;
+    });
+    return listed;
 }
 
 void Storage::stopSessionListing()
@@ -469,17 +496,19 @@ bool Storage::initSession(qint64 sessionId)
     QSqlDatabase db = database();
     if (!db.isOpen())
         return false;
-    countStatement(selectSession);
-    SqliteRowReader row(db, selectSession);
-    if (!selectRowById(row, sessionId))
-        return false;
-    for (Session *session : m_sessionList->items()) {
-        if (session && session->storageId == sessionId)
-            return true;
-    }
-    SessionRowContext context{shootersByPersonId(), {}};
-    m_sessionList->append(sessionFromRow(row, sessionId, context));
-    return true;
+    return readPatiently([&] {
+        countStatement(selectSession);
+        SqliteRowReader row(db, selectSession);
+        if (!selectRowById(row, sessionId))
+            return false;
+        for (Session *session : m_sessionList->items()) {
+            if (session && session->storageId == sessionId)
+                return true;
+        }
+        SessionRowContext context{shootersByPersonId(), {}};
+        m_sessionList->append(sessionFromRow(row, sessionId, context));
+        return true;
+    });
 }
 
 bool Storage::refreshSession(Session *session)
@@ -492,15 +521,21 @@ bool Storage::refreshSession(Session *session)
     QSqlDatabase db = database();
     if (!db.isOpen())
         return false;
-    countStatement(selectSession);
-    SqliteRowReader row(db, selectSession);
-    if (!selectRowById(row, session->storageId))
-        return false;
-    SessionRowContext context{shootersByPersonId(), {}};
-    applySessionRow(session, row, context);
-    // What was read is what is stored.
-    session->set_dirty(false);
-    return true;
+    // The session may go while a read waits for another program's lock.
+    const QPointer<Session> refreshing(session);
+    return readPatiently([&] {
+        if (!refreshing)
+            return false;
+        countStatement(selectSession);
+        SqliteRowReader row(db, selectSession);
+        if (!selectRowById(row, session->storageId))
+            return false;
+        SessionRowContext context{shootersByPersonId(), {}};
+        applySessionRow(session, row, context);
+        // What was read is what is stored.
+        session->set_dirty(false);
+        return true;
+    });
 }
 
 // A row that cannot be read now (no connection, a failed query) leaves the values to be read
@@ -531,17 +566,26 @@ bool Storage::sessionFetchMore(Session *session)
         return false;
     if (!session->requiresFetchMore())
         return true;
-    // Whatever an earlier try left is dropped, so that a retry never duplicates traces.
-    if (session->hasSegments() || !session->shotList()->isEmpty())
-        session->_cleanup();
-    // What the values of one session may hold together; an unreadable session values blob
-    // leaves the session without values, but fails a document's session.
-    ValuesBudget budget;
-    bool valuesOk = true;
-    if (session->_valuesStored())
-        valuesOk = loadSessionValues(session, &budget);
-    if (session->_valuesStored() || (!valuesOk && m_untrusted) ||
-        !fetchSessionContent(session, budget)) {
+    // The session may go while a read waits for another program's lock.
+    const QPointer<Session> fetching(session);
+    const bool fetched = readPatiently([&] {
+        if (!fetching)
+            return false;
+        // Whatever an earlier try left is dropped, so that a retry never duplicates traces.
+        if (session->hasSegments() || !session->shotList()->isEmpty())
+            session->_cleanup();
+        // What the values of one session may hold together; an unreadable session values blob
+        // leaves the session without values, but fails a document's session.
+        ValuesBudget budget;
+        bool valuesOk = true;
+        if (session->_valuesStored())
+            valuesOk = loadSessionValues(session, &budget);
+        return !session->_valuesStored() && (valuesOk || !m_untrusted) &&
+               fetchSessionContent(session, budget);
+    });
+    if (!fetching)
+        return false;
+    if (!fetched) {
         session->_cleanup();
         emit error(tr("Unable to load the session of %1 (%2).")
                        .arg(sessionDateText(*session), sessionTargetText(*session)));

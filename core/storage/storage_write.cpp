@@ -12,7 +12,6 @@
 #include "storage/storagecodecs.h"
 #include "storage/storagefailure.h"
 
-#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -510,7 +509,7 @@ bool Storage::writeShooterRow(Shooter *shooter)
 {
     if (!prepareWrite())
         return false;
-    const auto readsWait = qScopeGuard([this] { applyBusyTimeout(); });
+    const LockWaitScope writeWait(*this, lockWaitOfOneTry());
     QSqlDatabase db = database();
     if (!db.isOpen()) {
         noteFailure(tr("the training database is not open"));

@@ -6,6 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -14,6 +15,8 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+
+#include <sys/stat.h>
 
 Q_LOGGING_CATEGORY(lcUp, "up", QtWarningMsg)
 
@@ -26,6 +29,13 @@ const QString defaultExtension = QStringLiteral("velko-tarno");
 // The stamp of the names the program gives its documents, in every language.
 const QRegularExpression
     nameStamp(QStringLiteral("\\d{4}-\\d{2}-\\d{2} \\d{2}-\\d{2}-\\d{2}(?: \\(\\d+\\))?$"));
+// What a try hashes of documents in one turn of the event loop, the time or the bytes that come
+// first: the window draws between two.
+constexpr qint64 hashingTurnMs = 4;
+constexpr qint64 hashingTurnBytes = 1 << 20;
+// A hash is trusted again for a file that keeps its times only when it last changed this long
+// before the hashing began: file systems keep times in ticks (FAT in two seconds).
+constexpr qint64 settledMs = 3000;
 } // namespace
 
 UnsavedPractices::UnsavedPractices(Storage *storage, QObject *parent)
@@ -39,6 +49,9 @@ UnsavedPractices::UnsavedPractices(Storage *storage, QObject *parent)
     m_waiting.setInterval(50);
     m_waiting.setSingleShot(true);
     connect(&m_waiting, &QTimer::timeout, this, &UnsavedPractices::restore);
+    m_hashingTurn.setInterval(0);
+    m_hashingTurn.setSingleShot(true);
+    connect(&m_hashingTurn, &QTimer::timeout, this, &UnsavedPractices::restore);
 }
 
 UnsavedPractices::~UnsavedPractices()
@@ -88,7 +101,7 @@ QString UnsavedPractices::writeDocument(const QList<Session *> &sessions, const 
 {
     if (!m_storage || sessions.isEmpty() || folder.isEmpty() || !QDir().mkpath(folder))
         return QString();
-    const QString path = documentPath(folder, m_clock ? m_clock() : QDateTime::currentDateTime());
+    const QString path = documentPath(folder, now());
     if (path.isEmpty() || !m_storage->exportSessionsNow(sessions, path))
         return QString();
     Record record;
@@ -210,6 +223,96 @@ bool UnsavedPractices::unchanged(const Record &record)
     return identify(record.path, now) && now.size == record.size && now.hash == record.hash;
 }
 
+QDateTime UnsavedPractices::now() const
+{
+    return m_clock ? m_clock() : QDateTime::currentDateTime();
+}
+
+bool UnsavedPractices::stampOf(const QString &path, Stamp &stamp)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return false;
+    stamp.size = qint64(status.st_size);
+    stamp.modifiedNs = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    stamp.changedNs = qint64(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec;
+    stamp.inode = quint64(status.st_ino);
+    stamp.device = quint64(status.st_dev);
+    return true;
+}
+
+bool UnsavedPractices::hashDocuments()
+{
+    adoptEarlierRecords();
+    QElapsedTimer turn;
+    turn.start();
+    const qint64 hashedBefore = m_bytesHashed;
+    for (const Record &record : readRecords()) {
+        Stamp stamp;
+        // One that went, or that cannot be looked at, is dealt with as it is.
+        if (!QFileInfo(record.path).isFile() || !stampOf(record.path, stamp)) {
+            m_known.remove(record.path);
+            continue;
+        }
+        const auto known = m_known.constFind(record.path);
+        if (known != m_known.cend() && known->stamp == stamp &&
+            (known->settled || m_hashedThisTry.contains(record.path)))
+            continue;
+        if (!m_hashing || m_hashing->path != record.path || !(m_hashing->stamp == stamp)) {
+            m_hashing = std::make_unique<Hashing>();
+            m_hashing->path = record.path;
+            m_hashing->stamp = stamp;
+            m_hashing->began = now();
+            m_hashing->file.setFileName(record.path);
+            if (!m_hashing->file.open(QIODevice::ReadOnly)) {
+                m_hashing.reset();
+                m_known.remove(record.path);
+                continue;
+            }
+        }
+        bool readable = true;
+        while (!m_hashing->file.atEnd()) {
+            if (turn.elapsed() >= hashingTurnMs ||
+                m_bytesHashed - hashedBefore >= hashingTurnBytes)
+                return false;
+            const QByteArray block = m_hashing->file.read(1 << 16);
+            if (block.isEmpty()) {
+                readable = false;
+                break;
+            }
+            m_hashing->hash.addData(block);
+            m_bytesHashed += block.size();
+        }
+        Stamp after;
+        if (!readable || !stampOf(record.path, after)) {
+            m_hashing.reset();
+            m_known.remove(record.path);
+            continue;
+        }
+        // Written while it was read: read again.
+        if (!(after == m_hashing->stamp)) {
+            m_hashing.reset();
+            return false;
+        }
+        Known hashed;
+        hashed.stamp = after;
+        hashed.hash = m_hashing->hash.result();
+        const qint64 lastChangeMs = std::max(after.modifiedNs, after.changedNs) / 1000000;
+        hashed.settled = m_hashing->began.toMSecsSinceEpoch() - lastChangeMs >= settledMs;
+        m_known.insert(record.path, hashed);
+        m_hashedThisTry.insert(record.path);
+        m_hashing.reset();
+    }
+    return true;
+}
+
+bool UnsavedPractices::knownUnchanged(const Record &record) const
+{
+    const auto known = m_known.constFind(record.path);
+    return known != m_known.cend() && known->stamp.size == record.size &&
+           known->hash == record.hash;
+}
+
 QStringList UnsavedPractices::ownDocuments(QStringList &changed)
 {
     adoptEarlierRecords();
@@ -227,7 +330,7 @@ QStringList UnsavedPractices::ownDocuments(QStringList &changed)
         kept.append(record);
         if (paths.contains(record.path) || changed.contains(record.path))
             continue;
-        if (unchanged(record)) {
+        if (knownUnchanged(record)) {
             paths.append(record.path);
         } else {
             qCInfo(lcUp) << "the program's document changed:" << record.path;
@@ -274,6 +377,9 @@ void UnsavedPractices::stop()
 {
     m_retry.stop();
     m_waiting.stop();
+    m_hashingTurn.stop();
+    m_hashing.reset();
+    m_hashedThisTry.clear();
     // The job in work is the import of this try: its report is not waited for.
     if (m_importing) {
         m_importing = false;
@@ -322,6 +428,7 @@ void UnsavedPractices::restore()
 {
     m_retry.stop();
     m_waiting.stop();
+    m_hashingTurn.stop();
     if (!m_storage || m_storage->state() != Storage::opened || m_importing)
         return;
     // Not before the store has listed its sessions (the documents' are compared with them) and
@@ -330,6 +437,13 @@ void UnsavedPractices::restore()
         m_waiting.start();
         return;
     }
+    // Each document is hashed once while it stays as it is, and then in slices between which
+    // the window draws: a try under another program's lock costs a look at the files.
+    if (!hashDocuments()) {
+        m_hashingTurn.start();
+        return;
+    }
+    m_hashedThisTry.clear();
     QStringList changed;
     const QStringList documents = ownDocuments(changed);
     const QStringList unknown = unknownDocuments(documents + changed);
@@ -442,8 +556,10 @@ bool UnsavedPractices::takeReports(const QStringList &documents,
                                 "restored from %1.",
                                 nullptr, sessions)
                                  .arg(FileNameText::quoted(native))};
-            if (QFile::remove(report.path))
+            if (QFile::remove(report.path)) {
                 forget(report.path);
+                m_known.remove(report.path);
+            }
             else
                 text.append(tr("The file could not be removed; you may delete it."));
             tell(report.path, QStringLiteral("restored"), joinSentences(text), false);

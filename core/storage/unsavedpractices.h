@@ -3,14 +3,18 @@
 #include "property.h"
 #include "storage/storage.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
+#include <QFile>
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 class Session;
 
@@ -66,11 +70,17 @@ public:
     // No further try, and a try under way ends (the quit).
     void stop();
     bool retryPending() const { return m_retry.isActive(); }
-    // A try is under way: it waits for the store, or its import runs.
-    bool restoring() const { return m_waiting.isActive() || m_importing; }
-    // For tests: the retry interval, and the time of the document names (the clock when unset).
+    // A try is under way: it waits for the store, hashes the documents, or its import runs.
+    bool restoring() const
+    {
+        return m_waiting.isActive() || m_hashingTurn.isActive() || m_importing;
+    }
+    // For tests: the retry interval, and the time now (the clock when unset): of the document
+    // names, and against which a document's last change is old enough to trust its hash.
     void setRetryInterval(int milliseconds) { m_retry.setInterval(milliseconds); }
     void setClock(const std::function<QDateTime()> &clock) { m_clock = clock; }
+    // For tests: the bytes of documents that the tries have hashed so far.
+    qint64 bytesHashed() const { return m_bytesHashed; }
 
     // Sentences of a message in one text: a blank between two, none after a sentence that ends
     // in a full-width stop (Japanese, Chinese).
@@ -94,11 +104,52 @@ private:
         qint64 size = -1;
         QByteArray hash;
     };
+    // What the file system says of a file: while all of it stays, so does the content. The
+    // status change time moves with every write and no program can set it back.
+    struct Stamp
+    {
+        qint64 size = -1;
+        qint64 modifiedNs = 0;
+        qint64 changedNs = 0;
+        quint64 inode = 0;
+        quint64 device = 0;
+        bool operator==(const Stamp &other) const
+        {
+            return size == other.size && modifiedNs == other.modifiedNs &&
+                   changedNs == other.changedNs && inode == other.inode && device == other.device;
+        }
+    };
+    static bool stampOf(const QString &path, Stamp &stamp);
+    // A document's hash, taken while the file had `stamp`; trusted again while the file keeps
+    // it only when the file had not changed just before (a write within the same tick of the
+    // file system's clock keeps its times).
+    struct Known
+    {
+        Stamp stamp;
+        QByteArray hash;
+        bool settled = false;
+    };
+    // The document being hashed, a slice per turn of the event loop.
+    struct Hashing
+    {
+        QString path;
+        Stamp stamp;
+        QDateTime began;
+        QFile file;
+        QCryptographicHash hash{QCryptographicHash::Sha256};
+    };
+    // Every remembered document that is there has its hash of its present content (m_known);
+    // false when a document is still being hashed, after a turn's slice of it.
+    bool hashDocuments();
+    // The document's hash as it is now, known from hashDocuments; false when it is not.
+    bool knownUnchanged(const Record &record) const;
+    QDateTime now() const;
+
     static QList<Record> readRecords();
     static void writeRecords(const QList<Record> &records);
     // The size and hash of the file as it is now; false when it cannot be read.
     static bool identify(const QString &path, Record &record);
-    // The file at the record's path is what the program wrote there.
+    // The file at the record's path is what the program wrote there (hashed now).
     static bool unchanged(const Record &record);
     // Documents that an earlier version remembered by their path alone become records.
     static void adoptEarlierRecords();
@@ -122,6 +173,13 @@ private:
     // The try waits for the store to have listed its sessions and checked its file: a look at it
     // every so often.
     QTimer m_waiting;
+    // The next slice of a document's hash.
+    QTimer m_hashingTurn;
+    std::unique_ptr<Hashing> m_hashing;
+    QHash<QString, Known> m_known;
+    // The documents hashed in the try under way: not hashed again in it.
+    QSet<QString> m_hashedThisTry;
+    qint64 m_bytesHashed = 0;
     bool m_importing = false;
     std::function<QDateTime()> m_clock;
     // What was told last about each document, so that a retry tells only what is new.

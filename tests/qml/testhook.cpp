@@ -579,8 +579,12 @@ Session *TestHook::createSession(const QVariantMap &options)
     for (int s = 0; s < series.size(); ++s)
         appendSeries(session, s, series.at(s).toInt());
 
-    if (options.value(QStringLiteral("write"), true).toBool())
+    if (options.value(QStringLiteral("write"), true).toBool()) {
         session->write();
+        // As a start finds it: its traces and shots are read from the store when it is shown.
+        if (options.value(QStringLiteral("unloaded"), false).toBool())
+            session->unload();
+    }
     return session;
 }
 
@@ -772,7 +776,7 @@ QString TestHook::storeFolder() const
     return QDir::toNativeSeparators(QFileInfo(Storage::mainStoreFileName()).absolutePath());
 }
 
-bool TestHook::holdStoreExclusively(bool hold)
+bool TestHook::holdStoreExclusively(bool hold, const QString &how)
 {
     const QString name = QStringLiteral("testhook-exclusive");
     if (!hold) {
@@ -790,7 +794,15 @@ bool TestHook::holdStoreExclusively(bool hold)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(Storage::mainStoreFileName());
-        held = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE;"));
+        QSqlQuery query(db);
+        // A write under way in the transaction; or, in the exclusive locking mode, one written
+        // whose lock the connection keeps.
+        const QString write = QStringLiteral("UPDATE persons SET name = name;");
+        if (how == QLatin1String("locking mode"))
+            held = db.open() && query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE;")) &&
+                   query.exec(write);
+        else
+            held = db.open() && query.exec(QStringLiteral("BEGIN EXCLUSIVE;")) && query.exec(write);
     }
     if (!held)
         QSqlDatabase::removeDatabase(name);

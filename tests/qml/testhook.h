@@ -77,6 +77,8 @@ public:
     //   distance (metres, default 10), distanceUnits (RealValue::Units, default METERS),
     //   caliber (mm, default 4.5), timer (ms since the epoch), comments (text),
     //   series (shots per series, default [] - no traces), write (default true: stored at once),
+    //   unloaded (default false; true: once stored, its traces and shots are dropped, to be read
+    //   from the store when it is shown),
     //   shots (in place of series: per series a list of {x, y, ms}, a shot whose breach is (x, y)
     //   in mm after the aim rested there for ms, default 500).
     Q_INVOKABLE Session *createSession(const QVariantMap &options = QVariantMap());
@@ -127,8 +129,9 @@ public:
     // A store on a full disk (true): it takes a transaction but no new page; or no more (false).
     Q_INVOKABLE bool setStoreFull(bool full);
     // Another program holds the store's file under an exclusive lock, which keeps out readers
-    // too (true), or lets go of it (false); true when applied.
-    Q_INVOKABLE bool holdStoreExclusively(bool hold);
+    // too (true), or lets go of it (false); true when applied. `how`: in a transaction with a
+    // write under way (default), or "locking mode": a write in SQLite's exclusive locking mode.
+    Q_INVOKABLE bool holdStoreExclusively(bool hold, const QString &how = QString());
     // The application object opens its store again, as at a start (a wait of at most
     // `busyTimeoutMs` for another program's lock).
     Q_INVOKABLE void reopenStore(int busyTimeoutMs);

@@ -5,16 +5,56 @@ import Velko 1.0
 import "TestUtil.js" as Util
 import "LanguageTexts.js" as Texts
 
-// A start while another program holds the training database under an exclusive lock: the
-// message page says that the training files cannot be opened and, below, why, in the user's
-// language as its catalogue has it, in sentences with their stops and without SQLite's words, so
-// that the user knows what to close. Pictures in English and in the languages with the longest
-// words, with Cyrillic and with Japanese. The store waits 100 ms for the lock, its writes and its
-// quick check of the file alike, before it gives up.
+// Another program holds the training database under an exclusive lock. At a start: the message
+// page says that the training files cannot be opened and, below, why, in the user's language as
+// its catalogue has it, in sentences with their stops and without SQLite's words, so that the user
+// knows what to close. Pictures in English and in the languages with the longest words, with
+// Cyrillic and with Japanese. The English start waits for the lock as the program does; the
+// others 100 ms, its writes and its quick check of the file alike, before they give up.
+// While the program runs: a stored practice opened from the catalogue.
 Item {
     id: root
     width: 100
     height: 100
+
+    WindowRig {
+        id: rig
+        testCase: testCase
+        parentItem: root
+    }
+
+    SignalSpy { id: errorSpy; target: app.storage; signalName: "error" }
+
+    // The other program lets go of its lock once the window has drawn so many frames more than
+    // `from` (the frames tell that the window's thread went on meanwhile).
+    Timer {
+        id: letGo
+        property var window: null
+        property int from: 0
+        property int frames: 0
+        interval: 20
+        repeat: true
+        onTriggered: {
+            if (testHook.countFrames(window) - from >= frames) {
+                stop()
+                testHook.holdStoreExclusively(false)
+            }
+        }
+    }
+
+    // A square in the window's corner that changes with every frame: frames are drawn while
+    // the window's thread turns its event loop.
+    Component {
+        id: frameProbe
+        Rectangle {
+            width: 4
+            height: 4
+            z: 100000
+            NumberAnimation on opacity {
+                from: 0.3; to: 1.0; duration: 1000; loops: Animation.Infinite
+            }
+        }
+    }
 
     TestCase {
         id: testCase
@@ -29,6 +69,7 @@ Item {
         }
 
         function cleanup() {
+            letGo.stop()
             if (win) {
                 win.close()
                 win.destroy()
@@ -36,6 +77,8 @@ Item {
             }
             testHook.holdStoreExclusively(false)
             testHook.resetLanguage()
+            rig.reset()
+            rig.close()
         }
 
         function openWindow() {
@@ -53,17 +96,17 @@ Item {
 
         function test_reasonIsNamed_data() {
             return [
-                { tag: "en", code: "en" },
-                { tag: "de", code: "de" },
-                { tag: "ru", code: "ru" },
-                { tag: "ja", code: "ja" }
+                { tag: "en, the program's own wait", code: "en", wait: -1 },
+                { tag: "de", code: "de", wait: 100 },
+                { tag: "ru", code: "ru", wait: 100 },
+                { tag: "ja", code: "ja", wait: 100 }
             ]
         }
 
         function test_reasonIsNamed(data) {
             app.translations.currentIndex = app.translations.locales.indexOf(data.code)
             verify(testHook.holdStoreExclusively(true), "the lock is taken")
-            testHook.reopenStore(100)
+            testHook.reopenStore(data.wait)
             verify(app.storage.state !== 1)
             verify(app.showMessageAndQuit)
             openWindow()
@@ -95,6 +138,68 @@ Item {
             testHook.reopenStore(-1)
             compare(app.storage.state, 1)
             testHook.setShowMessageAndQuit(false, "")
+        }
+
+        // Another program takes an exclusive lock (a write under way in a transaction, or one
+        // written in SQLite's exclusive locking mode) while the catalogue shows a stored
+        // practice, and the user clicks "Open": with the program's own waits, the window draws
+        // while the read waits for the lock; the practice opens once the lock goes (here once
+        // the window has drawn five frames), or, when it does not go within the five seconds
+        // that the program waits, the user is told that it could not be loaded, as for any
+        // failed load.
+        function test_openUnderAnotherProgramsLock_data() {
+            return [
+                { tag: "a transaction, the lock goes", how: "", letGo: 5 },
+                { tag: "the locking mode, the lock goes", how: "locking mode", letGo: 5 },
+                { tag: "a transaction, the lock stays", how: "", letGo: -1 }
+            ]
+        }
+
+        function test_openUnderAnotherProgramsLock(data) {
+            rig.reset()
+            var practice = testHook.createSession({ shooter: "Anna", timer: rig.firstTimer,
+                                                    series: [3], unloaded: true })
+            verify(practice.requiresFetchMore, "the practice is read when it is opened")
+            win = rig.open(1024, 600)
+            frameProbe.createObject(win.contentItem)
+            var page = rig.reach("catalogue", 0)
+            var sessions = rig.part(page, "listSessions")
+            sessions.forceLayout()
+            mouseClick(sessions.itemAtIndex(0))
+            compare(rig.range(0).catalogSelectedSession, practice)
+            rig.settle()
+
+            verify(testHook.holdStoreExclusively(true, data.how), "the lock is taken")
+            errorSpy.clear()
+            var frames = testHook.countFrames(win)
+            if (data.letGo > 0) {
+                letGo.window = win
+                letGo.from = frames
+                letGo.frames = data.letGo
+                letGo.start()
+            }
+            rig.click(page, "openButton")
+            var drawn = testHook.countFrames(win) - frames
+            // A frame a second at the least, on a loaded machine under the sanitizers.
+            verify(drawn >= 5, drawn + " frames drawn while the practice was read")
+
+            page = rig.pageIs(0, "RangeView_CatalogMode_SessionViewStep")
+            compare(rig.range(0).session, practice)
+            if (data.letGo > 0) {
+                compare(practice.requiresFetchMore, false)
+                compare(practice.shots.count, 3)
+                compare(rig.range(0).selectedShot, practice.shots.get(0))
+                compare(errorSpy.count, 0)
+            } else {
+                compare(practice.shots.count, 0)
+                compare(errorSpy.count, 1)
+                verify(/^Unable to load the session of .+\.$/.test(errorSpy.signalArguments[0][0]),
+                       errorSpy.signalArguments[0][0])
+            }
+            verify(testHook.drawFrame(win.contentItem), "the window drew a frame")
+            grabImage(win.contentItem.parent).save(testHook.outputPath(
+                "locked_store_open_" + (data.letGo > 0 ? "lock_goes" : "lock_stays")
+                + (data.how ? "_locking_mode" : "") + ".png"))
         }
     }
 }

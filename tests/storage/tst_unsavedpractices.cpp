@@ -20,10 +20,14 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <memory>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace storagefixture;
 
@@ -642,6 +646,105 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 ms of %2 ms at once").arg(longest).arg(total)));
     }
 
+    // Another program holds the store while the restore is tried again and again: the program's
+    // document is read and hashed at the first try only, as long as its file stays as it is,
+    // and in slices between which the event loop turns. A document changed meanwhile, to the
+    // same size, is hashed again and named as changed, also when its time of change was set
+    // back or the file was replaced.
+    void documentIsHashedOnceWhileUnchanged_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("unchanged") << "";
+        QTest::newRow("a byte written over") << "written over";
+        QTest::newRow("written over, its time set back") << "time set back";
+        QTest::newRow("replaced, its time set back") << "replaced";
+    }
+    void documentIsHashedOnceWhileUnchanged()
+    {
+        QFETCH(QString, change);
+        QString uuid;
+        const QString document = leaveLargeUnsavedPractice(&uuid);
+        QVERIFY(!document.isEmpty());
+        open();
+        // As at a start after the quit that wrote it: the document's file has not changed for a
+        // while (an hour by the program's clock).
+        const QDateTime later = QDateTime::currentDateTime().addSecs(3600);
+        m_unsaved->setClock([later] { return later; });
+        const qint64 size = QFileInfo(document).size();
+        StoreLock lock;
+        QVERIFY(lock.held());
+
+        // What each turn of the event loop hashed, the call of the try and the last turn too.
+        qint64 mostInATurn = 0;
+        qint64 before = 0;
+        const auto turn = [&] {
+            mostInATurn = std::max(mostInATurn, m_unsaved->bytesHashed() - before);
+            before = m_unsaved->bytesHashed();
+        };
+        QTimer turns;
+        turns.setInterval(0);
+        connect(&turns, &QTimer::timeout, this, turn);
+        turns.start();
+        QVERIFY(tryRestore());
+        turns.stop();
+        turn();
+        QCOMPARE(m_unsaved->bytesHashed(), size);
+        QVERIFY2(mostInATurn <= size / 4,
+                 qPrintable(QStringLiteral("%1 of %2 bytes in one turn").arg(mostInATurn).arg(size)));
+        QVERIFY(m_unsaved->retryPending());
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(tryRestore());
+            QVERIFY(m_unsaved->retryPending());
+        }
+        QCOMPARE(m_unsaved->bytesHashed(), size);
+
+        if (!change.isEmpty()) {
+            // The time of the last change to the nanosecond, as the file system keeps it.
+            struct stat original;
+            QVERIFY(::stat(QFile::encodeName(document).constData(), &original) == 0);
+            QByteArray bytes = fileBytes(document);
+            // A byte of the last page, in a trace's samples.
+            const qint64 at = bytes.size() - 100;
+            bytes[int(at)] = char(bytes.at(int(at)) ^ 0x55);
+            const bool replaced = change == QLatin1String("replaced");
+            QFile file(replaced ? document + QStringLiteral(".new") : document);
+            QVERIFY(file.open(replaced ? QIODevice::WriteOnly : QIODevice::ReadWrite));
+            if (replaced) {
+                QCOMPARE(file.write(bytes), qint64(bytes.size()));
+            } else {
+                QVERIFY(file.seek(at));
+                QCOMPARE(file.write(bytes.mid(int(at), 1)), qint64(1));
+            }
+            file.close();
+            if (change != QLatin1String("written over")) {
+                const timespec times[2] = {original.st_atim, original.st_mtim};
+                QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(file.fileName()).constData(),
+                                    times, 0) == 0);
+            }
+            if (replaced)
+                QVERIFY(std::rename(QFile::encodeName(file.fileName()).constData(),
+                                    QFile::encodeName(document).constData()) == 0);
+            struct stat now;
+            QVERIFY(::stat(QFile::encodeName(document).constData(), &now) == 0);
+            QCOMPARE(qint64(now.st_size), size);
+            if (change != QLatin1String("written over")) {
+                QCOMPARE(now.st_mtim.tv_sec, original.st_mtim.tv_sec);
+                QCOMPARE(now.st_mtim.tv_nsec, original.st_mtim.tv_nsec);
+            }
+            QVERIFY(tryRestore());
+            QCOMPARE(m_unsaved->bytesHashed(), 2 * size);
+            QCOMPARE(m_unsaved->message(),
+                     changedSince.arg(quoted(QFileInfo(document).fileName()),
+                                      quoted(QDir::toNativeSeparators(dataFolder()))));
+            QVERIFY(!m_unsaved->retryPending());
+        }
+
+        lock.lift();
+        QVERIFY(tryRestore());
+        QCOMPARE(QFileInfo::exists(document), !change.isEmpty());
+        QCOMPARE(storedShots(uuid), change.isEmpty() ? 1005 : 2);
+    }
+
     // The program's own document replaced by a file of the same size: named, not restored. The
     // replacement is a sound document of a practice that the store does not hold, so that only
     // the comparison of the content keeps it out.
@@ -803,10 +906,18 @@ private Q_SLOTS:
         const QString traces = QStringLiteral("SELECT COUNT(*) FROM traces;");
         const QVariant before = Sql(Storage::mainStoreFileName()).value(traces);
         const QStringList storedBefore = storedUuids();
-        // The import starts at once and goes a step a tick, which the test gives it here, until
-        // traces of it are written, not yet taken in, or until the first document is stored.
+        // The import goes a step a tick, which the test gives it here, until traces of it are
+        // written, not yet taken in, or until the first document is stored.
         QTRY_VERIFY(m_storage->integrityCheckAnswered());
         m_unsaved->restore();
+        QVERIFY(m_unsaved->restoring());
+        // The documents are hashed first, a slice a turn of the event loop: the import starts
+        // with the last slice, and its first tick comes in the turn after.
+        qint64 sizes = 0;
+        for (const QString &path : documents)
+            sizes += QFileInfo(path).size();
+        while (m_unsaved->restoring() && m_unsaved->bytesHashed() < sizes)
+            QCoreApplication::processEvents();
         QVERIFY(m_unsaved->restoring());
         const QString staged = QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id<0;");
         {
