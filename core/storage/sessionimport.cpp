@@ -382,9 +382,14 @@ bool SessionImport::checkHeader()
         SqliteRowReader person(db, selectPerson);
         if (!person.bind(0, personId))
             return fail(Failure::Damaged);
+        // A row that is there but cannot be read is damage of its own, not a missing shooter.
         if (!person.next())
-            return fail(Failure::Damaged, {RowDamage::NoOwner, Value::Shooter,
-                                           QStringLiteral("sessions.person_id"), personId});
+            return fail(Failure::Damaged,
+                        person.failed()
+                            ? RowDamage{RowDamage::Unreadable, Value::ShooterName,
+                                        QStringLiteral("persons.name")}
+                            : RowDamage{RowDamage::NoOwner, Value::Shooter,
+                                        QStringLiteral("sessions.person_id"), personId});
         const bool valid = RowDamage::checkRow(QStringLiteral("persons"), person, damage);
         person.reset();
         if (!valid)

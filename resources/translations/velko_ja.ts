@@ -1366,7 +1366,7 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
-        <translation>インポートのためにファイル %1 をコピーできませんでした：フォルダー %2 に新しいファイルを作成できません。</translation>
+        <translation>インポートのためにファイル%1をコピーできませんでした：フォルダー%2に新しいファイルを作成できません。</translation>
     </message>
 </context>
 <context>

@@ -1366,7 +1366,7 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
-        <translation>无法复制文件 %1 以进行导入：无法在文件夹 %2 中创建新文件。</translation>
+        <translation>无法复制文件%1以进行导入：无法在文件夹%2中创建新文件。</translation>
     </message>
 </context>
 <context>

@@ -1366,7 +1366,7 @@ You need to restart practice session(s) to apply the change.</source>
     </message>
     <message>
         <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
-        <translation>無法複製檔案 %1 以進行匯入：無法在資料夾 %2 中建立新檔案。</translation>
+        <translation>無法複製檔案%1以進行匯入：無法在資料夾%2中建立新檔案。</translation>
     </message>
 </context>
 <context>

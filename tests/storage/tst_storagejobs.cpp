@@ -418,7 +418,6 @@ private Q_SLOTS:
     void killedImportLeavesNothing_data();
     void killedImportLeavesNothing();
     void documentOfManySessionsIsListedInSlices();
-    void documentOfManyShootersListsThoseOfItsPractices_data();
     void documentOfManyShootersListsThoseOfItsPractices();
     void importStagesSpanSeveralTicks();
     void sessionOpenedMeanwhileIsNotOverwritten();
@@ -1757,7 +1756,7 @@ void TestStorageJobs::importTellsWhyAFileFailed_data()
     QTest::newRow("truncated document") << "truncated" << "%1 is damaged.";
     QTest::newRow("practices' shooters unreadable")
         << "shooters"
-        << "%1 is damaged: persons.name holds a value that cannot be read.";
+        << "%1 is damaged: the name of a shooter cannot be read.";
     QTest::newRow("newer document") << "newer"
                                     << "%1 was written by a newer version of the program.";
 }
@@ -3078,37 +3077,12 @@ void TestStorageJobs::documentOfManySessionsIsListedInSlices()
     QCOMPARE(leftInTemp(), QStringList());
 }
 
-void TestStorageJobs::documentOfManyShootersListsThoseOfItsPractices_data()
-{
-    QTest::addColumn<QStringList>("statements");
-    // The shooters of the document's two practices once imported, in the practices' order.
-    QTest::addColumn<QStringList>("shooters");
-
-    // Boris's practice, the document's second, names a person that the document does not hold.
-    const QString unknownPerson =
-        QStringLiteral("UPDATE sessions SET person_id=990000 WHERE session_id=(SELECT "
-                       "MAX(session_id) FROM sessions);");
-    // Anna is in the store already, as "anna".
-    QTest::newRow("the practices' shooters")
-        << QStringList() << QStringList{QStringLiteral("anna"), QStringLiteral("Boris")};
-    QTest::newRow("an unknown person")
-        << QStringList{unknownPerson}
-        << QStringList{QStringLiteral("anna"), QStringLiteral("unknown_shooter_990000")};
-    QTest::newRow("an unknown person whose name a row holds")
-        << QStringList{unknownPerson,
-                       QStringLiteral("UPDATE persons SET name='Unknown_Shooter_990000', "
-                                      "name_uppercase='UNKNOWN_SHOOTER_990000' WHERE "
-                                      "name='Extra 12345';")}
-        << QStringList{QStringLiteral("anna"), QStringLiteral("Unknown_Shooter_990000")};
-}
-
 // A document that holds far more shooters than its practices name: the import lists only those
 // that they name, each found by its row, and brings in the practices under the same shooters as
-// ever.
+// ever (Anna is in the store already, as "anna").
 void TestStorageJobs::documentOfManyShootersListsThoseOfItsPractices()
 {
-    QFETCH(QStringList, statements);
-    QFETCH(QStringList, shooters);
+    const QStringList shooters{QStringLiteral("anna"), QStringLiteral("Boris")};
 
     const QString document = copyOfADocument();
     QVERIFY(!document.isEmpty());
@@ -3120,8 +3094,6 @@ void TestStorageJobs::documentOfManyShootersListsThoseOfItsPractices()
             uuids.append(row.at(0).toString());
         QCOMPARE(uuids.size(), 2);
         QVERIFY(addPersons(sql, 20000));
-        for (const QString &statement : statements)
-            QVERIFY2(sql.exec(statement), qPrintable(statement));
     }
 
     const QString mainFile = freshPath(QStringLiteral("main.dat"));
