@@ -175,23 +175,27 @@ bool openCopySource(const QString &path, QFile &source)
            !source.isSequential();
 }
 
-// Up to `bytes` more of the source (all of it for a negative count) into the target; false when
-// the target took fewer bytes than were read. `total` counts what was read.
-bool copyBlocks(QFile &source, QFile &target, qint64 bytes, qint64 &total)
+enum class CopyResult { Copied, ReadFailed, WriteFailed };
+
+// Up to `bytes` more of the source (all of it for a negative count) into the target. `total`
+// counts what was read.
+CopyResult copyBlocks(QFile &source, QFile &target, qint64 bytes, qint64 &total)
 {
     char block[4096];
     qint64 copied = 0;
     while (!source.atEnd() && (bytes < 0 || copied < bytes)) {
         const qint64 read = source.read(block, sizeof block);
+        // A read that fails, or gives nothing before the end the file's size names, would give
+        // nothing at the next try either.
         if (read <= 0)
-            break;
+            return CopyResult::ReadFailed;
         total += read;
         copied += read;
         // A short write leaves a hole in the copy, whatever the total says.
         if (target.write(block, read) < read)
-            return false;
+            return CopyResult::WriteFailed;
     }
-    return true;
+    return CopyResult::Copied;
 }
 
 } // namespace
@@ -204,7 +208,8 @@ bool _copy(const QString &sourcePath, QFile &target)
     if (!openCopySource(sourcePath, source))
         return false;
     qint64 total = 0;
-    return copyBlocks(source, target, -1, total) && target.flush() && total == source.size();
+    return copyBlocks(source, target, -1, total) == CopyResult::Copied && target.flush() &&
+           total == source.size();
 }
 
 StorageJob::StorageJob(Storage &store)
@@ -722,8 +727,10 @@ bool StorageJob::importCopyToTemp()
         }
     }
     QTemporaryFile *file = m_tempFile;
-    if (!file || !copyBlocks(*m_copySource, *file, bytesPerSlice, m_copied)) {
-        importCopyFailed(true);
+    const CopyResult copy =
+        file ? copyBlocks(*m_copySource, *file, bytesPerSlice, m_copied) : CopyResult::WriteFailed;
+    if (copy != CopyResult::Copied) {
+        importCopyFailed(copy == CopyResult::WriteFailed);
         return true;
     }
     if (!m_copySource->atEnd())

@@ -410,6 +410,7 @@ private Q_SLOTS:
     void copyFolderTakesNoFile_data();
     void copyFolderTakesNoFile();
     void documentChangedDuringItsCopy();
+    void documentThatStopsShortOfItsSize();
     void deletionCountsFailures();
     void copyTakesWholeFilesOnly_data();
     void copyTakesWholeFilesOnly();
@@ -2668,6 +2669,34 @@ void TestStorageJobs::documentChangedDuringItsCopy()
     QCOMPARE(stringArguments(errors),
              QStringList{QStringLiteral("%1 cannot be read.").arg(quoted(document))});
     QCOMPARE(storage.sessionList()->count(), 0);
+    QCOMPARE(rowCounts(mainFile), rowsBefore);
+    QCOMPARE(leftInTemp(), QStringList());
+}
+
+// A file whose reads give out before the size it names (a kernel's attribute file, say, through a
+// link of the document's name): the copy ends and tells that the file cannot be read, instead of
+// asking for more at every tick.
+void TestStorageJobs::documentThatStopsShortOfItsSize()
+{
+    const QString shortFile = QStringLiteral("/sys/devices/system/cpu/online");
+    QFile probe(shortFile);
+    if (!probe.open(QIODevice::ReadOnly) || probe.size() <= probe.readAll().size())
+        QSKIP("no file here whose reads stop short of its size (sysfs)");
+    const QString document = freshPath(QStringLiteral("short.velko-tarno"));
+    QVERIFY(QFile::link(shortFile, document));
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    const QVariantList rowsBefore = rowCounts(mainFile);
+
+    QSignalSpy errors(&storage, &Storage::error);
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    stepTo(storage, Storage::JobImportCopyToTemp);
+    for (int tick = 0; tick < 100 && storage.jobInProgress(); ++tick)
+        storage._jobTimer();
+    QVERIFY(!storage.jobInProgress());
+    QCOMPARE(stringArguments(errors),
+             QStringList{QStringLiteral("%1 cannot be read.").arg(quoted(document))});
     QCOMPARE(rowCounts(mainFile), rowsBefore);
     QCOMPARE(leftInTemp(), QStringList());
 }
