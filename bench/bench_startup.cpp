@@ -13,7 +13,11 @@
 // practices that the database refused at quit) beside an empty store. From the start until the
 // window is mapped and first drawn, and until the restore is told (the window's last repaint
 // before it stays still for 1.5 s with the program idle), beside the GUI thread's processor time
-// until then; the document must be gone afterwards (restored).
+// until then; the document must be gone afterwards (restored). Meanwhile pings that the window
+// answers from its event loop (programwindow.h) give the longest step as the user meets it: the
+// longest that the window did not answer, the GUI thread's processor time in that wait, and the
+// most processor time that it took in any one wait; the same for starts without the document
+// tells what the start itself holds the window for.
 //
 //   bench_startup [starts, default 5] [seconds idle, default 5]
 //
@@ -92,7 +96,10 @@ int prepareRestore(int argc, char **argv, const QString &home, int aimings)
 // prepareRestore made (its document and settings put back from `pristine` before each start).
 // `program` is the program to start (another build's, to set the two side by side). Prints
 // "restore <mapped ms> <drawn ms> <told ms> <GUI thread's processor ms until told>
-// <1 when the document went>" per start.
+// <1 when the document went> <longest unanswered ping ms> <the GUI thread's processor ms in it>
+// <its most processor ms in one ping's wait> <when the longest was sent, ms after drawn>" per
+// start; then as many starts without the document, the same home otherwise, each printing
+// "reference <longest unanswered ping ms> <processor ms in it> <most processor ms in one>".
 int runRestores(int argc, char **argv, const QString &home, const QString &pristine, int starts,
                 const QString &program)
 {
@@ -110,12 +117,14 @@ int runRestores(int argc, char **argv, const QString &home, const QString &prist
         return 1;
     }
     const QString document = dataFolder(home) + QLatin1Char('/') + documents.at(0);
-    for (int i = 0; i < starts; ++i) {
+    // The starts with the document, then as many without it, for what the start itself holds.
+    for (int i = 0; i < 2 * starts; ++i) {
+        const bool restoring = i < starts;
         QDir data(dataFolder(home));
         for (const QString &file : data.entryList(QDir::Files))
             data.remove(file);
         QFile::remove(settingsFile(home));
-        if (!QFile::copy(QDir(pristine).filePath(documents.at(0)), document) ||
+        if ((restoring && !QFile::copy(QDir(pristine).filePath(documents.at(0)), document)) ||
             !QFile::copy(QDir(pristine).filePath(QStringLiteral("settings.conf")),
                          settingsFile(home))) {
             out << "error the home was not put back" << Qt::endl;
@@ -129,23 +138,33 @@ int runRestores(int argc, char **argv, const QString &home, const QString &prist
             out << "error " << f.error << Qt::endl;
             continue;
         }
-        // Told once the window stays as it is and the program idles: its GUI thread took less
-        // than a tenth of the last 1.5 s.
+        // Told once the document is gone (on a loaded machine the GUI thread may get less
+        // than a tenth of a processor while it works), the window stays as it is and the
+        // program idles: its GUI thread took less than a tenth of the last 1.5 s.
         GuiIdleMeter idle(watch);
         const double drawn = f.drawnMs;
+        watch.startHoldWatch();
         const auto &r = watch.repaints(120000, [&](const auto &so) {
             const double last = so.empty() ? drawn : so.back().ms;
-            return idle.idleFor(1500) && watch.nowMs() - last >= 1500;
+            return (!restoring || !QFile::exists(document)) && idle.idleFor(1500) &&
+                   watch.nowMs() - last >= 1500;
         });
         const double told = r.empty() ? drawn : r.back().ms;
         const double cpuTold = idle.cpuFrom(told);
+        // Whatever the program does after it told, it did before it idled.
+        const ProgramWindowWatch::LongestStep step = watch.longestStep(drawn, watch.nowMs());
         const QString pictures = qEnvironmentVariable("VELKO_BENCH_PICTURES");
-        if (!pictures.isEmpty())
+        if (!pictures.isEmpty() && restoring)
             watch.windowImage().save(
                 QDir(pictures).filePath(QStringLiteral("restored-%1.png").arg(i)));
         watch.stop();
-        out << "restore " << f.mappedMs << ' ' << f.drawnMs << ' ' << told << ' ' << cpuTold << ' '
-            << int(!QFile::exists(document)) << Qt::endl;
+        if (restoring)
+            out << "restore " << f.mappedMs << ' ' << f.drawnMs << ' ' << told << ' ' << cpuTold
+                << ' ' << int(!QFile::exists(document)) << ' ' << step.heldMs << ' '
+                << step.heldCpuMs << ' ' << step.mostCpuMs << ' ' << step.atMs - drawn << Qt::endl;
+        else
+            out << "reference " << step.heldMs << ' ' << step.heldCpuMs << ' ' << step.mostCpuMs
+                << Qt::endl;
     }
     return 0;
 }
@@ -260,22 +279,31 @@ int main(int argc, char **argv)
                          QStringLiteral("-screen 0 1280x1024x24 -br -nolisten tcp"),
                          QCoreApplication::applicationFilePath(), restoreOption, home, pristine,
                          QString::number(starts)});
-            if (!child.waitForFinished(starts * 300000)) {
+            if (!child.waitForFinished(2 * starts * 300000)) {
                 child.kill();
                 child.waitForFinished();
             }
-            std::vector<double> mapped, drawn, told, cpuTold;
+            std::vector<double> mapped, drawn, told, cpuTold, held, heldCpu, mostCpu, heldAt;
+            std::vector<double> refHeld, refHeldCpu, refMostCpu;
             int restored = 0;
             const QStringList lines =
                 QString::fromLocal8Bit(child.readAllStandardOutput()).split(QLatin1Char('\n'));
             for (const QString &line : lines) {
                 const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-                if (words.value(0) == QLatin1String("restore") && words.size() == 6) {
+                if (words.value(0) == QLatin1String("restore") && words.size() == 10) {
                     mapped.push_back(words.at(1).toDouble());
                     drawn.push_back(words.at(2).toDouble());
                     told.push_back(words.at(3).toDouble());
                     cpuTold.push_back(words.at(4).toDouble());
                     restored += words.at(5).toInt();
+                    held.push_back(words.at(6).toDouble());
+                    heldCpu.push_back(words.at(7).toDouble());
+                    mostCpu.push_back(words.at(8).toDouble());
+                    heldAt.push_back(words.at(9).toDouble());
+                } else if (words.value(0) == QLatin1String("reference") && words.size() == 4) {
+                    refHeld.push_back(words.at(1).toDouble());
+                    refHeldCpu.push_back(words.at(2).toDouble());
+                    refMostCpu.push_back(words.at(3).toDouble());
                 } else if (words.value(0) == QLatin1String("error")) {
                     out << "a practice to restore: " << line.mid(6) << Qt::endl;
                 }
@@ -301,6 +329,30 @@ int main(int argc, char **argv)
                 printFigure(what + QStringLiteral(": the program's GUI thread's processor time "
                                                   "until then"),
                             median(cpuTold), QStringLiteral("ms"));
+                printFigure(what + QStringLiteral(": the longest that the window could not answer "
+                                                  "from drawn until idle"),
+                            median(held), QStringLiteral("ms"));
+                printFigure(what + QStringLiteral(": the GUI thread's processor time in that wait"),
+                            median(heldCpu), QStringLiteral("ms"));
+                printFigure(what + QStringLiteral(": that wait began after the window was drawn"),
+                            median(heldAt), QStringLiteral("ms"));
+                printFigure(what + QStringLiteral(": the most processor time that the GUI thread "
+                                                  "took while a ping waited"),
+                            median(mostCpu), QStringLiteral("ms"));
+            }
+            if (!refHeld.empty()) {
+                const QString what =
+                    QStringLiteral("automatic choice, the same start without the practice to "
+                                   "restore, median of %1 starts")
+                        .arg(refHeld.size());
+                printFigure(what + QStringLiteral(": the longest that the window could not answer "
+                                                  "from drawn until idle"),
+                            median(refHeld), QStringLiteral("ms"));
+                printFigure(what + QStringLiteral(": the GUI thread's processor time in that wait"),
+                            median(refHeldCpu), QStringLiteral("ms"));
+                printFigure(what + QStringLiteral(": the most processor time that the GUI thread "
+                                                  "took while a ping waited"),
+                            median(refMostCpu), QStringLiteral("ms"));
             }
         }
     }

@@ -19,7 +19,10 @@
 //   typed into the file dialog and Return pressed; from Return until the window shows the
 //   result (the pop-up that tells what came in, the first repaint from which on the window
 //   looks as it stays once the program idles), beside the processor time that the program's
-//   GUI thread took until then;
+//   GUI thread took until then; and, from pings that the window answers from its event loop
+//   (programwindow.h), sent once the file dialog has gone, the longest that it did not answer
+//   (the longest step of the import as the user meets it: a click would wait as long), the GUI
+//   thread's processor time in that wait, and the most processor time it took in any one wait;
 // - for a practice that came in, opening it afterwards as the user does: the built program
 //   started over the store on an X server of its own (xvfb-run), "Open recent sessions" clicked,
 //   and once the catalogue has drawn and stood still for 200 ms (the user reads it), "Open"
@@ -360,9 +363,11 @@ void openRuns(ProgramWindowWatch &watch, const WindowPlaces &places, QTextStream
 // The program started `runs` times over a copy of the store `home`/pristine.dat, the document
 // `document` imported as the user does it: the catalogue opened, "Import" clicked, the
 // document's path typed into the file dialog and Return pressed. Prints "import <shown ms>
-// <complete ms> <GUI thread's processor ms until shown>" per run (from Return), or "error
-// <what>". The result is a pop-up that dims the window and tells what came in; the window stays
-// so (but for a sign that may blink in a corner).
+// <complete ms> <GUI thread's processor ms until shown> <longest unanswered ping ms> <the GUI
+// thread's processor ms in it> <its most processor ms in one ping's wait>" per run (from
+// Return), or
+// "error <what>". The result is a pop-up that dims the window and tells what came in; the
+// window stays so (but for a sign that may blink in a corner).
 void importRuns(ProgramWindowWatch &watch, const WindowPlaces &places, QTextStream &out,
                 const QString &program, const QString &home, const QString &document, int runs)
 {
@@ -433,6 +438,8 @@ void importRuns(ProgramWindowWatch &watch, const WindowPlaces &places, QTextStre
             continue;
         }
         const double cpuAtReturn = watch.guiThreadCpuMs();
+        // The window has the keyboard again.
+        watch.startHoldWatch();
         // The window as it looked after each repaint, and the GUI thread's processor time now
         // and then: the result is shown once the window stays as it is (1.5 s without a
         // repaint) and the program has gone idle (its GUI thread took less than a tenth of the
@@ -504,8 +511,10 @@ void importRuns(ProgramWindowWatch &watch, const WindowPlaces &places, QTextStre
             watch.stop();
             continue;
         }
+        const ProgramWindowWatch::LongestStep step = watch.longestStep(returned, lastLarge(r));
+        watch.stopHoldWatch();
         out << "import " << shown - returned << ' ' << lastLarge(r) - returned << ' ' << cpuShown
-            << Qt::endl;
+            << ' ' << step.heldMs << ' ' << step.heldCpuMs << ' ' << step.mostCpuMs << Qt::endl;
         const QString pictures = qEnvironmentVariable("VELKO_BENCH_PICTURES");
         if (!pictures.isEmpty() && QGuiApplication::primaryScreen())
             QGuiApplication::primaryScreen()->grabWindow(0).save(
@@ -625,7 +634,7 @@ private:
 
 struct Imports
 {
-    std::vector<double> shown, complete, cpuShown;
+    std::vector<double> shown, complete, cpuShown, held, heldCpu, mostCpu;
     QStringList errors;
 };
 
@@ -650,10 +659,13 @@ Imports importThroughTheWindow(const QString &program, const QString &mainFile,
                   runs * 600000);
     for (const QString &line : lines) {
         const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (words.value(0) == QLatin1String("import") && words.size() == 4) {
+        if (words.value(0) == QLatin1String("import") && words.size() == 7) {
             imports.shown.push_back(words.at(1).toDouble());
             imports.complete.push_back(words.at(2).toDouble());
             imports.cpuShown.push_back(words.at(3).toDouble());
+            imports.held.push_back(words.at(4).toDouble());
+            imports.heldCpu.push_back(words.at(5).toDouble());
+            imports.mostCpu.push_back(words.at(6).toDouble());
         } else if (words.value(0) == QLatin1String("error")) {
             imports.errors.append(line.mid(6));
         }
@@ -681,6 +693,18 @@ bool printImports(const QString &what, const Imports &imports)
                 median(imports.cpuShown), QStringLiteral("ms"));
     printFigure(what + QStringLiteral(": the same, complete (its last repaint) after Return") + of,
                 median(imports.complete), QStringLiteral("ms"));
+    printFigure(what +
+                    QStringLiteral(": the longest that the window could not answer "
+                                   "from Return until complete") +
+                    of,
+                median(imports.held), QStringLiteral("ms"));
+    printFigure(what + QStringLiteral(": the GUI thread's processor time in that wait") + of,
+                median(imports.heldCpu), QStringLiteral("ms"));
+    printFigure(what +
+                    QStringLiteral(": the most processor time that the GUI thread took while a "
+                                   "ping waited") +
+                    of,
+                median(imports.mostCpu), QStringLiteral("ms"));
     return true;
 }
 
