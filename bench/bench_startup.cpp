@@ -13,7 +13,8 @@
 // practices that the database refused at quit) beside an empty store. From the start until the
 // window is mapped and first drawn, and until the restore is told (the window's last repaint
 // before it stays still for 1.5 s with the program idle), beside the GUI thread's processor time
-// until then; the document must be gone afterwards (restored). Meanwhile pings that the window
+// until then; the document must be gone afterwards and its practice in the store (restored), and
+// the restore is told no sooner than the document went. Meanwhile pings that the window
 // answers from its event loop (programwindow.h) give the longest step as the user meets it: the
 // longest that the window did not answer, the GUI thread's processor time in that wait, and the
 // most processor time that it took in any one wait; the same for starts without the document
@@ -95,9 +96,10 @@ int prepareRestore(int argc, char **argv, const QString &home, int aimings)
 // On an X server of its own: the program started `starts` times over the home that
 // prepareRestore made (its document and settings put back from `pristine` before each start).
 // `program` is the program to start (another build's, to set the two side by side). Prints
-// "restore <mapped ms> <drawn ms> <told ms> <GUI thread's processor ms until told>
-// <1 when the document went> <longest unanswered ping ms> <the GUI thread's processor ms in it>
-// <its most processor ms in one ping's wait> <when the longest was sent, ms after drawn>" per
+// "restore <mapped ms> <drawn ms> <told ms> <GUI thread's processor ms until told> <1 when the
+// document went and the store holds its practice> <longest unanswered ping ms> <the GUI thread's
+// processor ms in it> <its most processor ms in one ping's wait> <when the longest was sent, ms
+// after drawn>" per
 // start; then as many starts without the document, the same home otherwise, each printing
 // "reference <longest unanswered ping ms> <processor ms in it> <most processor ms in one>".
 int runRestores(int argc, char **argv, const QString &home, const QString &pristine, int starts,
@@ -158,9 +160,14 @@ int runRestores(int argc, char **argv, const QString &home, const QString &prist
             watch.windowImage().save(
                 QDir(pictures).filePath(QStringLiteral("restored-%1.png").arg(i)));
         watch.stop();
+        // Restored: the document went, and its practice is in the store.
+        const bool restored =
+            !QFile::exists(document) &&
+            benchpractice::practiceRows(dataFolder(home) + QStringLiteral("/storage.dat")) ==
+                benchpractice::practiceRows(QDir(pristine).filePath(documents.at(0)));
         if (restoring)
             out << "restore " << f.mappedMs << ' ' << f.drawnMs << ' ' << told << ' ' << cpuTold
-                << ' ' << int(!QFile::exists(document)) << ' ' << step.heldMs << ' '
+                << ' ' << int(restored) << ' ' << step.heldMs << ' '
                 << step.heldCpuMs << ' ' << step.mostCpuMs << ' ' << step.atMs - drawn << Qt::endl;
         else
             out << "reference " << step.heldMs << ' ' << step.heldCpuMs << ' ' << step.mostCpuMs
@@ -329,30 +336,19 @@ int main(int argc, char **argv)
                 printFigure(what + QStringLiteral(": the program's GUI thread's processor time "
                                                   "until then"),
                             median(cpuTold), QStringLiteral("ms"));
-                printFigure(what + QStringLiteral(": the longest that the window could not answer "
-                                                  "from drawn until idle"),
-                            median(held), QStringLiteral("ms"));
-                printFigure(what + QStringLiteral(": the GUI thread's processor time in that wait"),
-                            median(heldCpu), QStringLiteral("ms"));
-                printFigure(what + QStringLiteral(": that wait began after the window was drawn"),
+                printLongestSteps(what, QStringLiteral("from drawn until idle"), held, heldCpu,
+                                  mostCpu);
+                printFigure(what + QStringLiteral(": the longest wait began after the window was "
+                                                  "drawn"),
                             median(heldAt), QStringLiteral("ms"));
-                printFigure(what + QStringLiteral(": the most processor time that the GUI thread "
-                                                  "took while a ping waited"),
-                            median(mostCpu), QStringLiteral("ms"));
             }
             if (!refHeld.empty()) {
                 const QString what =
                     QStringLiteral("automatic choice, the same start without the practice to "
                                    "restore, median of %1 starts")
                         .arg(refHeld.size());
-                printFigure(what + QStringLiteral(": the longest that the window could not answer "
-                                                  "from drawn until idle"),
-                            median(refHeld), QStringLiteral("ms"));
-                printFigure(what + QStringLiteral(": the GUI thread's processor time in that wait"),
-                            median(refHeldCpu), QStringLiteral("ms"));
-                printFigure(what + QStringLiteral(": the most processor time that the GUI thread "
-                                                  "took while a ping waited"),
-                            median(refMostCpu), QStringLiteral("ms"));
+                printLongestSteps(what, QStringLiteral("from drawn until idle"), refHeld,
+                                  refHeldCpu, refMostCpu);
             }
         }
     }

@@ -364,10 +364,10 @@ void openRuns(ProgramWindowWatch &watch, const WindowPlaces &places, QTextStream
 // `document` imported as the user does it: the catalogue opened, "Import" clicked, the
 // document's path typed into the file dialog and Return pressed. Prints "import <shown ms>
 // <complete ms> <GUI thread's processor ms until shown> <longest unanswered ping ms> <the GUI
-// thread's processor ms in it> <its most processor ms in one ping's wait>" per run (from
-// Return), or
-// "error <what>". The result is a pop-up that dims the window and tells what came in; the
-// window stays so (but for a sign that may blink in a corner).
+// thread's processor ms in it> <its most processor ms in one ping's wait> (from
+// Return, the pings until the program idled) <1 when the store holds the document's aimings and
+// shots afterwards> per run, or "error <what>". The result is a pop-up that dims the window and
+// tells what came in; the window stays so (but for a sign that may blink in a corner).
 void importRuns(ProgramWindowWatch &watch, const WindowPlaces &places, QTextStream &out,
                 const QString &program, const QString &home, const QString &document, int runs)
 {
@@ -511,15 +511,18 @@ void importRuns(ProgramWindowWatch &watch, const WindowPlaces &places, QTextStre
             watch.stop();
             continue;
         }
-        const ProgramWindowWatch::LongestStep step = watch.longestStep(returned, lastLarge(r));
+        // Until the program idled: what it removes after it told (the state that the practice
+        // replaced) holds the window as well.
+        const ProgramWindowWatch::LongestStep step = watch.longestStep(returned, watch.nowMs());
         watch.stopHoldWatch();
-        out << "import " << shown - returned << ' ' << lastLarge(r) - returned << ' ' << cpuShown
-            << ' ' << step.heldMs << ' ' << step.heldCpuMs << ' ' << step.mostCpuMs << Qt::endl;
         const QString pictures = qEnvironmentVariable("VELKO_BENCH_PICTURES");
         if (!pictures.isEmpty() && QGuiApplication::primaryScreen())
             QGuiApplication::primaryScreen()->grabWindow(0).save(
                 QDir(pictures).filePath(QStringLiteral("imported-%1.png").arg(run)));
         watch.stop();
+        out << "import " << shown - returned << ' ' << lastLarge(r) - returned << ' ' << cpuShown
+            << ' ' << step.heldMs << ' ' << step.heldCpuMs << ' ' << step.mostCpuMs << ' '
+            << int(practiceRows(storeFile) == practiceRows(document)) << Qt::endl;
     }
 }
 
@@ -635,6 +638,8 @@ private:
 struct Imports
 {
     std::vector<double> shown, complete, cpuShown, held, heldCpu, mostCpu;
+    // The runs after which the store held the document's practice.
+    int taken = 0;
     QStringList errors;
 };
 
@@ -659,13 +664,14 @@ Imports importThroughTheWindow(const QString &program, const QString &mainFile,
                   runs * 600000);
     for (const QString &line : lines) {
         const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (words.value(0) == QLatin1String("import") && words.size() == 7) {
+        if (words.value(0) == QLatin1String("import") && words.size() == 8) {
             imports.shown.push_back(words.at(1).toDouble());
             imports.complete.push_back(words.at(2).toDouble());
             imports.cpuShown.push_back(words.at(3).toDouble());
             imports.held.push_back(words.at(4).toDouble());
             imports.heldCpu.push_back(words.at(5).toDouble());
             imports.mostCpu.push_back(words.at(6).toDouble());
+            imports.taken += words.at(7).toInt();
         } else if (words.value(0) == QLatin1String("error")) {
             imports.errors.append(line.mid(6));
         }
@@ -673,8 +679,10 @@ Imports importThroughTheWindow(const QString &program, const QString &mainFile,
     return imports;
 }
 
-// The figures of the imports through the window, named after `what`; false when none came.
-bool printImports(const QString &what, const Imports &imports)
+// The figures of the imports through the window, named after `what`; false when none came, or
+// when the store did not hold the practice afterwards though the import takes it (`takes`: the
+// import in a process of its own took it in).
+bool printImports(const QString &what, const Imports &imports, bool takes)
 {
     for (const QString &error : imports.errors)
         QTextStream(stdout) << what << ": import through the window: " << error << Qt::endl;
@@ -693,19 +701,14 @@ bool printImports(const QString &what, const Imports &imports)
                 median(imports.cpuShown), QStringLiteral("ms"));
     printFigure(what + QStringLiteral(": the same, complete (its last repaint) after Return") + of,
                 median(imports.complete), QStringLiteral("ms"));
-    printFigure(what +
-                    QStringLiteral(": the longest that the window could not answer "
-                                   "from Return until complete") +
-                    of,
-                median(imports.held), QStringLiteral("ms"));
-    printFigure(what + QStringLiteral(": the GUI thread's processor time in that wait") + of,
-                median(imports.heldCpu), QStringLiteral("ms"));
-    printFigure(what +
-                    QStringLiteral(": the most processor time that the GUI thread took while a "
-                                   "ping waited") +
-                    of,
-                median(imports.mostCpu), QStringLiteral("ms"));
-    return true;
+    printLongestSteps(what + QStringLiteral(", imported through the window") + of,
+                      QStringLiteral("from the file dialog's close until idle"), imports.held,
+                      imports.heldCpu, imports.mostCpu);
+    QTextStream(stdout) << what
+                        << ": imports through the window after which the store held the "
+                           "document's practice: "
+                        << imports.taken << " of " << imports.shown.size() << Qt::endl;
+    return !takes || imports.taken == int(imports.shown.size());
 }
 
 struct Opening
@@ -836,8 +839,10 @@ int main(int argc, char **argv)
                                      .arg(size.perTrace)
                                      .arg(aimings)
                                      .arg(samples);
-            if (haveX && !printImports(what, importThroughTheWindow(program, pristine, document,
-                                                                    windowRuns, shared.get())))
+            if (haveX && !printImports(what,
+                                       importThroughTheWindow(program, pristine, document,
+                                                              windowRuns, shared.get()),
+                                       false))
                 ++failures;
             QFile::remove(document);
             continue;
@@ -870,8 +875,10 @@ int main(int argc, char **argv)
                     median(cpuGaps), QStringLiteral("ms"));
         printFigure(what + QStringLiteral(": resident memory added at the peak"), peakKiB / 1024.0,
                     QStringLiteral("MiB"));
-        if (haveX && !printImports(what, importThroughTheWindow(program, pristine, document,
-                                                                windowRuns, shared.get())))
+        if (haveX && !printImports(what,
+                                   importThroughTheWindow(program, pristine, document, windowRuns,
+                                                          shared.get()),
+                                   imported))
             ++failures;
         if (imported && haveX) {
             const Opening opening = openThroughTheWindow(mainFile, benchSize(3, 1), shared.get());

@@ -750,6 +750,21 @@ inline ProgramStarts startsOnOwnServer(const QStringList &arguments, int limitMs
     return starts;
 }
 
+// The longest steps that pings (ProgramWindowWatch::longestStep) found in several runs, the
+// median of each, named after `what` and the stretch that the pings watched (`span`).
+inline void printLongestSteps(const QString &what, const QString &span,
+                              const std::vector<double> &held, const std::vector<double> &heldCpu,
+                              const std::vector<double> &mostCpu)
+{
+    printFigure(what + QStringLiteral(": the longest that the window could not answer ") + span,
+                median(held), QStringLiteral("ms"));
+    printFigure(what + QStringLiteral(": the GUI thread's processor time in that wait"),
+                median(heldCpu), QStringLiteral("ms"));
+    printFigure(what + QStringLiteral(": the most processor time that the GUI thread took while a "
+                                      "ping waited"),
+                median(mostCpu), QStringLiteral("ms"));
+}
+
 // The medians of the starts gathered, as figures named after `what`.
 inline void printStartFigures(const QString &what, const ProgramStarts &starts, int idleSeconds)
 {

@@ -10,13 +10,13 @@
 #include "storage/storagecodecs.h"
 
 #include <QDataStream>
-#include <QScopeGuard>
-#include <QSqlDriver>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSqlDriver>
 #include <QTimer>
 #include <QTranslator>
 #include <QtEndian>
@@ -24,6 +24,7 @@
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -2326,6 +2327,14 @@ void makeImport(const QString &folder, bool later, int storedTraces, int storedS
     }
 }
 
+// The rows of the two kinds of import (makeImport's `later`).
+void importKinds()
+{
+    QTest::addColumn<bool>("later");
+    QTest::newRow("new practice") << false;
+    QTest::newRow("later state of a stored practice") << true;
+}
+
 // The program killed while it imports, as the user may stop it: with traces of a practice
 // written, not taken in (a new practice, or a later state of a stored one), or after the last
 // step, while the stored state that it replaced is being removed. The next start finds the store
@@ -2407,14 +2416,40 @@ void TestStorageJobs::killedImportLeavesNothing()
     QCOMPARE(leftInTemp(), QStringList());
 }
 
-// A kill between any two steps of an import, of its last step and of the removal of the state
-// it replaced: the store of each moment, opened as at the next start, holds what it held before,
-// or the whole practice, and nothing else.
+// The SQLite connection of the store.
+sqlite3 *sqliteHandle(const Storage &storage)
+{
+    const QVariant handle =
+        QSqlDatabase::database(storage.connectionName(), false).driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.data());
+}
+
+// SQLite tells each statement of the connection that ends: after a COMMIT, or a write outside a
+// transaction, the file holds what the transaction wrote, and `written` sees it.
+struct EndedWrites
+{
+    sqlite3 *db = nullptr;
+    std::function<void()> written;
+
+    static int onStatement(unsigned type, void *data, void *statement, void *)
+    {
+        auto *writes = static_cast<EndedWrites *>(data);
+        auto *ended = static_cast<sqlite3_stmt *>(statement);
+        if (type == SQLITE_TRACE_PROFILE && sqlite3_get_autocommit(writes->db) &&
+            (qstrnicmp(sqlite3_sql(ended), "COMMIT", 6) == 0 || !sqlite3_stmt_readonly(ended)))
+            writes->written();
+        return 0;
+    }
+};
+
+// A kill between any two transactions of an import, of its last step and of the removal of the
+// state it replaced: the store of each moment, opened as at the next start, holds what it held
+// before, or the whole practice, and nothing else.
 void TestStorageJobs::everyStepLeavesAWholeStore_data()
 {
-    QTest::addColumn<bool>("later");
-    QTest::newRow("new practice") << false;
-    QTest::newRow("later state of a stored practice") << true;
+    importKinds();
 }
 
 void TestStorageJobs::everyStepLeavesAWholeStore()
@@ -2431,7 +2466,7 @@ void TestStorageJobs::everyStepLeavesAWholeStore()
     const QString first = freshPath(QStringLiteral("before.dat"));
     QVERIFY(QFile::copy(mainFile, first));
 
-    // The store as each step left it, once it changed; a step commits before the next begins.
+    // The store as each transaction of the program left it: a kill finds one of these.
     QStringList moments{first};
     QByteArray last = fileBytes(mainFile);
     const auto keep = [&] {
@@ -2448,17 +2483,16 @@ void TestStorageJobs::everyStepLeavesAWholeStore()
         Storage storage;
         QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
         QTRY_VERIFY(storage.integrityCheckAnswered());
+        sqlite3 *db = sqliteHandle(storage);
+        QVERIFY(db);
+        EndedWrites writes{db, keep};
+        sqlite3_trace_v2(db, SQLITE_TRACE_PROFILE, &EndedWrites::onStatement, &writes);
+        const auto unhook = qScopeGuard([&] { sqlite3_trace_v2(db, 0, nullptr, nullptr); });
         QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
-        while (storage.jobInProgress()) {
+        while (storage.jobInProgress())
             storage._jobTimer();
-            keep();
-        }
         // The removal of what the import replaced, from the event loop.
-        while (Sql(mainFile).value(rowsOfNoPractice).toInt() > 0) {
-            const QByteArray before = last;
-            QVERIFY(QTest::qWaitFor([&] { return fileBytes(mainFile) != before; }, 60000));
-            keep();
-        }
+        QTRY_COMPARE_WITH_TIMEOUT(Sql(mainFile).value(rowsOfNoPractice).toInt(), 0, 60000);
     }
     // Each slice of the traces, the last step, and for a later state the slices of the removal.
     QVERIFY2(moments.size() >= (later ? 6 : 4), qPrintable(QString::number(moments.size())));
@@ -2503,9 +2537,7 @@ struct CommittedRows
 // it replaced, changes the rows of the whole practice at once; a tenth of them at most.
 void TestStorageJobs::lastStepOfTheLargestPracticeIsBounded_data()
 {
-    QTest::addColumn<bool>("later");
-    QTest::newRow("new practice") << false;
-    QTest::newRow("later state of a stored practice") << true;
+    importKinds();
 }
 
 void TestStorageJobs::lastStepOfTheLargestPracticeIsBounded()
@@ -2531,11 +2563,9 @@ void TestStorageJobs::lastStepOfTheLargestPracticeIsBounded()
     QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
     QTRY_VERIFY(storage.integrityCheckAnswered());
     QCOMPARE(storage.sessionList()->get(uuid) != nullptr, later);
-    const QVariant handle =
-        QSqlDatabase::database(storage.connectionName(), false).driver()->handle();
-    QCOMPARE(handle.typeName(), "sqlite3*");
     CommittedRows committed;
-    committed.db = *static_cast<sqlite3 *const *>(handle.data());
+    committed.db = sqliteHandle(storage);
+    QVERIFY(committed.db);
     committed.counted = sqlite3_total_changes64(committed.db);
     sqlite3_commit_hook(committed.db, &CommittedRows::onCommit, &committed);
     const auto unhook = qScopeGuard([&] { sqlite3_commit_hook(committed.db, nullptr, nullptr); });
