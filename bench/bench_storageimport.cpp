@@ -18,11 +18,13 @@
 //   of its own (xvfb-run), "Open recent sessions" clicked, then "Import", the document's path
 //   typed into the file dialog and Return pressed; from Return until the window shows the
 //   result (the pop-up that tells what came in, the first repaint from which on the window
-//   looks as it stays once the program idles), beside the processor time that the program's
-//   GUI thread took until then; and, from pings that the window answers from its event loop
-//   (programwindow.h), sent once the file dialog has gone, the longest that it did not answer
-//   (the longest step of the import as the user meets it: a click would wait as long), the GUI
-//   thread's processor time in that wait, and the most processor time it took in any one wait;
+//   looks as it stays once the program idles with its copy of the document gone), beside the
+//   processor time that the program's GUI thread took until then; and, from pings that the
+//   window answers from its event loop (programwindow.h), sent from the file dialog's close
+//   until the program idles, the longest that it did not answer (the longest step of the import
+//   as the user meets it: a click would wait as long), the GUI thread's processor time in that
+//   wait, and the most processor time it took in any one wait; and whether the store held the
+//   document's practice afterwards;
 // - for a practice that came in, opening it afterwards as the user does: the built program
 //   started over the store on an X server of its own (xvfb-run), "Open recent sessions" clicked,
 //   and once the catalogue has drawn and stood still for 200 ms (the user reads it), "Open"
@@ -61,6 +63,7 @@
 #include "records/trace.h"
 #include "storage/storage.h"
 #include "storage/storagecodecs.h"
+#include "storage/storagejob.h"
 #include "targets/targetmanager.h"
 
 #include <QApplication>
@@ -85,6 +88,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <functional>
@@ -440,26 +444,22 @@ void importRuns(ProgramWindowWatch &watch, const WindowPlaces &places, QTextStre
         const double cpuAtReturn = watch.guiThreadCpuMs();
         // The window has the keyboard again.
         watch.startHoldWatch();
-        // The window as it looked after each repaint, and the GUI thread's processor time now
-        // and then: the result is shown once the window stays as it is (1.5 s without a
-        // repaint) and the program has gone idle (its GUI thread took less than a tenth of the
-        // time since); it was shown at the first repaint from which on the window looked so.
+        // The window as it looked after each repaint: the result is shown once the program has
+        // removed its copy of the document (its import is over: on a loaded machine the GUI
+        // thread may get less than a tenth of a processor while it works), the window stays as it
+        // is (1.5 s without a repaint) and the program has gone idle (GuiIdleMeter, for 1.5 s);
+        // it was shown at the first repaint from which on the window looked so.
         std::vector<std::pair<double, std::vector<quint32>>> looks;
-        std::vector<std::pair<double, double>> cpu{{returned, cpuAtReturn}};
-        size_t seen = 0;
-        const auto readCpu = [&] {
-            const double now = watch.nowMs();
-            if (now - cpu.back().first >= 20)
-                cpu.emplace_back(now, watch.guiThreadCpuMs());
-        };
+        GuiIdleMeter meter(watch);
+        const QString copyPrefix = QString::number(watch.processId()) + QLatin1Char('-');
         const auto idle = [&] {
-            const double now = watch.nowMs();
-            for (auto it = cpu.rbegin(); it != cpu.rend(); ++it) {
-                if (now - it->first >= 1500)
-                    return cpu.back().second - it->second < 0.1 * (now - it->first);
-            }
-            return false;
+            if (!meter.idleFor(1500))
+                return false;
+            const QStringList copies = QDir(StorageJob::copyFolder()).entryList(QDir::Files);
+            return std::none_of(copies.cbegin(), copies.cend(),
+                                [&](const QString &name) { return name.startsWith(copyPrefix); });
         };
+        size_t seen = 0;
         // A sign that blinks in a corner (an error told) does not count.
         const auto lastLarge = [&](const std::vector<ProgramWindowWatch::Repaint> &so) {
             const qint64 pixels = qint64(watch.windowSize().width()) * watch.windowSize().height();
@@ -473,7 +473,6 @@ void importRuns(ProgramWindowWatch &watch, const WindowPlaces &places, QTextStre
         };
         const std::vector<ProgramWindowWatch::Repaint> r =
             watch.repaints(limitMs, [&](const auto &so) {
-                readCpu();
                 if (so.size() != seen) {
                     seen = so.size();
                     if (so.back().ms >= returned)
@@ -481,7 +480,6 @@ void importRuns(ProgramWindowWatch &watch, const WindowPlaces &places, QTextStre
                 }
                 return !looks.empty() && idle() && watch.nowMs() - lastLarge(so) >= 1500;
             });
-        const double cpuEnd = watch.guiThreadCpuMs();
         double shown = -1;
         double cpuShown = -1;
         if (!looks.empty() && idle() &&
@@ -494,13 +492,7 @@ void importRuns(ProgramWindowWatch &watch, const WindowPlaces &places, QTextStre
                 shown = it->first;
             }
             // The processor time until then, as read at the reading nearest to it.
-            cpuShown = cpuEnd - cpuAtReturn;
-            for (const auto &reading : cpu) {
-                if (reading.first >= shown) {
-                    cpuShown = reading.second - cpuAtReturn;
-                    break;
-                }
-            }
+            cpuShown = meter.cpuFrom(shown) - cpuAtReturn;
         }
         if (shown < 0) {
             out << "error the result was not shown" << Qt::endl;

@@ -220,6 +220,7 @@ public:
     }
 
     bool running() const { return m_process && m_process->state() == QProcess::Running; }
+    qint64 processId() const { return running() ? m_process->processId() : 0; }
     // The processor time that the program's main (GUI) thread has had so far, in milliseconds:
     // beside the times the user waits, which grow with the machine's load, the work behind them.
     double guiThreadCpuMs() const

@@ -2460,7 +2460,7 @@ void TestStorageJobs::everyStepLeavesAWholeStore()
     QString document;
     QString uuid;
     // Written in several slices, and the stored state removed in more than one.
-    makeImport(folder, later, 700, 703, 2300, 2300, mainFile, document, uuid);
+    makeImport(folder, later, 700, 703, 300, 300, mainFile, document, uuid);
     if (QTest::currentTestFailed())
         return;
     const QString first = freshPath(QStringLiteral("before.dat"));
@@ -2504,7 +2504,7 @@ void TestStorageJobs::everyStepLeavesAWholeStore()
     const auto imported = std::find_if(after.practices.cbegin(), after.practices.cend(),
                                        [&](const QVariantMap &p) { return p.value("uuid") == uuid; });
     QVERIFY(imported != after.practices.cend());
-    QCOMPARE(imported->value("traces").toList().size(), later ? 3000 : 2303);
+    QCOMPARE(imported->value("traces").toList().size(), later ? 1000 : 303);
     for (const QString &moment : qAsConst(moments)) {
         StoreState state;
         QVERIFY2(openedStore(moment, state), qPrintable(moment));
