@@ -17,8 +17,9 @@
 // the restore is told no sooner than the document went. Meanwhile pings that the window
 // answers from its event loop (programwindow.h) give the longest step as the user meets it: the
 // longest that the window did not answer, the GUI thread's processor time in that wait, and the
-// most processor time that it took in any one wait; the same for starts without the document
-// tells what the start itself holds the window for.
+// most processor time that it took in any one wait, from the window's first drawing and, for the
+// restore's end apart from the start, from halfway to the restore told; the same for starts
+// without the document tells what the start itself holds the window for.
 //
 //   bench_startup [starts, default 5] [seconds idle, default 5]
 //
@@ -99,7 +100,7 @@ int prepareRestore(int argc, char **argv, const QString &home, int aimings)
 // "restore <mapped ms> <drawn ms> <told ms> <GUI thread's processor ms until told> <1 when the
 // document went and the store holds its practice> <longest unanswered ping ms> <the GUI thread's
 // processor ms in it> <its most processor ms in one ping's wait> <when the longest was sent, ms
-// after drawn>" per
+// after drawn> <the same three from halfway between drawn and told on>" per
 // start; then as many starts without the document, the same home otherwise, each printing
 // "reference <longest unanswered ping ms> <processor ms in it> <most processor ms in one>".
 int runRestores(int argc, char **argv, const QString &home, const QString &pristine, int starts,
@@ -155,6 +156,9 @@ int runRestores(int argc, char **argv, const QString &home, const QString &prist
         const double cpuTold = idle.cpuFrom(told);
         // Whatever the program does after it told, it did before it idled.
         const ProgramWindowWatch::LongestStep step = watch.longestStep(drawn, watch.nowMs());
+        // The restore's end, its last step among them, apart from what the start holds.
+        const ProgramWindowWatch::LongestStep late =
+            watch.longestStep(drawn + (told - drawn) / 2, watch.nowMs());
         const QString pictures = qEnvironmentVariable("VELKO_BENCH_PICTURES");
         if (!pictures.isEmpty() && restoring)
             watch.windowImage().save(
@@ -167,8 +171,9 @@ int runRestores(int argc, char **argv, const QString &home, const QString &prist
                 benchpractice::practiceRows(QDir(pristine).filePath(documents.at(0)));
         if (restoring)
             out << "restore " << f.mappedMs << ' ' << f.drawnMs << ' ' << told << ' ' << cpuTold
-                << ' ' << int(restored) << ' ' << step.heldMs << ' '
-                << step.heldCpuMs << ' ' << step.mostCpuMs << ' ' << step.atMs - drawn << Qt::endl;
+                << ' ' << int(restored) << ' ' << step.heldMs << ' ' << step.heldCpuMs << ' '
+                << step.mostCpuMs << ' ' << step.atMs - drawn << ' ' << late.heldMs << ' '
+                << late.heldCpuMs << ' ' << late.mostCpuMs << Qt::endl;
         else
             out << "reference " << step.heldMs << ' ' << step.heldCpuMs << ' ' << step.mostCpuMs
                 << Qt::endl;
@@ -291,13 +296,14 @@ int main(int argc, char **argv)
                 child.waitForFinished();
             }
             std::vector<double> mapped, drawn, told, cpuTold, held, heldCpu, mostCpu, heldAt;
+            std::vector<double> lateHeld, lateHeldCpu, lateMostCpu;
             std::vector<double> refHeld, refHeldCpu, refMostCpu;
             int restored = 0;
             const QStringList lines =
                 QString::fromLocal8Bit(child.readAllStandardOutput()).split(QLatin1Char('\n'));
             for (const QString &line : lines) {
                 const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-                if (words.value(0) == QLatin1String("restore") && words.size() == 10) {
+                if (words.value(0) == QLatin1String("restore") && words.size() == 13) {
                     mapped.push_back(words.at(1).toDouble());
                     drawn.push_back(words.at(2).toDouble());
                     told.push_back(words.at(3).toDouble());
@@ -307,6 +313,9 @@ int main(int argc, char **argv)
                     heldCpu.push_back(words.at(7).toDouble());
                     mostCpu.push_back(words.at(8).toDouble());
                     heldAt.push_back(words.at(9).toDouble());
+                    lateHeld.push_back(words.at(10).toDouble());
+                    lateHeldCpu.push_back(words.at(11).toDouble());
+                    lateMostCpu.push_back(words.at(12).toDouble());
                 } else if (words.value(0) == QLatin1String("reference") && words.size() == 4) {
                     refHeld.push_back(words.at(1).toDouble());
                     refHeldCpu.push_back(words.at(2).toDouble());
@@ -341,6 +350,9 @@ int main(int argc, char **argv)
                 printFigure(what + QStringLiteral(": the longest wait began after the window was "
                                                   "drawn"),
                             median(heldAt), QStringLiteral("ms"));
+                printLongestSteps(what + QStringLiteral(", the restore's second half"),
+                                  QStringLiteral("from halfway between drawn and told until idle"),
+                                  lateHeld, lateHeldCpu, lateMostCpu);
             }
             if (!refHeld.empty()) {
                 const QString what =
