@@ -12,7 +12,14 @@
 // program's own ("Unsaved practice …", remembered in the settings as the program remembers the
 // practices that the database refused at quit) beside an empty store. From the start until the
 // window is mapped and first drawn, and until the window shows the restore's message, beside the
-// GUI thread's processor time until then; the document must be gone by then (restored).
+// GUI thread's processor time until then; the document must be gone by then and its practice in
+// the store afterwards (restored). Meanwhile pings that the window answers from its event loop
+// (programwindow.h) give the longest step as the user meets it, until the program idles after the
+// message: the longest that the window did not answer, the GUI thread's processor time in that
+// wait, and the most processor time that it took in any one wait, from the window's first drawing
+// and, for the restore's end apart from the start, from halfway to the message on; the same for
+// starts without the document (until the program idles) tells what the start itself holds the
+// window for.
 //
 //   bench_startup [starts, default 5] [seconds idle, default 5]
 //
@@ -57,8 +64,12 @@ QString settingsFile(const QString &home)
 // On an X server of its own: the program started `starts` times over the home that
 // prepareRestore made (its document and settings put back from `pristine` before each start).
 // `program` is the program to start (another build's, to set the two side by side). Prints
-// "restore <mapped ms> <drawn ms> <message shown ms> <GUI thread's processor ms until then>
-// <1 when the document went>" per start.
+// "restore <mapped ms> <drawn ms> <message shown ms> <GUI thread's processor ms until then> <1 when the
+// document went and the store holds its practice> <longest unanswered ping ms> <the GUI thread's
+// processor ms in it> <its most processor ms in one ping's wait> <when the longest was sent, ms
+// after drawn> <the same three from halfway between drawn and told on>" per
+// start; then as many starts without the document, the same home otherwise, each printing
+// "reference <longest unanswered ping ms> <processor ms in it> <most processor ms in one>".
 int runRestores(int argc, char **argv, const QString &home, const QString &pristine, int starts,
                 const QString &program)
 {
@@ -76,12 +87,14 @@ int runRestores(int argc, char **argv, const QString &home, const QString &prist
         return 1;
     }
     const QString document = dataFolder(home) + QLatin1Char('/') + documents.at(0);
-    for (int i = 0; i < starts; ++i) {
+    // The starts with the document, then as many without it, for what the start itself holds.
+    for (int i = 0; i < 2 * starts; ++i) {
+        const bool restoring = i < starts;
         QDir data(dataFolder(home));
         for (const QString &file : data.entryList(QDir::Files))
             data.remove(file);
         QFile::remove(settingsFile(home));
-        if (!QFile::copy(QDir(pristine).filePath(documents.at(0)), document) ||
+        if ((restoring && !QFile::copy(QDir(pristine).filePath(documents.at(0)), document)) ||
             !QFile::copy(QDir(pristine).filePath(QStringLiteral("settings.conf")),
                          settingsFile(home))) {
             out << "error the home was not put back" << Qt::endl;
@@ -100,21 +113,25 @@ int runRestores(int argc, char **argv, const QString &home, const QString &prist
         // seen there (the message is modal and dims the window). Not a window that stays still:
         // on a busy machine the window's thread waits for a processor for seconds at a time,
         // which looks the same from outside. The bound is for a restore that never comes.
-        double seen = f.drawnMs;
-        double told = -1;
+        const double drawn = f.drawnMs;
+        double seen = drawn;
+        double told = restoring ? -1 : drawn;
         std::vector<std::pair<double, double>> cpu; // clock ms, the GUI thread's processor ms
-        watch.repaints(restoreLimitMs, [&](const std::vector<ProgramWindowWatch::Repaint> &so) {
-            const double now = watch.nowMs();
-            if (cpu.empty() || now - cpu.back().first >= 20)
-                cpu.emplace_back(now, watch.guiThreadCpuMs());
-            if (QFile::exists(document)) {
-                seen = now;
-                return false;
-            }
-            if (const auto *message = firstLargeRepaint(so, seen, watch.largeRepaint()))
-                told = message->ms;
-            return told >= 0;
-        });
+        watch.startHoldWatch();
+        if (restoring) {
+            watch.repaints(restoreLimitMs, [&](const std::vector<ProgramWindowWatch::Repaint> &so) {
+                const double now = watch.nowMs();
+                if (cpu.empty() || now - cpu.back().first >= 20)
+                    cpu.emplace_back(now, watch.guiThreadCpuMs());
+                if (QFile::exists(document)) {
+                    seen = now;
+                    return false;
+                }
+                if (const auto *message = firstLargeRepaint(so, seen, watch.largeRepaint()))
+                    told = message->ms;
+                return told >= 0;
+            });
+        }
         double cpuTold = cpu.empty() ? -1 : cpu.back().second;
         for (const auto &reading : cpu) {
             if (reading.first >= told) {
@@ -122,8 +139,19 @@ int runRestores(int argc, char **argv, const QString &home, const QString &prist
                 break;
             }
         }
+        // The steps go on being timed until the program idles (what it does after the message,
+        // the removal of what the restore replaced among it): its GUI thread took less than a
+        // tenth of the last 1.5 s. Only the figures wait for that, within a bound.
+        if (told >= 0) {
+            GuiIdleMeter idle(watch);
+            watch.repaints(120000, [&](const auto &) { return idle.idleFor(1500); });
+        }
+        const ProgramWindowWatch::LongestStep step = watch.longestStep(drawn, watch.nowMs());
+        // The restore's end, its last step among them, apart from what the start holds.
+        const ProgramWindowWatch::LongestStep late =
+            watch.longestStep(drawn + (std::max(told, drawn) - drawn) / 2, watch.nowMs());
         const QString pictures = qEnvironmentVariable("VELKO_BENCH_PICTURES");
-        if (!pictures.isEmpty())
+        if (!pictures.isEmpty() && restoring)
             watch.windowImage().save(
                 QDir(pictures).filePath(QStringLiteral("restored-%1.png").arg(i)));
         watch.stop();
@@ -132,8 +160,19 @@ int runRestores(int argc, char **argv, const QString &home, const QString &prist
                 << Qt::endl;
             continue;
         }
-        out << "restore " << f.mappedMs << ' ' << f.drawnMs << ' ' << told << ' ' << cpuTold << ' '
-            << int(!QFile::exists(document)) << Qt::endl;
+        // Restored: the document went, and its practice is in the store.
+        const bool restored =
+            !QFile::exists(document) &&
+            benchpractice::practiceRows(dataFolder(home) + QStringLiteral("/storage.dat")) ==
+                benchpractice::practiceRows(QDir(pristine).filePath(documents.at(0)));
+        if (restoring)
+            out << "restore " << f.mappedMs << ' ' << f.drawnMs << ' ' << told << ' ' << cpuTold
+                << ' ' << int(restored) << ' ' << step.heldMs << ' ' << step.heldCpuMs << ' '
+                << step.mostCpuMs << ' ' << step.atMs - drawn << ' ' << late.heldMs << ' '
+                << late.heldCpuMs << ' ' << late.mostCpuMs << Qt::endl;
+        else
+            out << "reference " << step.heldMs << ' ' << step.heldCpuMs << ' ' << step.mostCpuMs
+                << Qt::endl;
     }
     return 0;
 }
@@ -249,22 +288,35 @@ int main(int argc, char **argv)
                          QStringLiteral("-screen 0 1280x1024x24 -br -nolisten tcp"),
                          QCoreApplication::applicationFilePath(), restoreOption, home, pristine,
                          QString::number(starts)});
-            if (!child.waitForFinished(starts * (restoreLimitMs + 120000))) {
+            if (!child.waitForFinished(2 * starts * (restoreLimitMs + 120000))) {
                 child.kill();
                 child.waitForFinished();
             }
-            std::vector<double> mapped, drawn, told, cpuTold;
+            std::vector<double> mapped, drawn, told, cpuTold, held, heldCpu, mostCpu, heldAt;
+            std::vector<double> lateHeld, lateHeldCpu, lateMostCpu;
+            std::vector<double> refHeld, refHeldCpu, refMostCpu;
             int restored = 0;
             const QStringList lines =
                 QString::fromLocal8Bit(child.readAllStandardOutput()).split(QLatin1Char('\n'));
             for (const QString &line : lines) {
                 const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-                if (words.value(0) == QLatin1String("restore") && words.size() == 6) {
+                if (words.value(0) == QLatin1String("restore") && words.size() == 13) {
                     mapped.push_back(words.at(1).toDouble());
                     drawn.push_back(words.at(2).toDouble());
                     told.push_back(words.at(3).toDouble());
                     cpuTold.push_back(words.at(4).toDouble());
                     restored += words.at(5).toInt();
+                    held.push_back(words.at(6).toDouble());
+                    heldCpu.push_back(words.at(7).toDouble());
+                    mostCpu.push_back(words.at(8).toDouble());
+                    heldAt.push_back(words.at(9).toDouble());
+                    lateHeld.push_back(words.at(10).toDouble());
+                    lateHeldCpu.push_back(words.at(11).toDouble());
+                    lateMostCpu.push_back(words.at(12).toDouble());
+                } else if (words.value(0) == QLatin1String("reference") && words.size() == 4) {
+                    refHeld.push_back(words.at(1).toDouble());
+                    refHeldCpu.push_back(words.at(2).toDouble());
+                    refMostCpu.push_back(words.at(3).toDouble());
                 } else if (words.value(0) == QLatin1String("error")) {
                     out << "a practice to restore: " << line.mid(6) << Qt::endl;
                 }
@@ -289,6 +341,22 @@ int main(int argc, char **argv)
                 printFigure(what + QStringLiteral(": the program's GUI thread's processor time "
                                                   "until then"),
                             median(cpuTold), QStringLiteral("ms"));
+                printLongestSteps(what, QStringLiteral("from drawn until idle"), held, heldCpu,
+                                  mostCpu);
+                printFigure(what + QStringLiteral(": the longest wait began after the window was "
+                                                  "drawn"),
+                            median(heldAt), QStringLiteral("ms"));
+                printLongestSteps(what + QStringLiteral(", the restore's second half"),
+                                  QStringLiteral("from halfway between drawn and told until idle"),
+                                  lateHeld, lateHeldCpu, lateMostCpu);
+            }
+            if (!refHeld.empty()) {
+                const QString what =
+                    QStringLiteral("automatic choice, the same start without the practice to "
+                                   "restore, median of %1 starts")
+                        .arg(refHeld.size());
+                printLongestSteps(what, QStringLiteral("from drawn until idle"), refHeld,
+                                  refHeldCpu, refMostCpu);
             }
         }
     }

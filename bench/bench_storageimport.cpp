@@ -21,8 +21,13 @@
 //   of its own (xvfb-run), "Open recent sessions" clicked, then "Import", the document's path
 //   typed into the file dialog and Return pressed; from Return until the window shows the
 //   result (the pop-up that tells what came in, the first repaint from which on the window
-//   looks as it stays once the program idles), beside the processor time that the program's
-//   GUI thread took until then;
+//   looks as it stays once the program idles with its copy of the document gone), beside the
+//   processor time that the program's GUI thread took until then; and, from pings that the
+//   window answers from its event loop (programwindow.h), sent from the file dialog's close
+//   until the program idles, the longest that it did not answer (the longest step of the import
+//   as the user meets it: a click would wait as long), the GUI thread's processor time in that
+//   wait, and the most processor time it took in any one wait; and whether the store held the
+//   document's practice afterwards;
 // - for a practice that came in, opening it afterwards as the user does: the built program
 //   started over the store on an X server of its own (xvfb-run), "Open recent sessions" clicked,
 //   and once the catalogue has drawn and stood still for 200 ms (the user reads it), "Open"
@@ -62,6 +67,7 @@
 #include "records/trace.h"
 #include "storage/storage.h"
 #include "storage/storagecodecs.h"
+#include "storage/storagejob.h"
 #include "targets/targetmanager.h"
 
 #include <QApplication>
@@ -86,6 +92,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <functional>
@@ -406,9 +413,11 @@ void openRuns(ProgramWindowWatch &watch, const WindowPlaces &places, QTextStream
 // The program started `runs` times over a copy of the store `home`/pristine.dat, the document
 // `document` imported as the user does it: the catalogue opened, "Import" clicked, the
 // document's path typed into the file dialog and Return pressed. Prints "import <shown ms>
-// <complete ms> <GUI thread's processor ms until shown>" per run (from Return), or "error
-// <what>". The result is a pop-up that dims the window and tells what came in; the window stays
-// so (but for a sign that may blink in a corner).
+// <complete ms> <GUI thread's processor ms until shown> <longest unanswered ping ms> <the GUI
+// thread's processor ms in it> <its most processor ms in one ping's wait> (from
+// Return, the pings until the program idled) <1 when the store holds the document's aimings and
+// shots afterwards> per run, or "error <what>". The result is a pop-up that dims the window and
+// tells what came in; the window stays so (but for a sign that may blink in a corner).
 void importRuns(ProgramWindowWatch &watch, const WindowPlaces &places, QTextStream &out,
                 const QString &program, const QString &home, const QString &document, int runs)
 {
@@ -479,26 +488,24 @@ void importRuns(ProgramWindowWatch &watch, const WindowPlaces &places, QTextStre
             continue;
         }
         const double cpuAtReturn = watch.guiThreadCpuMs();
-        // The window as it looked after each repaint, and the GUI thread's processor time now
-        // and then: the result is shown once the window stays as it is (1.5 s without a
-        // repaint) and the program has gone idle (its GUI thread took less than a tenth of the
-        // time since); it was shown at the first repaint from which on the window looked so.
+        // The window has the keyboard again.
+        watch.startHoldWatch();
+        // The window as it looked after each repaint: the result is shown once the program has
+        // removed its copy of the document (its import is over: on a loaded machine the GUI
+        // thread may get less than a tenth of a processor while it works), the window stays as it
+        // is (1.5 s without a repaint) and the program has gone idle (GuiIdleMeter, for 1.5 s);
+        // it was shown at the first repaint from which on the window looked so.
         std::vector<std::pair<double, std::vector<quint32>>> looks;
-        std::vector<std::pair<double, double>> cpu{{returned, cpuAtReturn}};
-        size_t seen = 0;
-        const auto readCpu = [&] {
-            const double now = watch.nowMs();
-            if (now - cpu.back().first >= 20)
-                cpu.emplace_back(now, watch.guiThreadCpuMs());
-        };
+        GuiIdleMeter meter(watch);
+        const QString copyPrefix = QString::number(watch.processId()) + QLatin1Char('-');
         const auto idle = [&] {
-            const double now = watch.nowMs();
-            for (auto it = cpu.rbegin(); it != cpu.rend(); ++it) {
-                if (now - it->first >= 1500)
-                    return cpu.back().second - it->second < 0.1 * (now - it->first);
-            }
-            return false;
+            if (!meter.idleFor(1500))
+                return false;
+            const QStringList copies = QDir(StorageJob::copyFolder()).entryList(QDir::Files);
+            return std::none_of(copies.cbegin(), copies.cend(),
+                                [&](const QString &name) { return name.startsWith(copyPrefix); });
         };
+        size_t seen = 0;
         // A sign that blinks in a corner (an error told) does not count.
         const auto lastLarge = [&](const std::vector<ProgramWindowWatch::Repaint> &so) {
             const qint64 pixels = qint64(watch.windowSize().width()) * watch.windowSize().height();
@@ -512,7 +519,6 @@ void importRuns(ProgramWindowWatch &watch, const WindowPlaces &places, QTextStre
         };
         const std::vector<ProgramWindowWatch::Repaint> r =
             watch.repaints(limitMs, [&](const auto &so) {
-                readCpu();
                 if (so.size() != seen) {
                     seen = so.size();
                     if (so.back().ms >= returned)
@@ -520,7 +526,6 @@ void importRuns(ProgramWindowWatch &watch, const WindowPlaces &places, QTextStre
                 }
                 return !looks.empty() && idle() && watch.nowMs() - lastLarge(so) >= 1500;
             });
-        const double cpuEnd = watch.guiThreadCpuMs();
         double shown = -1;
         double cpuShown = -1;
         if (!looks.empty() && idle() &&
@@ -533,13 +538,7 @@ void importRuns(ProgramWindowWatch &watch, const WindowPlaces &places, QTextStre
                 shown = it->first;
             }
             // The processor time until then, as read at the reading nearest to it.
-            cpuShown = cpuEnd - cpuAtReturn;
-            for (const auto &reading : cpu) {
-                if (reading.first >= shown) {
-                    cpuShown = reading.second - cpuAtReturn;
-                    break;
-                }
-            }
+            cpuShown = meter.cpuFrom(shown) - cpuAtReturn;
         }
         if (shown < 0) {
             out << "error the result was not shown" << Qt::endl;
@@ -550,13 +549,18 @@ void importRuns(ProgramWindowWatch &watch, const WindowPlaces &places, QTextStre
             watch.stop();
             continue;
         }
-        out << "import " << shown - returned << ' ' << lastLarge(r) - returned << ' ' << cpuShown
-            << Qt::endl;
+        // Until the program idled: what it removes after it told (the state that the practice
+        // replaced) holds the window as well.
+        const ProgramWindowWatch::LongestStep step = watch.longestStep(returned, watch.nowMs());
+        watch.stopHoldWatch();
         const QString pictures = qEnvironmentVariable("VELKO_BENCH_PICTURES");
         if (!pictures.isEmpty() && QGuiApplication::primaryScreen())
             QGuiApplication::primaryScreen()->grabWindow(0).save(
                 QDir(pictures).filePath(QStringLiteral("imported-%1.png").arg(run)));
         watch.stop();
+        out << "import " << shown - returned << ' ' << lastLarge(r) - returned << ' ' << cpuShown
+            << ' ' << step.heldMs << ' ' << step.heldCpuMs << ' ' << step.mostCpuMs << ' '
+            << int(practiceRows(storeFile) == practiceRows(document)) << Qt::endl;
     }
 }
 
@@ -671,7 +675,9 @@ private:
 
 struct Imports
 {
-    std::vector<double> shown, complete, cpuShown;
+    std::vector<double> shown, complete, cpuShown, held, heldCpu, mostCpu;
+    // The runs after which the store held the document's practice.
+    int taken = 0;
     QStringList errors;
 };
 
@@ -696,10 +702,14 @@ Imports importThroughTheWindow(const QString &program, const QString &mainFile,
                   runs * 600000);
     for (const QString &line : lines) {
         const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (words.value(0) == QLatin1String("import") && words.size() == 4) {
+        if (words.value(0) == QLatin1String("import") && words.size() == 8) {
             imports.shown.push_back(words.at(1).toDouble());
             imports.complete.push_back(words.at(2).toDouble());
             imports.cpuShown.push_back(words.at(3).toDouble());
+            imports.held.push_back(words.at(4).toDouble());
+            imports.heldCpu.push_back(words.at(5).toDouble());
+            imports.mostCpu.push_back(words.at(6).toDouble());
+            imports.taken += words.at(7).toInt();
         } else if (words.value(0) == QLatin1String("error")) {
             imports.errors.append(line.mid(6));
         }
@@ -707,8 +717,10 @@ Imports importThroughTheWindow(const QString &program, const QString &mainFile,
     return imports;
 }
 
-// The figures of the imports through the window, named after `what`; false when none came.
-bool printImports(const QString &what, const Imports &imports)
+// The figures of the imports through the window, named after `what`; false when none came, or
+// when the store did not hold the practice afterwards though the import takes it (`takes`: the
+// import in a process of its own took it in).
+bool printImports(const QString &what, const Imports &imports, bool takes)
 {
     for (const QString &error : imports.errors)
         QTextStream(stdout) << what << ": import through the window: " << error << Qt::endl;
@@ -727,7 +739,14 @@ bool printImports(const QString &what, const Imports &imports)
                 median(imports.cpuShown), QStringLiteral("ms"));
     printFigure(what + QStringLiteral(": the same, complete (its last repaint) after Return") + of,
                 median(imports.complete), QStringLiteral("ms"));
-    return true;
+    printLongestSteps(what + QStringLiteral(", imported through the window") + of,
+                      QStringLiteral("from the file dialog's close until idle"), imports.held,
+                      imports.heldCpu, imports.mostCpu);
+    QTextStream(stdout) << what
+                        << ": imports through the window after which the store held the "
+                           "document's practice: "
+                        << imports.taken << " of " << imports.shown.size() << Qt::endl;
+    return !takes || imports.taken == int(imports.shown.size());
 }
 
 struct Opening
@@ -902,8 +921,10 @@ int main(int argc, char **argv)
         const bool throughWindow = haveX && !(alone && benchQuick());
         if (windowOnly) {
             if (throughWindow &&
-                !printImports(described, importThroughTheWindow(program, store, document,
-                                                                windowRuns, shared.get())))
+                !printImports(described,
+                              importThroughTheWindow(program, store, document, windowRuns,
+                                                     shared.get()),
+                              false))
                 ++failures;
             QFile::remove(document);
             continue;
@@ -931,8 +952,10 @@ int main(int argc, char **argv)
                     median(cpuGaps), QStringLiteral("ms"));
         printFigure(what + QStringLiteral(": resident memory added at the peak"), peakKiB / 1024.0,
                     QStringLiteral("MiB"));
-        if (throughWindow && !printImports(what, importThroughTheWindow(program, store, document,
-                                                                        windowRuns, shared.get())))
+        if (throughWindow && !printImports(what,
+                                           importThroughTheWindow(program, store, document,
+                                                                  windowRuns, shared.get()),
+                                           imported))
             ++failures;
         if (imported && throughWindow) {
             const Opening opening = openThroughTheWindow(mainFile, benchSize(3, 1), shared.get());

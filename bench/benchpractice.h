@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace benchpractice {
 
@@ -212,6 +213,33 @@ inline int prepareUnsavedPractice(int argc, char **argv, const QString &home, in
     if (unsaved.writeDocument({storage.sessionList()->at(0)}, data).isEmpty())
         qFatal("the document was not written");
     return 0;
+}
+
+// The aimings and shots of the practices that a store or document lists (a session row whose
+// uuid is in square brackets is no practice), or {-1, -1} when it cannot be read: whether an
+// import or a restore took a practice in, not only told so.
+inline std::pair<qint64, qint64> practiceRows(const QString &file)
+{
+    std::pair<qint64, qint64> rows{-1, -1};
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("count"));
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QSqlQuery query(db);
+        if (db.open() &&
+            query.exec(QStringLiteral(
+                "SELECT COUNT(*), (SELECT COUNT(*) FROM shots WHERE trace_id IN (SELECT trace_id "
+                "FROM traces WHERE session_id IN (SELECT session_id FROM sessions WHERE uuid NOT "
+                "LIKE '[%'))) FROM traces WHERE session_id IN (SELECT session_id FROM sessions "
+                "WHERE uuid NOT LIKE '[%');")) &&
+            query.next())
+            rows = {query.value(0).toLongLong(), query.value(1).toLongLong()};
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("count"));
+    return rows;
 }
 
 } // namespace benchpractice

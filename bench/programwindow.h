@@ -199,6 +199,7 @@ public:
 
     void stop()
     {
+        m_pinging = false;
         if (m_damage) {
             xcb_damage_destroy(m_connection.get(), m_damage);
             xcb_flush(m_connection.get());
@@ -219,6 +220,7 @@ public:
     }
 
     bool running() const { return m_process && m_process->state() == QProcess::Running; }
+    qint64 processId() const { return running() ? m_process->processId() : 0; }
     // The processor time that the program's main (GUI) thread has had so far, in milliseconds:
     // beside the times the user waits, which grow with the machine's load, the work behind them.
     double guiThreadCpuMs() const
@@ -391,6 +393,59 @@ public:
         return picture;
     }
 
+    // How long the window could not answer, as the user would meet it: from startHoldWatch() on,
+    // while repaints() runs, a ping every 2 ms once the last one is answered. A ping is the Shift
+    // key pressed and released through the server: the program's GUI thread takes the key from
+    // its event loop and sets the window's _NET_WM_USER_TIME to the key's time, which this
+    // connection sees. The window must have the keyboard (no dialog open). A ping that waits long
+    // for its answer waited for a step of the program: a click or a key would have waited as long.
+    struct Hold
+    {
+        double fromMs = 0;
+        double toMs = 0;
+        double cpuMs = 0; // the GUI thread's processor time in the wait
+    };
+    void startHoldWatch()
+    {
+        xcb_connection_t *c = m_connection.get();
+        m_userTime = atom("_NET_WM_USER_TIME");
+        m_shift = keycode(0xffe1); // Shift_L
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        if (m_window)
+            xcb_change_window_attributes(c, m_window, XCB_CW_EVENT_MASK, &mask);
+        m_holds.clear();
+        m_pinging = m_window != 0 && m_userTime != 0 && m_shift != 0;
+        m_pingOut = false;
+        m_pingSentMs = -1e9;
+        ping();
+    }
+    void stopHoldWatch() { m_pinging = false; }
+    // Of the pings sent from `from` until `to`: the one that waited longest for its answer, when
+    // it was sent, and the most processor time that the GUI thread took while one waited; -1
+    // each when none was answered.
+    struct LongestStep
+    {
+        double heldMs = -1;
+        double heldCpuMs = -1;
+        double atMs = -1;
+        double mostCpuMs = -1;
+    };
+    LongestStep longestStep(double from, double to) const
+    {
+        LongestStep longest;
+        for (const Hold &hold : m_holds) {
+            if (hold.fromMs < from || hold.fromMs > to)
+                continue;
+            if (hold.toMs - hold.fromMs > longest.heldMs) {
+                longest.heldMs = hold.toMs - hold.fromMs;
+                longest.heldCpuMs = hold.cpuMs;
+                longest.atMs = hold.fromMs;
+            }
+            longest.mostCpuMs = std::max(longest.mostCpuMs, hold.cpuMs);
+        }
+        return longest;
+    }
+
     // The share of the pixels that differ between two samples of the window.
     static double differing(const std::vector<quint32> &a, const std::vector<quint32> &b)
     {
@@ -456,12 +511,36 @@ private:
         xcb_flush(c);
     }
 
+    // The next ping (startHoldWatch()), 2 ms after the last one at the soonest: the key's time
+    // is counted in milliseconds, and the window's user time changes only with it.
+    void ping()
+    {
+        if (!m_pinging || m_pingOut || nowMs() - m_pingSentMs < 2.0 || !running())
+            return;
+        xcb_connection_t *c = m_connection.get();
+        m_pingSentCpu = guiThreadCpuMs();
+        m_pingSentMs = nowMs();
+        xcb_test_fake_input(c, XCB_KEY_PRESS, m_shift, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(c, XCB_KEY_RELEASE, m_shift, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_flush(c);
+        m_pingOut = true;
+    }
+
     // The rectangles that arrived, as repaints: those within a millisecond of each other are one
-    // drawing. Whether any arrived.
+    // drawing. Whether any arrived. The pings' answers are taken here too.
     bool takeRepaints()
     {
+        ping();
         bool any = false;
         while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection.get())) {
+            if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && m_pingOut) {
+                const auto *property = reinterpret_cast<xcb_property_notify_event_t *>(event);
+                if (property->window == m_window && property->atom == m_userTime) {
+                    m_holds.push_back(
+                        {m_pingSentMs, nowMs(), guiThreadCpuMs() - m_pingSentCpu});
+                    m_pingOut = false;
+                }
+            }
             if (m_damage && (event->response_type & 0x7f) == m_damageEvent) {
                 const auto *damage = reinterpret_cast<xcb_damage_notify_event_t *>(event);
                 const double ms = nowMs();
@@ -561,6 +640,13 @@ private:
     xcb_damage_damage_t m_damage = 0;
     uint8_t m_damageEvent = 0;
     std::vector<Repaint> m_repaints;
+    bool m_pinging = false;
+    bool m_pingOut = false;
+    xcb_atom_t m_userTime = 0;
+    uint8_t m_shift = 0;
+    double m_pingSentMs = 0;
+    double m_pingSentCpu = 0;
+    std::vector<Hold> m_holds;
     uint16_t m_width = 0;
     uint16_t m_height = 0;
 };
@@ -652,6 +738,21 @@ inline ProgramStarts startsOnOwnServer(const QStringList &arguments, int limitMs
         }
     }
     return starts;
+}
+
+// The longest steps that pings (ProgramWindowWatch::longestStep) found in several runs, the
+// median of each, named after `what` and the stretch that the pings watched (`span`).
+inline void printLongestSteps(const QString &what, const QString &span,
+                              const std::vector<double> &held, const std::vector<double> &heldCpu,
+                              const std::vector<double> &mostCpu)
+{
+    printFigure(what + QStringLiteral(": the longest that the window could not answer ") + span,
+                median(held), QStringLiteral("ms"));
+    printFigure(what + QStringLiteral(": the GUI thread's processor time in that wait"),
+                median(heldCpu), QStringLiteral("ms"));
+    printFigure(what + QStringLiteral(": the most processor time that the GUI thread took while a "
+                                      "ping waited"),
+                median(mostCpu), QStringLiteral("ms"));
 }
 
 // The medians of the starts gathered, as figures named after `what`.

@@ -506,12 +506,24 @@ private:
     bool insertShooterRow(QSqlDatabase &db, const QString &name, qint64 &personId);
     // A shooter of a stored row, listed.
     Shooter *listStoredShooter(const QString &name, qint64 personId);
-    // The import writes a session in slices: its traces first, where no session names them,
-    // then its row, which takes them in.
-    bool stageTraces(const QList<SessionContentReader::TraceRow> &rows);
-    bool dropStagedTraces();
-    bool commitImportedSession(Session &session, qint64 replacing, int stagedTraces, int shotCount,
-                               int result, qint64 &sessionId);
+    // The import writes a session in slices, under a row of its own that is no practice until
+    // the last step makes it one (unlistedUuid): its traces, then its values. The first slice
+    // writes the row (`stagingId` 0 until then, its id and uuid afterwards); each later one
+    // finds it first.
+    bool stageTraces(const Session &session, qint64 &stagingId, QString &stagingUuid,
+                     const QList<SessionContentReader::TraceRow> &rows);
+    // The last step, a few rows whatever the practice holds: the staged row becomes the
+    // session, a new one (its shooter stored too when new here), or, for `replacing`, the stored
+    // session of that row id, whose row is then no practice and goes as a leftover with its
+    // content. All `stagedTraces` must be there. `sessionId` is the practice's row id.
+    bool commitImportedSession(Session &session, qint64 stagingId, const QString &stagingUuid,
+                               qint64 replacing, int stagedTraces, int shotCount, int result,
+                               qint64 &sessionId);
+    // A uuid for a session row that is no practice: the import's, while it writes a session or
+    // once it replaced one. In square brackets where a practice has braces, 38 characters as the
+    // schema wants: the listing leaves such rows out, and what is left of them (the program
+    // stopped, an import cancelled or failed, a replaced state) is removed (StorageJob).
+    static QString unlistedUuid();
     void applyBusyTimeout();
     void reloadLists();
 

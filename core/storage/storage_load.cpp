@@ -33,15 +33,15 @@ const QString selectPersonNamed =
     QStringLiteral("SELECT person_id FROM persons WHERE name_uppercase=?;");
 // The session list is loaded without the free values: they are read when first needed
 // (selectSessionValues), so that opening the store costs the same whatever they hold. F is
-// ignored.
+// ignored. A row whose uuid is in square brackets is no practice (Storage::unlistedUuid).
 const QString selectSessions = QStringLiteral(
     "SELECT    session_id,    uuid,    person_id,    target_uuid,    distanceUnits,    distance,  "
     "  caliberUnits,    caliber,    timer,    shot_count,    sample_rate,    position,    "
-    "comments  FROM sessions;");
+    "comments  FROM sessions WHERE uuid IS NULL OR uuid NOT LIKE '[%';");
 const QString selectSession = QStringLiteral(
     "SELECT    session_id,    uuid,    person_id,    target_uuid,    distanceUnits,    distance,  "
     "  caliberUnits,    caliber,    timer,    shot_count,    sample_rate,    position,    "
-    "comments  FROM sessions WHERE session_id=?;");
+    "comments  FROM sessions WHERE session_id=? AND (uuid IS NULL OR uuid NOT LIKE '[%');");
 const QString selectSessionValues =
     QStringLiteral("SELECT properties FROM sessions WHERE session_id=?;");
 

@@ -14,6 +14,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QUuid>
 
 #include <sqlite3.h>
 
@@ -117,14 +118,24 @@ struct ValuesEncoder
     bool refused = false;
 };
 
-// No session has this id: the traces of a session being imported wait under it.
-constexpr qint64 stagedSessionId = -1;
-const QString flipStagedTraces =
-    QStringLiteral("UPDATE traces SET session_id=? WHERE session_id=?;");
-const QStringList dropStaged{
-    QStringLiteral("DELETE FROM shots WHERE trace_id IN (SELECT trace_id FROM traces WHERE "
-                   "session_id<0);"),
-    QStringLiteral("DELETE FROM traces WHERE session_id<0;")};
+// The import's own row (Storage::unlistedUuid): found by its id and uuid, so that a row that took
+// its place (a reset deleted it, and a practice got its id) is never written into.
+const QString findStaged =
+    QStringLiteral("SELECT 1 FROM sessions WHERE session_id=? AND uuid=?;");
+const QString countStaged = QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id=?;");
+const QString takeInStaged = QStringLiteral(
+    "UPDATE sessions SET  uuid=?,  person_id=?,  target_uuid=?,  distanceUnits=?,  distance=?,  "
+    "caliberUnits=?,  caliber=?,  timer=?,  sample_rate=?,  position=?,  comments=?,  "
+    "shot_count=?,  properties=?,  result=?,  F=? WHERE session_id=? AND uuid=?;");
+const QString setAside = QStringLiteral("UPDATE sessions SET uuid=? WHERE session_id=? AND uuid=?;");
+// The import's row takes an id above every session's and every trace's: traces whose session row
+// is gone (a damaged or edited store) would otherwise come with the id that it reuses.
+const QString insertStaged = QStringLiteral(
+    "INSERT INTO sessions (  session_id,  uuid,  person_id,  target_uuid,  distanceUnits,  "
+    "distance,  caliberUnits,  caliber,  timer,  sample_rate,  position,  comments,  shot_count,  "
+    "properties,  result,  F ) VALUES (1 + MAX(COALESCE((SELECT MAX(session_id) FROM sessions), "
+    "0), COALESCE((SELECT MAX(session_id) FROM traces), 0)), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+    "?, ?, ?, ?);");
 
 } // namespace
 
@@ -334,24 +345,45 @@ bool Storage::writeSession(Session &session)
     return true;
 }
 
-// The traces of a session being imported go in before its row, each slice in a transaction of
-// its own, under a session id that no session has: until the session's row takes them (see
-// commitImportedSession), nothing reads them, and a failure, a cancel or the end of the program
-// leaves the training database as it was, but for rows that no session names, which the next
-// import removes first.
-bool Storage::stageTraces(const QList<SessionContentReader::TraceRow> &rows)
+QString Storage::unlistedUuid()
+{
+    return QLatin1Char('[') + QUuid::createUuid().toString(QUuid::WithoutBraces) +
+           QLatin1Char(']');
+}
+
+// The traces of a session being imported go in a slice at a time, each in a transaction of its
+// own, under a row of the import's own: until the last step makes that row the session (see
+// commitImportedSession), the listing does not show it, and a failure, a cancel or the end of
+// the program leaves the training database as it was, but for that row and what it holds, which
+// go as leftovers. The row holds the session's values as far as the schema wants them; the last
+// step writes them all.
+bool Storage::stageTraces(const Session &session, qint64 &stagingId, QString &stagingUuid,
+                          const QList<SessionContentReader::TraceRow> &rows)
 {
     m_lastWriteError.clear();
     m_lastWriteDetail.clear();
     ValuesEncoder valuesBlob;
     const bool &valuesRefused = valuesBlob.refused;
+    qint64 rowId = stagingId;
+    const QString uuid = stagingId != 0 ? stagingUuid : unlistedUuid();
     const bool committed = runTransaction([&](QSqlDatabase &db) {
+        QSqlQuery sessionQuery(db);
+        if (stagingId == 0) {
+            QVariantList row =
+                sessionValues(session, 0, blob(serializeValues({})), 0, 0);
+            row[0] = QVariant(uuid);
+            if (!run(sessionQuery, insertStaged, row) || !insertedId(sessionQuery, rowId))
+                return false;
+        } else if (!run(sessionQuery, findStaged, {QVariant(rowId), QVariant(uuid)}) ||
+                   !sessionQuery.next()) {
+            return false;
+        }
         QSqlQuery traceQuery(db);
         QSqlQuery shotQuery(db);
         for (const SessionContentReader::TraceRow &row : rows) {
             qint64 traceId = 0;
             if (!run(traceQuery, insertTrace,
-                     {QVariant(stagedSessionId), QVariant(row.timer), QVariant(row.timerEnter),
+                     {QVariant(rowId), QVariant(row.timer), QVariant(row.timerEnter),
                       blob(serializeSamples(row.samples)), valuesBlob(row.values)}) ||
                 valuesRefused || !insertedId(traceQuery, traceId))
                 return false;
@@ -365,22 +397,23 @@ bool Storage::stageTraces(const QList<SessionContentReader::TraceRow> &rows)
         }
         return true;
     });
-    if (!committed && valuesRefused)
-        noteFailure(tr("its additional data is more than the training database can hold"));
-    return committed;
+    if (!committed) {
+        if (valuesRefused)
+            noteFailure(tr("its additional data is more than the training database can hold"));
+        return false;
+    }
+    stagingId = rowId;
+    stagingUuid = uuid;
+    return true;
 }
 
-bool Storage::dropStagedTraces()
-{
-    return runPlainTransaction(dropStaged);
-}
-
-// The session's row, and with it the staged traces, in one transaction: a new session (its
-// shooter stored too when new here), or, for `replacing`, the stored session of that row id,
-// which keeps its row and takes the staged traces in place of its own. The staged traces must
-// all be there.
-bool Storage::commitImportedSession(Session &session, qint64 replacing, int stagedTraces,
-                                    int shotCount, int result, qint64 &sessionId)
+// One small transaction, whatever the session holds: its traces are in place already, under the
+// staged row, which now takes the session's values and uuid. A stored session that it replaces
+// gives up its uuid first and is no practice from then on; its rows go as leftovers. A session
+// without traces has no staged row: its row is written here.
+bool Storage::commitImportedSession(Session &session, qint64 stagingId, const QString &stagingUuid,
+                                    qint64 replacing, int stagedTraces, int shotCount, int result,
+                                    qint64 &sessionId)
 {
     m_lastWriteError.clear();
     m_lastWriteDetail.clear();
@@ -403,21 +436,24 @@ bool Storage::commitImportedSession(Session &session, qint64 replacing, int stag
             session.set_comments(comments);
         if (!newShooterName.isEmpty() && !insertShooterRow(db, newShooterName, personId))
             return false;
-        const QVariantList row =
-            sessionValues(session, personId, blob(valuesBytes), shotCount, result);
-        RowWriter sessionRows(db, insertSession, updateSession);
-        if (replacing != 0) {
-            sessionId = replacing;
-            if (!purgeSessionContent(db, replacing) ||
-                !writeRow(sessionRows, false, row, replacing, sessionId) ||
-                sessionRows.updateQuery.numRowsAffected() != 1)
-                return false;
-        } else if (!writeRow(sessionRows, true, row, 0, sessionId)) {
+        QVariantList row = sessionValues(session, personId, blob(valuesBytes), shotCount, result);
+        QSqlQuery query(db);
+        if (replacing != 0 &&
+            (!run(query, setAside,
+                  {QVariant(unlistedUuid()), QVariant(replacing), QVariant(session.uuid())}) ||
+             query.numRowsAffected() != 1))
             return false;
+        if (stagingId == 0) {
+            return stagedTraces == 0 && run(query, insertSession, row) &&
+                   insertedId(query, sessionId);
         }
-        QSqlQuery flip(db);
-        return run(flip, flipStagedTraces, {QVariant(sessionId), QVariant(stagedSessionId)}) &&
-               flip.numRowsAffected() == stagedTraces;
+        row << QVariant(stagingId) << QVariant(stagingUuid);
+        if (!run(query, takeInStaged, row) || query.numRowsAffected() != 1 ||
+            !run(query, countStaged, {QVariant(stagingId)}) || !query.next() ||
+            query.value(0).toLongLong() != stagedTraces)
+            return false;
+        sessionId = stagingId;
+        return true;
     });
     if (!committed) {
         sessionId = 0;

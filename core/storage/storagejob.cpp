@@ -18,7 +18,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStorageInfo>
 #include <QtEndian>
@@ -35,16 +37,31 @@ namespace {
 // Room for the "-XXXXXX" of the temporary file and the "-journal" of SQLite within a file name.
 constexpr int maxTempNameLength = 64;
 
-const QString hasStaged = QStringLiteral("SELECT 1 FROM traces WHERE session_id<0 LIMIT 1;");
-// The last staged traces with their shots. From the last: freeing the end of the table changes
-// fewest pages, which the journal of the transaction has to hold.
-const QStringList dropLastStaged{
-    QStringLiteral("DELETE FROM shots WHERE trace_id IN (SELECT trace_id FROM traces WHERE "
-                   "session_id<0 ORDER BY session_id DESC, trace_id DESC LIMIT ?);"),
-    QStringLiteral("DELETE FROM traces WHERE trace_id IN (SELECT trace_id FROM traces WHERE "
-                   "session_id<0 ORDER BY session_id DESC, trace_id DESC LIMIT ?);")};
-// How many staged traces a transaction removes at most when the disk is full.
-constexpr int mostStagedAtOnce = 64;
+// What imports left: the session rows that are no practice (Storage::unlistedUuid, the uuids
+// from '[' up to '\', the next character), but the one that the import has in hand; and the
+// traces that imports of earlier versions of the program staged under a negative session id.
+const QString findLeftoverRow =
+    QStringLiteral("SELECT session_id, uuid FROM sessions WHERE uuid >= '[' AND uuid < '\\' AND "
+                   "session_id <> ? ORDER BY session_id DESC LIMIT 1;");
+const QString findEarlierStaged =
+    QStringLiteral("SELECT 1 FROM traces WHERE session_id<0 LIMIT 1;");
+// The last traces of a leftover (%1 says which), with their shots. From the last: freeing the end
+// of the table changes fewest pages, which the journal of the transaction has to hold.
+const QString lastLeftTraces =
+    QStringLiteral("SELECT length(data) FROM traces WHERE %1 ORDER BY session_id DESC, trace_id "
+                   "DESC LIMIT ?;");
+const QStringList dropLastLeft{
+    QStringLiteral("DELETE FROM shots WHERE trace_id IN (SELECT trace_id FROM traces WHERE %1 "
+                   "ORDER BY session_id DESC, trace_id DESC LIMIT ?);"),
+    QStringLiteral("DELETE FROM traces WHERE trace_id IN (SELECT trace_id FROM traces WHERE %1 "
+                   "ORDER BY session_id DESC, trace_id DESC LIMIT ?);")};
+const QString dropLeftoverRow =
+    QStringLiteral("DELETE FROM sessions WHERE session_id=? AND uuid=?;");
+// A slice of the leftovers: at most so many traces, and no more sample data than this (beyond a
+// first trace that holds more), so that it takes a few milliseconds, as a slice of the import
+// does, whatever the traces hold.
+constexpr int mostLeftTracesAtOnce = 512;
+constexpr qint64 mostLeftBytesAtOnce = 4 << 20;
 
 // A process of that id runs (or runs under another user).
 bool processRuns(qint64 pid)
@@ -215,20 +232,29 @@ bool _copy(const QString &sourcePath, QFile &target)
 StorageJob::StorageJob(Storage &store)
     : m_store(store)
 {
-    m_leftovers.setInterval(50);
+    // A slice at a time, the event loop between two, as the job's steps.
     m_leftovers.setSingleShot(true);
     connect(&m_leftovers, &QTimer::timeout, this, [this] {
         if (m_store.state() != Storage::opened)
             return;
         if (m_store.listingSessions() || !m_store.integrityCheckAnswered()) {
-            m_leftovers.start();
+            m_leftovers.start(50);
             return;
         }
         // Not waiting for another program's lock: the window would wait with it.
         const int busyTimeout = m_store.busyTimeout();
         m_store.setBusyTimeout(0);
-        removeStagedTraces();
+        const LeftoverSlice slice = removeLeftoverSlice(m_leftoverTracesAtOnce);
         m_store.setBusyTimeout(busyTimeout);
+        if (slice == LeftoverSlice::Removed) {
+            m_leftoverTracesAtOnce = std::min(2 * m_leftoverTracesAtOnce, mostLeftTracesAtOnce);
+            m_leftovers.start(0);
+        } else if (slice == LeftoverSlice::Failed && m_store.failedForRoom() &&
+                   m_leftoverTracesAtOnce > 1) {
+            // A full disk has room for the journal of a smaller slice.
+            m_leftoverTracesAtOnce /= 2;
+            m_leftovers.start(0);
+        }
     });
     m_sessionList = new QQmlObjectListModel<Session>(
         this, QByteArrayLiteral("uuid"), QByteArrayLiteral("uuid"),
@@ -580,9 +606,7 @@ void StorageJob::deleteDocumentAndTempFile()
     m_orphanScan.reset();
     m_storedSession = nullptr;
     m_copySource.reset();
-    if (m_stagedTraces >= 0)
-        dropStaged();
-    m_stagedTraces = -1;
+    releaseStaging();
     delete m_document.data();
     const QString copy = m_tempFile ? m_tempFile->fileName() : QString();
     delete m_tempFile.data();
@@ -634,63 +658,123 @@ void StorageJob::removeLeftCopies()
 void StorageJob::removeLeftovers()
 {
     removeLeftCopies();
-    if (hasStagedTraces())
-        m_leftovers.start();
+    if (hasLeftovers())
+        startRemovingLeftovers();
 }
 
-bool StorageJob::hasStagedTraces() const
+void StorageJob::startRemovingLeftovers()
+{
+    m_leftoverTracesAtOnce = mostLeftTracesAtOnce;
+    m_leftovers.start(0);
+}
+
+bool StorageJob::hasLeftovers() const
 {
     QSqlDatabase db = m_store.database();
     if (!db.isOpen())
         return false;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    return query.exec(hasStaged) && query.next();
+    if (!query.prepare(findLeftoverRow))
+        return false;
+    query.addBindValue(QVariant(m_stagingId));
+    if (query.exec() && query.next())
+        return true;
+    return query.exec(findEarlierStaged) && query.next();
 }
 
+// Where the disk is full, all at once: slices from the last, smaller where the journal finds no
+// room for them.
 bool StorageJob::removeStagedTraces()
 {
-    // The import in work has its own in hand.
-    if (m_stagedTraces >= 0 || m_dropping || !hasStagedTraces())
+    if (m_dropping || !hasLeftovers())
         return false;
+    // The write that found the disk full is told for that, whether it goes through on its next
+    // try or not.
+    const QString error = m_store.m_lastWriteError;
+    const QString detail = m_store.m_lastWriteDetail;
+    const auto tell = qScopeGuard([&] {
+        m_store.m_lastWriteError = error;
+        m_store.m_lastWriteDetail = detail;
+    });
     bool some = false;
-    dropStaged(&some);
-    return some;
+    int atOnce = mostLeftTracesAtOnce;
+    for (;;) {
+        const LeftoverSlice slice = removeLeftoverSlice(atOnce);
+        if (slice == LeftoverSlice::Removed) {
+            some = true;
+            atOnce = std::min(2 * atOnce, mostLeftTracesAtOnce);
+        } else if (slice == LeftoverSlice::Failed && atOnce > 1 && m_store.failedForRoom()) {
+            atOnce /= 2;
+        } else {
+            return some;
+        }
+    }
 }
 
-bool StorageJob::dropStaged(bool *some)
+StorageJob::LeftoverSlice StorageJob::removeLeftoverSlice(int atOnce)
 {
     if (m_dropping)
-        return false;
+        return LeftoverSlice::Failed;
     m_dropping = true;
-    bool dropped = m_store.dropStagedTraces();
-    bool piecesWent = false;
-    if (!dropped && m_store.failedForRoom()) {
-        int atOnce = 1;
-        while (hasStagedTraces()) {
-            const bool piece = m_store.runTransaction([&](QSqlDatabase &db) {
-                QSqlQuery query(db);
-                for (const QString &statement : dropLastStaged) {
-                    if (!m_store.run(query, statement, {QVariant(atOnce)}))
-                        return false;
-                }
-                return true;
-            });
-            if (piece) {
-                piecesWent = true;
-                atOnce = std::min(2 * atOnce, mostStagedAtOnce);
-            } else if (atOnce > 1 && m_store.failedForRoom()) {
-                atOnce /= 2;
-            } else {
-                break;
-            }
+    LeftoverSlice slice = LeftoverSlice::None;
+    const bool committed = m_store.runTransaction([&](QSqlDatabase &db) {
+        slice = LeftoverSlice::None;
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        qint64 rowId = 0;
+        QString rowUuid;
+        if (!m_store.run(query, findLeftoverRow, {QVariant(m_stagingId)}))
+            return false;
+        QString which = QStringLiteral("session_id=?");
+        QVariantList key;
+        if (query.next()) {
+            rowId = query.value(0).toLongLong();
+            rowUuid = query.value(1).toString();
+            key.append(QVariant(rowId));
+        } else if (!m_store.runPlain(query, findEarlierStaged)) {
+            return false;
+        } else if (query.next()) {
+            which = QStringLiteral("session_id<0");
+        } else {
+            return true;
         }
-        dropped = !hasStagedTraces();
-    }
-    if (some)
-        *some = dropped || piecesWent;
+        if (!m_store.run(query, lastLeftTraces.arg(which), key + QVariantList{QVariant(atOnce)}))
+            return false;
+        int traces = 0;
+        qint64 bytes = 0;
+        while (query.next()) {
+            const qint64 length = query.value(0).toLongLong();
+            if (traces > 0 && bytes + length > mostLeftBytesAtOnce)
+                break;
+            bytes += length;
+            ++traces;
+        }
+        if (query.lastError().isValid())
+            return false;
+        slice = LeftoverSlice::Removed;
+        // The row goes last: while it is there, no practice gets its id, and with it the traces
+        // still left under it.
+        if (traces == 0)
+            return m_store.run(query, dropLeftoverRow, {QVariant(rowId), QVariant(rowUuid)});
+        for (const QString &statement : dropLastLeft) {
+            if (!m_store.run(query, statement.arg(which), key + QVariantList{QVariant(traces)}))
+                return false;
+        }
+        return true;
+    });
     m_dropping = false;
-    return dropped;
+    return committed ? slice : LeftoverSlice::Failed;
+}
+
+void StorageJob::releaseStaging()
+{
+    m_stagedTraces = -1;
+    if (m_stagingId == 0)
+        return;
+    m_stagingId = 0;
+    m_stagingUuid.clear();
+    startRemovingLeftovers();
 }
 
 Storage::DocumentReport &StorageJob::report()
@@ -1063,12 +1147,10 @@ bool StorageJob::importCopySession()
                 continue;
         }
         if (m_stagedTraces < 0) {
-            // What an earlier import left half written goes first.
-            if (!dropStaged()) {
-                importFailed(ImportFailure::NotStored);
-                return true;
-            }
             m_stagedTraces = 0;
+            // What an earlier import left goes meanwhile, from the event loop.
+            if (hasLeftovers())
+                startRemovingLeftovers();
         }
         if (!import.copied()) {
             QList<SessionContentReader::TraceRow> rows;
@@ -1080,7 +1162,8 @@ bool StorageJob::importCopySession()
                 }
                 rows.append(row);
             }
-            if (!m_store.stageTraces(rows)) {
+            Session *theirs = import.theirs();
+            if (!theirs || !m_store.stageTraces(*theirs, m_stagingId, m_stagingUuid, rows)) {
                 importFailed(ImportFailure::NotStored);
                 return true;
             }
@@ -1154,24 +1237,30 @@ void StorageJob::importCommitSession()
     const bool completing = !m_storedSession.isNull();
     if (!theirs || (completing && (!mine || isInUse(mine)))) {
         // Whatever changed meanwhile, the stored session stays as it is.
-        dropStaged();
-        m_stagedTraces = -1;
+        releaseStaging();
         importStartCompleting();
         return;
     }
     QQmlObjectListModel<Shooter> *shooters = m_store.shooterList();
     const int shootersBefore = shooters->count();
     qint64 sessionId = 0;
-    if (!m_store.commitImportedSession(*theirs, completing ? mine->storageId : 0, m_stagedTraces,
+    if (!m_store.commitImportedSession(*theirs, m_stagingId, m_stagingUuid,
+                                       completing ? mine->storageId : 0, m_stagedTraces,
                                        import.shotCount(), import.result(), sessionId)) {
         importFailed(ImportFailure::NotStored);
         return;
     }
+    // The staged row is the practice now.
+    m_stagingId = 0;
+    m_stagingUuid.clear();
     m_stagedTraces = -1;
     m_sessionImport.reset();
     m_storedSession = nullptr;
     if (completing) {
+        // Under the row that took the traces in; the stored state's row is a leftover.
+        mine->storageId = sessionId;
         m_store.refreshSession(mine);
+        startRemovingLeftovers();
         ++report().completed;
         tell(&Storage::info,
              Storage::tr("The session of %1 (%2) in %3 was completed with the shots that the "
@@ -1227,9 +1316,7 @@ void StorageJob::importFailed(ImportFailure reason, const QString &detail)
     const QString why = reason == ImportFailure::NotStored ? m_store.failureReason() : detail;
     m_sessionImport.reset();
     m_storedSession = nullptr;
-    if (m_stagedTraces >= 0)
-        dropStaged();
-    m_stagedTraces = -1;
+    releaseStaging();
     for (const QString &uuid : qAsConst(m_importedUuids)) {
         auto *session = qobject_cast<Session *>(m_store.sessionList()->get(uuid));
         if (!session)

@@ -24,9 +24,11 @@ class Shooter;
 // runs between two steps. It holds all that the job has in hand: the documents queued, the
 // document's copy and the secondary storage on it, the session in hand and the traces written of
 // it so far, and what became of each document. The store starts it, ticks it and ends it, and
-// shows it through its job properties. What an import that stopped without a word left behind
-// (the program killed, a full disk) it removes: the copies of documents, and the traces staged in
-// the store that no session took in.
+// shows it through its job properties. What an import left behind it removes: the copies of
+// documents (the program killed), and the rows that it wrote into the store and that are no
+// practice (Storage::unlistedUuid): those of a session it did not finish (the program killed, a
+// cancel, a failure, a full disk) and those of a stored state that it replaced. A slice at a
+// time, as the job's steps.
 class StorageJob : public QObject
 {
     Q_OBJECT
@@ -76,12 +78,13 @@ public:
     // reading of a test.
     static qint64 (*readRoom)(const QString &folder);
     static qint64 roomInFolder(const QString &folder);
-    // As the store opens: what imports that stopped without a word left. The copies of programs
-    // that are gone go at once; the staged traces once the store has listed its sessions and
-    // answered its check, if no other program holds the store then (else the next open, import
-    // or write that finds the disk full takes them).
+    // As the store opens: what imports left. The copies of programs that are gone go at once;
+    // the rows in the store a slice at a time once the store has listed its sessions and
+    // answered its check, as long as no other program holds the store (else the next open,
+    // import or write that finds the disk full takes them).
     void removeLeftovers();
-    // The staged traces that no import has in hand; true when some went.
+    // The rows that imports left, but those of the session in hand, all now (a write found the
+    // disk full); true when some went.
     bool removeStagedTraces();
 
     // One tick of the timer.
@@ -129,12 +132,16 @@ private:
     void deletionStep();
     void importStep();
     bool makeTempFile(const QString &folder, const QString &prefix = QString());
-    // Whether the store holds staged traces; false when it cannot tell.
-    bool hasStagedTraces() const;
-    // Removes the staged traces: all in one transaction, or where the disk has no room for that,
-    // a few at a time from the last, as long as that goes. True when all went; `some` tells
-    // whether any did.
-    bool dropStaged(bool *some = nullptr);
+    // Whether the store holds rows that imports left; false when it cannot tell.
+    bool hasLeftovers() const;
+    // The leftover rows go from the event loop, a slice a pass.
+    void startRemovingLeftovers();
+    enum class LeftoverSlice { None, Removed, Failed };
+    // One transaction: the last traces of a leftover with their shots, at most `atOnce` and a
+    // few megabytes of them, or its row once it holds none.
+    LeftoverSlice removeLeftoverSlice(int atOnce);
+    // The session being written is given up: its rows are leftovers now.
+    void releaseStaging();
     static void removeLeftCopies();
     void deleteDocumentAndTempFile();
     bool importCopyToTemp();
@@ -199,19 +206,23 @@ private:
     QStringList m_importedUuids;
     QList<QPointer<Shooter>> m_importedShooters;
     // The document's session in hand (checked, compared or copied a slice a tick), the stored
-    // session it is compared with, and its traces written so far (-1 before the first, see
-    // Storage::stageTraces).
+    // session it is compared with, its traces written so far (-1 before the first) and the row
+    // they are written under (0 before the first, see Storage::stageTraces).
     std::unique_ptr<SessionImport> m_sessionImport;
     // The document's rows that no practice holds, looked for once its practices are checked.
     std::unique_ptr<OrphanRowScan> m_orphanScan;
     QPointer<Session> m_storedSession;
     int m_stagedTraces = -1;
+    qint64 m_stagingId = 0;
+    QString m_stagingUuid;
     // The document being copied, the folder of its copy, and how much of it so far.
     std::unique_ptr<QFile> m_copySource;
     QString m_copyFolder;
     qint64 m_copied = 0;
-    // The staged traces that an import left wait for the store's check and listing.
+    // What imports left goes once the store has listed its sessions and answered its check, in
+    // slices of this many traces at most (fewer on a full disk).
     QTimer m_leftovers;
+    int m_leftoverTracesAtOnce = 0;
     bool m_dropping = false;
     // One report per document taken from the queue, for the summary at the job's end.
     QList<Storage::DocumentReport> m_reports;

@@ -178,6 +178,18 @@ private:
     QString m_name;
 };
 
+// The rows of a store that belong to no practice: the session rows that an import writes under
+// a uuid of its own, in square brackets, and the traces and shots that no practice holds.
+const QString rowsOfNoPractice = QStringLiteral(
+    "SELECT (SELECT COUNT(*) FROM sessions WHERE uuid LIKE '[%') + (SELECT COUNT(*) FROM traces "
+    "WHERE session_id NOT IN (SELECT session_id FROM sessions WHERE uuid NOT LIKE '[%')) + "
+    "(SELECT COUNT(*) FROM shots WHERE trace_id NOT IN (SELECT trace_id FROM traces WHERE "
+    "session_id IN (SELECT session_id FROM sessions WHERE uuid NOT LIKE '[%')));");
+// The traces that an import has written of a session and not taken in yet.
+const QString stagedTraces = QStringLiteral(
+    "SELECT COUNT(*) FROM traces WHERE session_id IN (SELECT session_id FROM sessions WHERE uuid "
+    "LIKE '[%');");
+
 inline QByteArray fileBytes(const QString &path)
 {
     QFile file(path);

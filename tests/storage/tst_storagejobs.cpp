@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSqlDriver>
 #include <QTimer>
 #include <QTranslator>
 #include <QtEndian>
@@ -28,10 +29,12 @@
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <limits>
 #include <memory>
 
 #include <pwd.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -418,10 +421,17 @@ private Q_SLOTS:
     void stageAndStateNames();
     void killedImportLeavesNothing_data();
     void killedImportLeavesNothing();
+    void killedImportsCopyFolder_data();
+    void killedImportsCopyFolder();
+    void everyStepLeavesAWholeStore_data();
+    void everyStepLeavesAWholeStore();
+    void lastStepOfTheLargestPracticeIsBounded_data();
+    void lastStepOfTheLargestPracticeIsBounded();
     void documentOfManySessionsIsListedInSlices();
     void documentOfManyShootersListsThoseOfItsPractices();
     void importStagesSpanSeveralTicks();
     void sessionOpenedMeanwhileIsNotOverwritten();
+    void fullDiskFindsRoomWithoutLeftovers_data();
     void fullDiskFindsRoomWithoutLeftovers();
     void importThatFillsTheDisk_data();
     void importThatFillsTheDisk();
@@ -1404,35 +1414,33 @@ void TestStorageJobs::practiceWrittenInSlices()
     QVERIFY(!document.isEmpty());
     QVERIFY(addRows(document, 400, 400));
 
-    const QString halfway =
-        QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id<0 AND timer>5;");
     QVERIFY(storage->importFile(QUrl::fromLocalFile(document)));
-    while (storage->jobInProgress() && Sql(mainFile).value(halfway).toInt() == 0)
+    while (storage->jobInProgress() && Sql(mainFile).value(stagedTraces).toInt() == 0)
         storage->_jobTimer();
     QVERIFY(storage->jobInProgress());
     QCOMPARE(storage->sessionList()->count(), 1);
-    if (cancel)
+    if (cancel) {
         storage->jobCancel();
-    else
+    } else {
         storage.reset();
-    QCOMPARE(rowCounts(mainFile), rowsBefore);
-
-    // Left before the program starts again: written beside a running store's check of the file,
-    // the row would hold that check up, and the import's writes with it.
-    QVERIFY(Sql(mainFile).exec(QStringLiteral(
-        "INSERT INTO traces (session_id, timer, timer_enter, data, properties) VALUES (-1, 5, -1, "
-        "x'00', x'00');")));
-    if (!storage) {
+        // A crash's leftover trace again, written before the program starts again: written
+        // beside a running store's check of the file, the row would hold that check up, and the
+        // import's writes with it.
+        QVERIFY(Sql(mainFile).exec(QStringLiteral(
+            "INSERT INTO traces (session_id, timer, timer_enter, data, properties) VALUES (-1, 5, "
+            "-1, x'00', x'00');")));
         storage = std::make_unique<Storage>();
         QVERIFY(storage->createConnection(mainFile, QStringLiteral("again")));
     }
+    // What the import wrote goes from the event loop, with what a crash left.
+    QTRY_COMPARE(rowCounts(mainFile), rowsBefore);
+    QCOMPARE(storage->sessionList()->count(), 1);
     const QList<Storage::DocumentReport> reports = storage->importDocumentsNow({document});
     QCOMPARE(reports.size(), 1);
     QCOMPARE(reports.first().added, 1);
-    QCOMPARE(rowCounts(mainFile),
-             (QVariantList{1, 2, rowsBefore.at(2).toInt() + 403, rowsBefore.at(3).toInt() + 406}));
-    QCOMPARE(Sql(mainFile).value(QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id<0;")),
-             QVariant(0));
+    QTRY_COMPARE(rowCounts(mainFile), (QVariantList{1, 2, rowsBefore.at(2).toInt() + 403,
+                                                    rowsBefore.at(3).toInt() + 406}));
+    QCOMPARE(Sql(mainFile).value(rowsOfNoPractice), QVariant(0));
     QCOMPARE(leftInTemp(), QStringList());
 }
 
@@ -1485,6 +1493,8 @@ void TestStorageJobs::importKeepsTheStoredResult()
     const QList<Storage::DocumentReport> reports = storage.importDocumentsNow({document});
     QCOMPARE(reports.size(), 1);
     QCOMPARE(reports.first().added + reports.first().completed, 1);
+    // The stored state that a later one replaced goes from the event loop.
+    QTRY_COMPARE(Sql(mainFile).value(rowsOfNoPractice).toInt(), 0);
     QCOMPARE(Sql(mainFile).value(QStringLiteral("SELECT result FROM sessions;")), written);
 }
 
@@ -1651,7 +1661,8 @@ void TestStorageJobs::plainFailureAfterADatabaseFailure()
     const QList<Storage::DocumentReport> reports = storage.importDocumentsNow({document});
     QCOMPARE(reports.size(), 1);
     QCOMPARE(reports.first().failure, notStored.arg(QStringLiteral("%1"), general));
-    QCOMPARE(rowCounts(mainFile), rowsBefore);
+    // What it wrote goes from the event loop.
+    QTRY_COMPARE(rowCounts(mainFile), rowsBefore);
     QCOMPARE(leftInTemp(), QStringList());
 }
 
@@ -2408,7 +2419,8 @@ void TestStorageJobs::laterFailureTakesTheDocumentBack()
              QStringList{QStringLiteral("Unable to import 1 file(s).\n") +
                          notStored.arg(quoted(QStringLiteral("sessions.velko-tarno")))});
     QCOMPARE(storage.sessionList()->count(), 0);
-    QCOMPARE(rowCounts(mainFile), (QVariantList{1, 0, 0, 0}));
+    // What it wrote of the second session goes from the event loop.
+    QTRY_COMPARE(rowCounts(mainFile), (QVariantList{1, 0, 0, 0}));
     QCOMPARE(Sql(mainFile).value(QStringLiteral("SELECT name FROM persons;")).toString(),
              QStringLiteral("boris"));
 }
@@ -2439,7 +2451,7 @@ void TestStorageJobs::laterFailureKeepsAShooterThatWasThere()
     QVERIFY(intArguments(done).contains(1));
     QCOMPARE(uuidsOf(storage), QStringList{earlier->uuid()});
     QCOMPARE(namesOf(storage), QStringList{"Anna"});
-    QCOMPARE(rowCounts(mainFile), rowsBefore);
+    QTRY_COMPARE(rowCounts(mainFile), rowsBefore);
     Storage reopened;
     QVERIFY(reopened.createConnection(mainFile, QStringLiteral("reopened")));
     QCOMPARE(uuidsOf(reopened), QStringList{earlier->uuid()});
@@ -2829,9 +2841,336 @@ void TestStorageJobs::stageAndStateNames()
     QCOMPARE(storage.stateName(), QStringLiteral("errorUnsupportedFormatVersion"));
 }
 
+// A store of one practice (state 2 of practiceState, with aimings of one shot each added) of
+// `traces` aimings and `shots` shots, written by a store of its own; its uuid in `uuid`. Made as
+// a store, it serves as a session document too.
+bool storeOfAPractice(const QString &path, int traces, int shots, QString *uuid)
+{
+    {
+        Storage store;
+        if (!store.createConnection(path, QStringLiteral("practice")))
+            return false;
+        Session *session = practiceState(store, QString(), QStringLiteral("Anna"), 2);
+        if (!session)
+            return false;
+        *uuid = session->uuid();
+    }
+    return addRows(path, traces - 3, shots - 6);
+}
+
+// Everything of the practices that a store lists, and its rows, once what imports left is gone.
+struct StoreState
+{
+    QList<QVariantMap> practices;
+    QVariantList rows;
+};
+
+// The store of `path` opened as the program opens it at a start, once it has removed what an
+// import left: false when it could not, or left a row that belongs to no practice.
+bool openedStore(const QString &path, StoreState &state)
+{
+    Storage storage;
+    if (!storage.createConnection(path, QStringLiteral("opened")) ||
+        !QTest::qWaitFor([&] { return Sql(path).value(rowsOfNoPractice).toInt() == 0; }, 60000))
+        return false;
+    state.practices = snapshots(storage);
+    state.rows = rowCounts(path);
+    return !state.practices.isEmpty();
+}
+
+// The store and the document of the two kinds of import: a practice new to the store (which
+// holds another), and a later state of the practice that the store holds, of `storedTraces`
+// aimings and `storedShots` shots. The document's practice has `addedTraces` aimings and
+// `addedShots` shots more than state 2 of practiceState, or than the stored state.
+void makeImport(const QString &folder, bool later, int storedTraces, int storedShots,
+                int addedTraces, int addedShots, QString &mainFile, QString &document,
+                QString &uuid)
+{
+    mainFile = QDir(folder).filePath(QStringLiteral("main.dat"));
+    document = QDir(folder).filePath(QStringLiteral("practice.velko-tarno"));
+    if (later) {
+        QVERIFY(storeOfAPractice(mainFile, storedTraces, storedShots, &uuid));
+        QVERIFY(QFile::copy(mainFile, document));
+        QVERIFY(addRows(document, addedTraces, addedShots));
+    } else {
+        QVERIFY(storeOfAPractice(document, addedTraces + 3, addedShots + 6, &uuid));
+        Storage main;
+        QVERIFY(main.createConnection(mainFile, QStringLiteral("main")));
+        QVERIFY(storedPractice(main, QStringLiteral("Boris"), start - 86400000));
+    }
+}
+
+// The rows of the two kinds of import (makeImport's `later`).
+void importKinds()
+{
+    QTest::addColumn<bool>("later");
+    QTest::newRow("new practice") << false;
+    QTest::newRow("later state of a stored practice") << true;
+}
+
+// The program killed while it imports, as the user may stop it: with traces of a practice
+// written, not taken in (a new practice, or a later state of a stored one), or after the last
+// step, while the stored state that it replaced is being removed. The next start finds the store
+// as it was before, or with the whole practice, and nothing else: no row of the import's own,
+// and no copy of the document in the temporary folder. An import cut short then goes through.
+void TestStorageJobs::killedImportLeavesNothing_data()
+{
+    QTest::addColumn<bool>("later");
+    QTest::addColumn<QString>("until");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("new practice, traces written") << false << "staged" << false;
+    QTest::newRow("later state, traces written") << true << "staged" << false;
+    QTest::newRow("later state taken in, the stored state partly removed")
+        << true << "removing" << true;
+}
+
+void TestStorageJobs::killedImportLeavesNothing()
+{
+    QFETCH(bool, later);
+    QFETCH(QString, until);
+    QFETCH(bool, taken);
+    const QString folder = QFileInfo(freshPath(QStringLiteral("x"))).absolutePath();
+    QString mainFile;
+    QString document;
+    QString uuid;
+    // More stored aimings than go in one slice of their removal.
+    makeImport(folder, later, 700, 703, 400, 400, mainFile, document, uuid);
+    if (QTest::currentTestFailed())
+        return;
+    // What the store holds before and after the import, from an import of its own into a copy.
+    StoreState before;
+    StoreState after;
+    const QString copy = freshPath(QStringLiteral("copy.dat"));
+    QVERIFY(QFile::copy(mainFile, copy));
+    QVERIFY(openedStore(copy, before));
+    {
+        Storage storage;
+        QVERIFY(storage.createConnection(copy, QStringLiteral("copy")));
+        QCOMPARE(storage.importDocumentsNow({document}).value(0).failure, QString());
+    }
+    QVERIFY(openedStore(copy, after));
+    QVERIFY(after.practices != before.practices);
+
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--import-until"), until, mainFile, document});
+    QVERIFY(program.waitForStarted());
+    QByteArray said;
+    QTRY_VERIFY_WITH_TIMEOUT((said += program.readAllStandardOutput()).contains("reached") ||
+                                 program.state() != QProcess::Running,
+                             120000);
+    QCOMPARE(program.state(), QProcess::Running);
+    const qint64 pid = program.processId();
+    ::kill(pid_t(pid), SIGKILL);
+    QVERIFY(program.waitForFinished());
+    QVERIFY(Sql(mainFile).value(stagedTraces).toInt() > 0);
+    const QStringList copies = filesIn(StorageJob::copyFolder());
+    QCOMPARE(copies.size(), taken ? 0 : 1);
+    if (!taken)
+        QVERIFY2(copies.first().startsWith(QString::number(pid) + QLatin1Char('-')),
+                 qPrintable(copies.first()));
+
+    // The next start.
+    StoreState next;
+    QVERIFY(openedStore(mainFile, next));
+    QCOMPARE(leftInTemp(), QStringList());
+    QCOMPARE(next.practices, taken ? after.practices : before.practices);
+    QCOMPARE(next.rows, taken ? after.rows : before.rows);
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("again")));
+    const QList<Storage::DocumentReport> reports = storage.importDocumentsNow({document});
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports.first().added + reports.first().completed, taken ? 0 : 1);
+    QCOMPARE(reports.first().present, taken ? 1 : 0);
+    QVERIFY(openedStore(mainFile, next));
+    QCOMPARE(next.practices, after.practices);
+    QCOMPARE(next.rows, after.rows);
+    QCOMPARE(leftInTemp(), QStringList());
+}
+
+// The SQLite connection of the store.
+sqlite3 *sqliteHandle(const Storage &storage)
+{
+    const QVariant handle =
+        QSqlDatabase::database(storage.connectionName(), false).driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.data());
+}
+
+// SQLite tells each statement of the connection that ends: after a COMMIT, or a write outside a
+// transaction, the file holds what the transaction wrote, and `written` sees it.
+struct EndedWrites
+{
+    sqlite3 *db = nullptr;
+    std::function<void()> written;
+
+    static int onStatement(unsigned type, void *data, void *statement, void *)
+    {
+        auto *writes = static_cast<EndedWrites *>(data);
+        auto *ended = static_cast<sqlite3_stmt *>(statement);
+        if (type == SQLITE_TRACE_PROFILE && sqlite3_get_autocommit(writes->db) &&
+            (qstrnicmp(sqlite3_sql(ended), "COMMIT", 6) == 0 || !sqlite3_stmt_readonly(ended)))
+            writes->written();
+        return 0;
+    }
+};
+
+// A kill between any two transactions of an import, of its last step and of the removal of the
+// state it replaced: the store of each moment, opened as at the next start, holds what it held
+// before, or the whole practice, and nothing else.
+void TestStorageJobs::everyStepLeavesAWholeStore_data()
+{
+    importKinds();
+}
+
+void TestStorageJobs::everyStepLeavesAWholeStore()
+{
+    QFETCH(bool, later);
+    const QString folder = QFileInfo(freshPath(QStringLiteral("x"))).absolutePath();
+    QString mainFile;
+    QString document;
+    QString uuid;
+    // Written in several slices, and the stored state removed in more than one.
+    makeImport(folder, later, 700, 703, 300, 300, mainFile, document, uuid);
+    if (QTest::currentTestFailed())
+        return;
+    const QString first = freshPath(QStringLiteral("before.dat"));
+    QVERIFY(QFile::copy(mainFile, first));
+
+    // The store as each transaction of the program left it: a kill finds one of these.
+    QStringList moments{first};
+    QByteArray last = fileBytes(mainFile);
+    const auto keep = [&] {
+        const QByteArray now = fileBytes(mainFile);
+        if (now == last)
+            return;
+        last = now;
+        const QString moment = freshPath(QStringLiteral("moment.dat"));
+        QFile file(moment);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(now) == now.size());
+        moments.append(moment);
+    };
+    {
+        Storage storage;
+        QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+        QTRY_VERIFY(storage.integrityCheckAnswered());
+        sqlite3 *db = sqliteHandle(storage);
+        QVERIFY(db);
+        EndedWrites writes{db, keep};
+        sqlite3_trace_v2(db, SQLITE_TRACE_PROFILE, &EndedWrites::onStatement, &writes);
+        const auto unhook = qScopeGuard([&] { sqlite3_trace_v2(db, 0, nullptr, nullptr); });
+        QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+        while (storage.jobInProgress())
+            storage._jobTimer();
+        // The removal of what the import replaced, from the event loop.
+        QTRY_COMPARE_WITH_TIMEOUT(Sql(mainFile).value(rowsOfNoPractice).toInt(), 0, 60000);
+    }
+    // Each slice of the traces, the last step, and for a later state the slices of the removal.
+    QVERIFY2(moments.size() >= (later ? 6 : 4), qPrintable(QString::number(moments.size())));
+
+    StoreState before;
+    StoreState after;
+    QVERIFY(openedStore(first, before));
+    QVERIFY(openedStore(moments.last(), after));
+    const auto imported = std::find_if(after.practices.cbegin(), after.practices.cend(),
+                                       [&](const QVariantMap &p) { return p.value("uuid") == uuid; });
+    QVERIFY(imported != after.practices.cend());
+    QCOMPARE(imported->value("traces").toList().size(), later ? 1000 : 303);
+    for (const QString &moment : qAsConst(moments)) {
+        StoreState state;
+        QVERIFY2(openedStore(moment, state), qPrintable(moment));
+        QVERIFY2(state.practices == before.practices || state.practices == after.practices,
+                 qPrintable(moment));
+        QCOMPARE(state.rows, state.practices == before.practices ? before.rows : after.rows);
+    }
+}
+
+// SQLite tells each transaction of the connection that commits: the rows it changed, in order.
+struct CommittedRows
+{
+    sqlite3 *db = nullptr;
+    qint64 counted = 0;
+    QList<qint64> rows;
+
+    static int onCommit(void *data)
+    {
+        auto *committed = static_cast<CommittedRows *>(data);
+        const qint64 total = sqlite3_total_changes64(committed->db);
+        committed->rows.append(total - committed->counted);
+        committed->counted = total;
+        return 0;
+    }
+};
+
+// The largest practice that the import takes, 10,000 aimings, as a new practice and as the later
+// state of a stored practice of as many aimings but four: the last step changes a few rows,
+// whatever the practice holds, and no transaction of the import, nor of the removal of the state
+// it replaced, changes the rows of the whole practice at once; a tenth of them at most.
+void TestStorageJobs::lastStepOfTheLargestPracticeIsBounded_data()
+{
+    importKinds();
+}
+
+void TestStorageJobs::lastStepOfTheLargestPracticeIsBounded()
+{
+    QFETCH(bool, later);
+    const QString folder = QFileInfo(freshPath(QStringLiteral("x"))).absolutePath();
+    QString mainFile;
+    QString document;
+    QString uuid;
+    // 10,000 aimings and as many shots: 9,996 and 9,999 of them stored, or none.
+    if (later)
+        makeImport(folder, true, Session::maxTraces - 4, Session::maxShots - 1, 4, 1, mainFile,
+                   document, uuid);
+    else
+        makeImport(folder, false, 0, 0, Session::maxTraces - 3, Session::maxShots - 6, mainFile,
+                   document, uuid);
+    if (QTest::currentTestFailed())
+        return;
+    // Its aimings and their shots.
+    const qint64 practiceRows = 2 * Session::maxTraces;
+
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    QTRY_VERIFY(storage.integrityCheckAnswered());
+    QCOMPARE(storage.sessionList()->get(uuid) != nullptr, later);
+    CommittedRows committed;
+    committed.db = sqliteHandle(storage);
+    QVERIFY(committed.db);
+    committed.counted = sqlite3_total_changes64(committed.db);
+    sqlite3_commit_hook(committed.db, &CommittedRows::onCommit, &committed);
+    const auto unhook = qScopeGuard([&] { sqlite3_commit_hook(committed.db, nullptr, nullptr); });
+
+    const auto stored = [&] {
+        auto *session = qobject_cast<Session *>(storage.sessionList()->get(uuid));
+        return session && session->summaryShotCount() == Session::maxShots;
+    };
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    qint64 lastStepRows = -1;
+    while (storage.jobInProgress()) {
+        const qint64 before = sqlite3_total_changes64(committed.db);
+        const bool storedBefore = stored();
+        storage._jobTimer();
+        if (!storedBefore && stored())
+            lastStepRows = sqlite3_total_changes64(committed.db) - before;
+    }
+    QVERIFY(stored());
+    // The staged row becomes the practice, and the new shooter is stored, or the stored state's
+    // row gives up its uuid.
+    QCOMPARE(lastStepRows, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(Sql(mainFile).value(rowsOfNoPractice).toInt(), 0, 60000);
+    QVERIFY(!committed.rows.isEmpty());
+    for (const qint64 rows : qAsConst(committed.rows))
+        QVERIFY2(rows <= practiceRows / 10, qPrintable(QString::number(rows)));
+    QCOMPARE(Sql(mainFile).value(QStringLiteral("SELECT COUNT(*) FROM traces;")),
+             QVariant(Session::maxTraces + (later ? 0 : 2)));
+}
+
 // What takes the name of the folder of the user's copies in the temporary folder before the
 // program comes: nothing, or what any user may put there.
-void TestStorageJobs::killedImportLeavesNothing_data()
+void TestStorageJobs::killedImportsCopyFolder_data()
 {
     QTest::addColumn<QString>("taken");
     QTest::newRow("name free") << QString();
@@ -2845,7 +3184,7 @@ void TestStorageJobs::killedImportLeavesNothing_data()
 // The program killed while it imports: once traces of the document are staged, with its copy in
 // a folder of the user's alone, nothing of the import goes on; the next start removes both, and
 // touches nothing that is not the program's, though it is named as the program's copies are.
-void TestStorageJobs::killedImportLeavesNothing()
+void TestStorageJobs::killedImportsCopyFolder()
 {
     QFETCH(QString, taken);
     const QString temp = QFileInfo(freshPath(QStringLiteral("tmp"))).absoluteFilePath();
@@ -2898,18 +3237,17 @@ void TestStorageJobs::killedImportLeavesNothing()
     QProcess program;
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("--import-until-staged"), mainFile, document});
+                  {QStringLiteral("--import-until"), QStringLiteral("staged"), mainFile, document});
     QVERIFY(program.waitForStarted());
     QByteArray said;
-    QTRY_VERIFY_WITH_TIMEOUT((said += program.readAllStandardOutput()).contains("staged") ||
+    QTRY_VERIFY_WITH_TIMEOUT((said += program.readAllStandardOutput()).contains("reached") ||
                                  program.state() != QProcess::Running,
                              120000);
     QCOMPARE(program.state(), QProcess::Running);
     const qint64 pid = program.processId();
     ::kill(pid_t(pid), SIGKILL);
     QVERIFY(program.waitForFinished());
-    const QString staged = QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id<0;");
-    QVERIFY(Sql(mainFile).value(staged).toInt() > 0);
+    QVERIFY(Sql(mainFile).value(stagedTraces).toInt() > 0);
 
     // The copy, named after its program, in a folder of the temporary folder that nobody else
     // can enter: the folder of the user's name when that is free, else one of its program's.
@@ -2944,7 +3282,7 @@ void TestStorageJobs::killedImportLeavesNothing()
             : tempBefore;
     QCOMPARE(entriesIn(temp), tempAfter);
     QCOMPARE(entriesIn(elsewhere), elsewhereBefore);
-    QTRY_COMPARE(Sql(mainFile).value(staged).toInt(), 0);
+    QTRY_COMPARE(Sql(mainFile).value(rowsOfNoPractice).toInt(), 0);
     QCOMPARE(rowCounts(mainFile), rowsBefore);
     const QList<Storage::DocumentReport> reports = storage.importDocumentsNow({document});
     QCOMPARE(reports.size(), 1);
@@ -2954,9 +3292,18 @@ void TestStorageJobs::killedImportLeavesNothing()
 }
 
 // Traces that an import left take the room of a practice: a write that finds the disk full
-// (here: the store at its page limit) removes them and goes through.
+// (here: the store at its page limit) removes them and goes through. Those of a session that the
+// import had not finished, and those that imports of earlier versions staged under no session.
+void TestStorageJobs::fullDiskFindsRoomWithoutLeftovers_data()
+{
+    QTest::addColumn<bool>("earlierVersion");
+    QTest::newRow("a session row of the import's own") << false;
+    QTest::newRow("staged by an earlier version") << true;
+}
+
 void TestStorageJobs::fullDiskFindsRoomWithoutLeftovers()
 {
+    QFETCH(bool, earlierVersion);
     const QString mainFile = freshPath(QStringLiteral("main.dat"));
     Storage storage;
     QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
@@ -2964,13 +3311,24 @@ void TestStorageJobs::fullDiskFindsRoomWithoutLeftovers()
     QTRY_VERIFY(storage.integrityCheckAnswered());
     const QVariantList rowsBefore = rowCounts(mainFile);
     {
-        // What a crash left: 40 staged traces of 8 KB, shots with them.
+        // What a crash left: 40 traces of 8 KB, shots with them.
         Sql sql(mainFile);
+        qint64 sessionId = -1;
+        if (!earlierVersion) {
+            QVERIFY(sql.exec(QStringLiteral(
+                "INSERT INTO sessions (uuid, person_id, target_uuid, distance, caliber, timer, "
+                "shot_count, sample_rate, position, properties, result) VALUES "
+                "('[5c1f2a7e-0b9d-4e83-a6f4-2d7c8e9b1a30]', 0, ?, 10.0, 4.5, ?, 0, 100, 3, x'00', "
+                "0);"),
+                {targetUuid, start}));
+            sessionId = sql.value(QStringLiteral("SELECT MAX(session_id) FROM sessions;"))
+                            .toLongLong();
+        }
         for (int i = 0; i < 40; ++i) {
             QVERIFY(sql.exec(QStringLiteral("INSERT INTO traces (session_id, timer, timer_enter, "
-                                            "data, properties) VALUES (-1, ?, -1, "
+                                            "data, properties) VALUES (?, ?, -1, "
                                             "randomblob(8192), x'00');"),
-                             {start + i}));
+                             {sessionId, start + i}));
             QVERIFY(sql.exec(QStringLiteral("INSERT INTO shots (trace_id, timer, trace_offset, "
                                             "phase, serie_index, missed, properties) VALUES "
                                             "(last_insert_rowid(), 5, 0, 1.0, 0, 0, x'00');")));
@@ -2985,8 +3343,7 @@ void TestStorageJobs::fullDiskFindsRoomWithoutLeftovers()
     for (int t = 0; t < 10; ++t)
         addTrace(session, start + t * 30000, 600, {100, 400});
     QVERIFY2(session->write(), qPrintable(storage.lastWriteError()));
-    QCOMPARE(Sql(mainFile).value(QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id<0;")),
-             QVariant(0));
+    QCOMPARE(Sql(mainFile).value(rowsOfNoPractice), QVariant(0));
     QCOMPARE(rowCounts(mainFile),
              (QVariantList{rowsBefore.at(0), rowsBefore.at(1).toInt() + 1,
                            rowsBefore.at(2).toInt() + 10, rowsBefore.at(3).toInt() + 20}));
@@ -3036,9 +3393,9 @@ void TestStorageJobs::importThatFillsTheDisk()
     QCOMPARE(reports.size(), 1);
     QCOMPARE(reports.first().failure,
              QStringLiteral("%1 could not be stored in the training database: the disk is full."));
-    const QString staged = QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id<0;");
-    QCOMPARE(Sql(mainFile).value(staged), QVariant(0));
-    QCOMPARE(rowCounts(mainFile), rowsBefore);
+    // What it wrote goes from the event loop, though the disk has no room for all of it at once.
+    QTRY_COMPARE(rowCounts(mainFile), rowsBefore);
+    QCOMPARE(Sql(mainFile).value(rowsOfNoPractice), QVariant(0));
 
     // A practice of 40 aimings fits in what the import had taken.
     Session *practice = newSession(storage, QStringLiteral("Anna"), start);
@@ -3048,7 +3405,7 @@ void TestStorageJobs::importThatFillsTheDisk()
     storage.closeConnection();
     Storage reopened;
     QVERIFY(reopened.createConnection(mainFile, QStringLiteral("reopened")));
-    QCOMPARE(Sql(mainFile).value(staged), QVariant(0));
+    QCOMPARE(Sql(mainFile).value(rowsOfNoPractice), QVariant(0));
     QCOMPARE(rowCounts(mainFile),
              (QVariantList{rowsBefore.at(0), rowsBefore.at(1).toInt() + 1,
                            rowsBefore.at(2).toInt() + 40, rowsBefore.at(3).toInt() + 80}));
@@ -3163,7 +3520,6 @@ void TestStorageJobs::importStagesSpanSeveralTicks()
     const QString mainFile = freshPath(QStringLiteral("main.dat"));
     Storage storage;
     QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
-    const QString staged = QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id<0;");
 
     // 20 MB that are no document: copied a slice a tick, then refused.
     const QString large = freshPath(QStringLiteral("large.velko-tarno"));
@@ -3198,7 +3554,7 @@ void TestStorageJobs::importStagesSpanSeveralTicks()
     int stagedBefore = 0;
     while (storage.jobStage() == Storage::JobImportCopySession) {
         storage._jobTimer();
-        const int now = Sql(mainFile).value(staged).toInt();
+        const int now = Sql(mainFile).value(stagedTraces).toInt();
         if (now > stagedBefore)
             ++staging;
         stagedBefore = now;
@@ -3227,8 +3583,7 @@ void TestStorageJobs::sessionOpenedMeanwhileIsNotOverwritten()
 
     QSignalSpy warnings(&storage, &Storage::warning);
     QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
-    const QString staged = QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id<0;");
-    while (storage.jobInProgress() && Sql(mainFile).value(staged).toInt() == 0)
+    while (storage.jobInProgress() && Sql(mainFile).value(stagedTraces).toInt() == 0)
         storage._jobTimer();
     QVERIFY(storage.jobInProgress());
     // The range opens it.
@@ -3242,9 +3597,10 @@ void TestStorageJobs::sessionOpenedMeanwhileIsNotOverwritten()
                                         "not completed.")
                              .arg(Storage::sessionDateText(*stored),
                                   Storage::sessionTargetText(*stored), quoted(document))});
-    QCOMPARE(rowCounts(mainFile), rowsBefore);
     QCOMPARE(stored->shotList()->count(), 4);
-    QCOMPARE(Sql(mainFile).value(staged), QVariant(0));
+    // What it wrote goes from the event loop.
+    QTRY_COMPARE(rowCounts(mainFile), rowsBefore);
+    QCOMPARE(Sql(mainFile).value(rowsOfNoPractice), QVariant(0));
 }
 
 // A temporary folder without room for the document's copy (a small file system of its own, or
@@ -3296,26 +3652,40 @@ void TestStorageJobs::noRoomToCopyTheDocument()
 
 namespace {
 
-// The program that killedImportLeavesNothing stops: imports the document into the store a step
-// at a time, says "staged" once traces of it are written, and waits.
-int importUntilStaged(const QString &store, const QString &document)
+// The program that killedImportLeavesNothing and killedImportsCopyFolder stop: imports the
+// document into the store a step at a time and says "reached" once traces of it are written
+// (`until` "staged"), or, through the last step, once part of the stored state that it replaced
+// is removed ("removing"), and waits.
+int importUntil(const QString &until, const QString &store, const QString &document)
 {
     makeTargetManager(QCoreApplication::instance());
     Storage storage;
     if (!storage.createConnection(store, QStringLiteral("child")) ||
         !storage.importFile(QUrl::fromLocalFile(document)))
         return 2;
-    const QString staged = QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id<0;");
+    const Sql sql(store);
+    const auto reached = [] {
+        std::fputs("reached\n", stdout);
+        std::fflush(stdout);
+        for (;;)
+            ::pause();
+    };
     while (storage.jobInProgress()) {
         storage._jobTimer();
-        if (Sql(store).value(staged).toInt() > 0) {
-            std::fputs("staged\n", stdout);
-            std::fflush(stdout);
-            for (;;)
-                ::pause();
-        }
+        if (until == QLatin1String("staged") && sql.value(stagedTraces).toInt() > 0)
+            reached();
     }
-    return 3;
+    const int replaced = sql.value(stagedTraces).toInt();
+    if (until != QLatin1String("removing") || replaced == 0)
+        return 3;
+    for (;;) {
+        QCoreApplication::processEvents();
+        const int left = sql.value(stagedTraces).toInt();
+        if (left == 0)
+            return 4;
+        if (left < replaced)
+            reached();
+    }
 }
 
 } // namespace
@@ -3323,8 +3693,9 @@ int importUntilStaged(const QString &store, const QString &document)
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    if (argc == 4 && qstrcmp(argv[1], "--import-until-staged") == 0)
-        return importUntilStaged(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (argc == 5 && qstrcmp(argv[1], "--import-until") == 0)
+        return importUntil(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                           QString::fromLocal8Bit(argv[4]));
     TestStorageJobs test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -365,6 +365,8 @@ private Q_SLOTS:
         } else {
             QCOMPARE(storedShots(ownUuid), 2);
         }
+        // The stored state that the restore completed goes from the event loop.
+        QTRY_COMPARE(Sql(Storage::mainStoreFileName()).value(rowsOfNoPractice).toInt(), 0);
         QCOMPARE(storedUuids(), storedBefore);
         if (!users.isEmpty())
             QCOMPARE(fileBytes(users), usersBytes);
@@ -919,14 +921,13 @@ private Q_SLOTS:
         while (m_unsaved->restoring() && m_unsaved->bytesHashed() < sizes)
             QCoreApplication::processEvents();
         QVERIFY(m_unsaved->restoring());
-        const QString staged = QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id<0;");
         {
             // One connection of the test's own for the look after every tick: opening one for
             // each look cost more than the ticks.
             const Sql store(Storage::mainStoreFileName());
             const auto reached = [&] {
                 return betweenDocuments ? storedShots(store, firstUuid) == 5
-                                        : store.value(staged) != 0;
+                                        : store.value(stagedTraces) != 0;
             };
             for (int tick = 0; tick < 10000 && !reached(); ++tick)
                 m_storage->_jobTimer();
@@ -966,7 +967,8 @@ private Q_SLOTS:
                          .arg(quoted(QDir::toNativeSeparators(first))));
         } else {
             QCOMPARE(m_unsaved->message(), QString());
-            QCOMPARE(Sql(Storage::mainStoreFileName()).value(traces), before);
+            // What it wrote goes from the event loop.
+            QTRY_COMPARE(Sql(Storage::mainStoreFileName()).value(traces), before);
         }
         QCOMPARE(storedShots(uuid), 2);
         QTRY_VERIFY(!m_storage->jobInProgress());
