@@ -673,6 +673,17 @@ public:
         return false;
     }
 
+    // The GUI thread's processor time at the first reading from `ms` on; the last reading's
+    // when none is as late.
+    double cpuFrom(double ms) const
+    {
+        for (const auto &reading : m_readings) {
+            if (reading.first >= ms)
+                return reading.second;
+        }
+        return m_readings.back().second;
+    }
+
 private:
     const ProgramWindowWatch &m_watch;
     std::vector<std::pair<double, double>> m_readings; // clock ms, processor ms

@@ -29,9 +29,20 @@ const QVector<UnitRange> caliberUnits{{RealValue::MMS, 1, 20, "mm"},
                                       {RealValue::CALIBER_MMS, 1, 20, "mm"},
                                       {RealValue::CALIBER_INCHES, 0.04, 0.8, "in"}};
 
+// The rule's name and kinds; the rest as the caller sets it.
+Rule ruleOf(const char *table, const char *column, Type type, Value value)
+{
+    Rule rule;
+    rule.table = table;
+    rule.column = column;
+    rule.type = type;
+    rule.value = value;
+    return rule;
+}
+
 Rule integer(const char *table, const char *column, Value value, double low, double high)
 {
-    Rule rule{table, column, Type::Integer, value};
+    Rule rule = ruleOf(table, column, Type::Integer, value);
     rule.low = low;
     rule.high = high;
     return rule;
@@ -44,14 +55,14 @@ Rule rowId(const char *table, const char *column, Value value = Value::RecordNum
 
 Rule codes(const char *table, const char *column, Value value, const QVector<qint64> &known)
 {
-    Rule rule{table, column, Type::Integer, value};
+    Rule rule = ruleOf(table, column, Type::Integer, value);
     rule.known = known;
     return rule;
 }
 
 Rule real(const char *table, const char *column, Value value, double low, double high)
 {
-    Rule rule{table, column, Type::Real, value};
+    Rule rule = ruleOf(table, column, Type::Real, value);
     rule.low = low;
     rule.high = high;
     return rule;
@@ -59,24 +70,25 @@ Rule real(const char *table, const char *column, Value value, double low, double
 
 Rule text(const char *table, const char *column, Value value, bool nullable = false, int length = 0)
 {
-    Rule rule{table, column, Type::Text, value, nullable};
+    Rule rule = ruleOf(table, column, Type::Text, value);
+    rule.nullable = nullable;
     rule.length = length;
     return rule;
 }
 
 Rule blob(const char *table, const char *column, Value value)
 {
-    return Rule{table, column, Type::Blob, value};
+    return ruleOf(table, column, Type::Blob, value);
 }
 
 Rule notRead(const char *table, const char *column)
 {
-    return Rule{table, column, Type::NotRead, Value::None};
+    return ruleOf(table, column, Type::NotRead, Value::None);
 }
 
 Rule units(const char *table, const char *column, Value value, const QVector<UnitRange> &ranges)
 {
-    Rule rule{table, column, Type::Integer, value};
+    Rule rule = ruleOf(table, column, Type::Integer, value);
     for (const UnitRange &range : ranges)
         rule.known.append(range.units);
     rule.units = &ranges;
@@ -86,7 +98,7 @@ Rule units(const char *table, const char *column, Value value, const QVector<Uni
 Rule measure(const char *table, const char *column, Value value, const char *unitsColumn,
              const QVector<UnitRange> &ranges)
 {
-    Rule rule{table, column, Type::Real, value};
+    Rule rule = ruleOf(table, column, Type::Real, value);
     rule.unitsColumn = unitsColumn;
     rule.units = &ranges;
     return rule;
