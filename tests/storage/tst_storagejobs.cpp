@@ -5,6 +5,7 @@
 #include "storagefixture.h"
 
 #include "fileaccessasuser.h"
+#include "testentries.h"
 #include "storage/storagejob.h"
 
 #include "records/statshots.h"
@@ -3696,8 +3697,12 @@ int main(int argc, char **argv)
     if (argc == 5 && qstrcmp(argv[1], "--import-until") == 0)
         return importUntil(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                            QString::fromLocal8Bit(argv[4]));
+    // The longest functions run as entries of their own, side by side (testentries.h).
+    TestEntryArguments arguments(argc, argv, TestStorageJobs::staticMetaObject);
+    if (!arguments.isValid())
+        return 1;
     TestStorageJobs test;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return QTest::qExec(&test, arguments.argc(), arguments.argv());
 }
 #include "tst_storagejobs.moc"

@@ -3,6 +3,7 @@
 // what the user is told, in every language, and when a refused restore is tried again.
 
 #include "storagefixture.h"
+#include "testentries.h"
 
 #include "appresources.h"
 #include "filenametext.h"
@@ -906,6 +907,9 @@ private Q_SLOTS:
             betweenDocuments ? QStringList{first, document} : QStringList{document};
         QCOMPARE(m_unsaved->documents(), documents);
         const QString traces = QStringLiteral("SELECT COUNT(*) FROM traces;");
+        const QString tracesOfPractices = QStringLiteral(
+            "SELECT COUNT(*) FROM traces WHERE session_id IN (SELECT session_id FROM sessions "
+            "WHERE uuid NOT LIKE '[%');");
         const QVariant before = Sql(Storage::mainStoreFileName()).value(traces);
         const QStringList storedBefore = storedUuids();
         // The import goes a step a tick, which the test gives it here, until traces of it are
@@ -943,7 +947,8 @@ private Q_SLOTS:
             for (int tick = 0; tick < 10000; ++tick)
                 m_storage->_jobTimer();
             QCOMPARE(storedShots(uuid), 2);
-            QCOMPARE(Sql(Storage::mainStoreFileName()).value(traces), before);
+            // What it wrote is no practice's; the next open removes it.
+            QCOMPARE(Sql(Storage::mainStoreFileName()).value(tracesOfPractices), before);
             QVERIFY(QFileInfo::exists(document));
             QCOMPARE(m_unsaved->message(), QString());
             return;
@@ -1090,45 +1095,11 @@ int runTests(int argc, char **argv)
 } // namespace
 
 // Several rows wait for the program's real retry interval: ctest runs the test as entries side by
-// side, each a part of its functions. "-except=a,b" runs every test function but those named (the
-// other entries' ones), so that a function added later runs in that entry.
+// side (testentries.h).
 int main(int argc, char **argv)
 {
-    QList<QByteArray> arguments;
-    QStringList except;
-    for (int i = 0; i < argc; ++i) {
-        const QByteArray argument(argv[i]);
-        if (argument.startsWith("-except="))
-            except = QString::fromUtf8(argument.mid(8)).split(QLatin1Char(','));
-        else
-            arguments.append(argument);
-    }
-    if (!except.isEmpty()) {
-        const QMetaObject &meta = TestUnsavedPractices::staticMetaObject;
-        const QStringList fixtures{QStringLiteral("initTestCase"), QStringLiteral("init"),
-                                   QStringLiteral("cleanup"), QStringLiteral("cleanupTestCase")};
-        for (int m = meta.methodOffset(); m < meta.methodCount(); ++m) {
-            const QMetaMethod method = meta.method(m);
-            const QString name = QString::fromLatin1(method.name());
-            if (method.methodType() != QMetaMethod::Slot ||
-                method.access() != QMetaMethod::Private || method.parameterCount() != 0 ||
-                name.endsWith(QLatin1String("_data")) || fixtures.contains(name))
-                continue;
-            if (!except.removeOne(name))
-                arguments.append(name.toLatin1());
-        }
-        // A name that is no test function is a mistake of the entry's.
-        if (!except.isEmpty()) {
-            fprintf(stderr, "-except names no test function: %s\n",
-                    qPrintable(except.join(QLatin1Char(','))));
-            return 1;
-        }
-    }
-    std::vector<char *> pointers;
-    for (QByteArray &argument : arguments)
-        pointers.push_back(argument.data());
-    pointers.push_back(nullptr);
-    return runTests(int(arguments.size()), pointers.data());
+    TestEntryArguments arguments(argc, argv, TestUnsavedPractices::staticMetaObject);
+    return arguments.isValid() ? runTests(arguments.argc(), arguments.argv()) : 1;
 }
 
 #include "tst_unsavedpractices.moc"
