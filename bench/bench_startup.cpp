@@ -8,18 +8,18 @@
 // is mapped and until the window first shows anything drawn (a cold start: a fresh process, the
 // files in the page cache); and, after some seconds of idling with the window shown, the
 // process's resident memory and its number of threads.
-// And the start with a practice of 10,000 aimings to restore: a session document of the
-// program's own ("Unsaved practice …", remembered in the settings as the program remembers the
-// practices that the database refused at quit) beside an empty store. From the start until the
-// window is mapped and first drawn, and until the window shows the restore's message, beside the
-// GUI thread's processor time until then; the document must be gone by then and its practice in
-// the store afterwards (restored). Meanwhile pings that the window answers from its event loop
-// (programwindow.h) give the longest step as the user meets it, until the program idles after the
-// message: the longest that the window did not answer, the GUI thread's processor time in that
-// wait, and the most processor time that it took in any one wait, from the window's first drawing
-// and, for the restore's end apart from the start, from halfway to the message on; the same for
-// starts without the document (until the program idles) tells what the start itself holds the
-// window for.
+// And the start with the largest practice the program takes to restore (10,000 aimings of 259
+// samples, in quick mode 100 of 200): a session document of the program's own ("Unsaved practice
+// …", remembered in the settings as the program remembers the practices that the database refused
+// at quit) beside an empty store. From the start until the window is mapped and first drawn, and
+// until the window shows the restore's message, beside the GUI thread's processor time until then;
+// the document must be gone by then and its practice in the store afterwards (restored). Meanwhile
+// pings that the window answers from its event loop (programwindow.h) give the longest step as the
+// user meets it, until the program idles after the message: the longest that the window did not
+// answer, the GUI thread's processor time in that wait, and the most processor time that it took
+// in any one wait, from the window's first drawing and, for the restore's end apart from the
+// start, from halfway to the message on; the same for starts without the document (until the
+// program idles) tells what the start itself holds the window for.
 //
 //   bench_startup [starts, default 5] [seconds idle, default 5]
 //
@@ -214,7 +214,7 @@ int main(int argc, char **argv)
 {
     if (argc == 4 && QString::fromLocal8Bit(argv[1]) == prepareRestoreOption)
         return benchpractice::prepareUnsavedPractice(argc, argv, QString::fromLocal8Bit(argv[2]),
-                                                     atoi(argv[3]), 200, false);
+                                                     atoi(argv[3]), benchSize(259, 200), false);
     if ((argc == 5 || argc == 6) && QString::fromLocal8Bit(argv[1]) == restoreOption)
         return runRestores(argc, argv, QString::fromLocal8Bit(argv[2]),
                            QString::fromLocal8Bit(argv[3]), atoi(argv[4]),
