@@ -755,7 +755,8 @@ void AppData::openStore()
 void AppData::showOpenError()
 {
     set_message(tr("Error opening training files."));
-    const QString reason = m_storage ? m_storage->noteOfFailure() : QString();
+    const QString reason =
+        m_storage && m_storage->writeFailureNoted() ? m_storage->writeFailure() : QString();
     set_messageDetail(reason.isEmpty()
                           ? QString()
                           : tr("The training database could not be read: %1.").arg(reason));
@@ -877,9 +878,9 @@ void AppData::_cleanup()
             ++tries;
         }
         if (!m_storage->unsavedSessions().isEmpty())
-            qCInfo(lcAd).noquote() << "the quit stops trying the training database after" << tries
-                                   << "tries of its unsaved practices:"
-                                   << m_storage->lastWriteError();
+            qCInfo(lcAd).noquote()
+                << "the quit stops trying the training database after" << tries
+                << "tries of its unsaved practices:" << m_storage->writeFailure();
         m_unsavedPractices->keep();
     }
     delete m_storage.data();

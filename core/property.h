@@ -20,6 +20,9 @@
 //   VK_ENUM_PROPERTY(E, x, default)        read, set_x (ignores numbers that are no key), reset_x,
 //                                          xJustChanged(new, previous) then xChanged(new), and the
 //                                          read-only companion xName holding the current key
+//   VK_OWNED_PROPERTY(T, x, default...)    VK_READONLY_PROPERTY whose set_x is private: what the
+//   VK_OWNED_OBJECT_PROPERTY(T, x)         class and its friends alone set; the same for an object
+//   VK_OWNED_ENUM_PROPERTY(E, x, default)  and for an enum (read, xName and the signals only)
 //
 // The _HOOKED forms of VK_PROPERTY, VK_READONLY_PROPERTY, VK_ENUM_PROPERTY and
 // VK_OBJECT_PROPERTY_DECL/_DEFINE take a statement after the name that runs on every change just
@@ -72,12 +75,19 @@ private:                                                                        
     VK_READONLY_PROPERTY_HOOKED(type, name, (void)0, __VA_ARGS__)
 
 #define VK_READONLY_PROPERTY_HOOKED(type, name, hook, ...)                                         \
+    VK_READONLY_PROPERTY_IMPL_(type, name, hook, public, __VA_ARGS__)
+
+#define VK_OWNED_PROPERTY(type, name, ...)                                                         \
+    VK_READONLY_PROPERTY_IMPL_(type, name, (void)0, private, __VA_ARGS__)
+
+#define VK_READONLY_PROPERTY_IMPL_(type, name, hook, setterAccess, ...)                            \
     Q_PROPERTY(type name READ name NOTIFY name##Changed)                                           \
 public:                                                                                            \
     type name() const                                                                              \
     {                                                                                              \
         return m_##name;                                                                           \
     }                                                                                              \
+setterAccess:                                                                                      \
     bool set_##name(const type &value)                                                             \
     {                                                                                              \
         if (equal<type>(m_##name, value))                                                          \
@@ -194,6 +204,10 @@ private:                                                                        
     Q_PROPERTY(type *name READ name NOTIFY name##Changed)                                          \
     VK_OBJECT_PROPERTY_IMPL_(type, name, public)
 
+#define VK_OWNED_OBJECT_PROPERTY(type, name)                                                       \
+    Q_PROPERTY(type *name READ name NOTIFY name##Changed)                                          \
+    VK_OBJECT_PROPERTY_IMPL_(type, name, private)
+
 // Two classes that point at each other cannot both define these members inline, since each needs
 // the other complete. VK_OBJECT_PROPERTY_DECL declares what VK_OBJECT_PROPERTY declares (the
 // pointed-to class may be incomplete); the source file, where it is complete, defines the
@@ -229,6 +243,13 @@ private:                                                                        
 
 #define VK_ENUM_PROPERTY_HOOKED(type, name, hook, defaultValue)                                    \
     Q_PROPERTY(type name READ name WRITE set_##name RESET reset_##name NOTIFY name##Changed)       \
+    VK_ENUM_PROPERTY_IMPL_(type, name, hook, defaultValue, public Q_SLOTS)
+
+#define VK_OWNED_ENUM_PROPERTY(type, name, defaultValue)                                           \
+    Q_PROPERTY(type name READ name NOTIFY name##Changed)                                           \
+    VK_ENUM_PROPERTY_IMPL_(type, name, (void)0, defaultValue, private)
+
+#define VK_ENUM_PROPERTY_IMPL_(type, name, hook, defaultValue, setterAccess)                       \
     Q_PROPERTY(QString name##Name READ name##Name NOTIFY name##Changed)                            \
 public:                                                                                            \
     type name() const                                                                              \
@@ -239,7 +260,7 @@ public:                                                                         
     {                                                                                              \
         return QString::fromLatin1(QMetaEnum::fromType<type>().valueToKey(int(m_##name)));         \
     }                                                                                              \
-public Q_SLOTS:                                                                                    \
+setterAccess:                                                                                      \
     bool set_##name(type value)                                                                    \
     {                                                                                              \
         if (m_##name == value || !QMetaEnum::fromType<type>().valueToKey(int(value)))              \

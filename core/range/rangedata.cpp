@@ -358,7 +358,7 @@ bool RangeData::writeRecorded(Session *s, bool evenWithoutShots)
         return false;
     if (!s->write()) {
         m_unsavedSession = st->unsavedSessions().contains(s) ? s : nullptr;
-        m_saveFailure = tr("The practice could not be saved: %1.").arg(st->lastWriteError());
+        m_saveFailure = tr("The practice could not be saved: %1.").arg(st->writeFailure());
         // An instruction of the correction stays until the correction ends.
         if (!hardware()->correctionMode())
             set_message(m_saveFailure);

@@ -271,41 +271,41 @@ int Storage::statementCount(const QString &keyword) const
     return total;
 }
 
-void Storage::noteFailure(const QString &reason)
+void Storage::noteWriteFailure(const QString &reason)
 {
-    m_lastWriteError = reason;
-    m_lastWriteDetail.clear();
+    m_writeFailure = reason;
+    m_writeFailureDetail.clear();
 }
 
-void Storage::noteFailure(const QSqlError &error)
+void Storage::noteWriteFailure(const QSqlError &error)
 {
-    m_lastWriteError = StorageFailure::reason(error);
-    m_lastWriteDetail = StorageFailure::detail(error);
+    m_writeFailure = StorageFailure::reason(error);
+    m_writeFailureDetail = StorageFailure::detail(error);
 }
 
-QString Storage::failureReason() const
+QString Storage::writeFailure() const
 {
-    return m_lastWriteError.isEmpty() ? tr("the training database refused the write")
-                                      : m_lastWriteError;
+    return m_writeFailure.isEmpty() ? tr("the training database refused the write")
+                                    : m_writeFailure;
 }
 
 bool Storage::failedForRoom() const
 {
-    return !m_lastWriteError.isEmpty() && m_lastWriteError == StorageFailure::reason(SQLITE_FULL);
+    return !m_writeFailure.isEmpty() && m_writeFailure == StorageFailure::reason(SQLITE_FULL);
 }
 
-QString Storage::failureReport() const
+QString Storage::writeFailureReport() const
 {
     // SQLite's words are English and mean little to the user: the program's log keeps them.
-    if (!m_lastWriteError.isEmpty() && !m_lastWriteDetail.isEmpty())
-        qCWarning(lcSt).noquote() << "the training database failed:" << m_lastWriteDetail;
-    return failureReason();
+    if (!m_writeFailure.isEmpty() && !m_writeFailureDetail.isEmpty())
+        qCWarning(lcSt).noquote() << "the training database failed:" << m_writeFailureDetail;
+    return writeFailure();
 }
 
 bool Storage::run(QSqlQuery &query, const QString &text, const QVariantList &values)
 {
     if (query.lastQuery() != text && !query.prepare(text)) {
-        noteFailure(query.lastError());
+        noteWriteFailure(query.lastError());
         return false;
     }
     int position = 0;
@@ -314,7 +314,7 @@ bool Storage::run(QSqlQuery &query, const QString &text, const QVariantList &val
     countStatement(text);
     if (query.exec())
         return true;
-    noteFailure(query.lastError());
+    noteWriteFailure(query.lastError());
     return false;
 }
 
@@ -323,22 +323,22 @@ bool Storage::runPlain(QSqlQuery &query, const QString &text)
     countStatement(text);
     if (query.exec(text))
         return true;
-    noteFailure(query.lastError());
+    noteWriteFailure(query.lastError());
     return false;
 }
 
 bool Storage::prepareWrite()
 {
-    m_lastWriteError.clear();
-    m_lastWriteDetail.clear();
+    m_writeFailure.clear();
+    m_writeFailureDetail.clear();
     // The listing's rows are read on this connection: a row written meanwhile would be listed
     // a second time. Rows that another program's lock still keeps back keep the write back too.
     if (!listSessionsNow() && listingSessions()) {
-        noteFailure(StorageFailure::reason(SQLITE_BUSY));
+        noteWriteFailure(StorageFailure::reason(SQLITE_BUSY));
         return false;
     }
     if (!awaitIntegrityCheck()) {
-        noteFailure(StorageFailure::reason(SQLITE_BUSY));
+        noteWriteFailure(StorageFailure::reason(SQLITE_BUSY));
         return false;
     }
     QSqlDatabase db = database();
@@ -438,7 +438,7 @@ bool Storage::acceptsWrites()
     QSqlDatabase db = database();
     sqlite3 *connection = sqliteHandle(db);
     if (!connection) {
-        noteFailure(tr("the training database is not open"));
+        noteWriteFailure(tr("the training database is not open"));
         return false;
     }
     // A lock held elsewhere answers at once; a write would wait for it.
@@ -458,23 +458,23 @@ bool Storage::runTransaction(const std::function<bool(QSqlDatabase &)> &work)
     const LockWaitScope writeWait(*this, lockWaitOfOneTry());
     QSqlDatabase db = database();
     if (!db.isOpen()) {
-        noteFailure(tr("the training database is not open"));
+        noteWriteFailure(tr("the training database is not open"));
         return false;
     }
     if (!db.transaction()) {
-        noteFailure(db.lastError());
+        noteWriteFailure(db.lastError());
         return false;
     }
     if (work(db)) {
         if (db.commit())
             return true;
-        noteFailure(db.lastError());
+        noteWriteFailure(db.lastError());
     }
     // A failed commit leaves the transaction open; the next one could not begin.
     db.rollback();
     // Traces that an unfinished import left may be what fills the disk: without them the work
     // may fit.
-    if (failedForRoom() && m_job && m_job->removeStagedTraces())
+    if (failedForRoom() && m_job && m_job->removeLeftoversNow())
         return runTransaction(work);
     return false;
 }

@@ -81,24 +81,25 @@ private:
     VK_CONSTANT_PROPERTY(QQmlObjectListModelBase *, sessions, nullptr)
     Q_PROPERTY(QQmlVariantListModel *enumStorageState READ enumStorageState CONSTANT)
     // The job: one kind at a time, one step per tick of a single-shot timer, with the event loop
-    // between two steps.
+    // between two steps. What the job shows is set by the store and its job (StorageJob) alone:
+    // to everyone else, QML too, it is read-only.
     VK_CONSTANT_PROPERTY(QString, exportFileExtension, QStringLiteral("velko-tarno"))
-    VK_READONLY_PROPERTY(bool, jobInProgress, false)
-    VK_READONLY_PROPERTY(bool, jobDeletionInProgress, false)
-    VK_READONLY_PROPERTY(bool, jobImportInProgress, false)
-    VK_READONLY_PROPERTY(bool, jobExportInProgress, false)
-    VK_READONLY_PROPERTY(int, jobErrors, 0)
-    VK_READONLY_PROPERTY(bool, jobErrorsUnsupportedFormatVersion, false)
-    VK_READONLY_PROPERTY(QString, jobPath)
-    VK_READONLY_PROPERTY(QUrl, jobUrl)
-    VK_READONLY_PROPERTY(double, jobProgress, 0.0)
-    VK_OBJECT_PROPERTY(QTemporaryFile, jobTempFile)
-    VK_OBJECT_PROPERTY(Storage, jobStorage)
+    VK_OWNED_PROPERTY(bool, jobInProgress, false)
+    VK_OWNED_PROPERTY(bool, jobDeletionInProgress, false)
+    VK_OWNED_PROPERTY(bool, jobImportInProgress, false)
+    VK_OWNED_PROPERTY(bool, jobExportInProgress, false)
+    VK_OWNED_PROPERTY(int, jobErrors, 0)
+    VK_OWNED_PROPERTY(bool, jobErrorsUnsupportedFormatVersion, false)
+    VK_OWNED_PROPERTY(QString, jobPath)
+    VK_OWNED_PROPERTY(QUrl, jobUrl)
+    VK_OWNED_PROPERTY(double, jobProgress, 0.0)
+    VK_OWNED_OBJECT_PROPERTY(QTemporaryFile, jobTempFile)
+    VK_OWNED_OBJECT_PROPERTY(Storage, jobStorage)
     VK_CONSTANT_PROPERTY(QQmlObjectListModelBase *, jobSessions, nullptr)
     VK_CONSTANT_PROPERTY(QQmlObjectListModelBase *, jobShooters, nullptr)
-    VK_READONLY_PROPERTY(int, jobTotal, 0)
-    VK_READONLY_PROPERTY(int, jobDone, 0)
-    VK_ENUM_PROPERTY(Storage::JobStage, jobStage, JobStart)
+    VK_OWNED_PROPERTY(int, jobTotal, 0)
+    VK_OWNED_PROPERTY(int, jobDone, 0)
+    VK_OWNED_ENUM_PROPERTY(Storage::JobStage, jobStage, JobStart)
     // Recounted when read after a change; countsChanged follows once per pass of the event loop.
     Q_PROPERTY(int checkableSessionCount READ checkableSessionCount NOTIFY countsChanged)
     Q_PROPERTY(int checkedSessionCount READ checkedSessionCount NOTIFY countsChanged)
@@ -194,10 +195,11 @@ public:
     bool writeSession(Session &session);
     // False, reported through `error`, when the shooter could not be stored.
     bool writeShooter(Shooter *shooter);
-    // Why the last write or deletion failed, in the user's language (StorageFailure).
-    QString lastWriteError() const { return failureReason(); }
-    // The reason noted for the last failure (of an open too); empty when none was noted.
-    QString noteOfFailure() const { return m_lastWriteError; }
+    // Why the last write or deletion (or open) failed, in the user's language (StorageFailure):
+    // the reason noted, or a general one where none was noted.
+    QString writeFailure() const;
+    // Whether a reason was noted for the last failure; the open's error tells it only then.
+    bool writeFailureNoted() const { return !m_writeFailure.isEmpty(); }
     // The sessions of this storage whose last write failed, in the order they failed.
     QList<Session *> unsavedSessions() const;
     // Writes the unsaved sessions again; true when none is left.
@@ -258,7 +260,7 @@ public:
     bool importDocuments(const QStringList &paths, ImportLog log, QObject *receiver,
                          const ImportFinished &finished);
     // Whether a write would be taken now: the connection takes a write lock at once (no waiting
-    // for another process) and gives it back; the reason of a refusal is lastWriteError().
+    // for another process) and gives it back; the reason of a refusal is writeFailure().
     bool acceptsWrites();
     // How long a write, a read and the check of the file as it opens wait for another process's
     // lock on the file, in milliseconds. When negative (the program's own), the open and the
@@ -397,16 +399,14 @@ private:
     // (the reason noted) when the write cannot be tried now.
     bool prepareWrite();
     // A reason of the storage's own, in the user's language.
-    void noteFailure(const QString &reason);
+    void noteWriteFailure(const QString &reason);
     // SQLite's failure: its reason in the user's language, and SQLite's words for the log.
-    void noteFailure(const QSqlError &error);
-    // The reason noted last, or a general one where none was noted: for the screen.
-    QString failureReason() const;
+    void noteWriteFailure(const QSqlError &error);
     // The last failure was for want of room (a full disk).
     bool failedForRoom() const;
-    // The same, for the event log; SQLite's own words, where it gave any, go to the program's
+    // writeFailure, for the event log; SQLite's own words, where it gave any, go to the program's
     // log (category "st") as it is told.
-    QString failureReport() const;
+    QString writeFailureReport() const;
     bool writeShooterRow(Shooter *shooter);
     // Keeps the session among the unsaved ones; the error is emitted unless it was for the same
     // reason already.
@@ -602,8 +602,8 @@ private:
     mutable bool m_listedCountsPending = false;
 
     QHash<QString, int> m_statementCounts;
-    QString m_lastWriteError;
-    QString m_lastWriteDetail;
+    QString m_writeFailure;
+    QString m_writeFailureDetail;
     // Sessions whose last write failed, with the reason last reported for each.
     struct Unsaved
     {

@@ -171,7 +171,7 @@ void Storage::deleteAll()
          QStringLiteral("DELETE FROM persons WHERE person_id NOT IN (%1);")
              .arg(personIds.join(QLatin1Char(',')))});
     if (!deleted) {
-        emit error(tr("Unable to delete the training records: %1.").arg(failureReport()));
+        emit error(tr("Unable to delete the training records: %1.").arg(writeFailureReport()));
         return;
     }
     // Sessions with shots that never reached the database (their writes failed) go as well;

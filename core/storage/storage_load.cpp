@@ -316,7 +316,7 @@ bool Storage::initSessions()
                 rows, m_sessionList, [](const Session *session) { return session->storageId; },
                 [&](qint64 id) { return sessionFromRow(rows, id, context); });
         if (!read && !rows.errorText().isEmpty())
-            noteFailure(QSqlError(QString(), rows.errorText()));
+            noteWriteFailure(QSqlError(QString(), rows.errorText()));
         return read;
     });
     if (!merged)
@@ -333,7 +333,7 @@ bool Storage::startSessionListing()
     auto rows = std::make_unique<SqliteRowReader>(db, selectSessions);
     if (!rows->isValid()) {
         if (!rows->errorText().isEmpty())
-            noteFailure(QSqlError(QString(), rows->errorText()));
+            noteWriteFailure(QSqlError(QString(), rows->errorText()));
         set_state(errorDatabaseFailure);
         return false;
     }
@@ -401,7 +401,7 @@ bool Storage::listSessionSlice(int rows)
     m_listingRefused.invalidate();
     if (failed) {
         if (!m_listingRows->errorText().isEmpty())
-            noteFailure(QSqlError(QString(), m_listingRows->errorText()));
+            noteWriteFailure(QSqlError(QString(), m_listingRows->errorText()));
         qDeleteAll(added);
         added.clear();
     }

@@ -206,8 +206,8 @@ Shooter *Storage::listStoredShooter(const QString &name, qint64 personId)
 bool Storage::writeSession(Session &session)
 {
     // Whatever this write fails for is told, not what an earlier one failed for.
-    m_lastWriteError.clear();
-    m_lastWriteDetail.clear();
+    m_writeFailure.clear();
+    m_writeFailureDetail.clear();
     if (!session.isValid())
         return false;
     // Its traces and shots are not in memory: writing would store an empty session over the
@@ -224,7 +224,7 @@ bool Storage::writeSession(Session &session)
         return false;
     // Storing the shooter (or the transaction) prepares the connection for the write.
     if (!database().isOpen()) {
-        noteFailure(tr("the training database is not open"));
+        noteWriteFailure(tr("the training database is not open"));
         if (own)
             reportUnsaved(session);
         return false;
@@ -307,7 +307,7 @@ bool Storage::writeSession(Session &session)
     });
     if (!committed) {
         if (valuesRefused) {
-            noteFailure(tr("its additional data is more than the training database can hold"));
+            noteWriteFailure(tr("its additional data is more than the training database can hold"));
             emit error(tr("Unable to save the session of %1 (%2): its additional data is more "
                           "than the training database can hold.")
                            .arg(sessionDateText(session), sessionTargetText(session)));
@@ -360,8 +360,8 @@ QString Storage::unlistedUuid()
 bool Storage::stageTraces(const Session &session, qint64 &stagingId, QString &stagingUuid,
                           const QList<SessionContentReader::TraceRow> &rows)
 {
-    m_lastWriteError.clear();
-    m_lastWriteDetail.clear();
+    m_writeFailure.clear();
+    m_writeFailureDetail.clear();
     ValuesEncoder valuesBlob;
     const bool &valuesRefused = valuesBlob.refused;
     qint64 rowId = stagingId;
@@ -399,7 +399,7 @@ bool Storage::stageTraces(const Session &session, qint64 &stagingId, QString &st
     });
     if (!committed) {
         if (valuesRefused)
-            noteFailure(tr("its additional data is more than the training database can hold"));
+            noteWriteFailure(tr("its additional data is more than the training database can hold"));
         return false;
     }
     stagingId = rowId;
@@ -415,8 +415,8 @@ bool Storage::commitImportedSession(Session &session, qint64 stagingId, const QS
                                     qint64 replacing, int stagedTraces, int shotCount, int result,
                                     qint64 &sessionId)
 {
-    m_lastWriteError.clear();
-    m_lastWriteDetail.clear();
+    m_writeFailure.clear();
+    m_writeFailureDetail.clear();
     sessionId = 0;
     qint64 personId = 0;
     QString newShooterName;
@@ -427,7 +427,7 @@ bool Storage::commitImportedSession(Session &session, qint64 stagingId, const QS
         return false;
     const QByteArray valuesBytes = serializeValues(session.values());
     if (valuesBytes.isEmpty()) {
-        noteFailure(tr("its additional data is more than the training database can hold"));
+        noteWriteFailure(tr("its additional data is more than the training database can hold"));
         return false;
     }
     const bool committed = runTransaction([&](QSqlDatabase &db) {
@@ -468,17 +468,17 @@ bool Storage::commitImportedSession(Session &session, qint64 stagingId, const QS
 // writes fails at every aiming.
 void Storage::reportUnsaved(Session &session, bool alreadyReported)
 {
-    if (m_lastWriteError.isEmpty())
-        noteFailure(failureReason());
+    if (m_writeFailure.isEmpty())
+        noteWriteFailure(writeFailure());
     // Another program's lock goes by itself: the session is written as soon as it can be, also
     // without another aiming.
-    if (m_lastWriteError == StorageFailure::reason(SQLITE_BUSY)) {
+    if (m_writeFailure == StorageFailure::reason(SQLITE_BUSY)) {
         if (!m_unsavedRetry.isActive())
             m_unsavedRetry.start();
     } else {
         m_unsavedRetry.stop();
     }
-    const QString reason = failureReason();
+    const QString reason = writeFailure();
     auto known =
         std::find_if(m_unsaved.begin(), m_unsaved.end(),
                      [&session](const Unsaved &unsaved) { return unsaved.session == &session; });
@@ -490,8 +490,9 @@ void Storage::reportUnsaved(Session &session, bool alreadyReported)
         return;
     known->reason = reason;
     if (!alreadyReported)
-        emit error(tr("Unable to save the session of %1 (%2): %3.")
-                       .arg(sessionDateText(session), sessionTargetText(session), failureReport()));
+        emit error(
+            tr("Unable to save the session of %1 (%2): %3.")
+                .arg(sessionDateText(session), sessionTargetText(session), writeFailureReport()));
 }
 
 // Also drops the entries of sessions that are gone or no longer listed.
@@ -537,7 +538,7 @@ bool Storage::writeShooter(Shooter *shooter)
         return false;
     if (writeShooterRow(shooter))
         return true;
-    emit error(tr("Unable to save shooter %1: %2.").arg(shooter->name(), failureReport()));
+    emit error(tr("Unable to save shooter %1: %2.").arg(shooter->name(), writeFailureReport()));
     return false;
 }
 
@@ -548,7 +549,7 @@ bool Storage::writeShooterRow(Shooter *shooter)
     const LockWaitScope writeWait(*this, lockWaitOfOneTry());
     QSqlDatabase db = database();
     if (!db.isOpen()) {
-        noteFailure(tr("the training database is not open"));
+        noteWriteFailure(tr("the training database is not open"));
         return false;
     }
     QSqlQuery query(db);

@@ -39,29 +39,29 @@ constexpr int maxTempNameLength = 64;
 
 // What imports left: the session rows that are no practice (Storage::unlistedUuid, the uuids
 // from '[' up to '\', the next character), but the one that the import has in hand; and the
-// traces that imports of earlier versions of the program staged under a negative session id.
+// traces that imports of earlier versions of the program wrote under a negative session id.
 const QString findLeftoverRow =
     QStringLiteral("SELECT session_id, uuid FROM sessions WHERE uuid >= '[' AND uuid < '\\' AND "
                    "session_id <> ? ORDER BY session_id DESC LIMIT 1;");
-const QString findEarlierStaged =
+const QString findEarlierLeftovers =
     QStringLiteral("SELECT 1 FROM traces WHERE session_id<0 LIMIT 1;");
 // The last traces of a leftover (%1 says which), with their shots. From the last: freeing the end
 // of the table changes fewest pages, which the journal of the transaction has to hold.
-const QString lastLeftTraces =
+const QString lastLeftoverTraces =
     QStringLiteral("SELECT length(data) FROM traces WHERE %1 ORDER BY session_id DESC, trace_id "
                    "DESC LIMIT ?;");
-const QStringList dropLastLeft{
+const QStringList removeLastLeftoverTraces{
     QStringLiteral("DELETE FROM shots WHERE trace_id IN (SELECT trace_id FROM traces WHERE %1 "
                    "ORDER BY session_id DESC, trace_id DESC LIMIT ?);"),
     QStringLiteral("DELETE FROM traces WHERE trace_id IN (SELECT trace_id FROM traces WHERE %1 "
                    "ORDER BY session_id DESC, trace_id DESC LIMIT ?);")};
-const QString dropLeftoverRow =
+const QString removeLeftoverRow =
     QStringLiteral("DELETE FROM sessions WHERE session_id=? AND uuid=?;");
 // A slice of the leftovers: at most so many traces, and no more sample data than this (beyond a
 // first trace that holds more), so that it takes a few milliseconds, as a slice of the import
 // does, whatever the traces hold.
-constexpr int mostLeftTracesAtOnce = 512;
-constexpr qint64 mostLeftBytesAtOnce = 4 << 20;
+constexpr int mostLeftoverTracesAtOnce = 512;
+constexpr qint64 mostLeftoverBytesAtOnce = 4 << 20;
 
 // A process of that id runs (or runs under another user).
 bool processRuns(qint64 pid)
@@ -233,12 +233,12 @@ StorageJob::StorageJob(Storage &store)
     : m_store(store)
 {
     // A slice at a time, the event loop between two, as the job's steps.
-    m_leftovers.setSingleShot(true);
-    connect(&m_leftovers, &QTimer::timeout, this, [this] {
+    m_leftoverTimer.setSingleShot(true);
+    connect(&m_leftoverTimer, &QTimer::timeout, this, [this] {
         if (m_store.state() != Storage::opened)
             return;
         if (m_store.listingSessions() || !m_store.integrityCheckAnswered()) {
-            m_leftovers.start(50);
+            m_leftoverTimer.start(50);
             return;
         }
         // Not waiting for another program's lock: the window would wait with it.
@@ -247,13 +247,13 @@ StorageJob::StorageJob(Storage &store)
         const LeftoverSlice slice = removeLeftoverSlice(m_leftoverTracesAtOnce);
         m_store.setBusyTimeout(busyTimeout);
         if (slice == LeftoverSlice::Removed) {
-            m_leftoverTracesAtOnce = std::min(2 * m_leftoverTracesAtOnce, mostLeftTracesAtOnce);
-            m_leftovers.start(0);
+            m_leftoverTracesAtOnce = std::min(2 * m_leftoverTracesAtOnce, mostLeftoverTracesAtOnce);
+            m_leftoverTimer.start(0);
         } else if (slice == LeftoverSlice::Failed && m_store.failedForRoom() &&
                    m_leftoverTracesAtOnce > 1) {
             // A full disk has room for the journal of a smaller slice.
             m_leftoverTracesAtOnce /= 2;
-            m_leftovers.start(0);
+            m_leftoverTimer.start(0);
         }
     });
     m_sessionList = new QQmlObjectListModel<Session>(
@@ -473,15 +473,15 @@ void StorageJob::deletionStep()
         } else if (session) {
             const QString date = Storage::sessionDateText(*session);
             const QString target = Storage::sessionTargetText(*session);
-            m_store.m_lastWriteError.clear();
+            m_store.m_writeFailure.clear();
             if (!m_store.deleteSession(session.data())) {
                 setErrors(m_errors + 1);
-                if (m_store.m_lastWriteError.isEmpty())
+                if (m_store.m_writeFailure.isEmpty())
                     emit m_store.error(
                         Storage::tr("Unable to delete the session of %1 (%2).").arg(date, target));
                 else
                     emit m_store.error(Storage::tr("Unable to delete the session of %1 (%2): %3.")
-                                           .arg(date, target, m_store.failureReport()));
+                                           .arg(date, target, m_store.writeFailureReport()));
             }
         }
         setDone(m_done + 1);
@@ -494,14 +494,14 @@ void StorageJob::deletionStep()
                     .arg(shooter->name()));
         } else if (shooter) {
             const QString name = shooter->name();
-            m_store.m_lastWriteError.clear();
+            m_store.m_writeFailure.clear();
             if (!m_store.deleteShooter(shooter.data())) {
                 setErrors(m_errors + 1);
-                if (m_store.m_lastWriteError.isEmpty())
+                if (m_store.m_writeFailure.isEmpty())
                     emit m_store.error(Storage::tr("Unable to delete shooter %1.").arg(name));
                 else
                     emit m_store.error(Storage::tr("Unable to delete shooter %1: %2.")
-                                           .arg(name, m_store.failureReport()));
+                                           .arg(name, m_store.writeFailureReport()));
             }
         }
         setDone(m_done + 1);
@@ -659,13 +659,13 @@ void StorageJob::removeLeftovers()
 {
     removeLeftCopies();
     if (hasLeftovers())
-        startRemovingLeftovers();
+        removeLeftoversInSlices();
 }
 
-void StorageJob::startRemovingLeftovers()
+void StorageJob::removeLeftoversInSlices()
 {
-    m_leftoverTracesAtOnce = mostLeftTracesAtOnce;
-    m_leftovers.start(0);
+    m_leftoverTracesAtOnce = mostLeftoverTracesAtOnce;
+    m_leftoverTimer.start(0);
 }
 
 bool StorageJob::hasLeftovers() const
@@ -680,30 +680,30 @@ bool StorageJob::hasLeftovers() const
     query.addBindValue(QVariant(m_stagingId));
     if (query.exec() && query.next())
         return true;
-    return query.exec(findEarlierStaged) && query.next();
+    return query.exec(findEarlierLeftovers) && query.next();
 }
 
 // Where the disk is full, all at once: slices from the last, smaller where the journal finds no
 // room for them.
-bool StorageJob::removeStagedTraces()
+bool StorageJob::removeLeftoversNow()
 {
-    if (m_dropping || !hasLeftovers())
+    if (m_removingLeftovers || !hasLeftovers())
         return false;
     // The write that found the disk full is told for that, whether it goes through on its next
     // try or not.
-    const QString error = m_store.m_lastWriteError;
-    const QString detail = m_store.m_lastWriteDetail;
+    const QString error = m_store.m_writeFailure;
+    const QString detail = m_store.m_writeFailureDetail;
     const auto tell = qScopeGuard([&] {
-        m_store.m_lastWriteError = error;
-        m_store.m_lastWriteDetail = detail;
+        m_store.m_writeFailure = error;
+        m_store.m_writeFailureDetail = detail;
     });
     bool some = false;
-    int atOnce = mostLeftTracesAtOnce;
+    int atOnce = mostLeftoverTracesAtOnce;
     for (;;) {
         const LeftoverSlice slice = removeLeftoverSlice(atOnce);
         if (slice == LeftoverSlice::Removed) {
             some = true;
-            atOnce = std::min(2 * atOnce, mostLeftTracesAtOnce);
+            atOnce = std::min(2 * atOnce, mostLeftoverTracesAtOnce);
         } else if (slice == LeftoverSlice::Failed && atOnce > 1 && m_store.failedForRoom()) {
             atOnce /= 2;
         } else {
@@ -714,9 +714,9 @@ bool StorageJob::removeStagedTraces()
 
 StorageJob::LeftoverSlice StorageJob::removeLeftoverSlice(int atOnce)
 {
-    if (m_dropping)
+    if (m_removingLeftovers)
         return LeftoverSlice::Failed;
-    m_dropping = true;
+    m_removingLeftovers = true;
     LeftoverSlice slice = LeftoverSlice::None;
     const bool committed = m_store.runTransaction([&](QSqlDatabase &db) {
         slice = LeftoverSlice::None;
@@ -732,20 +732,21 @@ StorageJob::LeftoverSlice StorageJob::removeLeftoverSlice(int atOnce)
             rowId = query.value(0).toLongLong();
             rowUuid = query.value(1).toString();
             key.append(QVariant(rowId));
-        } else if (!m_store.runPlain(query, findEarlierStaged)) {
+        } else if (!m_store.runPlain(query, findEarlierLeftovers)) {
             return false;
         } else if (query.next()) {
             which = QStringLiteral("session_id<0");
         } else {
             return true;
         }
-        if (!m_store.run(query, lastLeftTraces.arg(which), key + QVariantList{QVariant(atOnce)}))
+        if (!m_store.run(query, lastLeftoverTraces.arg(which),
+                         key + QVariantList{QVariant(atOnce)}))
             return false;
         int traces = 0;
         qint64 bytes = 0;
         while (query.next()) {
             const qint64 length = query.value(0).toLongLong();
-            if (traces > 0 && bytes + length > mostLeftBytesAtOnce)
+            if (traces > 0 && bytes + length > mostLeftoverBytesAtOnce)
                 break;
             bytes += length;
             ++traces;
@@ -756,14 +757,14 @@ StorageJob::LeftoverSlice StorageJob::removeLeftoverSlice(int atOnce)
         // The row goes last: while it is there, no practice gets its id, and with it the traces
         // still left under it.
         if (traces == 0)
-            return m_store.run(query, dropLeftoverRow, {QVariant(rowId), QVariant(rowUuid)});
-        for (const QString &statement : dropLastLeft) {
+            return m_store.run(query, removeLeftoverRow, {QVariant(rowId), QVariant(rowUuid)});
+        for (const QString &statement : removeLastLeftoverTraces) {
             if (!m_store.run(query, statement.arg(which), key + QVariantList{QVariant(traces)}))
                 return false;
         }
         return true;
     });
-    m_dropping = false;
+    m_removingLeftovers = false;
     return committed ? slice : LeftoverSlice::Failed;
 }
 
@@ -774,7 +775,7 @@ void StorageJob::releaseStaging()
         return;
     m_stagingId = 0;
     m_stagingUuid.clear();
-    startRemovingLeftovers();
+    removeLeftoversInSlices();
 }
 
 Storage::DocumentReport &StorageJob::report()
@@ -920,7 +921,7 @@ void StorageJob::importFileFailed(ImportFailure reason, const QString &detail)
     case ImportFailure::NotStored:
         // The reason now, the name later (one pass: the reason may hold anything).
         text = Storage::tr("%1 could not be stored in the training database: %2.")
-                   .arg(QStringLiteral("%1"), detail.isEmpty() ? m_store.failureReason() : detail);
+                   .arg(QStringLiteral("%1"), detail.isEmpty() ? m_store.writeFailure() : detail);
         break;
     case ImportFailure::UnknownTarget:
         // A target's uuid, in the form of the catalogue.
@@ -1150,7 +1151,7 @@ bool StorageJob::importCopySession()
             m_stagedTraces = 0;
             // What an earlier import left goes meanwhile, from the event loop.
             if (hasLeftovers())
-                startRemovingLeftovers();
+                removeLeftoversInSlices();
         }
         if (!import.copied()) {
             QList<SessionContentReader::TraceRow> rows;
@@ -1260,7 +1261,7 @@ void StorageJob::importCommitSession()
         // Under the row that took the traces in; the stored state's row is a leftover.
         mine->storageId = sessionId;
         m_store.refreshSession(mine);
-        startRemovingLeftovers();
+        removeLeftoversInSlices();
         ++report().completed;
         tell(&Storage::info,
              Storage::tr("The session of %1 (%2) in %3 was completed with the shots that the "
@@ -1313,7 +1314,7 @@ void StorageJob::importSessionFailed()
 void StorageJob::importFailed(ImportFailure reason, const QString &detail)
 {
     // Taking back writes again: the reason is the failure's, not the last write's.
-    const QString why = reason == ImportFailure::NotStored ? m_store.failureReason() : detail;
+    const QString why = reason == ImportFailure::NotStored ? m_store.writeFailure() : detail;
     m_sessionImport.reset();
     m_storedSession = nullptr;
     releaseStaging();
@@ -1321,23 +1322,23 @@ void StorageJob::importFailed(ImportFailure reason, const QString &detail)
         auto *session = qobject_cast<Session *>(m_store.sessionList()->get(uuid));
         if (!session)
             continue;
-        m_store.m_lastWriteError.clear();
-        m_store.m_lastWriteDetail.clear();
+        m_store.m_writeFailure.clear();
+        m_store.m_writeFailureDetail.clear();
         if (!m_store.deleteSession(session)) {
             emit m_store.error(Storage::tr("Unable to delete the session of %1 (%2): %3.")
                                    .arg(Storage::sessionDateText(*session),
                                         Storage::sessionTargetText(*session),
-                                        m_store.failureReport()));
+                                        m_store.writeFailureReport()));
         }
     }
     for (const QPointer<Shooter> &shooter : qAsConst(m_importedShooters)) {
         if (!shooter)
             continue;
-        m_store.m_lastWriteError.clear();
-        m_store.m_lastWriteDetail.clear();
+        m_store.m_writeFailure.clear();
+        m_store.m_writeFailureDetail.clear();
         if (!m_store.deleteShooter(shooter.data()))
             emit m_store.error(Storage::tr("Unable to delete shooter %1: %2.")
-                                   .arg(shooter->name(), m_store.failureReport()));
+                                   .arg(shooter->name(), m_store.writeFailureReport()));
     }
     report().added = 0;
     m_importedUuids.clear();

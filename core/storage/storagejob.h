@@ -83,9 +83,9 @@ public:
     // answered its check, as long as no other program holds the store (else the next open,
     // import or write that finds the disk full takes them).
     void removeLeftovers();
-    // The rows that imports left, but those of the session in hand, all now (a write found the
-    // disk full); true when some went.
-    bool removeStagedTraces();
+    // The leftover rows, but those of the session in hand, all now (a write found the disk
+    // full); true when some went.
+    bool removeLeftoversNow();
 
     // One tick of the timer.
     void tick();
@@ -135,7 +135,7 @@ private:
     // Whether the store holds rows that imports left; false when it cannot tell.
     bool hasLeftovers() const;
     // The leftover rows go from the event loop, a slice a pass.
-    void startRemovingLeftovers();
+    void removeLeftoversInSlices();
     enum class LeftoverSlice { None, Removed, Failed };
     // One transaction: the last traces of a leftover with their shots, at most `atOnce` and a
     // few megabytes of them, or its row once it holds none.
@@ -219,11 +219,12 @@ private:
     std::unique_ptr<QFile> m_copySource;
     QString m_copyFolder;
     qint64 m_copied = 0;
-    // What imports left goes once the store has listed its sessions and answered its check, in
-    // slices of this many traces at most (fewer on a full disk).
-    QTimer m_leftovers;
+    // What imports left goes once the store has listed its sessions and answered its check, a
+    // slice per tick of this timer, of this many traces at most (fewer on a full disk); no slice
+    // starts within another (a full disk met by the slice's own write).
+    QTimer m_leftoverTimer;
     int m_leftoverTracesAtOnce = 0;
-    bool m_dropping = false;
+    bool m_removingLeftovers = false;
     // One report per document taken from the queue, for the summary at the job's end.
     QList<Storage::DocumentReport> m_reports;
     QList<Storage::DocumentReport> m_lastReports;

@@ -497,7 +497,7 @@ void UnsavedPractices::restore()
             tell(path, QStringLiteral("waiting"),
                  tr("%1 is restored into the training database as soon as the database accepts "
                     "writes (now: %2). Until then it stays in %3.")
-                     .arg(FileNameText::quoted(info.fileName()), m_storage->lastWriteError(),
+                     .arg(FileNameText::quoted(info.fileName()), m_storage->writeFailure(),
                           FileNameText::quoted(QDir::toNativeSeparators(info.absolutePath()))),
                  true);
         }

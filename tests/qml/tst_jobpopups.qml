@@ -73,6 +73,26 @@ Item {
             return problems
         }
 
+        // What the job shows only the job sets: an assignment from QML is refused and changes
+        // nothing.
+        function test_jobPropertiesReadOnly_data() {
+            return [ { tag: "jobStage", value: 5 },
+                     { tag: "jobTempFile", value: null },
+                     { tag: "jobStorage", value: null } ]
+        }
+
+        function test_jobPropertiesReadOnly(data) {
+            var before = app.storage[data.tag]
+            var refusal = ""
+            try {
+                app.storage[data.tag] = data.value
+            } catch (e) {
+                refusal = e.toString()
+            }
+            compare(refusal, "TypeError: Cannot assign to read-only property \"" + data.tag + "\"")
+            compare(app.storage[data.tag], before)
+        }
+
         // A path of exactly `length` characters in the test's scratch folder.
         function pathOfLength(length, blank) {
             var folder = testHook.scratchPath("long-paths/")

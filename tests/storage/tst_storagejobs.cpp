@@ -1645,7 +1645,7 @@ void TestStorageJobs::plainFailureAfterADatabaseFailure()
         QCOMPARE(reports.size(), 1);
         QCOMPARE(reports.first().failure, notStored.arg(QStringLiteral("%1"), inUse));
         QVERIFY(reports.first().storeRefused);
-        QCOMPARE(storage.lastWriteError(), inUse);
+        QCOMPARE(storage.writeFailure(), inUse);
         QVERIFY(QSqlQuery(other).exec(QStringLiteral("ROLLBACK;")));
         other.close();
     }
@@ -1654,7 +1654,7 @@ void TestStorageJobs::plainFailureAfterADatabaseFailure()
     auto *unwritable = new Session(&storage, nullptr);
     storage.sessionList()->append(unwritable);
     QVERIFY(!storage.writeSession(*unwritable));
-    QCOMPARE(storage.lastWriteError(), general);
+    QCOMPARE(storage.writeFailure(), general);
 
     QVERIFY(
         Sql(mainFile).exec(QStringLiteral("DELETE FROM sessions WHERE uuid=?;"), {stored->uuid()}));
@@ -2828,18 +2828,32 @@ void TestStorageJobs::refusedStarts()
 
 void TestStorageJobs::stageAndStateNames()
 {
+    const QString document = freshPath(QStringLiteral("names.velko-tarno"));
+    {
+        Storage source;
+        QVERIFY(
+            source.createConnection(freshPath(QStringLiteral("source.dat")), QStringLiteral("s")));
+        QVERIFY(source.exportSessionsNow({storedPractice(source, QStringLiteral("Anna"), start)},
+                                         document));
+    }
     Storage storage;
     QCOMPARE(storage.exportFileExtension(), QStringLiteral("velko-tarno"));
+    QVERIFY(storage.createConnection(freshPath(QStringLiteral("main.dat")), QStringLiteral("m")));
     QCOMPARE(storage.jobStageName(), QStringLiteral("JobStart"));
-    QSignalSpy stages(&storage, &Storage::jobStageChanged);
-    storage.set_jobStage(Storage::JobImportCopySession);
+    // Only the job sets its stage: the import's, one tick at a time.
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    stepTo(storage, Storage::JobImportCopySession);
     QCOMPARE(storage.jobStageName(), QStringLiteral("JobImportCopySession"));
-    storage.set_jobStage(Storage::JobStage(12));
-    QCOMPARE(int(storage.jobStage()), int(Storage::JobImportCopySession));
-    storage.reset_jobStage();
-    QCOMPARE(intArguments(stages), (QList<int>{Storage::JobImportCopySession, Storage::JobStart}));
-    storage.set_state(Storage::errorUnsupportedFormatVersion);
-    QCOMPARE(storage.stateName(), QStringLiteral("errorUnsupportedFormatVersion"));
+    QSignalSpy stages(&storage, &Storage::jobStageChanged);
+    storage.jobCancel();
+    QCOMPARE(intArguments(stages), QList<int>{Storage::JobStart});
+    QCOMPARE(storage.jobStageName(), QStringLiteral("JobStart"));
+    // The setter of an enum property ignores a number that is no key.
+    Storage closed;
+    closed.set_state(Storage::errorUnsupportedFormatVersion);
+    QCOMPARE(closed.stateName(), QStringLiteral("errorUnsupportedFormatVersion"));
+    closed.set_state(Storage::State(5));
+    QCOMPARE(closed.stateName(), QStringLiteral("errorUnsupportedFormatVersion"));
 }
 
 // A store of one practice (state 2 of practiceState, with aimings of one shot each added) of
@@ -3343,7 +3357,7 @@ void TestStorageJobs::fullDiskFindsRoomWithoutLeftovers()
     Session *session = newSession(storage, QStringLiteral("Anna"), start);
     for (int t = 0; t < 10; ++t)
         addTrace(session, start + t * 30000, 600, {100, 400});
-    QVERIFY2(session->write(), qPrintable(storage.lastWriteError()));
+    QVERIFY2(session->write(), qPrintable(storage.writeFailure()));
     QCOMPARE(Sql(mainFile).value(rowsOfNoPractice), QVariant(0));
     QCOMPARE(rowCounts(mainFile),
              (QVariantList{rowsBefore.at(0), rowsBefore.at(1).toInt() + 1,
@@ -3402,7 +3416,7 @@ void TestStorageJobs::importThatFillsTheDisk()
     Session *practice = newSession(storage, QStringLiteral("Anna"), start);
     for (int t = 0; t < 40; ++t)
         addTrace(practice, start + t * 30000, 300, {100, 250});
-    QVERIFY2(practice->write(), qPrintable(storage.lastWriteError()));
+    QVERIFY2(practice->write(), qPrintable(storage.writeFailure()));
     storage.closeConnection();
     Storage reopened;
     QVERIFY(reopened.createConnection(mainFile, QStringLiteral("reopened")));
