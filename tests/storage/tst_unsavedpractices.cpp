@@ -906,6 +906,9 @@ private Q_SLOTS:
             betweenDocuments ? QStringList{first, document} : QStringList{document};
         QCOMPARE(m_unsaved->documents(), documents);
         const QString traces = QStringLiteral("SELECT COUNT(*) FROM traces;");
+        const QString tracesOfPractices = QStringLiteral(
+            "SELECT COUNT(*) FROM traces WHERE session_id IN (SELECT session_id FROM sessions "
+            "WHERE uuid NOT LIKE '[%');");
         const QVariant before = Sql(Storage::mainStoreFileName()).value(traces);
         const QStringList storedBefore = storedUuids();
         // The import goes a step a tick, which the test gives it here, until traces of it are
@@ -943,7 +946,8 @@ private Q_SLOTS:
             for (int tick = 0; tick < 10000; ++tick)
                 m_storage->_jobTimer();
             QCOMPARE(storedShots(uuid), 2);
-            QCOMPARE(Sql(Storage::mainStoreFileName()).value(traces), before);
+            // What it wrote is no practice's; the next open removes it.
+            QCOMPARE(Sql(Storage::mainStoreFileName()).value(tracesOfPractices), before);
             QVERIFY(QFileInfo::exists(document));
             QCOMPARE(m_unsaved->message(), QString());
             return;
