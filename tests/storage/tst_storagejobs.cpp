@@ -1390,26 +1390,31 @@ void TestStorageJobs::practicesBeyondWhatTheProgramRecords()
 // A practice too large for one tick is written a slice a tick, its traces where no session names
 // them until its row takes them in: cancelled halfway, or with the program ended halfway, the
 // store holds what it held before. Rows that an end halfway could not take back (a crash) go with
-// the next import, which then brings the practice in whole.
+// the next import, which then brings the practice in whole. A cancel with no such rows in the
+// store: the removal that they start at the import's begin does not take the import's rows too.
 void TestStorageJobs::practiceWrittenInSlices_data()
 {
     QTest::addColumn<bool>("cancel");
-    QTest::newRow("cancelled") << true;
-    QTest::newRow("program ended") << false;
+    QTest::addColumn<bool>("crashLeftovers");
+    QTest::newRow("cancelled") << true << true;
+    QTest::newRow("cancelled, nothing left before") << true << false;
+    QTest::newRow("program ended") << false << true;
 }
 
 void TestStorageJobs::practiceWrittenInSlices()
 {
     QFETCH(bool, cancel);
+    QFETCH(bool, crashLeftovers);
     const QString mainFile = freshPath(QStringLiteral("main.dat"));
     auto storage = std::make_unique<Storage>();
     QVERIFY(storage->createConnection(mainFile, QStringLiteral("main")));
     QVERIFY(storedPractice(*storage, QStringLiteral("Anna"), start - 86400000));
     const QVariantList rowsBefore = rowCounts(mainFile);
     // A trace that a crash left halfway.
-    QVERIFY(Sql(mainFile).exec(QStringLiteral(
-        "INSERT INTO traces (session_id, timer, timer_enter, data, properties) VALUES (-1, 5, -1, "
-        "x'00', x'00');")));
+    if (crashLeftovers)
+        QVERIFY(Sql(mainFile).exec(QStringLiteral(
+            "INSERT INTO traces (session_id, timer, timer_enter, data, properties) VALUES (-1, 5, "
+            "-1, x'00', x'00');")));
     const QString document =
         practiceDocument(QFileInfo(freshPath(QStringLiteral("x"))).absolutePath(), QString(), 2);
     QVERIFY(!document.isEmpty());
