@@ -26,6 +26,9 @@ using StoredColumns::Value;
 constexpr int traceRowWork = 1000;
 constexpr int shotRowWork = 250;
 constexpr int sessionWork = 2000;
+// A pass through the session's rows that reads no blob (their lengths, the traces' order), per
+// trace.
+constexpr int tracePassWork = 16;
 constexpr int bytesPerWork = 16;
 
 // The session's row as its rules read it: every column that the program writes there and an
@@ -436,11 +439,7 @@ bool SessionImport::checkHeader()
         return fail(Failure::Damaged, {RowDamage::ShotCount, Value::ShotCount,
                                        QStringLiteral("sessions.shot_count"), shotCount,
                                        m_theirShots});
-    if (!checkBlobLengths(m_sessionValuesBytes))
-        return false;
-    if (!m_theirRows->start())
-        return fail(Failure::Damaged);
-    return true;
+    return checkBlobLengths(m_sessionValuesBytes);
 }
 
 // Every blob of the session's traces and shots within the length that this program writes, the
@@ -494,9 +493,18 @@ bool SessionImport::check(int &work)
     if (m_checked)
         return true;
     if (!m_theirRows) {
-        work -= sessionWork;
         if (!checkHeader())
             return false;
+        // Measuring the blobs went through every row of the session, as listing its traces
+        // does: each counts, so that the two go in steps of their own for a large session.
+        work -= sessionWork + tracePassWork * m_theirTraces;
+        return true;
+    }
+    if (!m_theirRowsListed) {
+        if (!m_theirRows->start())
+            return fail(Failure::Damaged);
+        m_theirRowsListed = true;
+        work -= tracePassWork * m_theirTraces;
     }
     TraceRow row;
     QSet<int> offsets;

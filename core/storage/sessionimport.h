@@ -50,8 +50,9 @@ public:
 
     // Work a slice may do, in units of about one sample read or written; a trace costs its
     // samples, and each row beside them costs more. A slice ends after the trace that spends
-    // its last unit: a few milliseconds.
-    static constexpr int workPerSlice = 200000;
+    // its last unit, so it may do up to one longest trace (Trace::maxSamples) more: as much as
+    // that again keeps the slice within some tens of milliseconds.
+    static constexpr int workPerSlice = 65536;
 
     // `theirs` is a session listed by the storage of the document.
     SessionImport(Storage *document, Session *theirs);
@@ -126,6 +127,8 @@ private:
     int m_theirSeries = 0;
     qint64 m_sessionValuesBytes = 0;
     bool m_checked = false;
+    // The check has listed the document's traces (m_theirRows->start()).
+    bool m_theirRowsListed = false;
 
     QPointer<Session> m_mine;
     ValuesBudget m_myBudget;
