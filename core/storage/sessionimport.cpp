@@ -531,6 +531,11 @@ bool SessionImport::check(int &work)
     return true;
 }
 
+int SessionImport::startWork() const
+{
+    return sessionWork + tracePassWork * m_theirTraces;
+}
+
 bool SessionImport::startComparison(Storage *store, Session *mine)
 {
     m_mine = mine;

@@ -95,6 +95,8 @@ public:
     // as the records give them), one at a time, from the first. Each call spends its trace's
     // work; false when the rows fail.
     bool startCopy();
+    // What starting the copy or the comparison spent: a pass through the session's rows.
+    int startWork() const;
     bool copied() const { return m_theirRows && m_theirRows->atEnd(); }
     bool nextTrace(TraceRow &row, int &work);
     // Of the traces given so far: the shots and the session's result as its statistics count it.

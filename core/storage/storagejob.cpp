@@ -1133,6 +1133,7 @@ bool StorageJob::importCopySession()
                 importSessionFailed();
                 return true;
             }
+            work -= m_sessionImport->startWork();
             continue;
         }
         SessionImport &import = *m_sessionImport;
@@ -1146,6 +1147,7 @@ bool StorageJob::importCopySession()
             }
             if (!importStartCompleting())
                 continue;
+            work -= m_sessionImport->startWork();
         }
         if (m_stagedTraces < 0) {
             m_stagedTraces = 0;
@@ -1154,6 +1156,9 @@ bool StorageJob::importCopySession()
                 removeLeftoversInSlices();
         }
         if (!import.copied()) {
+            // The start of the copy may have spent the tick.
+            if (work <= 0)
+                break;
             QList<SessionContentReader::TraceRow> rows;
             SessionContentReader::TraceRow row;
             while (work > 0 && !import.copied()) {
