@@ -98,6 +98,8 @@ public:
     // What starting the copy or the comparison spent: a pass through the session's rows.
     int startWork() const;
     bool copied() const { return m_theirRows && m_theirRows->atEnd(); }
+    // The document session's traces, once its copy or comparison started.
+    int traceCount() const { return m_theirTraces; }
     bool nextTrace(TraceRow &row, int &work);
     // Of the traces given so far: the shots and the session's result as its statistics count it.
     int shotCount() const { return m_shotCount; }

@@ -232,6 +232,9 @@ void Storage::_closeConnection()
     stopIntegrityCheck();
     if (m_connectionName.isEmpty())
         return;
+    // What an unfinished import wrote is given up, never flushed: the program does not wait for
+    // the disk for it.
+    rollBackBatch();
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
         if (db.isOpen())
@@ -329,6 +332,8 @@ bool Storage::runPlain(QSqlQuery &query, const QString &text)
 
 bool Storage::prepareWrite()
 {
+    // What the import wrote so far goes first: this write is committed on its own.
+    commitBatch();
     m_writeFailure.clear();
     m_writeFailureDetail.clear();
     // The listing's rows are read on this connection: a row written meanwhile would be listed
@@ -477,6 +482,96 @@ bool Storage::runTransaction(const std::function<bool(QSqlDatabase &)> &work)
     if (failedForRoom() && m_job && m_job->removeLeftoversNow())
         return runTransaction(work);
     return false;
+}
+
+bool Storage::runBatched(const std::function<bool(QSqlDatabase &, qint64 &bytes)> &work)
+{
+    if (!m_batchOpen) {
+        if (!prepareWrite())
+            return false;
+    } else {
+        m_writeFailure.clear();
+        m_writeFailureDetail.clear();
+    }
+    const LockWaitScope writeWait(*this, lockWaitOfOneTry());
+    QSqlDatabase db = database();
+    if (!db.isOpen()) {
+        noteWriteFailure(tr("the training database is not open"));
+        return false;
+    }
+    QSqlQuery query(db);
+    if (!m_batchOpen) {
+        if (!runPlain(query, QStringLiteral("BEGIN;")))
+            return false;
+        m_batchOpen = true;
+        m_batchBytes = 0;
+        m_batchComplete = false;
+        sqlite3 *connection = sqliteHandle(db);
+        m_batchChangesBefore = connection ? sqlite3_total_changes64(connection) : 0;
+    }
+    if (!runPlain(query, QStringLiteral("SAVEPOINT batched;"))) {
+        rollBackBatch();
+        return false;
+    }
+    qint64 bytes = 0;
+    if (work(db, bytes) && runPlain(query, QStringLiteral("RELEASE batched;"))) {
+        m_batchBytes += bytes;
+        return true;
+    }
+    // The work's own failure is the one told.
+    const QString failure = m_writeFailure;
+    const QString detail = m_writeFailureDetail;
+    if (!runPlain(query, QStringLiteral("ROLLBACK TO batched;")) ||
+        !runPlain(query, QStringLiteral("RELEASE batched;")))
+        rollBackBatch();
+    m_writeFailure = failure;
+    m_writeFailureDetail = detail;
+    // Traces that an unfinished import left may be what fills the disk: without them the work
+    // may fit.
+    if (failedForRoom() && m_job && m_job->removeLeftoversNow())
+        return runBatched(work);
+    return false;
+}
+
+bool Storage::batchDue() const
+{
+    if (!m_batchOpen)
+        return false;
+    if (m_batchComplete || m_batchBytes >= batchBytes)
+        return true;
+    sqlite3 *connection = sqliteHandle(database());
+    return connection && sqlite3_total_changes64(connection) - m_batchChangesBefore >= batchRows;
+}
+
+bool Storage::commitBatch()
+{
+    if (!m_batchOpen)
+        return true;
+    m_batchOpen = false;
+    const LockWaitScope writeWait(*this, lockWaitOfOneTry());
+    QSqlQuery query(database());
+    if (runPlain(query, QStringLiteral("COMMIT;")))
+        return true;
+    // The import finds its rows missing at its next step, and fails for it.
+    const QString failure = m_writeFailure;
+    const QString detail = m_writeFailureDetail;
+    runPlain(query, QStringLiteral("ROLLBACK;"));
+    m_writeFailure = failure;
+    m_writeFailureDetail = detail;
+    return false;
+}
+
+void Storage::rollBackBatch()
+{
+    if (!m_batchOpen)
+        return;
+    m_batchOpen = false;
+    const QString failure = m_writeFailure;
+    const QString detail = m_writeFailureDetail;
+    QSqlQuery query(database());
+    runPlain(query, QStringLiteral("ROLLBACK;"));
+    m_writeFailure = failure;
+    m_writeFailureDetail = detail;
 }
 
 bool Storage::runPlainTransaction(const QStringList &statements)

@@ -417,6 +417,19 @@ private:
     bool runTransaction(const std::function<bool(QSqlDatabase &)> &work);
     // Statements without values, in order, in one transaction.
     bool runPlainTransaction(const QStringList &statements);
+    // Writes that the import alone needs until its last step (the traces it stages): a kill or a
+    // power cut that loses them leaves the store as it was, so they need no flush to the disk of
+    // their own. They share one transaction, the batch, over several steps of the import: the
+    // work runs in it, undone alone when it fails. The batch is committed once it holds enough
+    // (batchDue), in a step of its own, and before anything else writes (prepareWrite); it is
+    // rolled back when the import gives its session up, and when the connection closes (the end
+    // of the program). The work adds what it wrote to `bytes`.
+    bool runBatched(const std::function<bool(QSqlDatabase &, qint64 &bytes)> &work);
+    // The batch is to be committed now: it holds enough, or all that a last step takes in.
+    bool batchDue() const;
+    // False when the commit failed: the batch is rolled back then.
+    bool commitBatch();
+    void rollBackBatch();
     // The row ids (column 0) that a statement with one value selects, in result order.
     bool selectIds(QSqlDatabase &db, const QString &text, const QVariant &value,
                    QList<quint32> &ids);
@@ -462,6 +475,11 @@ private:
     // What Qt's SQLite driver gives a connection when it is not told otherwise: how long the
     // program waits for another process's lock in all, the open at once, a read in tries.
     static constexpr int driverBusyTimeoutMs = 5000;
+    // A batch is due once its works wrote so many bytes or changed so many rows: SQLite keeps
+    // what a transaction changed in its cache of 2 MB until the commit, and a fuller cache would
+    // spill to the file (a flush to the disk, and a lock that keeps other programs from reading).
+    static constexpr qint64 batchBytes = 1 << 20;
+    static constexpr qint64 batchRows = 1000;
     int effectiveBusyTimeout() const;
     // How long one statement waits for another process's lock once the store is open.
     int lockWaitOfOneTry() const;
@@ -510,8 +528,10 @@ private:
     // the last step makes it one (unlistedUuid): its traces, then its values. The first slice
     // writes the row (`stagingId` 0 until then, its id and uuid afterwards); each later one
     // finds it first.
+    // They go in the batch (runBatched); with `last`, the rows complete the session, and the
+    // batch is due.
     bool stageTraces(const Session &session, qint64 &stagingId, QString &stagingUuid,
-                     const QList<SessionContentReader::TraceRow> &rows);
+                     const QList<SessionContentReader::TraceRow> &rows, bool last);
     // The last step, a few rows whatever the practice holds: the staged row becomes the
     // session, a new one (its shooter stored too when new here), or, for `replacing`, the stored
     // session of that row id, whose row is then no practice and goes as a leftover with its
@@ -600,6 +620,15 @@ private:
     // once when a count is read.
     mutable QHash<Shooter *, QPair<int, int>> m_listedToShooters;
     mutable bool m_listedCountsPending = false;
+
+    // The share of the job's session in hand that is done (StorageJob::setSessionPart).
+    double m_jobSessionPart = 0.0;
+    // The batch (runBatched): open, what its works wrote, the connection's changes before it,
+    // and whether it holds all that a last step takes in.
+    bool m_batchOpen = false;
+    qint64 m_batchBytes = 0;
+    qint64 m_batchChangesBefore = 0;
+    bool m_batchComplete = false;
 
     QHash<QString, int> m_statementCounts;
     QString m_writeFailure;

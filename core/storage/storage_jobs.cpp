@@ -7,6 +7,8 @@
 #include "filenametext.h"
 #include "storage/storagejob.h"
 
+#include <algorithm>
+
 bool Storage::deleteSessions(QList<Session *> sessions, QList<Shooter *> shooters)
 {
     // A job works on the whole list.
@@ -107,5 +109,6 @@ void Storage::_jobUpdateProgress()
         set_jobProgress(0.0);
         return;
     }
-    set_jobProgress(double(jobDone()) / double(jobTotal()));
+    // A large session moves the progress as it is written, not only once it is in.
+    set_jobProgress(std::min(1.0, (jobDone() + m_jobSessionPart) / double(jobTotal())));
 }

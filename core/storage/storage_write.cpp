@@ -351,14 +351,14 @@ QString Storage::unlistedUuid()
            QLatin1Char(']');
 }
 
-// The traces of a session being imported go in a slice at a time, each in a transaction of its
-// own, under a row of the import's own: until the last step makes that row the session (see
+// The traces of a session being imported go in a slice at a time, in the batch (runBatched), under
+// a row of the import's own: until the last step makes that row the session (see
 // commitImportedSession), the listing does not show it, and a failure, a cancel or the end of
 // the program leaves the training database as it was, but for that row and what it holds, which
-// go as leftovers. The row holds the session's values as far as the schema wants them; the last
-// step writes them all.
+// go as leftovers once committed. The row holds the session's values as far as the schema wants
+// them; the last step writes them all.
 bool Storage::stageTraces(const Session &session, qint64 &stagingId, QString &stagingUuid,
-                          const QList<SessionContentReader::TraceRow> &rows)
+                          const QList<SessionContentReader::TraceRow> &rows, bool last)
 {
     m_writeFailure.clear();
     m_writeFailureDetail.clear();
@@ -366,7 +366,7 @@ bool Storage::stageTraces(const Session &session, qint64 &stagingId, QString &st
     const bool &valuesRefused = valuesBlob.refused;
     qint64 rowId = stagingId;
     const QString uuid = stagingId != 0 ? stagingUuid : unlistedUuid();
-    const bool committed = runTransaction([&](QSqlDatabase &db) {
+    const bool committed = runBatched([&](QSqlDatabase &db, qint64 &bytes) {
         QSqlQuery sessionQuery(db);
         if (stagingId == 0) {
             QVariantList row =
@@ -382,9 +382,11 @@ bool Storage::stageTraces(const Session &session, qint64 &stagingId, QString &st
         QSqlQuery shotQuery(db);
         for (const SessionContentReader::TraceRow &row : rows) {
             qint64 traceId = 0;
+            const QByteArray samples = serializeSamples(row.samples);
+            bytes += samples.size();
             if (!run(traceQuery, insertTrace,
-                     {QVariant(rowId), QVariant(row.timer), QVariant(row.timerEnter),
-                      blob(serializeSamples(row.samples)), valuesBlob(row.values)}) ||
+                     {QVariant(rowId), QVariant(row.timer), QVariant(row.timerEnter), blob(samples),
+                      valuesBlob(row.values)}) ||
                 valuesRefused || !insertedId(traceQuery, traceId))
                 return false;
             for (const SessionContentReader::ShotRow &shot : row.shots) {
@@ -404,6 +406,8 @@ bool Storage::stageTraces(const Session &session, qint64 &stagingId, QString &st
     }
     stagingId = rowId;
     stagingUuid = uuid;
+    if (last)
+        m_batchComplete = true;
     return true;
 }
 
@@ -599,6 +603,8 @@ bool Storage::vacuum()
     // SQLite refuses it while the listing's statement is open.
     listSessionsNow();
     awaitIntegrityCheck();
+    // Nor within a transaction.
+    commitBatch();
     QSqlDatabase db = database();
     if (!db.isOpen())
         return false;

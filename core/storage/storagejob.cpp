@@ -306,8 +306,17 @@ void StorageJob::setTotal(int total)
 void StorageJob::setDone(int done)
 {
     m_done = done;
+    // The session in hand is done, or given up.
+    m_store.m_jobSessionPart = 0.0;
     if (m_shown)
         m_store.set_jobDone(done);
+}
+
+void StorageJob::setSessionPart(double part)
+{
+    m_store.m_jobSessionPart = part;
+    if (m_shown)
+        m_store._jobUpdateProgress();
 }
 
 void StorageJob::setErrors(int errors)
@@ -439,6 +448,16 @@ void StorageJob::tick()
 {
     if (m_held && !m_path.isEmpty())
         return;
+    // The import's batch of writes goes to the disk in a step of its own: the event loop has
+    // answered what came meanwhile (a key, a close request, a frame) before the program waits
+    // for the disk.
+    if (m_store.batchDue()) {
+        // Refused (a full disk): the traces staged so far are gone, and the session with them.
+        if (!m_store.commitBatch() && m_kind == Kind::Import && m_stagedTraces >= 0)
+            importFailed(ImportFailure::NotStored);
+        m_timer.start();
+        return;
+    }
     m_store.listSessionsNow();
     switch (m_kind) {
     case Kind::None:
@@ -771,6 +790,8 @@ StorageJob::LeftoverSlice StorageJob::removeLeftoverSlice(int atOnce)
 void StorageJob::releaseStaging()
 {
     m_stagedTraces = -1;
+    // What the batch holds of the session never reaches the disk.
+    m_store.rollBackBatch();
     if (m_stagingId == 0)
         return;
     m_stagingId = 0;
@@ -1169,11 +1190,13 @@ bool StorageJob::importCopySession()
                 rows.append(row);
             }
             Session *theirs = import.theirs();
-            if (!theirs || !m_store.stageTraces(*theirs, m_stagingId, m_stagingUuid, rows)) {
+            if (!theirs ||
+                !m_store.stageTraces(*theirs, m_stagingId, m_stagingUuid, rows, import.copied())) {
                 importFailed(ImportFailure::NotStored);
                 return true;
             }
             m_stagedTraces += int(rows.size());
+            setSessionPart(double(m_stagedTraces) / std::max(1, import.traceCount()));
             // The row goes in a tick of its own: it may take in the rows of many ticks.
             if (import.copied())
                 return true;

@@ -123,6 +123,9 @@ private:
     void setStage(Storage::JobStage stage);
     void setTotal(int total);
     void setDone(int done);
+    // How much of the session in hand is written, from 0 to 1: the progress moves with its
+    // aimings.
+    void setSessionPart(double part);
     void setErrors(int errors);
     void setUnsupportedFormat(bool unsupported);
     void setDocumentUrl(const QUrl &url);

@@ -2,6 +2,7 @@
 
 #include "appdata.h"
 #include "processorwait.h"
+#include "threadwaits.h"
 #include "device/simulatedshooter.h"
 #include "device/simulatedusbdevicemonitor.h"
 #include "device/velkokr.h"
@@ -22,9 +23,10 @@
 
 // The longest time the thread of the window went without turning its event loop, from the ticks of
 // a timer that asks to run every few milliseconds: no frame is drawn and no input is taken for so
-// long. The time the thread was ready to run but waited for a processor (other work on the
-// machine) is not counted: what is left is the time the program itself held its thread (its work,
-// or a wait, say for another program's lock).
+// long. Counted is what the program itself did in that time: the processor time of the thread (its
+// work) and the time it slept (a wait for another program's lock, say). Not counted are its waits
+// for a processor (other work on the machine) and for the disk (a flush, or a read of the program
+// from it), which a busy machine or disk stretches; the flushes are bounded by counting them.
 class LongestHold : public QObject
 {
 public:
@@ -33,17 +35,21 @@ public:
     // program's lock as SQLite's driver does would hold it 5 s.
     static constexpr qint64 bound = 250;
 
+    // The program's own time on the calling thread so far, in milliseconds: its processor time
+    // and its sleeps.
+    static qint64 ownTime() { return (threadProcessorNs() + threadWaits().sleptNs) / 1000000; }
+
     LongestHold()
     {
         m_tick.setTimerType(Qt::PreciseTimer);
         m_tick.setInterval(5);
         connect(&m_tick, &QTimer::timeout, this, [this] {
             const qint64 now = m_clock.elapsed();
-            const qint64 waited = waitedForProcessor();
-            m_longest = std::max(m_longest, now - m_last - (waited - m_waited));
+            const qint64 own = ownTime();
+            m_longest = std::max(m_longest, own - m_own);
             m_longestWall = std::max(m_longestWall, now - m_last);
             m_last = now;
-            m_waited = waited;
+            m_own = own;
         });
     }
 
@@ -51,13 +57,13 @@ public:
     {
         m_clock.start();
         m_last = 0;
-        m_waited = waitedForProcessor();
+        m_own = ownTime();
         m_longest = 0;
         m_longestWall = 0;
         m_tick.start();
     }
     void stop() { m_tick.stop(); }
-    // Without the waits for a processor, and with them.
+    // The program's own time, and the time on the clock.
     qint64 longest() const { return m_longest; }
     qint64 longestWall() const { return m_longestWall; }
 
@@ -66,7 +72,7 @@ private:
     QTimer m_tick;
     QElapsedTimer m_clock;
     qint64 m_last = 0;
-    qint64 m_waited = 0;
+    qint64 m_own = 0;
     qint64 m_longest = 0;
     qint64 m_longestWall = 0;
 };

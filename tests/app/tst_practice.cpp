@@ -591,8 +591,8 @@ private Q_SLOTS:
         held.stop();
         for (int shot = 4; shot < 7; ++shot)
             breaches.append(expectedBreach(shot));
-        qInfo("the window's thread was held at most %lld ms at once (%lld ms with the waits for a "
-              "processor)",
+        qInfo("the window's thread was held at most %lld ms at once by the program (%lld ms on the "
+              "clock)",
               held.longest(), held.longestWall());
         QVERIFY2(held.longest() < LongestHold::bound, qPrintable(QString::number(held.longest())));
         QCOMPARE(m_range->session()->shotList()->count(), 4);

@@ -23,6 +23,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -30,27 +31,31 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <sqlite3.h>
+
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <utility>
 
-// When the window's thread took the first close request to the window, and how long it had
-// waited for a processor until then (see LongestHold).
+// When the window's thread took the first close request to the window: the program's own time
+// on the thread until then (see LongestHold) and its flushes to the disk.
 class CloseTaken : public QObject
 {
 public:
     explicit CloseTaken(QWindow *window) { window->installEventFilter(this); }
     QElapsedTimer at;
-    qint64 waited = 0;
+    qint64 own = 0;
+    qint64 flushes = 0;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Close && !at.isValid()) {
             at.start();
-            waited = waitedForProcessor();
+            own = LongestHold::ownTime();
+            flushes = threadWaits().flushes;
         }
         return QObject::eventFilter(watched, event);
     }
@@ -108,6 +113,37 @@ class TestQuitWindow : public PracticeFixture
         trace->appendShot(0, 300, false, std::nan(""));
         trace->appendShot(0, 599, false, std::nan(""));
         return session;
+    }
+
+    // A session document beside the store that holds one practice of `aimings` aimings of 259
+    // samples (2.6 s at 100 Hz) and a shot each; its path, empty when it could not be written.
+    static QString largePracticeDocument(TargetDescriptor *target, int aimings)
+    {
+        const QString path = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+                                 .filePath(QStringLiteral("large practice.velko-tarno"));
+        QFile::remove(path);
+        Storage document;
+        if (!document.createConnection(path, QStringLiteral("large practice")))
+            return QString();
+        auto *session = new Session(&document, nullptr);
+        session->set_sampleRate(100);
+        session->set_targetDescriptor(target);
+        session->set_shooter(document.getShooter(QStringLiteral("Boris"), true));
+        session->set_caliber(RealValue(4.5, RealValue::CALIBER_MMS));
+        session->set_distance(RealValue(10.0, RealValue::METERS));
+        session->set_timer(Q_INT64_C(1546300800000));
+        document.sessionList()->append(session);
+        for (int t = 0; t < aimings; ++t) {
+            Trace *trace = session->appendSegment(session->timer() + t * 10000);
+            for (int i = 0; i < 259; ++i) {
+                const double a = i * 0.05 + t;
+                trace->appendSample(-1, Trace::Sample(float(9.0 * std::cos(a) + 0.01 * (i % 7)),
+                                                      float(7.0 * std::sin(1.3 * a)),
+                                                      float(std::sin(a)), -1));
+            }
+            trace->appendShot(0, 200, false, std::nan(""));
+        }
+        return document.writeSession(*session) ? path : QString();
     }
 
     // Another program's write lock on the training database, as a database browser left open
@@ -289,6 +325,88 @@ private Q_SLOTS:
         unlockStore(locker);
     }
 
+    // The user closes the window while an import writes the aimings of a large practice into the
+    // store (the window's thread writes them): the question comes before the program waits for
+    // the disk, and after as little of the program's own time as after a close request at rest.
+    // The answer ends the program without a wait for the disk for what the import wrote.
+    void questionWhileAnImportWrites()
+    {
+        m_app = std::make_unique<AppData>(nullptr, AppData::DeviceBus::Simulated);
+        QTRY_COMPARE(m_app->ranges()->count(), 1);
+        Storage *store = m_app->storage();
+        QCOMPARE(store->state(), Storage::opened);
+        QTRY_VERIFY(store->integrityCheckAnswered() && !store->listingSessions());
+        const QString document =
+            largePracticeDocument(m_app->targetManager()->targetList()->at(0), 1000);
+        QVERIFY(!document.isEmpty());
+        QQmlEngine engine;
+        QScopedPointer<QObject> root;
+        QQuickWindow *window = openWindow(m_app.get(), engine, root);
+        QVERIFY(window);
+        window->requestActivate();
+        QTRY_VERIFY(window->isActive());
+
+        // The close request comes as the import writes an aiming, the second time it writes
+        // some: the first may come with the rows that an import starts with.
+        struct Request
+        {
+            QQuickWindow *window = nullptr;
+            int writes = 0;
+            bool posted = false;
+            QElapsedTimer at;
+            qint64 own = 0;
+            qint64 flushes = 0;
+            static int onStatement(unsigned, void *data, void *statement, void *)
+            {
+                auto *request = static_cast<Request *>(data);
+                const char *text = sqlite3_sql(static_cast<sqlite3_stmt *>(statement));
+                if (request->posted || qstrnicmp(text, "INSERT INTO traces", 18) != 0 ||
+                    ++request->writes < 2)
+                    return 0;
+                request->posted = true;
+                request->at.start();
+                request->own = LongestHold::ownTime();
+                request->flushes = threadWaits().flushes;
+                QCoreApplication::postEvent(request->window, new QCloseEvent);
+                return 0;
+            }
+        } request;
+        request.window = window;
+        const QVariant handle =
+            QSqlDatabase::database(store->connectionName(), false).driver()->handle();
+        QCOMPARE(handle.typeName(), "sqlite3*");
+        sqlite3 *db = *static_cast<sqlite3 *const *>(handle.data());
+        // Every statement's start.
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &Request::onStatement, &request);
+        const auto unhook = qScopeGuard([db] { sqlite3_trace_v2(db, 0, nullptr, nullptr); });
+        CloseTaken taken(window);
+        QVERIFY(store->importFile(QUrl::fromLocalFile(document)));
+        QTRY_VERIFY_WITH_TIMEOUT(taken.at.isValid(), 120000);
+        QVERIFY(request.posted);
+        qInfo("the question came after %lld flushes to the disk and %lld ms of the program's own "
+              "after the close request (%lld ms on the clock)",
+              taken.flushes - request.flushes, taken.own - request.own,
+              request.at.msecsTo(taken.at));
+        QCOMPARE(taken.flushes - request.flushes, qint64(0));
+        QVERIFY2(taken.own - request.own < LongestHold::bound,
+                 qPrintable(QString::number(taken.own - request.own)));
+        auto *question = window->contentItem()->findChild<QObject *>(
+            QStringLiteral("confirmQuitPopup"));
+        QVERIFY(question);
+        QVERIFY(question->property("visible").toBool());
+        QVERIFY(store->jobInProgress());
+
+        qint64 flushesBefore = 0;
+        QTimer::singleShot(0, qApp, [&] {
+            flushesBefore = threadWaits().flushes;
+            QTest::keyClick(window, Qt::Key_Return);
+        });
+        QCoreApplication::exec();
+        QCOMPARE(threadWaits().flushes - flushesBefore, qint64(0));
+        QCOMPARE(m_app->storage(), nullptr);
+        root.reset();
+    }
+
     // A practice goes on in front of the sensor while another program holds a write lock on the
     // store. The user closes the window as an aiming ends, when the practice is written: the
     // question comes at once (as soon as the window's thread is free: see tst_practice for how
@@ -313,7 +431,7 @@ private Q_SLOTS:
         // Its end takes the handlers with it.
         QObject watching;
         QElapsedTimer asking;
-        qint64 waitedAsking = 0;
+        qint64 ownAsking = 0;
         CloseTaken taken(window);
         // The close request comes as the aiming of the second shot under the lock ends, just
         // before the range writes the practice.
@@ -326,7 +444,7 @@ private Q_SLOTS:
                             m_range->session()->shotList()->count() < 3)
                             return;
                         asking.start();
-                        waitedAsking = waitedForProcessor();
+                        ownAsking = LongestHold::ownTime();
                         QCoreApplication::postEvent(window, new QCloseEvent);
                     });
                 });
@@ -334,10 +452,10 @@ private Q_SLOTS:
         shootInRealTime(aimingDonePacket(6));
         QTRY_VERIFY_WITH_TIMEOUT(shootingDone(), 60000);
         QVERIFY(asking.isValid() && taken.at.isValid());
-        // As a hold of the window's thread: without its waits for a processor.
-        const qint64 asked = asking.msecsTo(taken.at) - (taken.waited - waitedAsking);
-        qInfo("the question came %lld ms after the close request (%lld ms with the waits for a "
-              "processor)",
+        // As a hold of the window's thread: what the program itself did meanwhile.
+        const qint64 asked = taken.own - ownAsking;
+        qInfo("the question came after %lld ms of the program's own after the close request (%lld "
+              "ms on the clock)",
               asked, asking.msecsTo(taken.at));
         QVERIFY2(asked < LongestHold::bound, qPrintable(QString::number(asked)));
         auto *question = window->contentItem()->findChild<QObject *>(

@@ -6,6 +6,7 @@
 
 #include "fileaccessasuser.h"
 #include "testentries.h"
+#include "threadwaits.h"
 #include "storage/storagejob.h"
 
 #include "records/statshots.h"
@@ -428,6 +429,9 @@ private Q_SLOTS:
     void everyStepLeavesAWholeStore();
     void lastStepOfTheLargestPracticeIsBounded_data();
     void lastStepOfTheLargestPracticeIsBounded();
+    void largeImportWaitsForTheDiskSeldom();
+    void progressMovesWithTheAimings();
+    void practiceSavedDuringAnImportIsOnTheDisk();
     void documentOfManySessionsIsListedInSlices();
     void documentOfManyShootersListsThoseOfItsPractices();
     void importStagesSpanSeveralTicks();
@@ -826,6 +830,22 @@ QString practiceDocument(const QString &folder, const QString &uuid, int state)
         !finish(source))
         return QString();
     return document;
+}
+
+// A session document of one practice of `aimings` aimings of 259 samples (2.6 s) and a shot each,
+// as the program records and exports it; its path, empty when it could not be written.
+QString documentOfAimings(const QString &folder, int aimings, QString *uuid = nullptr)
+{
+    const QString document = QDir(folder).filePath(QStringLiteral("large practice.velko-tarno"));
+    Storage source;
+    if (!source.createConnection(document, QStringLiteral("large practice")))
+        return QString();
+    Session *session = newSession(source, QStringLiteral("Boris"), start);
+    for (int t = 0; t < aimings; ++t)
+        addTrace(session, start + t * 10000, 259, {200});
+    if (uuid)
+        *uuid = session->uuid();
+    return session->write() ? document : QString();
 }
 
 // Rows added to the last session of a document, as a crafted later state would add them:
@@ -3052,8 +3072,9 @@ void TestStorageJobs::everyStepLeavesAWholeStore()
     QString mainFile;
     QString document;
     QString uuid;
-    // Written in several slices, and the stored state removed in more than one.
-    makeImport(folder, later, 700, 703, 300, 300, mainFile, document, uuid);
+    // Written in several batches of slices, and the stored state removed in more than one
+    // slice.
+    makeImport(folder, later, 700, 703, 600, 600, mainFile, document, uuid);
     if (QTest::currentTestFailed())
         return;
     const QString first = freshPath(QStringLiteral("before.dat"));
@@ -3097,7 +3118,7 @@ void TestStorageJobs::everyStepLeavesAWholeStore()
     const auto imported = std::find_if(after.practices.cbegin(), after.practices.cend(),
                                        [&](const QVariantMap &p) { return p.value("uuid") == uuid; });
     QVERIFY(imported != after.practices.cend());
-    QCOMPARE(imported->value("traces").toList().size(), later ? 1000 : 303);
+    QCOMPARE(imported->value("traces").toList().size(), later ? 1300 : 603);
     for (const QString &moment : qAsConst(moments)) {
         StoreState state;
         QVERIFY2(openedStore(moment, state), qPrintable(moment));
@@ -3186,6 +3207,125 @@ void TestStorageJobs::lastStepOfTheLargestPracticeIsBounded()
         QVERIFY2(rows <= practiceRows / 10, qPrintable(QString::number(rows)));
     QCOMPARE(Sql(mainFile).value(QStringLiteral("SELECT COUNT(*) FROM traces;")),
              QVariant(Session::maxTraces + (later ? 0 : 2)));
+}
+
+// The window's thread runs the import, and every flush to the disk holds it: a large practice
+// comes in with a transaction, whose commit flushes four times (SQLite's journal, the folder that
+// holds it, the journal again and the file), no more often than once per hundred aimings, as
+// when each slice of the import was a transaction of its own, and for its last step. Each wait
+// is a step of its own, which writes no aiming: the user's key, a close request or a frame that
+// came meanwhile is answered before the program waits for the disk.
+void TestStorageJobs::largeImportWaitsForTheDiskSeldom()
+{
+    const int aimings = 1000;
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    QVERIFY(storedPractice(storage, QStringLiteral("Anna"), start - 86400000));
+    QTRY_VERIFY(storage.integrityCheckAnswered());
+    QString uuid;
+    const QString document =
+        documentOfAimings(QFileInfo(freshPath(QStringLiteral("x"))).absolutePath(), aimings, &uuid);
+    QVERIFY(!document.isEmpty());
+    sqlite3 *db = sqliteHandle(storage);
+    QVERIFY(db);
+
+    const qint64 before = threadWaits().flushes;
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    int waits = 0;
+    while (storage.jobInProgress()) {
+        const qint64 flushes = threadWaits().flushes;
+        const qint64 changes = sqlite3_total_changes64(db);
+        storage._jobTimer();
+        if (threadWaits().flushes == flushes)
+            continue;
+        ++waits;
+        // A commit, or the last step: the staged row becomes the practice, its shooter is new.
+        QVERIFY2(sqlite3_total_changes64(db) - changes <= 2,
+                 qPrintable(QString::number(sqlite3_total_changes64(db) - changes)));
+    }
+    const qint64 flushes = threadWaits().flushes - before;
+    qInfo("%lld flushes to the disk in %d steps for %d aimings", flushes, waits, aimings);
+    QVERIFY2(flushes <= 4 * (aimings / 100 + 1), qPrintable(QString::number(flushes)));
+    auto *imported = qobject_cast<Session *>(storage.sessionList()->get(uuid));
+    QVERIFY(imported);
+    QCOMPARE(imported->summaryShotCount(), aimings);
+    QCOMPARE(Sql(mainFile).value(QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id=?;"),
+                                 {QVariant(imported->storageId)}),
+             QVariant(aimings));
+    QCOMPARE(Sql(mainFile).value(rowsOfNoPractice), QVariant(0));
+}
+
+// The progress of an import moves as the aimings of a large practice are written, not only once
+// the practice is in: a practice of a few hundred aimings takes seconds.
+void TestStorageJobs::progressMovesWithTheAimings()
+{
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    const QString document =
+        documentOfAimings(QFileInfo(freshPath(QStringLiteral("x"))).absolutePath(), 300);
+    QVERIFY(!document.isEmpty());
+    QList<double> moves;
+    connect(&storage, &Storage::jobProgressChanged, this, [&](double progress) {
+        if (storage.jobDone() == 0)
+            moves.append(progress);
+    });
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    double whenIn = -1;
+    while (storage.jobInProgress()) {
+        storage._jobTimer();
+        if (whenIn < 0 && storage.jobDone() == 1)
+            whenIn = storage.jobProgress();
+    }
+    QCOMPARE(storage.sessionList()->count(), 1);
+    // Once listed, the document counts two units: its practice and itself.
+    QCOMPARE(whenIn, 0.5);
+    QVERIFY2(moves.size() >= 5, qPrintable(QString::number(moves.size())));
+    for (int i = 1; i < moves.size(); ++i)
+        QVERIFY2(moves.at(i) > moves.at(i - 1) && moves.at(i) <= whenIn,
+                 qPrintable(QStringLiteral("%1 after %2").arg(moves.at(i)).arg(moves.at(i - 1))));
+}
+
+// A practice saved while an import writes the aimings of another into the store: the save is on
+// the disk when it returns (flushed, and read by another program), whatever of the import is
+// not yet, and the import goes on and brings its practice in whole.
+void TestStorageJobs::practiceSavedDuringAnImportIsOnTheDisk()
+{
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    QVERIFY(storedPractice(storage, QStringLiteral("Anna"), start - 86400000));
+    QTRY_VERIFY(storage.integrityCheckAnswered());
+    QString uuid;
+    const QString document =
+        documentOfAimings(QFileInfo(freshPath(QStringLiteral("x"))).absolutePath(), 300, &uuid);
+    QVERIFY(!document.isEmpty());
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    // Aimings of the import are written.
+    while (storage.jobInProgress() && storage.jobProgress() == 0.0)
+        storage._jobTimer();
+    QVERIFY(storage.jobInProgress());
+
+    Session *practice = newSession(storage, QStringLiteral("Anna"), start + 86400000);
+    addTrace(practice, start + 86400000, 300, {100, 250});
+    const qint64 flushes = threadWaits().flushes;
+    QVERIFY2(practice->write(), qPrintable(storage.writeFailure()));
+    QVERIFY(threadWaits().flushes > flushes);
+    QCOMPARE(Sql(mainFile).value(QStringLiteral("SELECT COUNT(*) FROM shots WHERE trace_id IN "
+                                                "(SELECT trace_id FROM traces WHERE session_id=?);"),
+                                 {QVariant(practice->storageId)}),
+             QVariant(2));
+
+    while (storage.jobInProgress())
+        storage._jobTimer();
+    auto *imported = qobject_cast<Session *>(storage.sessionList()->get(uuid));
+    QVERIFY(imported);
+    QCOMPARE(imported->summaryShotCount(), 300);
+    QCOMPARE(Sql(mainFile).value(QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id=?;"),
+                                 {QVariant(imported->storageId)}),
+             QVariant(300));
+    QTRY_COMPARE(Sql(mainFile).value(rowsOfNoPractice), QVariant(0));
 }
 
 // What takes the name of the folder of the user's copies in the temporary folder before the
