@@ -847,6 +847,10 @@ void AppData::_cleanup()
 {
     // No restore of earlier documents while the window draws the notice.
     m_unsavedPractices->stop();
+    // Nor a step of the user's import: what it has not committed is given up, and the writes of
+    // the quit wait for the disk only for the practices.
+    if (m_storage)
+        m_storage->haltJob();
     // Quitting keeps every shot: each range's session is written while the store is open. A
     // store that another program has locked gets one budget for all the writes of the quit: each
     // write waits no longer than a frame, and what the lock refused is tried again, the window

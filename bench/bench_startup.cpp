@@ -101,6 +101,7 @@ int runRestores(int argc, char **argv, const QString &home, const QString &prist
             return 1;
         }
         QTemporaryDir runtime;
+        watch.countFlushes(restoring && !benchQuick());
         const ProgramWindowFigures f = watch.start(
             program, programEnvironment(home, home + QStringLiteral("/.config"), runtime.path()),
             120000);
@@ -146,6 +147,7 @@ int runRestores(int argc, char **argv, const QString &home, const QString &prist
             GuiIdleMeter idle(watch);
             watch.repaints(120000, [&](const auto &) { return idle.idleFor(1500); });
         }
+        const ThreadFlushes::Counted flushed = watch.stopFlushes();
         const ProgramWindowWatch::LongestStep step = watch.longestStep(drawn, watch.nowMs());
         // The restore's end, its last step among them, apart from what the start holds.
         const ProgramWindowWatch::LongestStep late =
@@ -169,7 +171,9 @@ int runRestores(int argc, char **argv, const QString &home, const QString &prist
             out << "restore " << f.mappedMs << ' ' << f.drawnMs << ' ' << told << ' ' << cpuTold
                 << ' ' << int(restored) << ' ' << step.heldMs << ' ' << step.heldCpuMs << ' '
                 << step.mostCpuMs << ' ' << step.atMs - drawn << ' ' << late.heldMs << ' '
-                << late.heldCpuMs << ' ' << late.mostCpuMs << Qt::endl;
+                << late.heldCpuMs << ' ' << late.mostCpuMs << ' '
+                << (flushed.valid ? flushed.flushes : -1) << ' ' << (flushed.valid ? flushed.ms : -1)
+                << ' ' << (flushed.valid ? flushed.longestMs : -1) << Qt::endl;
         else
             out << "reference " << step.heldMs << ' ' << step.heldCpuMs << ' ' << step.mostCpuMs
                 << Qt::endl;
@@ -294,13 +298,14 @@ int main(int argc, char **argv)
             }
             std::vector<double> mapped, drawn, told, cpuTold, held, heldCpu, mostCpu, heldAt;
             std::vector<double> lateHeld, lateHeldCpu, lateMostCpu;
+            std::vector<double> flushes, flushMs, longestFlushMs;
             std::vector<double> refHeld, refHeldCpu, refMostCpu;
             int restored = 0;
             const QStringList lines =
                 QString::fromLocal8Bit(child.readAllStandardOutput()).split(QLatin1Char('\n'));
             for (const QString &line : lines) {
                 const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-                if (words.value(0) == QLatin1String("restore") && words.size() == 13) {
+                if (words.value(0) == QLatin1String("restore") && words.size() == 16) {
                     mapped.push_back(words.at(1).toDouble());
                     drawn.push_back(words.at(2).toDouble());
                     told.push_back(words.at(3).toDouble());
@@ -313,6 +318,11 @@ int main(int argc, char **argv)
                     lateHeld.push_back(words.at(10).toDouble());
                     lateHeldCpu.push_back(words.at(11).toDouble());
                     lateMostCpu.push_back(words.at(12).toDouble());
+                    if (words.at(13).toInt() >= 0) {
+                        flushes.push_back(words.at(13).toDouble());
+                        flushMs.push_back(words.at(14).toDouble());
+                        longestFlushMs.push_back(words.at(15).toDouble());
+                    }
                 } else if (words.value(0) == QLatin1String("reference") && words.size() == 4) {
                     refHeld.push_back(words.at(1).toDouble());
                     refHeldCpu.push_back(words.at(2).toDouble());
@@ -349,6 +359,17 @@ int main(int argc, char **argv)
                 printLongestSteps(what + QStringLiteral(", the restore's second half"),
                                   QStringLiteral("from halfway between drawn and told until idle"),
                                   lateHeld, lateHeldCpu, lateMostCpu);
+                if (!flushes.empty()) {
+                    const QString counted =
+                        QStringLiteral(" from the start until idle, median of %1").arg(flushes.size());
+                    printFigure(what + QStringLiteral(": the GUI thread's flushes to the disk") +
+                                    counted,
+                                median(flushes), QStringLiteral("flushes"));
+                    printFigure(what + QStringLiteral(": the GUI thread's time in them") + counted,
+                                median(flushMs), QStringLiteral("ms"));
+                    printFigure(what + QStringLiteral(": the GUI thread's longest flush") + counted,
+                                median(longestFlushMs), QStringLiteral("ms"));
+                }
             }
             if (!refHeld.empty()) {
                 const QString what =

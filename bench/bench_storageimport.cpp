@@ -459,6 +459,11 @@ void importRuns(ProgramWindowWatch &watch, const WindowPlaces &places, QTextStre
             watch.stop();
             continue;
         }
+        // The GUI thread's flushes to the disk from here until the program idles (none while
+        // the user types).
+        ThreadFlushes flushes;
+        if (!benchQuick())
+            flushes.start(watch.processId());
         // The user finds the place to type; the keys go to the window under the pointer.
         watch.repaints(1000);
         watch.movePointer(dialogPlace.center());
@@ -553,6 +558,7 @@ void importRuns(ProgramWindowWatch &watch, const WindowPlaces &places, QTextStre
         // replaced) holds the window as well.
         const ProgramWindowWatch::LongestStep step = watch.longestStep(returned, watch.nowMs());
         watch.stopHoldWatch();
+        const ThreadFlushes::Counted flushed = flushes.stop();
         const QString pictures = qEnvironmentVariable("VELKO_BENCH_PICTURES");
         if (!pictures.isEmpty() && QGuiApplication::primaryScreen())
             QGuiApplication::primaryScreen()->grabWindow(0).save(
@@ -560,7 +566,9 @@ void importRuns(ProgramWindowWatch &watch, const WindowPlaces &places, QTextStre
         watch.stop();
         out << "import " << shown - returned << ' ' << lastLarge(r) - returned << ' ' << cpuShown
             << ' ' << step.heldMs << ' ' << step.heldCpuMs << ' ' << step.mostCpuMs << ' '
-            << int(practiceRows(storeFile) == practiceRows(document)) << Qt::endl;
+            << int(practiceRows(storeFile) == practiceRows(document)) << ' '
+            << (flushed.valid ? flushed.flushes : -1) << ' ' << (flushed.valid ? flushed.ms : -1)
+            << ' ' << (flushed.valid ? flushed.longestMs : -1) << Qt::endl;
     }
 }
 
@@ -676,6 +684,8 @@ private:
 struct Imports
 {
     std::vector<double> shown, complete, cpuShown, held, heldCpu, mostCpu;
+    // The GUI thread's flushes to the disk, their time in all and the longest, where counted.
+    std::vector<double> flushes, flushMs, longestFlushMs;
     // The runs after which the store held the document's practice.
     int taken = 0;
     QStringList errors;
@@ -702,7 +712,7 @@ Imports importThroughTheWindow(const QString &program, const QString &mainFile,
                   runs * 600000);
     for (const QString &line : lines) {
         const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (words.value(0) == QLatin1String("import") && words.size() == 8) {
+        if (words.value(0) == QLatin1String("import") && words.size() == 11) {
             imports.shown.push_back(words.at(1).toDouble());
             imports.complete.push_back(words.at(2).toDouble());
             imports.cpuShown.push_back(words.at(3).toDouble());
@@ -710,6 +720,11 @@ Imports importThroughTheWindow(const QString &program, const QString &mainFile,
             imports.heldCpu.push_back(words.at(5).toDouble());
             imports.mostCpu.push_back(words.at(6).toDouble());
             imports.taken += words.at(7).toInt();
+            if (words.at(8).toInt() >= 0) {
+                imports.flushes.push_back(words.at(8).toDouble());
+                imports.flushMs.push_back(words.at(9).toDouble());
+                imports.longestFlushMs.push_back(words.at(10).toDouble());
+            }
         } else if (words.value(0) == QLatin1String("error")) {
             imports.errors.append(line.mid(6));
         }
@@ -742,6 +757,17 @@ bool printImports(const QString &what, const Imports &imports, bool takes)
     printLongestSteps(what + QStringLiteral(", imported through the window") + of,
                       QStringLiteral("from the file dialog's close until idle"), imports.held,
                       imports.heldCpu, imports.mostCpu);
+    if (!imports.flushes.empty()) {
+        const QString counted = QStringLiteral(", imported through the window, until idle, "
+                                               "median of %1")
+                                    .arg(imports.flushes.size());
+        printFigure(what + QStringLiteral(": the GUI thread's flushes to the disk") + counted,
+                    median(imports.flushes), QStringLiteral("flushes"));
+        printFigure(what + QStringLiteral(": the GUI thread's time in them") + counted,
+                    median(imports.flushMs), QStringLiteral("ms"));
+        printFigure(what + QStringLiteral(": the GUI thread's longest flush") + counted,
+                    median(imports.longestFlushMs), QStringLiteral("ms"));
+    }
     QTextStream(stdout) << what
                         << ": imports through the window after which the store held the "
                            "document's practice: "

@@ -19,6 +19,7 @@
 #include <QRect>
 #include <QSize>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QTextStream>
 #include <QThread>
 
@@ -27,6 +28,7 @@
 #include <xcb/xtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -34,6 +36,83 @@
 #include <memory>
 #include <utility>
 #include <vector>
+
+// The flushes to the disk (fsync, fdatasync) of one thread of a program while it runs: the
+// kernel's own count of its calls (perf trace, package linux-perf), and the time they took. A
+// thread waits for each until the disk has it; the window's thread answers nothing meanwhile.
+// Counts nothing where perf is missing or may not trace (valid() false then).
+class ThreadFlushes
+{
+public:
+    ~ThreadFlushes() { stop(); }
+
+    // From now on, for the thread `tid` (a process's main thread has the process's id); perf
+    // counts once it has set its tracepoints up, some hundred milliseconds after the start, which
+    // `settle` waits for.
+    bool start(qint64 tid, bool settle = true)
+    {
+        stop();
+        const QString perf = QStandardPaths::findExecutable(QStringLiteral("perf"));
+        if (perf.isEmpty() || tid <= 0 || !m_output.open())
+            return false;
+        m_perf.reset(new QProcess);
+        m_perf->setProcessChannelMode(QProcess::MergedChannels);
+        m_perf->setStandardOutputFile(QProcess::nullDevice());
+        m_perf->start(perf, {QStringLiteral("trace"), QStringLiteral("--summary"),
+                             QStringLiteral("--event"), QStringLiteral("fsync,fdatasync"),
+                             QStringLiteral("--tid"), QString::number(tid),
+                             QStringLiteral("--output"), m_output.fileName()});
+        if (!m_perf->waitForStarted()) {
+            m_perf.reset();
+            return false;
+        }
+        if (settle)
+            QThread::msleep(500);
+        return m_perf->state() == QProcess::Running;
+    }
+
+    struct Counted
+    {
+        bool valid = false;
+        int flushes = 0;
+        double ms = 0;
+        double longestMs = 0;
+    };
+    // Stops counting: what was counted since start().
+    Counted stop()
+    {
+        Counted counted;
+        if (!m_perf)
+            return counted;
+        if (m_perf->state() == QProcess::Running) {
+            ::kill(pid_t(m_perf->processId()), SIGINT);
+            if (!m_perf->waitForFinished(30000)) {
+                m_perf->kill();
+                m_perf->waitForFinished();
+            }
+        }
+        counted.valid = m_perf->exitStatus() == QProcess::NormalExit;
+        m_perf.reset();
+        // "   fdatasync   12   0   15.2   0.3   1.2   4.5   10.1%": calls, errors, total, min,
+        // average and longest in milliseconds. A thread that made no such call has no line.
+        QFile summary(m_output.fileName());
+        if (!summary.open(QIODevice::ReadOnly))
+            return Counted();
+        for (const QByteArray &line : summary.readAll().split('\n')) {
+            const QList<QByteArray> words = line.simplified().split(' ');
+            if (words.size() < 7 || (words.at(0) != "fsync" && words.at(0) != "fdatasync"))
+                continue;
+            counted.flushes += words.at(1).toInt();
+            counted.ms += words.at(3).toDouble();
+            counted.longestMs = std::max(counted.longestMs, words.at(6).toDouble());
+        }
+        return counted;
+    }
+
+private:
+    std::unique_ptr<QProcess> m_perf;
+    QTemporaryFile m_output;
+};
 
 struct ProgramWindowFigures
 {
@@ -124,7 +203,8 @@ public:
 
     // Starts `program` and waits (at most `limitMs`) for its window to be mapped and drawn; the
     // program then runs, to be driven with click() and key(), until stop(). From the first
-    // drawing on, the window's repaints are recorded (repaints()).
+    // drawing on, the window's repaints are recorded (repaints()). With countFlushes() set, the
+    // GUI thread's flushes to the disk are counted from the start (nearly) until stopFlushes().
     ProgramWindowFigures start(const QString &program, const QProcessEnvironment &env, int limitMs)
     {
         stop();
@@ -139,6 +219,8 @@ public:
             f.error = QStringLiteral("the program did not start");
             return f;
         }
+        if (m_countFlushes)
+            m_flushes.start(m_process->processId(), false);
         while (m_clock.elapsed() < limitMs && m_process->state() == QProcess::Running) {
             if (!m_window) {
                 m_window = mappedTopLevel();
@@ -197,8 +279,12 @@ public:
         return xcb_flush(c) > 0;
     }
 
+    void countFlushes(bool count) { m_countFlushes = count; }
+    ThreadFlushes::Counted stopFlushes() { return m_flushes.stop(); }
+
     void stop()
     {
+        m_flushes.stop();
         m_pinging = false;
         if (m_damage) {
             xcb_damage_destroy(m_connection.get(), m_damage);
@@ -647,6 +733,8 @@ private:
     double m_pingSentMs = 0;
     double m_pingSentCpu = 0;
     std::vector<Hold> m_holds;
+    bool m_countFlushes = false;
+    ThreadFlushes m_flushes;
     uint16_t m_width = 0;
     uint16_t m_height = 0;
 };

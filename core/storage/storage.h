@@ -332,6 +332,9 @@ public:
     // For tests: while held, a job that shows its document (an export, an import) waits after
     // the step that showed it, and goes on when let go.
     void setJobHeld(bool held);
+    // The program quits: the job in progress takes no further step, and what an import has not
+    // committed is given up, never flushed to the disk.
+    void haltJob();
     // One tick of the job timer. Public so that a benchmark can run the steps back to back.
     void _jobTimer();
     // Runs the current export or import stage once; true when the job goes on.

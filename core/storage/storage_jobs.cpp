@@ -49,6 +49,11 @@ void Storage::setJobHeld(bool held)
     m_job->setHeld(held);
 }
 
+void Storage::haltJob()
+{
+    m_job->halt();
+}
+
 void Storage::_jobTimer()
 {
     m_job->tick();

@@ -444,9 +444,17 @@ void StorageJob::setHeld(bool held)
         m_timer.start();
 }
 
+void StorageJob::halt()
+{
+    m_halted = true;
+    m_timer.stop();
+    m_leftoverTimer.stop();
+    m_store.rollBackBatch();
+}
+
 void StorageJob::tick()
 {
-    if (m_held && !m_path.isEmpty())
+    if (m_halted || (m_held && !m_path.isEmpty()))
         return;
     // The import's batch of writes goes to the disk in a step of its own: the event loop has
     // answered what came meanwhile (a key, a close request, a frame) before the program waits
@@ -683,6 +691,8 @@ void StorageJob::removeLeftovers()
 
 void StorageJob::removeLeftoversInSlices()
 {
+    if (m_halted)
+        return;
     m_leftoverTracesAtOnce = mostLeftoverTracesAtOnce;
     m_leftoverTimer.start(0);
 }

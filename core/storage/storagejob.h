@@ -92,6 +92,10 @@ public:
     // For tests: while held, a job that shows its document waits after the step that showed
     // it, and goes on when let go.
     void setHeld(bool held);
+    // The program quits: the job takes no further step, and what the import has not committed is
+    // given up (what it committed goes at the next start), so that the quit's own writes wait
+    // for nothing of it.
+    void halt();
     // Runs the current export or import stage once; true when the job goes on.
     bool doStage();
     // The end of every job, normal or cancelled: the summary, then everything back to rest.
@@ -179,6 +183,7 @@ private:
     QQmlObjectListModel<Shooter> *m_shooterList = nullptr;
     QTimer m_timer;
     bool m_held = false;
+    bool m_halted = false;
 
     Kind m_kind = Kind::None;
     bool m_shown = true;

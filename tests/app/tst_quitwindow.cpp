@@ -328,7 +328,8 @@ private Q_SLOTS:
     // The user closes the window while an import writes the aimings of a large practice into the
     // store (the window's thread writes them): the question comes before the program waits for
     // the disk, and after as little of the program's own time as after a close request at rest.
-    // The answer ends the program without a wait for the disk for what the import wrote.
+    // The answer ends the program, which waits for the disk for the range's practice alone, as
+    // much as for any save of it, and not for what the import wrote.
     void questionWhileAnImportWrites()
     {
         m_app = std::make_unique<AppData>(nullptr, AppData::DeviceBus::Simulated);
@@ -336,9 +337,22 @@ private Q_SLOTS:
         Storage *store = m_app->storage();
         QCOMPARE(store->state(), Storage::opened);
         QTRY_VERIFY(store->integrityCheckAnswered() && !store->listingSessions());
-        const QString document =
-            largePracticeDocument(m_app->targetManager()->targetList()->at(0), 1000);
+        TargetDescriptor *target = m_app->targetManager()->targetList()->at(0);
+        const QString document = largePracticeDocument(target, 1000);
         QVERIFY(!document.isEmpty());
+        // The range's practice, saved once; an aiming that is not saved yet.
+        RangeData *range = m_app->rangeList()->at(0);
+        Session *practice = recordedPractice(store, target);
+        range->set_session(practice);
+        const qint64 beforeSave = threadWaits().flushes;
+        QVERIFY(range->writeSession());
+        const qint64 save = threadWaits().flushes - beforeSave;
+        QVERIFY(save > 0);
+        Trace *aiming = practice->appendSegment(practice->timer() + 60000);
+        for (int i = 0; i < 300; ++i)
+            aiming->appendSample(-1, Trace::Sample(float(i % 9), float(i % 5), 0.0f, -1));
+        aiming->appendShot(0, 200, false, std::nan(""));
+        QVERIFY(practice->dirty());
         QQmlEngine engine;
         QScopedPointer<QObject> root;
         QQuickWindow *window = openWindow(m_app.get(), engine, root);
@@ -402,8 +416,8 @@ private Q_SLOTS:
             QTest::keyClick(window, Qt::Key_Return);
         });
         QCoreApplication::exec();
-        QCOMPARE(threadWaits().flushes - flushesBefore, qint64(0));
         QCOMPARE(m_app->storage(), nullptr);
+        QCOMPARE(threadWaits().flushes - flushesBefore, save);
         root.reset();
     }
 
