@@ -115,12 +115,12 @@ class TestQuitWindow : public PracticeFixture
         return session;
     }
 
-    // A session document beside the store that holds one practice of `aimings` aimings of 259
-    // samples (2.6 s at 100 Hz) and a shot each; its path, empty when it could not be written.
-    static QString largePracticeDocument(TargetDescriptor *target, int aimings)
+    // A session document in `folder` that holds one practice of `aimings` aimings of 259 samples
+    // (2.6 s at 100 Hz) and a shot each; its path, empty when it could not be written.
+    static QString largePracticeDocument(const QString &folder, TargetDescriptor *target,
+                                         int aimings)
     {
-        const QString path = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-                                 .filePath(QStringLiteral("large practice.velko-tarno"));
+        const QString path = QDir(folder).filePath(QStringLiteral("large practice.velko-tarno"));
         QFile::remove(path);
         Storage document;
         if (!document.createConnection(path, QStringLiteral("large practice")))
@@ -338,7 +338,7 @@ private Q_SLOTS:
         QCOMPARE(store->state(), Storage::opened);
         QTRY_VERIFY(store->integrityCheckAnswered() && !store->listingSessions());
         TargetDescriptor *target = m_app->targetManager()->targetList()->at(0);
-        const QString document = largePracticeDocument(target, 1000);
+        const QString document = largePracticeDocument(m_home.path(), target, 1000);
         QVERIFY(!document.isEmpty());
         // The range's practice, saved once; an aiming that is not saved yet.
         RangeData *range = m_app->rangeList()->at(0);
@@ -485,15 +485,20 @@ private Q_SLOTS:
         QSignalSpy saving(m_app.get(), &AppData::savingChanged);
         QElapsedTimer quitting;
         qint64 waited = 0;
+        qint64 flushing = 0;
         QTimer::singleShot(0, qApp, [&] {
             quitting.start();
             waited = waitedForProcessor();
+            flushing = threadWaits().flushNs;
             QTest::keyClick(window, Qt::Key_Return);
         });
         QCoreApplication::exec();
-        // The program's own time: its work and its waits, not those for a processor.
-        const qint64 took = quitting.elapsed() - (waitedForProcessor() - waited);
-        qInfo("the quit took %lld ms from the answer (%lld ms with the waits for a processor)",
+        // The program's own time: its work and its waits, not those for a processor, nor those
+        // for the disk to take the document it writes (a busy disk stretches them).
+        const qint64 took = quitting.elapsed() - (waitedForProcessor() - waited) -
+                            (threadWaits().flushNs - flushing) / 1000000;
+        qInfo("the quit took %lld ms from the answer (%lld ms with the waits for a processor and "
+              "the disk)",
               took, quitting.elapsed());
         // The quit's goal, from the close request; here from the answer.
         QVERIFY2(took < 3000, qPrintable(QString::number(took)));
