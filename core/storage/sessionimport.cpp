@@ -394,6 +394,10 @@ QString SessionImport::describe(const RowDamage &d)
         if (isTime(d.what) && (texts.at(0) == texts.at(1) || texts.at(0) == texts.at(2)))
             texts = QStringList{valueText(d, d.value, true), valueText(d, d.low, true),
                                 valueText(d, d.high, true)};
+        if (isTime(d.what))
+            return tr("%1 is %2, outside the range allowed (%3 to %4)",
+                      "of a time: %2, %3 and %4 are dates and times")
+                .arg(name, texts.at(0), texts.at(1), texts.at(2));
         return tr("%1 is %2, outside the range allowed (%3 to %4)")
             .arg(name, texts.at(0), texts.at(1), texts.at(2));
     }

@@ -987,7 +987,7 @@
     </message>
     <message>
         <source>%1 lies between two milliseconds, at %2</source>
-        <translation>%1 liegt zwischen zwei Millisekunden, bei %2</translation>
+        <translation>%1 liegt zwischen zwei Millisekunden (%2)</translation>
     </message>
     <message>
         <source>%1 is missing</source>
@@ -1025,6 +1025,11 @@
     <message>
         <source>a shot is in series %1 after a shot in series %2, but this program numbers the series one after the other</source>
         <translation>ein Schuss liegt in Serie %1 nach einem Schuss in Serie %2, aber dieses Programm zählt die Serien der Reihe nach</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside the range allowed (%3 to %4)</source>
+        <comment>of a time: %2, %3 and %4 are dates and times</comment>
+        <translation>%1 ist der %2 und liegt außerhalb des zulässigen Bereichs (%3 bis %4)</translation>
     </message>
 </context>
 <context>

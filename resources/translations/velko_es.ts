@@ -987,7 +987,7 @@
     </message>
     <message>
         <source>%1 lies between two milliseconds, at %2</source>
-        <translation>%1 cae entre dos milisegundos, en %2</translation>
+        <translation>%1 cae entre dos milisegundos (%2)</translation>
     </message>
     <message>
         <source>%1 is missing</source>
@@ -1016,7 +1016,7 @@
     </message>
     <message>
         <source>%1 is %2, not in the form that this program writes</source>
-        <translation>%1 vale %2, una forma que este programa no escribe</translation>
+        <translation>%1 es %2, una forma que este programa no escribe</translation>
     </message>
     <message>
         <source>the first shot of a practice is in series %1, but this program begins every practice with series %2</source>
@@ -1025,6 +1025,11 @@
     <message>
         <source>a shot is in series %1 after a shot in series %2, but this program numbers the series one after the other</source>
         <translation>un disparo está en la serie %1 después de un disparo de la serie %2, pero este programa numera las series una tras otra</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside the range allowed (%3 to %4)</source>
+        <comment>of a time: %2, %3 and %4 are dates and times</comment>
+        <translation>%1 es el %2, fuera del intervalo permitido (del %3 al %4)</translation>
     </message>
 </context>
 <context>

@@ -987,7 +987,7 @@
     </message>
     <message>
         <source>%1 lies between two milliseconds, at %2</source>
-        <translation>%1 tombe entre deux millisecondes, à %2</translation>
+        <translation>%1 tombe entre deux millisecondes (%2)</translation>
     </message>
     <message>
         <source>%1 is missing</source>
@@ -1016,7 +1016,7 @@
     </message>
     <message>
         <source>%1 is %2, not in the form that this program writes</source>
-        <translation>%1 vaut %2, une forme que ce logiciel n’écrit pas</translation>
+        <translation>%1 est %2, une forme que ce logiciel n’écrit pas</translation>
     </message>
     <message>
         <source>the first shot of a practice is in series %1, but this program begins every practice with series %2</source>
@@ -1025,6 +1025,11 @@
     <message>
         <source>a shot is in series %1 after a shot in series %2, but this program numbers the series one after the other</source>
         <translation>un tir est dans la série %1 après un tir de la série %2, alors que ce logiciel numérote les séries l’une après l’autre</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside the range allowed (%3 to %4)</source>
+        <comment>of a time: %2, %3 and %4 are dates and times</comment>
+        <translation>%1 est le %2, hors de la plage autorisée (du %3 au %4)</translation>
     </message>
 </context>
 <context>

@@ -1016,7 +1016,7 @@
     </message>
     <message>
         <source>%1 is %2, not in the form that this program writes</source>
-        <translation>%1 vale %2, una forma che questo programma non scrive</translation>
+        <translation>%1 è %2, una forma che questo programma non scrive</translation>
     </message>
     <message>
         <source>the first shot of a practice is in series %1, but this program begins every practice with series %2</source>
@@ -1025,6 +1025,11 @@
     <message>
         <source>a shot is in series %1 after a shot in series %2, but this program numbers the series one after the other</source>
         <translation>un colpo è nella serie %1 dopo un colpo della serie %2, ma questo programma numera le serie una dopo l’altra</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside the range allowed (%3 to %4)</source>
+        <comment>of a time: %2, %3 and %4 are dates and times</comment>
+        <translation>%1 è il %2, fuori dall’intervallo consentito (dal %3 al %4)</translation>
     </message>
 </context>
 <context>

@@ -1024,6 +1024,11 @@
         <source>a shot is in series %1 after a shot in series %2, but this program numbers the series one after the other</source>
         <translation>シリーズ %2 の射撃の後の射撃がシリーズ %1 にありますが、このソフトウェアはシリーズを順番に番号付けします</translation>
     </message>
+    <message>
+        <source>%1 is %2, outside the range allowed (%3 to %4)</source>
+        <comment>of a time: %2, %3 and %4 are dates and times</comment>
+        <translation>%1は %2 で、許容範囲（%3～%4）外です</translation>
+    </message>
 </context>
 <context>
     <name>SettingsEditorMode</name>

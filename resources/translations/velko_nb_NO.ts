@@ -987,7 +987,7 @@
     </message>
     <message>
         <source>%1 lies between two milliseconds, at %2</source>
-        <translation>%1 faller mellom to millisekunder, ved %2</translation>
+        <translation>%1 faller mellom to millisekunder (%2)</translation>
     </message>
     <message>
         <source>%1 is missing</source>
@@ -1025,6 +1025,11 @@
     <message>
         <source>a shot is in series %1 after a shot in series %2, but this program numbers the series one after the other</source>
         <translation>et skudd er i serie %1 etter et skudd i serie %2, men dette programmet nummererer seriene fortløpende</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside the range allowed (%3 to %4)</source>
+        <comment>of a time: %2, %3 and %4 are dates and times</comment>
+        <translation>%1 er %2, utenfor det tillatte området (%3 til %4)</translation>
     </message>
 </context>
 <context>

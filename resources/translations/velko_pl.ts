@@ -1028,6 +1028,11 @@
         <source>a shot is in series %1 after a shot in series %2, but this program numbers the series one after the other</source>
         <translation>strzał jest w serii %1 po strzale z serii %2, a ten program numeruje serie kolejno</translation>
     </message>
+    <message>
+        <source>%1 is %2, outside the range allowed (%3 to %4)</source>
+        <comment>of a time: %2, %3 and %4 are dates and times</comment>
+        <translation>%1 przypada na %2, poza dozwolonym zakresem (od %3 do %4)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsEditorMode</name>

@@ -988,7 +988,7 @@
     </message>
     <message>
         <source>%1 lies between two milliseconds, at %2</source>
-        <translation>%1 приходится между двумя миллисекундами, на %2</translation>
+        <translation>%1 приходится между двумя миллисекундами (%2)</translation>
     </message>
     <message>
         <source>%1 is missing</source>
@@ -1027,6 +1027,11 @@
     <message>
         <source>a shot is in series %1 after a shot in series %2, but this program numbers the series one after the other</source>
         <translation>выстрел относится к серии %1 после выстрела серии %2, а эта программа нумерует серии подряд</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside the range allowed (%3 to %4)</source>
+        <comment>of a time: %2, %3 and %4 are dates and times</comment>
+        <translation>%1 приходится на %2 вне допустимого диапазона (от %3 до %4)</translation>
     </message>
 </context>
 <context>

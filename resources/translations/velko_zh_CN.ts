@@ -1024,6 +1024,11 @@
         <source>a shot is in series %1 after a shot in series %2, but this program numbers the series one after the other</source>
         <translation>有一次射击在第 %2 组的射击之后位于第 %1 组，但本软件按顺序为各组编号</translation>
     </message>
+    <message>
+        <source>%1 is %2, outside the range allowed (%3 to %4)</source>
+        <comment>of a time: %2, %3 and %4 are dates and times</comment>
+        <translation>%1为 %2，超出允许范围（%3 至 %4）</translation>
+    </message>
 </context>
 <context>
     <name>SettingsEditorMode</name>

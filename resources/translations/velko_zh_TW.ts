@@ -1024,6 +1024,11 @@
         <source>a shot is in series %1 after a shot in series %2, but this program numbers the series one after the other</source>
         <translation>有一次射擊在第 %2 組的射擊之後位於第 %1 組，但本軟體依序為各組編號</translation>
     </message>
+    <message>
+        <source>%1 is %2, outside the range allowed (%3 to %4)</source>
+        <comment>of a time: %2, %3 and %4 are dates and times</comment>
+        <translation>%1為 %2，超出允許範圍（%3 至 %4）</translation>
+    </message>
 </context>
 <context>
     <name>SettingsEditorMode</name>

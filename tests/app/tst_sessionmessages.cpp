@@ -200,7 +200,7 @@ private Q_SLOTS:
         const qint64 aiming = QDateTime(QDate(2019, 1, 1), QTime(1, 0)).toMSecsSinceEpoch();
         row("German, an entry after its aiming", "de", RowDamage::OutOfRange, Value::TraceEntry,
             0, aiming + 31601, aiming, aiming + 31600,
-            QStringLiteral("der Zeitpunkt des Eintritts einer Zielspur in die Scheibe betr\u00E4gt "
+            QStringLiteral("der Zeitpunkt des Eintritts einer Zielspur in die Scheibe ist der "
                            "01.01.2019 01:00:31,601 und liegt au\u00DFerhalb des zul\u00E4ssigen "
                            "Bereichs (01.01.2019 01:00:00,000 bis 01.01.2019 01:00:31,600)"));
         row("English, an entry in the year 9999", "en", RowDamage::OutOfRange, Value::TraceEntry,
