@@ -2394,8 +2394,9 @@ void TestStorageJobs::valuesTheProgramWritesComeIn()
             // As the range records an aiming: the entry is the end of the samples so far.
             trace = addTrace(session, start, enteredAfter, {});
             trace->set_timerEnter(trace->timerEnd());
+            const Trace::Sample held = trace->samples().last();
             for (int i = enteredAfter; i < 240 + cut; ++i)
-                QVERIFY(trace->appendSample(-1, trace->samples().last()));
+                QVERIFY(trace->appendSample(-1, held));
             QVERIFY(cut == 0 || trace->trim(cut, 0));
             QVERIFY(cut == 0 || trace->timerEnter() < trace->timerStart());
             entry = trace->timerEnter();
