@@ -2130,6 +2130,16 @@ void TestStorageJobs::craftedDocumentsChangeNothing_data()
         << sessions("uuid=lower(uuid)") << none << 0 << uuidForm.arg("<uuid>");
     QTest::newRow("uuid in square brackets")
         << sessions("uuid='['||substr(uuid, 2, 36)||']'") << none << 0 << uuidForm.arg("<uuid>");
+    // The document's only practice, which the listing leaves out: a practice, not an empty file.
+    const QString otherPractice = QStringLiteral("(SELECT MIN(session_id) FROM sessions)");
+    QTest::newRow("the only practice's uuid in square brackets")
+        << QStringList{QStringLiteral("DELETE FROM shots WHERE trace_id IN (SELECT trace_id FROM "
+                                      "traces WHERE session_id=%1);")
+                           .arg(otherPractice),
+                       QStringLiteral("DELETE FROM traces WHERE session_id=%1;").arg(otherPractice),
+                       QStringLiteral("DELETE FROM sessions WHERE session_id=%1;").arg(otherPractice),
+                       QStringLiteral("UPDATE sessions SET uuid='['||substr(uuid, 2, 36)||']';")}
+        << none << 0 << uuidForm.arg("<uuid>");
     QTest::newRow("uuid of zeros")
         << sessions("uuid='{00000000-0000-0000-0000-000000000000}'") << none << 0
         << uuidForm.arg("{00000000-0000-0000-0000-000000000000}");
