@@ -386,7 +386,9 @@ ApplicationWindow {
         id: jobConfirmPopup
         objectName: "jobConfirmPopup"
 
-        property int maximumLabelWidth: parent ? parent.width - 2 * padding : 0
+        // A long message wraps within the window, with the progress pop-up's margin around it.
+        property int maximumLabelWidth: parent ? parent.width - 2 * padding
+                                                 - 2 * app.style.largeSpacing : 0
         property alias text: jobLabel.text
 
         modal: true

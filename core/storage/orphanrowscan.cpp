@@ -2,9 +2,13 @@
 
 #include "storage/sqliterowreader.h"
 
+#include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 
 #include <algorithm>
+
+Q_DECLARE_LOGGING_CATEGORY(lcSt)
 
 namespace {
 
@@ -14,6 +18,13 @@ using StoredColumns::Value;
 // index of the table it names.
 const QString sessionsBeyondIds = QStringLiteral(
     "SELECT session_id FROM sessions WHERE session_id<1 OR session_id>4294967295 LIMIT 1;");
+// The rows that the listing leaves out as no practice (their uuid LIKE '[%'), through the uuid's
+// index: texts a slice at a time, in their order from the last one seen, and a blob that reads
+// as one, which the program never writes there.
+const QString unlistedAfter = QStringLiteral(
+    "SELECT uuid FROM sessions WHERE uuid>='[' AND uuid<'\\' AND uuid>? ORDER BY uuid LIMIT ?;");
+const QString unlistedBlob =
+    QStringLiteral("SELECT uuid FROM sessions WHERE uuid>=x'5B' AND uuid<x'5C' LIMIT 1;");
 const QString tracesAfter = QStringLiteral(
     "SELECT trace_id, session_id, EXISTS(SELECT 1 FROM sessions WHERE "
     "sessions.session_id=traces.session_id) FROM traces WHERE trace_id>? ORDER BY trace_id "
@@ -25,6 +36,15 @@ const QString shotsAfter = QStringLiteral(
 // What a row costs: an index lookup beside its own.
 constexpr int rowWork = 20;
 constexpr qint64 rowIdMax = 0xFFFFFFFFLL;
+
+// The form that Storage::unlistedUuid gives the row of an import in work, which a copy of a
+// training database may hold: no practice, left out as the store leaves it out.
+bool isUnlistedUuid(const QString &uuid)
+{
+    static const QRegularExpression form(QStringLiteral(
+        "^\\[[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\]$"));
+    return form.match(uuid).hasMatch();
+}
 
 } // namespace
 
@@ -46,8 +66,46 @@ bool OrphanRowScan::scan(int &work)
                                              rows.value(0), 1, rowIdMax);
             return false;
         }
-        m_stage = Stage::Traces;
-        m_after = 0;
+        SqliteRowReader blob(db, unlistedBlob);
+        const bool blobFound = blob.next();
+        if (blob.failed())
+            return false;
+        if (blobFound) {
+            m_damage = RowDamage(RowDamage::NotItsForm, Value::PracticeUuid,
+                                 QStringLiteral("sessions.uuid"), blob.toString(0));
+            return false;
+        }
+        m_stage = Stage::Unlisted;
+        m_afterUuid = QStringLiteral("");
+    }
+    // Any other row that the listing leaves out would be a practice gone without a word.
+    while (work > 0 && m_stage == Stage::Unlisted) {
+        const int limit = std::max(1, work / rowWork);
+        SqliteRowReader rows(db, unlistedAfter);
+        if (!rows.bind(0, m_afterUuid) || !rows.bind(1, limit))
+            return false;
+        int read = 0;
+        while (rows.next()) {
+            ++read;
+            m_afterUuid = rows.toString(0);
+            if (isUnlistedUuid(m_afterUuid)) {
+                qCWarning(lcSt).noquote()
+                    << QStringLiteral("a session document's row of no practice is left out: "
+                                      "sessions.uuid holds %1")
+                           .arg(m_afterUuid);
+                continue;
+            }
+            m_damage = RowDamage(RowDamage::NotItsForm, Value::PracticeUuid,
+                                 QStringLiteral("sessions.uuid"), m_afterUuid);
+            return false;
+        }
+        if (rows.failed())
+            return false;
+        work -= (read + 1) * rowWork;
+        if (read < limit) {
+            m_stage = Stage::Traces;
+            m_after = 0;
+        }
     }
     while (work > 0 && m_stage != Stage::Done) {
         const bool traces = m_stage == Stage::Traces;

@@ -6,9 +6,11 @@
 
 // Goes through every trace and shot row of a session document, a slice at a time, for rows
 // that belong to no practice: a trace whose practice is not in the document, a shot whose trace
-// is not. The checks of each practice read only its own rows, so that such a row would be left
-// behind without a word. The traces that an import of this program had not yet taken in (see
-// Storage::stageTraces) belong to none and are left out, with their shots.
+// is not, a practice that the listing leaves out. The checks of each practice read only its own
+// rows, so that such a row would be left behind without a word. The rows that an import of this
+// program had not yet taken in (see Storage::stageTraces: a session row in square brackets, or
+// traces of the practice -1 in an earlier version) belong to none and are left out, with their
+// traces and shots.
 class OrphanRowScan
 {
 public:
@@ -21,10 +23,11 @@ public:
     const RowDamage &damage() const { return m_damage; }
 
 private:
-    enum class Stage { Sessions, Traces, Shots, Done };
+    enum class Stage { Sessions, Unlisted, Traces, Shots, Done };
 
     QString m_connectionName;
     Stage m_stage = Stage::Sessions;
     qint64 m_after = 0;
+    QString m_afterUuid;
     RowDamage m_damage;
 };

@@ -3,7 +3,9 @@
 #include "storage/sqliterowreader.h"
 #include "storage/storage.h"
 #include "storage/storagecodecs.h"
+#include "targets/realvalue.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -107,13 +109,19 @@ bool SessionContentReader::start()
     m_traceIds.clear();
     m_next = 0;
     m_failed = true;
+    m_damage = RowDamage();
+    m_lastSeries = -1;
     SqliteRowReader rows(database(), selectTraceIds);
     if (!rows.bind(0, m_sessionId))
         return false;
     while (rows.next()) {
         qint64 id = 0;
-        if (!readRowId(rows, 0, id))
+        if (!readRowId(rows, 0, id)) {
+            m_damage = RowDamage::outOfRange(Value::RecordNumber,
+                                             QStringLiteral("traces.trace_id"), rows.value(0), 1,
+                                             maxRowId);
             return false;
+        }
         m_traceIds.append(id);
     }
     m_failed = rows.failed();
@@ -197,7 +205,7 @@ bool SessionContentReader::readTrace(qint64 id, TraceRow &row)
         return damaged({RowDamage::Unreadable, Value::Samples, QStringLiteral("traces.data")});
     if (row.samples.isEmpty())
         return damaged({RowDamage::NoSamples, Value::Samples, QStringLiteral("traces.data")});
-    if (m_documentRate > 0 && !checkSamples(row.samples))
+    if (m_documentRate > 0 && (!checkSamples(row.samples) || !checkEntry(row)))
         return false;
     RowDamage::Kind failure = RowDamage::None;
     const QByteArray values = rows.value(4).toByteArray();
@@ -221,12 +229,49 @@ bool SessionContentReader::checkSamples(const QVector<Trace::Sample> &samples)
             if (!(std::fabs(v) <= Trace::maxSamplePosition))
                 return damaged(RowDamage::outOfRange(Value::SamplePosition, column, v,
                                                      -Trace::maxSamplePosition,
-                                                     Trace::maxSamplePosition,
-                                                     QStringLiteral("mm")));
+                                                     Trace::maxSamplePosition, RealValue::MMS));
         }
         return damaged(RowDamage::outOfRange(Value::SampleAngle, column, sample.angle(),
-                                             -Trace::maxSampleAngle, Trace::maxSampleAngle,
-                                             QStringLiteral("rad")));
+                                             -Trace::maxSampleAngle, Trace::maxSampleAngle));
+    }
+    return true;
+}
+
+// The range sets a trace's entry to the end of its samples at the moment the aim enters the
+// target: never after the trace's end, nor before the trace opened, which a trace cut before
+// its first shot no longer tells, but which is never before its practice started.
+bool SessionContentReader::checkEntry(const TraceRow &row)
+{
+    if (row.timerEnter == -1)
+        return true;
+    // As Trace keeps its end: the duration in 32 bits, truncated.
+    const qint64 end = row.timer + int(row.samples.size()) * 1000 / m_documentRate;
+    const qint64 earliest = std::min(m_practiceStart, row.timer);
+    if (row.timerEnter >= earliest && row.timerEnter <= end)
+        return true;
+    return damaged(RowDamage::outOfRange(Value::TraceEntry, QStringLiteral("traces.timer_enter"),
+                                         row.timerEnter, earliest, end));
+}
+
+// The shots in the order of their times, which on one trace is the order of their places.
+bool SessionContentReader::checkSeries(const TraceRow &row)
+{
+    QVector<const ShotRow *> shots;
+    shots.reserve(row.shots.size());
+    for (const ShotRow &shot : row.shots)
+        shots.append(&shot);
+    std::stable_sort(shots.begin(), shots.end(), [](const ShotRow *a, const ShotRow *b) {
+        return a->offset < b->offset;
+    });
+    for (const ShotRow *shot : qAsConst(shots)) {
+        const int series = shot->serieIndex;
+        if (series != std::max(m_lastSeries, 0) && series != m_lastSeries + 1) {
+            RowDamage damage(RowDamage::OutOfOrder, Value::ShotSeries,
+                             QStringLiteral("shots.serie_index"), series, m_lastSeries + 1);
+            damage.low = m_lastSeries;
+            return damaged(damage);
+        }
+        m_lastSeries = series;
     }
     return true;
 }
@@ -283,5 +328,7 @@ bool SessionContentReader::readShots(TraceRow &row)
         shot.phase = rows.toDouble(3);
         row.shots.append(shot);
     }
-    return !rows.failed();
+    if (rows.failed())
+        return false;
+    return !document || checkSeries(row);
 }

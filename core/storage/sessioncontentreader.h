@@ -57,8 +57,14 @@ public:
 
     // Reads the rows as those of a session document, at the session's sample rate: every column
     // checked against what the program writes there (StoredColumns), every sample within the
-    // sensor's reach, and every shot at its place on its trace. Before the first read.
-    void checkAsDocument(int sampleRate) { m_documentRate = sampleRate; }
+    // sensor's reach, every shot at its place on its trace, each trace's entry within its aiming
+    // (the practice starting at `practiceStart`) and the shots' series numbered as the range
+    // numbers them. Before the first read.
+    void checkAsDocument(int sampleRate, qint64 practiceStart)
+    {
+        m_documentRate = sampleRate;
+        m_practiceStart = practiceStart;
+    }
 
     // How many traces and shots the session holds, counted up to one beyond the bounds: the
     // counting stops there, whatever the rows hold. False when the rows cannot be read.
@@ -82,6 +88,8 @@ private:
     bool readTrace(qint64 id, TraceRow &row);
     bool readShots(TraceRow &row);
     bool checkSamples(const QVector<Trace::Sample> &samples);
+    bool checkEntry(const TraceRow &row);
+    bool checkSeries(const TraceRow &row);
     bool damaged(const RowDamage &damage);
     QSqlDatabase database() const;
 
@@ -91,6 +99,9 @@ private:
     QVector<qint64> m_traceIds;
     int m_next = 0;
     int m_documentRate = 0;
+    qint64 m_practiceStart = 0;
+    // The series of the last shot read, in the order of the shots' times; -1 before the first.
+    int m_lastSeries = -1;
     bool m_failed = false;
     bool m_inTransaction = false;
     RowDamage m_damage;

@@ -1,12 +1,15 @@
 #include "storage/sessionimport.h"
 
+#include "filenametext.h"
 #include "records/session.h"
 #include "records/shooter.h"
 #include "records/shot.h"
 #include "records/trace.h"
 #include "storage/sqliterowreader.h"
 #include "storage/storage.h"
+#include "targets/realvalue.h"
 
+#include <QDateTime>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QSet>
@@ -184,13 +187,31 @@ bool SessionImport::fail(Failure failure, const RowDamage &damage)
     return false;
 }
 
+namespace {
+
+// A text of the document as a message or the log shows it: its first characters, none that would
+// break the line or hide what follows.
+QString shownText(const QString &text)
+{
+    constexpr int most = 40;
+    QString shown;
+    for (const QChar c : text.left(most))
+        shown += c.isPrint() ? c : QChar(QChar::ReplacementCharacter);
+    return text.size() > most ? shown + QChar(0x2026) : shown;
+}
+
+} // namespace
+
 // The user reads the value as a practice shows it; whoever looks into the document reads the
 // column, and the value as stored.
 void SessionImport::logRefusal(const RowDamage &damage)
 {
     if (damage.kind == RowDamage::None)
         return;
-    const QString value = damage.value.isValid() ? damage.value.toString() : QStringLiteral("?");
+    const QString value = !damage.value.isValid() ? QStringLiteral("?")
+                          : damage.value.userType() == QMetaType::QString
+                              ? shownText(damage.value.toString())
+                              : damage.value.toString();
     qCWarning(lcSt).noquote()
         << QStringLiteral("a session document is refused: %1 holds %2").arg(damage.column, value);
 }
@@ -203,26 +224,93 @@ QString SessionImport::detail() const
 namespace {
 
 // A number as the user's language writes it; an infinity as a sign, never "inf" or "nan".
-QString numberText(const QVariant &value, const QString &unit = QString())
+QString numberText(const QVariant &value)
 {
     const QLocale locale;
     const int type = value.userType();
     const double real = value.toDouble();
-    QString text;
     if (type != QMetaType::Float && type != QMetaType::Double)
-        text = locale.toString(value.toLongLong());
-    else if (std::isinf(real))
-        text = (real < 0 ? locale.negativeSign() : QString()) + QChar(0x221E);
-    else if (std::isnan(real))
-        text = QStringLiteral("?");
-    else if (real == std::trunc(real) && std::fabs(real) < 1e15)
-        text = locale.toString(qint64(real));
-    else if (type == QMetaType::Float)
+        return locale.toString(value.toLongLong());
+    if (std::isinf(real))
+        return (real < 0 ? locale.negativeSign() : QString()) + QChar(0x221E);
+    if (std::isnan(real))
+        return QStringLiteral("?");
+    if (real == std::trunc(real) && std::fabs(real) < 1e15)
+        return locale.toString(qint64(real));
+    if (type == QMetaType::Float)
         // A sample's number, as precise as a float is.
-        text = locale.toString(real, 'g', 7);
-    else
-        text = locale.toString(real, 'g', QLocale::FloatingPointShortest);
-    return unit.isEmpty() ? text : text + QChar(0x00A0) + unit;
+        return locale.toString(real, 'g', 7);
+    return locale.toString(real, 'g', QLocale::FloatingPointShortest);
+}
+
+bool isTime(Value what)
+{
+    return what == Value::PracticeStart || what == Value::TraceStart ||
+           what == Value::TraceEntry || what == Value::ShotTime;
+}
+
+// A time of the records, in milliseconds since 1970, as whole milliseconds when it is one.
+bool wholeMilliseconds(const QVariant &value, qint64 &ms)
+{
+    const int type = value.userType();
+    if (type != QMetaType::Float && type != QMetaType::Double) {
+        ms = value.toLongLong();
+        return true;
+    }
+    const double real = value.toDouble();
+    if (!(std::fabs(real) < 9.2e18))
+        return false;
+    ms = qint64(std::trunc(real));
+    return true;
+}
+
+// A moment as the user's language writes a date and a time, with the year in full and the
+// seconds (the bounds of an aiming lie seconds apart, and those of the records millennia), and
+// the milliseconds when asked.
+QString timeText(qint64 ms, bool milliseconds)
+{
+    const QLocale locale;
+    QString date = locale.dateFormat(QLocale::ShortFormat);
+    if (!date.contains(QLatin1String("yyyy")))
+        date.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    QString time = locale.timeFormat(QLocale::ShortFormat);
+    if (!time.contains(QLatin1String("ss")))
+        time.replace(QLatin1String("mm"), QLatin1String("mm:ss"));
+    if (milliseconds)
+        time.replace(QLatin1String("ss"), QLatin1String("ss") + locale.decimalPoint() +
+                                              QLatin1String("zzz"));
+    return locale.toString(QDateTime::fromMSecsSinceEpoch(ms), date + QLatin1Char(' ') + time);
+}
+
+// A value of the damage as the window shows such a value: a time as a date and a time, a
+// series counted from 1, a measure with its unit in the user's language, a calibre in inches
+// by its name (.22).
+QString valueText(const RowDamage &d, const QVariant &value, bool milliseconds = false)
+{
+    qint64 ms = 0;
+    if (isTime(d.what) && wholeMilliseconds(value, ms))
+        return timeText(ms, milliseconds);
+    if (d.what == Value::ShotSeries)
+        return numberText(value.userType() == QMetaType::Double ? QVariant(value.toDouble() + 1)
+                                                                : QVariant(value.toLongLong() + 1));
+    if (d.what == Value::SampleAngle)
+        //: An angle in radians, %1 its number.
+        return SessionImport::tr("%1 rad").replace(QLatin1Char(' '), QChar(0x00A0))
+            .arg(numberText(value));
+    if (d.units == 0)
+        return numberText(value);
+    const double real = value.toDouble();
+    if (d.units == RealValue::CALIBER_INCHES && real != 0 && std::fabs(real) < 1)
+        return RealValue(real, d.units).toString();
+    return RealValue::withUnit(numberText(value), RealValue::Units(d.units));
+}
+
+// The values that many languages name in the plural (additional data, samples, comments): the
+// sentences about them agree with a plural in those languages.
+bool pluralName(Value what)
+{
+    return what == Value::Comments || what == Value::PracticeData || what == Value::TraceData ||
+           what == Value::ShotData || what == Value::Samples;
 }
 
 } // namespace
@@ -296,34 +384,54 @@ QString SessionImport::valueName(Value what)
 QString SessionImport::describe(const RowDamage &d)
 {
     const QString name = valueName(d.what);
+    const bool plural = pluralName(d.what);
     switch (d.kind) {
     case RowDamage::None:
         break;
-    case RowDamage::OutOfRange:
+    case RowDamage::OutOfRange: {
+        QStringList texts{valueText(d, d.value), valueText(d, d.low), valueText(d, d.high)};
+        // A time a few milliseconds beyond its bound reads as the bound itself to the second.
+        if (isTime(d.what) && (texts.at(0) == texts.at(1) || texts.at(0) == texts.at(2)))
+            texts = QStringList{valueText(d, d.value, true), valueText(d, d.low, true),
+                                valueText(d, d.high, true)};
+        if (isTime(d.what))
+            return tr("%1 is %2, outside the range allowed (%3 to %4)",
+                      "of a time: %2, %3 and %4 are dates and times")
+                .arg(name, texts.at(0), texts.at(1), texts.at(2));
         return tr("%1 is %2, outside the range allowed (%3 to %4)")
-            .arg(name, numberText(d.value, d.unit), numberText(d.low, d.unit),
-                 numberText(d.high, d.unit));
+            .arg(name, texts.at(0), texts.at(1), texts.at(2));
+    }
     case RowDamage::NotWhole:
-        return tr("%1 is %2, not a whole number").arg(name, numberText(d.value));
+        if (isTime(d.what))
+            return tr("%1 lies between two milliseconds, at %2").arg(name, valueText(d, d.value));
+        return tr("%1 is %2, not a whole number").arg(name, valueText(d, d.value));
     case RowDamage::NotANumber:
         return tr("%1 is not a number").arg(name);
     case RowDamage::Missing:
-        return tr("%1 is missing").arg(name);
+        return plural ? tr("%1 is missing", "of a value named in the plural in many languages")
+                            .arg(name)
+                      : tr("%1 is missing").arg(name);
     case RowDamage::Unknown:
         return tr("%1 is %2, a value that this program does not know")
-            .arg(name, numberText(d.value));
+            .arg(name, valueText(d, d.value));
     case RowDamage::Unreadable:
-        return tr("%1 cannot be read").arg(name);
+        return plural ? tr("%1 cannot be read", "of a value named in the plural in many languages")
+                            .arg(name)
+                      : tr("%1 cannot be read").arg(name);
     case RowDamage::TooLarge:
+        //: %1 names additional data or the samples of an aiming trace, named in the plural in
+        //: many languages.
         return tr("%1 takes %2 bytes, more than this program writes there (%3 at most)")
             .arg(name, numberText(d.value), numberText(d.high));
     case RowDamage::NoSamples:
-        return tr("%1 holds no sample").arg(name);
+        return tr("an aiming trace holds no sample");
     case RowDamage::ShotCount:
-        return tr("%1 is %2, but the practice's aiming traces hold %3 shots")
-            .arg(name, numberText(d.value), numberText(d.high));
+        return tr("%1 is %2, but the practice's aiming traces hold %Ln shot(s)", nullptr,
+                  d.high.toInt())
+            .arg(name, numberText(d.value));
     case RowDamage::TooManyValues:
-        return tr("%1 holds more than this program writes for one practice").arg(name);
+        return tr("the additional data of a practice, its aiming traces and its shots take more "
+                  "room together than this program writes for one practice");
     case RowDamage::NoOwner:
         switch (d.what) {
         case Value::TracePractice:
@@ -335,6 +443,17 @@ QString SessionImport::describe(const RowDamage &d)
         }
     case RowDamage::NotItsTrace:
         return tr("a shot does not lie on the aiming trace that holds it");
+    case RowDamage::NotItsForm:
+        return tr("%1 is %2, not in the form that this program writes")
+            .arg(name, FileNameText::quoted(shownText(d.value.toString())));
+    case RowDamage::OutOfOrder:
+        if (d.low.toLongLong() < 0)
+            return tr("the first shot of a practice is in series %1, but this program begins "
+                      "every practice with series %2")
+                .arg(valueText(d, d.value), valueText(d, qint64(0)));
+        return tr("a shot is in series %1 after a shot in series %2, but this program numbers "
+                  "the series one after the other")
+            .arg(valueText(d, d.value), valueText(d, d.low));
     }
     return QString();
 }
@@ -426,7 +545,7 @@ bool SessionImport::checkHeader()
 
     m_theirRows = std::make_unique<SessionContentReader>(document->connectionName(),
                                                          session->storageId, &m_theirBudget);
-    m_theirRows->checkAsDocument(session->sampleRate());
+    m_theirRows->checkAsDocument(session->sampleRate(), session->timer());
     if (!m_theirRows->countUpTo(Session::maxTraces, Session::maxShots, m_theirTraces, m_theirShots))
         return fail(Failure::Damaged);
     if (m_theirTraces > Session::maxTraces)
@@ -502,7 +621,7 @@ bool SessionImport::check(int &work)
     }
     if (!m_theirRowsListed) {
         if (!m_theirRows->start())
-            return fail(Failure::Damaged);
+            return fail(Failure::Damaged, m_theirRows->damage());
         m_theirRowsListed = true;
         work -= tracePassWork * m_theirTraces;
     }
@@ -692,7 +811,7 @@ bool SessionImport::startCopy()
     session->_setValuesStored();
     m_theirRows = std::make_unique<SessionContentReader>(document->connectionName(),
                                                          session->storageId, &m_theirBudget);
-    m_theirRows->checkAsDocument(session->sampleRate());
+    m_theirRows->checkAsDocument(session->sampleRate(), session->timer());
     if (!m_theirRows->countUpTo(Session::maxTraces, Session::maxShots, m_theirTraces,
                                 m_theirShots) ||
         m_theirTraces > Session::maxTraces || m_theirShots > Session::maxShots ||

@@ -70,6 +70,19 @@ bool SqliteRowReader::bind(int position, qint64 value)
     return false;
 }
 
+bool SqliteRowReader::bind(int position, const QString &value)
+{
+    if (!m_statement)
+        return false;
+    const QByteArray text = value.toUtf8();
+    if (sqlite3_bind_text(m_statement, position + 1, text.constData(), text.size(),
+                          SQLITE_TRANSIENT) == SQLITE_OK)
+        return true;
+    m_failed = true;
+    m_error = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_statement)));
+    return false;
+}
+
 bool SqliteRowReader::next()
 {
     if (!m_statement || m_failed)

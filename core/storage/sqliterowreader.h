@@ -29,6 +29,7 @@ public:
     bool isValid() const { return m_statement != nullptr; }
     // Binds the statement's placeholder at `position` (from 0), before the first next().
     bool bind(int position, qint64 value);
+    bool bind(int position, const QString &value);
     // The next row; false at the end and on a failure, which failed() then tells.
     bool next();
     // Back before the first row, the bindings kept, so that the statement can run again.

@@ -1065,12 +1065,12 @@ bool StorageJob::importListSessions()
     setTotal(m_total + int(sessions.size()));
     if (document->listingSessions())
         return true;
-    if (m_sessionList->isEmpty()) {
-        // A file that was no database before the copy was opened (an empty one) is none now.
-        importFileFailed(documentFailure(m_header, QString()) == ImportFailure::NotADocument
-                             ? ImportFailure::NotADocument
-                             : ImportFailure::Empty);
-    }
+    // A file that was no database before the copy was opened (an empty one) is none now. A
+    // document that lists no practice is checked for rows that no list shows before it is
+    // called empty: a practice there would be gone without a word.
+    if (m_sessionList->isEmpty() &&
+        documentFailure(m_header, QString()) == ImportFailure::NotADocument)
+        importFileFailed(ImportFailure::NotADocument);
     return true;
 }
 
@@ -1099,7 +1099,10 @@ bool StorageJob::importCheckSession()
                 if (!m_orphanScan->done())
                     return true;
                 m_orphanScan.reset();
-                setStage(Storage::JobImportCopySession);
+                if (sessions.isEmpty())
+                    importFileFailed(ImportFailure::Empty);
+                else
+                    setStage(Storage::JobImportCopySession);
                 return true;
             }
             m_sessionImport = std::make_unique<SessionImport>(m_document, sessions.at(m_checked));

@@ -6,6 +6,9 @@
 #include "storage/storage.h"
 #include "targets/realvalue.h"
 
+#include <QRegularExpression>
+#include <QUuid>
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -22,12 +25,12 @@ constexpr double timerMax = double(Storage::maxStoredTimer);
 // The distances and calibres of the target catalogue (10 m to 100 yd, 4.5 mm to .45 in) with
 // room to spare: a practice can be shot at no other, as the range takes them from the target.
 // A calibre of the first version's unit (1, millimetres) is read as a calibre in millimetres.
-const QVector<UnitRange> distanceUnits{{RealValue::METERS, 1, 1000, "m"},
-                                       {RealValue::FOOTS, 3, 3000, "ft"},
-                                       {RealValue::YARDS, 1, 1000, "yrd"}};
-const QVector<UnitRange> caliberUnits{{RealValue::MMS, 1, 20, "mm"},
-                                      {RealValue::CALIBER_MMS, 1, 20, "mm"},
-                                      {RealValue::CALIBER_INCHES, 0.04, 0.8, "in"}};
+const QVector<UnitRange> distanceUnits{{RealValue::METERS, 1, 1000},
+                                       {RealValue::FOOTS, 3, 3000},
+                                       {RealValue::YARDS, 1, 1000}};
+const QVector<UnitRange> caliberUnits{{RealValue::MMS, 1, 20},
+                                      {RealValue::CALIBER_MMS, 1, 20},
+                                      {RealValue::CALIBER_INCHES, 0.04, 0.8}};
 
 // The rule's name and kinds; the rest as the caller sets it.
 Rule ruleOf(const char *table, const char *column, Type type, Value value)
@@ -76,6 +79,19 @@ Rule text(const char *table, const char *column, Value value, bool nullable = fa
     return rule;
 }
 
+Rule withForm(Rule rule, Form form)
+{
+    rule.form = form;
+    return rule;
+}
+
+Rule withNone(Rule rule, qint64 none)
+{
+    rule.hasNone = true;
+    rule.none = none;
+    return rule;
+}
+
 Rule blob(const char *table, const char *column, Value value)
 {
     return ruleOf(table, column, Type::Blob, value);
@@ -112,7 +128,7 @@ QVector<Rule> makeRules()
         notRead("persons", "name_uppercase"),
 
         rowId("sessions", "session_id"),
-        text("sessions", "uuid", Value::PracticeUuid, false, 38),
+        withForm(text("sessions", "uuid", Value::PracticeUuid, false, 38), Form::PracticeUuid),
         rowId("sessions", "person_id", Value::Shooter),
         text("sessions", "target_uuid", Value::Target, false, 38),
         units("sessions", "distanceUnits", Value::DistanceUnit, distanceUnits),
@@ -138,7 +154,8 @@ QVector<Rule> makeRules()
         rowId("traces", "session_id", Value::TracePractice),
         integer("traces", "timer", Value::TraceStart, 1, timerMax),
         // -1 while the aim has not entered the target.
-        integer("traces", "timer_enter", Value::TraceEntry, -1, timerMax),
+        withForm(withNone(integer("traces", "timer_enter", Value::TraceEntry, 1, timerMax), -1),
+                 Form::InItsAiming),
         blob("traces", "data", Value::Samples),
         blob("traces", "properties", Value::TraceData),
 
@@ -148,7 +165,8 @@ QVector<Rule> makeRules()
         integer("shots", "trace_offset", Value::ShotPlace, 0, Trace::maxSamples - 1),
         // A phase that was never measured (NaN) is written as 1.
         real("shots", "phase", Value::ShotPhase, 0, 1),
-        integer("shots", "serie_index", Value::ShotSeries, 0, 65535),
+        withForm(integer("shots", "serie_index", Value::ShotSeries, 0, 65535),
+                 Form::RecordingOrder),
         codes("shots", "missed", Value::ShotMissed, {0, 1}),
         blob("shots", "properties", Value::ShotData),
     };
@@ -201,6 +219,15 @@ QVariant storedNumber(const SqliteRowReader &row, int column)
     return QVariant(row.toDouble(column));
 }
 
+// "{6D1B7A40-0C55-4E0B-8B4E-21A3F1C0D002}", as Session makes its uuid: any other form of the
+// same uuid would be a second practice beside it, as uuids are compared as they are written.
+bool isPracticeUuid(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral(
+        "^\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}$"));
+    return form.match(text).hasMatch() && !QUuid(text).isNull();
+}
+
 bool checkValue(const Rule &r, const SqliteRowReader &row, int column, double highest,
                 RowDamage &damage)
 {
@@ -215,8 +242,15 @@ bool checkValue(const Rule &r, const SqliteRowReader &row, int column, double hi
         return false;
     }
     if (r.type == Type::Text || r.type == Type::Blob) {
-        const bool ok = type == (r.type == Type::Text ? SQLITE_TEXT : SQLITE_BLOB) &&
-                        (r.length == 0 || row.toString(column).size() == r.length);
+        const bool read = type == (r.type == Type::Text ? SQLITE_TEXT : SQLITE_BLOB);
+        if (read && r.form == Form::PracticeUuid) {
+            const QString text = row.toString(column);
+            if (isPracticeUuid(text))
+                return true;
+            damage = RowDamage(RowDamage::NotItsForm, r.value, name, text);
+            return false;
+        }
+        const bool ok = read && (r.length == 0 || row.toString(column).size() == r.length);
         if (!ok)
             damage = RowDamage(RowDamage::Unreadable, r.value, name);
         return ok;
@@ -227,6 +261,8 @@ bool checkValue(const Rule &r, const SqliteRowReader &row, int column, double hi
     }
     const QVariant value = storedNumber(row, column);
     const double number = value.toDouble();
+    if (r.hasNone && type == SQLITE_INTEGER && value.toLongLong() == r.none)
+        return true;
     // A column of whole numbers holds a real only when it has a fraction, or when no 64-bit
     // integer holds it (SQLite stores any other as an integer).
     if (r.type == Type::Integer && type == SQLITE_FLOAT && std::isfinite(number) &&
@@ -242,7 +278,7 @@ bool checkValue(const Rule &r, const SqliteRowReader &row, int column, double hi
     }
     double low = r.low;
     double high = std::min(r.high, highest);
-    QString unit;
+    int units = 0;
     if (r.unitsColumn) {
         // The units column comes first in every statement that reads a measure.
         const UnitRange *range = nullptr;
@@ -256,7 +292,7 @@ bool checkValue(const Rule &r, const SqliteRowReader &row, int column, double hi
         }
         low = range->low;
         high = range->high;
-        unit = QLatin1String(range->unitName);
+        units = range->units;
     }
     const bool within = type == SQLITE_INTEGER
                             ? double(value.toLongLong()) >= low && double(value.toLongLong()) <= high
@@ -264,7 +300,7 @@ bool checkValue(const Rule &r, const SqliteRowReader &row, int column, double hi
     if (!within) {
         const bool whole = r.type == Type::Integer;
         damage = RowDamage::outOfRange(r.value, name, value, whole ? QVariant(qint64(low)) : low,
-                                       whole ? QVariant(qint64(high)) : high, unit);
+                                       whole ? QVariant(qint64(high)) : high, units);
     }
     return within;
 }
@@ -273,7 +309,7 @@ bool checkValue(const Rule &r, const SqliteRowReader &row, int column, double hi
 
 RowDamage RowDamage::outOfRange(StoredColumns::Value what, const QString &column,
                                 const QVariant &value, const QVariant &low, const QVariant &high,
-                                const QString &unit)
+                                int units)
 {
     // Only numbers are shown: a text could be anything.
     const int type = value.userType();
@@ -282,7 +318,7 @@ RowDamage RowDamage::outOfRange(StoredColumns::Value what, const QString &column
         return RowDamage(NotANumber, what, column);
     RowDamage damage(OutOfRange, what, column, value, high);
     damage.low = low;
-    damage.unit = unit;
+    damage.units = units;
     return damage;
 }
 

@@ -61,7 +61,20 @@ struct UnitRange
     int units;
     double low;
     double high;
-    const char *unitName;
+};
+
+// The form in which the program writes a value, beyond its type and range.
+enum class Form {
+    Any,
+    // A uuid as Session makes one: in braces, upper-case hexadecimal.
+    PracticeUuid,
+    // Within the aiming of its trace: from the start of its practice (or of its trace, when that
+    // is earlier) to the end of its last sample (the reader checks it, knowing both).
+    InItsAiming,
+    // The series of a practice's shots in the order of their times, as the range numbers them:
+    // the first shot in series 0, each next one in the same series or the next (the reader
+    // checks it, shot after shot).
+    RecordingOrder
 };
 
 struct Rule
@@ -78,6 +91,10 @@ struct Rule
     QVector<qint64> known;
     // A text of this length exactly, when not 0.
     int length = 0;
+    Form form = Form::Any;
+    // A number that the program writes for "none", outside the range (hasNone).
+    bool hasNone = false;
+    qint64 none = 0;
     // A measure: its range by the unit in `unitsColumn` of the same row. A units column lists
     // the same ranges: its known values are their units.
     const char *unitsColumn = nullptr;
@@ -97,7 +114,7 @@ const UnitRange *unitRange(const Rule &rule, qint64 units);
 
 // What a check of a document's rows found wrong: the value as the user knows it (`what`), the
 // column as the training database names it (for the technical log), the value as stored and,
-// for a value out of its range, the range.
+// for a value out of its range, the range; the unit of a measure as RealValue::Units.
 struct RowDamage
 {
     enum Kind {
@@ -128,7 +145,12 @@ struct RowDamage
         NoOwner,
         // A shot's time that does not follow from its trace and its place there, as the program
         // writes it: the shot was not recorded on that trace.
-        NotItsTrace
+        NotItsTrace,
+        // A text `value` that is not in the form in which the program writes it there.
+        NotItsForm,
+        // A shot's series `value` that does not follow the series of the shot before, `low`
+        // (-1 before the first shot), as the range numbers them.
+        OutOfOrder
     };
     RowDamage() = default;
     RowDamage(Kind kind, StoredColumns::Value what, const QString &column,
@@ -146,12 +168,12 @@ struct RowDamage
     QVariant value;
     QVariant low;
     QVariant high;
-    // The unit of value, low and high, as the program shows it ("mm"), when they have one.
-    QString unit;
+    // The unit of value, low and high (RealValue::Units), when they have one.
+    int units = 0;
 
     static RowDamage outOfRange(StoredColumns::Value what, const QString &column,
                                 const QVariant &value, const QVariant &low, const QVariant &high,
-                                const QString &unit = QString());
+                                int units = 0);
 
     // A bound that the row's context sets below its column's rule: the last place of a shot is
     // the last sample of its trace.

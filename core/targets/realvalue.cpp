@@ -2,6 +2,8 @@
 
 #include "targets/geometry.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -139,6 +141,33 @@ QString RealValue::toString() const
 QString RealValue::unitName() const
 {
     return QLatin1String(unitText(m_units));
+}
+
+QString RealValue::withUnit(const QString &number, Units units)
+{
+    QString pattern;
+    switch (units) {
+    case MMS:
+    case CALIBER_MMS:
+        pattern = QCoreApplication::translate("RealValue", "%1 mm", "millimetres");
+        break;
+    case METERS:
+        pattern = QCoreApplication::translate("RealValue", "%1 m", "metres");
+        break;
+    case FOOTS:
+        pattern = QCoreApplication::translate("RealValue", "%1 ft", "feet");
+        break;
+    case INCHES:
+    case CALIBER_INCHES:
+        pattern = QCoreApplication::translate("RealValue", "%1 in", "inches");
+        break;
+    case YARDS:
+        pattern = QCoreApplication::translate("RealValue", "%1 yd", "yards");
+        break;
+    case INVALID:
+        return number;
+    }
+    return pattern.replace(QLatin1Char(' '), QChar(0x00A0)).arg(number);
 }
 
 RealValue RealValue::fromString(const QString &text, bool caliber)

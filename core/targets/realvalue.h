@@ -59,6 +59,10 @@ public:
     unsigned int toDeviceDistanceMM() const;
     QString toString() const;
     QString unitName() const;
+    // A number as the user's language writes it, with the symbol of the unit in that language
+    // ("10 m", "4,5 мм", "50 英尺"), the two kept on one line; for a message to the user, where
+    // toString() writes the form that the program reads back.
+    static QString withUnit(const QString &number, Units units);
 
     static RealValue fromString(const QString &text, bool caliber);
 

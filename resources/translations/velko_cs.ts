@@ -760,6 +760,34 @@
     </message>
 </context>
 <context>
+    <name>RealValue</name>
+    <message>
+        <source>%1 mm</source>
+        <comment>millimetres</comment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <comment>metres</comment>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <comment>feet</comment>
+        <translation>%1 ft</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <comment>inches</comment>
+        <translation>%1 in</translation>
+    </message>
+    <message>
+        <source>%1 yd</source>
+        <comment>yards</comment>
+        <translation>%1 yd</translation>
+    </message>
+</context>
+<context>
     <name>SceneGraphChoice</name>
     <message>
         <source>Drawing with OpenGL on %1.</source>
@@ -866,7 +894,7 @@
     </message>
     <message>
         <source>the time at which an aiming trace entered the target</source>
-        <translation>okamžik, kdy stopa míření vstoupila do terče</translation>
+        <translation>okamžik vstupu stopy míření do terče</translation>
     </message>
     <message>
         <source>the sample data of an aiming trace</source>
@@ -914,15 +942,15 @@
     </message>
     <message>
         <source>%1 is %2, outside the range allowed (%3 to %4)</source>
-        <translation>%1: hodnota %2 je mimo povolený rozsah (%3 až %4)</translation>
+        <translation>%1 má hodnotu %2, mimo povolený rozsah (%3 až %4)</translation>
     </message>
     <message>
         <source>%1 is %2, not a whole number</source>
-        <translation>%1: hodnota %2 není celé číslo</translation>
+        <translation>%1 má hodnotu %2, která není celé číslo</translation>
     </message>
     <message>
         <source>%1 is not a number</source>
-        <translation>%1: hodnota není číslo</translation>
+        <translation>%1 není číslo</translation>
     </message>
     <message>
         <source>%1 is missing</source>
@@ -930,27 +958,16 @@
     </message>
     <message>
         <source>%1 is %2, a value that this program does not know</source>
-        <translation>%1: hodnota %2, kterou tento program nezná</translation>
+        <translation>%1 má hodnotu %2, kterou tento program nezná</translation>
     </message>
     <message>
         <source>%1 cannot be read</source>
-        <translation>%1: nelze přečíst</translation>
+        <translation>%1 se nedá přečíst</translation>
     </message>
     <message>
         <source>%1 takes %2 bytes, more than this program writes there (%3 at most)</source>
-        <translation>%1: %2 bajtů, víc, než tam tento program zapisuje (nejvýše %3)</translation>
-    </message>
-    <message>
-        <source>%1 holds no sample</source>
-        <translation>%1: žádný vzorek</translation>
-    </message>
-    <message>
-        <source>%1 is %2, but the practice&apos;s aiming traces hold %3 shots</source>
-        <translation>%1: hodnota %2, ale stopy míření tréninku obsahují %3 výstřelů</translation>
-    </message>
-    <message>
-        <source>%1 holds more than this program writes for one practice</source>
-        <translation>%1: víc, než tento program zapisuje pro jeden trénink</translation>
+        <extracomment>%1 names additional data or the samples of an aiming trace, named in the plural in many languages.</extracomment>
+        <translation>%1 zabírají %2 bajtů, víc, než tam tento program zapisuje (nejvýše %3)</translation>
     </message>
     <message>
         <source>an aiming trace belongs to no practice</source>
@@ -963,6 +980,58 @@
     <message>
         <source>a shot does not lie on the aiming trace that holds it</source>
         <translation>výstřel neleží na stopě míření, která ho obsahuje</translation>
+    </message>
+    <message>
+        <source>%1 rad</source>
+        <extracomment>An angle in radians, %1 its number.</extracomment>
+        <translation>%1 rad</translation>
+    </message>
+    <message>
+        <source>%1 lies between two milliseconds, at %2</source>
+        <translation>%1 připadá mezi dvě milisekundy (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <comment>of a value named in the plural in many languages</comment>
+        <translation>chybí %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <comment>of a value named in the plural in many languages</comment>
+        <translation>%1 se nedají přečíst</translation>
+    </message>
+    <message>
+        <source>an aiming trace holds no sample</source>
+        <translation>stopa míření neobsahuje žádný vzorek</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is %2, but the practice&apos;s aiming traces hold %Ln shot(s)</source>
+        <translation>
+            <numerusform>%1 má hodnotu %2, ale stopy míření tréninku obsahují %Ln výstřel</numerusform>
+            <numerusform>%1 má hodnotu %2, ale stopy míření tréninku obsahují %Ln výstřely</numerusform>
+            <numerusform>%1 má hodnotu %2, ale stopy míření tréninku obsahují %Ln výstřelů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the additional data of a practice, its aiming traces and its shots take more room together than this program writes for one practice</source>
+        <translation>doplňková data tréninku, jeho stop míření a výstřelů zabírají dohromady víc místa, než tento program zapisuje pro jeden trénink</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not in the form that this program writes</source>
+        <translation>%1 má hodnotu %2 v podobě, kterou tento program nezapisuje</translation>
+    </message>
+    <message>
+        <source>the first shot of a practice is in series %1, but this program begins every practice with series %2</source>
+        <translation>první výstřel tréninku je v sérii %1, ale tento program začíná každý trénink sérií %2</translation>
+    </message>
+    <message>
+        <source>a shot is in series %1 after a shot in series %2, but this program numbers the series one after the other</source>
+        <translation>výstřel je v sérii %1 po výstřelu v sérii %2, ale tento program čísluje série jednu po druhé</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside the range allowed (%3 to %4)</source>
+        <comment>of a time: %2, %3 and %4 are dates and times</comment>
+        <translation>%1 připadá na %2, mimo povolený rozsah (%3 až %4)</translation>
     </message>
 </context>
 <context>

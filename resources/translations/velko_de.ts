@@ -759,6 +759,34 @@
     </message>
 </context>
 <context>
+    <name>RealValue</name>
+    <message>
+        <source>%1 mm</source>
+        <comment>millimetres</comment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <comment>metres</comment>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <comment>feet</comment>
+        <translation>%1 ft</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <comment>inches</comment>
+        <translation>%1 Zoll</translation>
+    </message>
+    <message>
+        <source>%1 yd</source>
+        <comment>yards</comment>
+        <translation>%1 yd</translation>
+    </message>
+</context>
+<context>
     <name>SceneGraphChoice</name>
     <message>
         <source>Drawing with OpenGL on %1.</source>
@@ -865,7 +893,7 @@
     </message>
     <message>
         <source>the time at which an aiming trace entered the target</source>
-        <translation>der Zeitpunkt, zu dem eine Zielspur die Scheibe erreichte</translation>
+        <translation>der Zeitpunkt des Eintritts einer Zielspur in die Scheibe</translation>
     </message>
     <message>
         <source>the sample data of an aiming trace</source>
@@ -937,19 +965,8 @@
     </message>
     <message>
         <source>%1 takes %2 bytes, more than this program writes there (%3 at most)</source>
-        <translation>%1: %2 Bytes, mehr als dieses Programm dort schreibt (höchstens %3)</translation>
-    </message>
-    <message>
-        <source>%1 holds no sample</source>
-        <translation>%1: kein einziger Messpunkt</translation>
-    </message>
-    <message>
-        <source>%1 is %2, but the practice&apos;s aiming traces hold %3 shots</source>
-        <translation>%1 beträgt %2, aber die Zielspuren des Trainings enthalten %3 Schüsse</translation>
-    </message>
-    <message>
-        <source>%1 holds more than this program writes for one practice</source>
-        <translation>%1: mehr, als dieses Programm für ein Training schreibt</translation>
+        <extracomment>%1 names additional data or the samples of an aiming trace, named in the plural in many languages.</extracomment>
+        <translation>%1 belegen %2 Bytes, mehr als dieses Programm dort schreibt (höchstens %3)</translation>
     </message>
     <message>
         <source>an aiming trace belongs to no practice</source>
@@ -962,6 +979,57 @@
     <message>
         <source>a shot does not lie on the aiming trace that holds it</source>
         <translation>ein Schuss liegt nicht auf der Zielspur, die ihn enthält</translation>
+    </message>
+    <message>
+        <source>%1 rad</source>
+        <extracomment>An angle in radians, %1 its number.</extracomment>
+        <translation>%1 rad</translation>
+    </message>
+    <message>
+        <source>%1 lies between two milliseconds, at %2</source>
+        <translation>%1 liegt zwischen zwei Millisekunden (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <comment>of a value named in the plural in many languages</comment>
+        <translation>es fehlen %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <comment>of a value named in the plural in many languages</comment>
+        <translation>%1 lassen sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>an aiming trace holds no sample</source>
+        <translation>eine Zielspur enthält keinen einzigen Messpunkt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is %2, but the practice&apos;s aiming traces hold %Ln shot(s)</source>
+        <translation>
+            <numerusform>%1 beträgt %2, aber die Zielspuren des Trainings enthalten %Ln Schuss</numerusform>
+            <numerusform>%1 beträgt %2, aber die Zielspuren des Trainings enthalten %Ln Schuss</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the additional data of a practice, its aiming traces and its shots take more room together than this program writes for one practice</source>
+        <translation>die zusätzlichen Daten eines Trainings, seiner Zielspuren und seiner Schüsse belegen zusammen mehr Platz, als dieses Programm für ein Training schreibt</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not in the form that this program writes</source>
+        <translation>%1 lautet %2, in einer Form, die dieses Programm nicht schreibt</translation>
+    </message>
+    <message>
+        <source>the first shot of a practice is in series %1, but this program begins every practice with series %2</source>
+        <translation>der erste Schuss eines Trainings liegt in Serie %1, aber dieses Programm beginnt jedes Training mit Serie %2</translation>
+    </message>
+    <message>
+        <source>a shot is in series %1 after a shot in series %2, but this program numbers the series one after the other</source>
+        <translation>ein Schuss liegt in Serie %1 nach einem Schuss in Serie %2, aber dieses Programm zählt die Serien der Reihe nach</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside the range allowed (%3 to %4)</source>
+        <comment>of a time: %2, %3 and %4 are dates and times</comment>
+        <translation>%1 ist der %2 und liegt außerhalb des zulässigen Bereichs (%3 bis %4)</translation>
     </message>
 </context>
 <context>

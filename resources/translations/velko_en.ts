@@ -12,6 +12,16 @@
     </message>
 </context>
 <context>
+    <name>SessionImport</name>
+    <message numerus="yes">
+        <source>%1 is %2, but the practice&apos;s aiming traces hold %Ln shot(s)</source>
+        <translation>
+            <numerusform>%1 is %2, but the practice&apos;s aiming traces hold %Ln shot</numerusform>
+            <numerusform>%1 is %2, but the practice&apos;s aiming traces hold %Ln shots</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Storage</name>
     <message numerus="yes">
         <source>Unable to import %n file(s).</source>

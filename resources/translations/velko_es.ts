@@ -759,6 +759,34 @@
     </message>
 </context>
 <context>
+    <name>RealValue</name>
+    <message>
+        <source>%1 mm</source>
+        <comment>millimetres</comment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <comment>metres</comment>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <comment>feet</comment>
+        <translation>%1 ft</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <comment>inches</comment>
+        <translation>%1 in</translation>
+    </message>
+    <message>
+        <source>%1 yd</source>
+        <comment>yards</comment>
+        <translation>%1 yd</translation>
+    </message>
+</context>
+<context>
     <name>SceneGraphChoice</name>
     <message>
         <source>Drawing with OpenGL on %1.</source>
@@ -937,19 +965,8 @@
     </message>
     <message>
         <source>%1 takes %2 bytes, more than this program writes there (%3 at most)</source>
-        <translation>%1: %2 bytes, más de los que este programa escribe ahí (%3 como máximo)</translation>
-    </message>
-    <message>
-        <source>%1 holds no sample</source>
-        <translation>no hay ninguna muestra en %1</translation>
-    </message>
-    <message>
-        <source>%1 is %2, but the practice&apos;s aiming traces hold %3 shots</source>
-        <translation>%1 vale %2, pero los trazos de puntería del entrenamiento contienen %3 disparos</translation>
-    </message>
-    <message>
-        <source>%1 holds more than this program writes for one practice</source>
-        <translation>%1: más de lo que este programa escribe para un entrenamiento</translation>
+        <extracomment>%1 names additional data or the samples of an aiming trace, named in the plural in many languages.</extracomment>
+        <translation>%1 ocupan %2 bytes, más de los que este programa escribe ahí (%3 como máximo)</translation>
     </message>
     <message>
         <source>an aiming trace belongs to no practice</source>
@@ -962,6 +979,57 @@
     <message>
         <source>a shot does not lie on the aiming trace that holds it</source>
         <translation>un disparo no está en el trazo de puntería que lo contiene</translation>
+    </message>
+    <message>
+        <source>%1 rad</source>
+        <extracomment>An angle in radians, %1 its number.</extracomment>
+        <translation>%1 rad</translation>
+    </message>
+    <message>
+        <source>%1 lies between two milliseconds, at %2</source>
+        <translation>%1 cae entre dos milisegundos (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <comment>of a value named in the plural in many languages</comment>
+        <translation>faltan %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <comment>of a value named in the plural in many languages</comment>
+        <translation>no se pueden leer %1</translation>
+    </message>
+    <message>
+        <source>an aiming trace holds no sample</source>
+        <translation>un trazo de puntería no contiene ninguna muestra</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is %2, but the practice&apos;s aiming traces hold %Ln shot(s)</source>
+        <translation>
+            <numerusform>%1 vale %2, pero los trazos de puntería del entrenamiento contienen %Ln disparo</numerusform>
+            <numerusform>%1 vale %2, pero los trazos de puntería del entrenamiento contienen %Ln disparos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the additional data of a practice, its aiming traces and its shots take more room together than this program writes for one practice</source>
+        <translation>los datos adicionales de un entrenamiento, de sus trazos de puntería y de sus disparos ocupan juntos más espacio del que este programa escribe para un entrenamiento</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not in the form that this program writes</source>
+        <translation>%1 es %2, una forma que este programa no escribe</translation>
+    </message>
+    <message>
+        <source>the first shot of a practice is in series %1, but this program begins every practice with series %2</source>
+        <translation>el primer disparo de un entrenamiento está en la serie %1, pero este programa empieza cada entrenamiento con la serie %2</translation>
+    </message>
+    <message>
+        <source>a shot is in series %1 after a shot in series %2, but this program numbers the series one after the other</source>
+        <translation>un disparo está en la serie %1 después de un disparo de la serie %2, pero este programa numera las series una tras otra</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside the range allowed (%3 to %4)</source>
+        <comment>of a time: %2, %3 and %4 are dates and times</comment>
+        <translation>%1 es el %2, fuera del intervalo permitido (del %3 al %4)</translation>
     </message>
 </context>
 <context>

@@ -759,6 +759,34 @@
     </message>
 </context>
 <context>
+    <name>RealValue</name>
+    <message>
+        <source>%1 mm</source>
+        <comment>millimetres</comment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <comment>metres</comment>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <comment>feet</comment>
+        <translation>%1 ft</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <comment>inches</comment>
+        <translation>%1 in</translation>
+    </message>
+    <message>
+        <source>%1 yd</source>
+        <comment>yards</comment>
+        <translation>%1 yd</translation>
+    </message>
+</context>
+<context>
     <name>SceneGraphChoice</name>
     <message>
         <source>Drawing with OpenGL on %1.</source>
@@ -937,19 +965,8 @@
     </message>
     <message>
         <source>%1 takes %2 bytes, more than this program writes there (%3 at most)</source>
-        <translation>%1&#x202f;: %2 octets, plus que ce logiciel n’y écrit (%3 au plus)</translation>
-    </message>
-    <message>
-        <source>%1 holds no sample</source>
-        <translation>aucun échantillon dans %1</translation>
-    </message>
-    <message>
-        <source>%1 is %2, but the practice&apos;s aiming traces hold %3 shots</source>
-        <translation>%1 vaut %2, mais les tracés de visée de l’entraînement comportent %3 tirs</translation>
-    </message>
-    <message>
-        <source>%1 holds more than this program writes for one practice</source>
-        <translation>%1&#x202f;: plus que ce logiciel n’en écrit pour un entraînement</translation>
+        <extracomment>%1 names additional data or the samples of an aiming trace, named in the plural in many languages.</extracomment>
+        <translation>%1 occupent %2 octets, plus que ce logiciel n’y écrit (%3 au plus)</translation>
     </message>
     <message>
         <source>an aiming trace belongs to no practice</source>
@@ -962,6 +979,57 @@
     <message>
         <source>a shot does not lie on the aiming trace that holds it</source>
         <translation>un tir ne se trouve pas sur le tracé de visée qui le contient</translation>
+    </message>
+    <message>
+        <source>%1 rad</source>
+        <extracomment>An angle in radians, %1 its number.</extracomment>
+        <translation>%1 rad</translation>
+    </message>
+    <message>
+        <source>%1 lies between two milliseconds, at %2</source>
+        <translation>%1 tombe entre deux millisecondes (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <comment>of a value named in the plural in many languages</comment>
+        <translation>il manque %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <comment>of a value named in the plural in many languages</comment>
+        <translation>impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>an aiming trace holds no sample</source>
+        <translation>un tracé de visée ne comporte aucun échantillon</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is %2, but the practice&apos;s aiming traces hold %Ln shot(s)</source>
+        <translation>
+            <numerusform>%1 vaut %2, mais les tracés de visée de l’entraînement comportent %Ln tir</numerusform>
+            <numerusform>%1 vaut %2, mais les tracés de visée de l’entraînement comportent %Ln tirs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the additional data of a practice, its aiming traces and its shots take more room together than this program writes for one practice</source>
+        <translation>les données supplémentaires d’un entraînement, de ses tracés de visée et de ses tirs occupent ensemble plus de place que ce logiciel n’en écrit pour un entraînement</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not in the form that this program writes</source>
+        <translation>%1 est %2, une forme que ce logiciel n’écrit pas</translation>
+    </message>
+    <message>
+        <source>the first shot of a practice is in series %1, but this program begins every practice with series %2</source>
+        <translation>le premier tir d’un entraînement est dans la série %1, alors que ce logiciel commence chaque entraînement par la série %2</translation>
+    </message>
+    <message>
+        <source>a shot is in series %1 after a shot in series %2, but this program numbers the series one after the other</source>
+        <translation>un tir est dans la série %1 après un tir de la série %2, alors que ce logiciel numérote les séries l’une après l’autre</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside the range allowed (%3 to %4)</source>
+        <comment>of a time: %2, %3 and %4 are dates and times</comment>
+        <translation>%1 est le %2, hors de la plage autorisée (du %3 au %4)</translation>
     </message>
 </context>
 <context>

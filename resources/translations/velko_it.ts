@@ -759,6 +759,34 @@
     </message>
 </context>
 <context>
+    <name>RealValue</name>
+    <message>
+        <source>%1 mm</source>
+        <comment>millimetres</comment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <comment>metres</comment>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <comment>feet</comment>
+        <translation>%1 ft</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <comment>inches</comment>
+        <translation>%1 in</translation>
+    </message>
+    <message>
+        <source>%1 yd</source>
+        <comment>yards</comment>
+        <translation>%1 yd</translation>
+    </message>
+</context>
+<context>
     <name>SceneGraphChoice</name>
     <message>
         <source>Drawing with OpenGL on %1.</source>
@@ -937,19 +965,8 @@
     </message>
     <message>
         <source>%1 takes %2 bytes, more than this program writes there (%3 at most)</source>
-        <translation>%1: %2 byte, più di quanti questo programma ne scriva lì (al massimo %3)</translation>
-    </message>
-    <message>
-        <source>%1 holds no sample</source>
-        <translation>nessun campione in %1</translation>
-    </message>
-    <message>
-        <source>%1 is %2, but the practice&apos;s aiming traces hold %3 shots</source>
-        <translation>%1 vale %2, ma le tracce di mira dell’allenamento contengono %3 colpi</translation>
-    </message>
-    <message>
-        <source>%1 holds more than this program writes for one practice</source>
-        <translation>%1: più di quanto questo programma scriva per un allenamento</translation>
+        <extracomment>%1 names additional data or the samples of an aiming trace, named in the plural in many languages.</extracomment>
+        <translation>%1 occupano %2 byte, più di quanti questo programma ne scriva lì (al massimo %3)</translation>
     </message>
     <message>
         <source>an aiming trace belongs to no practice</source>
@@ -962,6 +979,57 @@
     <message>
         <source>a shot does not lie on the aiming trace that holds it</source>
         <translation>un colpo non si trova sulla traccia di mira che lo contiene</translation>
+    </message>
+    <message>
+        <source>%1 rad</source>
+        <extracomment>An angle in radians, %1 its number.</extracomment>
+        <translation>%1 rad</translation>
+    </message>
+    <message>
+        <source>%1 lies between two milliseconds, at %2</source>
+        <translation>%1 cade tra due millisecondi (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <comment>of a value named in the plural in many languages</comment>
+        <translation>mancano %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <comment>of a value named in the plural in many languages</comment>
+        <translation>impossibile leggere %1</translation>
+    </message>
+    <message>
+        <source>an aiming trace holds no sample</source>
+        <translation>una traccia di mira non contiene alcun campione</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is %2, but the practice&apos;s aiming traces hold %Ln shot(s)</source>
+        <translation>
+            <numerusform>%1 vale %2, ma le tracce di mira dell’allenamento contengono %Ln colpo</numerusform>
+            <numerusform>%1 vale %2, ma le tracce di mira dell’allenamento contengono %Ln colpi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the additional data of a practice, its aiming traces and its shots take more room together than this program writes for one practice</source>
+        <translation>i dati aggiuntivi di un allenamento, delle sue tracce di mira e dei suoi colpi occupano insieme più spazio di quanto questo programma ne scriva per un allenamento</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not in the form that this program writes</source>
+        <translation>%1 è %2, una forma che questo programma non scrive</translation>
+    </message>
+    <message>
+        <source>the first shot of a practice is in series %1, but this program begins every practice with series %2</source>
+        <translation>il primo colpo di un allenamento è nella serie %1, ma questo programma inizia ogni allenamento con la serie %2</translation>
+    </message>
+    <message>
+        <source>a shot is in series %1 after a shot in series %2, but this program numbers the series one after the other</source>
+        <translation>un colpo è nella serie %1 dopo un colpo della serie %2, ma questo programma numera le serie una dopo l’altra</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside the range allowed (%3 to %4)</source>
+        <comment>of a time: %2, %3 and %4 are dates and times</comment>
+        <translation>%1 è il %2, fuori dall’intervallo consentito (dal %3 al %4)</translation>
     </message>
 </context>
 <context>

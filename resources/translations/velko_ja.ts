@@ -758,6 +758,34 @@
     </message>
 </context>
 <context>
+    <name>RealValue</name>
+    <message>
+        <source>%1 mm</source>
+        <comment>millimetres</comment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <comment>metres</comment>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <comment>feet</comment>
+        <translation>%1 フィート</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <comment>inches</comment>
+        <translation>%1 インチ</translation>
+    </message>
+    <message>
+        <source>%1 yd</source>
+        <comment>yards</comment>
+        <translation>%1 ヤード</translation>
+    </message>
+</context>
+<context>
     <name>SceneGraphChoice</name>
     <message>
         <source>Drawing with OpenGL on %1.</source>
@@ -912,43 +940,32 @@
     </message>
     <message>
         <source>%1 is %2, outside the range allowed (%3 to %4)</source>
-        <translation>%1 が %2 で、許容範囲（%3～%4）外です</translation>
+        <translation>%1は %2 で、許容範囲（%3～%4）外です</translation>
     </message>
     <message>
         <source>%1 is %2, not a whole number</source>
-        <translation>%1 が %2 で、整数ではありません</translation>
+        <translation>%1は %2 で、整数ではありません</translation>
     </message>
     <message>
         <source>%1 is not a number</source>
-        <translation>%1 が数値ではありません</translation>
+        <translation>%1は数値ではありません</translation>
     </message>
     <message>
         <source>%1 is missing</source>
-        <translation>%1 がありません</translation>
+        <translation>%1がありません</translation>
     </message>
     <message>
         <source>%1 is %2, a value that this program does not know</source>
-        <translation>%1 が %2 で、このソフトウェアが知らない値です</translation>
+        <translation>%1は %2 で、このソフトウェアが知らない値です</translation>
     </message>
     <message>
         <source>%1 cannot be read</source>
-        <translation>%1 を読み取れません</translation>
+        <translation>%1を読み取れません</translation>
     </message>
     <message>
         <source>%1 takes %2 bytes, more than this program writes there (%3 at most)</source>
-        <translation>%1 が %2 バイトあり、このソフトウェアがそこに書き込む量（最大 %3 バイト）を超えています</translation>
-    </message>
-    <message>
-        <source>%1 holds no sample</source>
-        <translation>%1 にサンプルが 1 つもありません</translation>
-    </message>
-    <message>
-        <source>%1 is %2, but the practice&apos;s aiming traces hold %3 shots</source>
-        <translation>%1 が %2 ですが、練習の照準軌跡に含まれる射撃は %3 発です</translation>
-    </message>
-    <message>
-        <source>%1 holds more than this program writes for one practice</source>
-        <translation>%1 が、このソフトウェアが 1 回の練習に書き込む量を超えています</translation>
+        <extracomment>%1 names additional data or the samples of an aiming trace, named in the plural in many languages.</extracomment>
+        <translation>%1は %2 バイトあり、このソフトウェアがそこに書き込む量（最大 %3 バイト）を超えています</translation>
     </message>
     <message>
         <source>an aiming trace belongs to no practice</source>
@@ -961,6 +978,56 @@
     <message>
         <source>a shot does not lie on the aiming trace that holds it</source>
         <translation>射撃が、それを含む照準軌跡上にありません</translation>
+    </message>
+    <message>
+        <source>%1 rad</source>
+        <extracomment>An angle in radians, %1 its number.</extracomment>
+        <translation>%1 rad</translation>
+    </message>
+    <message>
+        <source>%1 lies between two milliseconds, at %2</source>
+        <translation>%1は %2 で、ミリ秒単位の整数ではありません</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <comment>of a value named in the plural in many languages</comment>
+        <translation>%1がありません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <comment>of a value named in the plural in many languages</comment>
+        <translation>%1を読み取れません</translation>
+    </message>
+    <message>
+        <source>an aiming trace holds no sample</source>
+        <translation>照準軌跡にサンプルが 1 つもありません</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is %2, but the practice&apos;s aiming traces hold %Ln shot(s)</source>
+        <translation>
+            <numerusform>%1は %2 ですが、練習の照準軌跡に含まれる射撃は %Ln 発です</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the additional data of a practice, its aiming traces and its shots take more room together than this program writes for one practice</source>
+        <translation>練習とその照準軌跡、射撃の追加データが、合わせてこのソフトウェアが 1 回の練習に書き込む量を超えています</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not in the form that this program writes</source>
+        <translation>%1は%2で、このソフトウェアが書き込まない形式です</translation>
+    </message>
+    <message>
+        <source>the first shot of a practice is in series %1, but this program begins every practice with series %2</source>
+        <translation>練習の最初の射撃がシリーズ %1 にありますが、このソフトウェアはどの練習もシリーズ %2 から始めます</translation>
+    </message>
+    <message>
+        <source>a shot is in series %1 after a shot in series %2, but this program numbers the series one after the other</source>
+        <translation>シリーズ %2 の射撃の後の射撃がシリーズ %1 にありますが、このソフトウェアはシリーズを順番に番号付けします</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside the range allowed (%3 to %4)</source>
+        <comment>of a time: %2, %3 and %4 are dates and times</comment>
+        <translation>%1は %2 で、許容範囲（%3～%4）外です</translation>
     </message>
 </context>
 <context>

@@ -759,6 +759,34 @@
     </message>
 </context>
 <context>
+    <name>RealValue</name>
+    <message>
+        <source>%1 mm</source>
+        <comment>millimetres</comment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <comment>metres</comment>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <comment>feet</comment>
+        <translation>%1 ft</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <comment>inches</comment>
+        <translation>%1 in</translation>
+    </message>
+    <message>
+        <source>%1 yd</source>
+        <comment>yards</comment>
+        <translation>%1 yd</translation>
+    </message>
+</context>
+<context>
     <name>SceneGraphChoice</name>
     <message>
         <source>Drawing with OpenGL on %1.</source>
@@ -797,7 +825,7 @@
     <name>SessionImport</name>
     <message>
         <source>the record number of a row</source>
-        <translation>postnummeret til en rad</translation>
+        <translation>løpenummeret til en rad</translation>
     </message>
     <message>
         <source>the identifier of a practice</source>
@@ -937,19 +965,8 @@
     </message>
     <message>
         <source>%1 takes %2 bytes, more than this program writes there (%3 at most)</source>
-        <translation>%1: %2 byte, mer enn dette programmet skriver der (høyst %3)</translation>
-    </message>
-    <message>
-        <source>%1 holds no sample</source>
-        <translation>%1: ikke ett eneste målepunkt</translation>
-    </message>
-    <message>
-        <source>%1 is %2, but the practice&apos;s aiming traces hold %3 shots</source>
-        <translation>%1 er %2, men treningens siktespor inneholder %3 skudd</translation>
-    </message>
-    <message>
-        <source>%1 holds more than this program writes for one practice</source>
-        <translation>%1: mer enn dette programmet skriver for én trening</translation>
+        <extracomment>%1 names additional data or the samples of an aiming trace, named in the plural in many languages.</extracomment>
+        <translation>%1 tar %2 byte, mer enn dette programmet skriver der (høyst %3)</translation>
     </message>
     <message>
         <source>an aiming trace belongs to no practice</source>
@@ -962,6 +979,57 @@
     <message>
         <source>a shot does not lie on the aiming trace that holds it</source>
         <translation>et skudd ligger ikke på siktesporet som inneholder det</translation>
+    </message>
+    <message>
+        <source>%1 rad</source>
+        <extracomment>An angle in radians, %1 its number.</extracomment>
+        <translation>%1 rad</translation>
+    </message>
+    <message>
+        <source>%1 lies between two milliseconds, at %2</source>
+        <translation>%1 faller mellom to millisekunder (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <comment>of a value named in the plural in many languages</comment>
+        <translation>%1 mangler</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <comment>of a value named in the plural in many languages</comment>
+        <translation>%1 kan ikke leses</translation>
+    </message>
+    <message>
+        <source>an aiming trace holds no sample</source>
+        <translation>et siktespor inneholder ikke ett eneste målepunkt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is %2, but the practice&apos;s aiming traces hold %Ln shot(s)</source>
+        <translation>
+            <numerusform>%1 er %2, men treningens siktespor inneholder %Ln skudd</numerusform>
+            <numerusform>%1 er %2, men treningens siktespor inneholder %Ln skudd</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the additional data of a practice, its aiming traces and its shots take more room together than this program writes for one practice</source>
+        <translation>tilleggsdataene til en trening, dens siktespor og skudd tar til sammen mer plass enn dette programmet skriver for én trening</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not in the form that this program writes</source>
+        <translation>%1 er %2, en form dette programmet ikke skriver</translation>
+    </message>
+    <message>
+        <source>the first shot of a practice is in series %1, but this program begins every practice with series %2</source>
+        <translation>det første skuddet i en trening er i serie %1, men dette programmet begynner hver trening med serie %2</translation>
+    </message>
+    <message>
+        <source>a shot is in series %1 after a shot in series %2, but this program numbers the series one after the other</source>
+        <translation>et skudd er i serie %1 etter et skudd i serie %2, men dette programmet nummererer seriene fortløpende</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside the range allowed (%3 to %4)</source>
+        <comment>of a time: %2, %3 and %4 are dates and times</comment>
+        <translation>%1 er %2, utenfor det tillatte området (%3 til %4)</translation>
     </message>
 </context>
 <context>

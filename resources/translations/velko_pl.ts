@@ -760,6 +760,34 @@
     </message>
 </context>
 <context>
+    <name>RealValue</name>
+    <message>
+        <source>%1 mm</source>
+        <comment>millimetres</comment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <comment>metres</comment>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <comment>feet</comment>
+        <translation>%1 ft</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <comment>inches</comment>
+        <translation>%1 in</translation>
+    </message>
+    <message>
+        <source>%1 yd</source>
+        <comment>yards</comment>
+        <translation>%1 yd</translation>
+    </message>
+</context>
+<context>
     <name>SceneGraphChoice</name>
     <message>
         <source>Drawing with OpenGL on %1.</source>
@@ -866,7 +894,7 @@
     </message>
     <message>
         <source>the time at which an aiming trace entered the target</source>
-        <translation>chwila, w której ślad celowania wszedł na tarczę</translation>
+        <translation>chwila wejścia śladu celowania na tarczę</translation>
     </message>
     <message>
         <source>the sample data of an aiming trace</source>
@@ -914,43 +942,32 @@
     </message>
     <message>
         <source>%1 is %2, outside the range allowed (%3 to %4)</source>
-        <translation>%1: wartość %2 jest poza dozwolonym zakresem (od %3 do %4)</translation>
+        <translation>%1 ma wartość %2, poza dozwolonym zakresem (od %3 do %4)</translation>
     </message>
     <message>
         <source>%1 is %2, not a whole number</source>
-        <translation>%1: wartość %2 nie jest liczbą całkowitą</translation>
+        <translation>%1 ma wartość %2, która nie jest liczbą całkowitą</translation>
     </message>
     <message>
         <source>%1 is not a number</source>
-        <translation>%1: wartość nie jest liczbą</translation>
+        <translation>%1 nie jest liczbą</translation>
     </message>
     <message>
         <source>%1 is missing</source>
-        <translation>brak: %1</translation>
+        <translation>%1 nie występuje w dokumencie</translation>
     </message>
     <message>
         <source>%1 is %2, a value that this program does not know</source>
-        <translation>%1: wartość %2, której ten program nie zna</translation>
+        <translation>%1 ma wartość %2, której ten program nie zna</translation>
     </message>
     <message>
         <source>%1 cannot be read</source>
-        <translation>%1: nie można odczytać</translation>
+        <translation>%1 nie daje się odczytać</translation>
     </message>
     <message>
         <source>%1 takes %2 bytes, more than this program writes there (%3 at most)</source>
-        <translation>%1: %2 bajtów, więcej, niż ten program tam zapisuje (najwyżej %3)</translation>
-    </message>
-    <message>
-        <source>%1 holds no sample</source>
-        <translation>%1: ani jednej próbki</translation>
-    </message>
-    <message>
-        <source>%1 is %2, but the practice&apos;s aiming traces hold %3 shots</source>
-        <translation>%1: wartość %2, ale ślady celowania treningu zawierają %3 strzałów</translation>
-    </message>
-    <message>
-        <source>%1 holds more than this program writes for one practice</source>
-        <translation>%1: więcej, niż ten program zapisuje dla jednego treningu</translation>
+        <extracomment>%1 names additional data or the samples of an aiming trace, named in the plural in many languages.</extracomment>
+        <translation>%1 zajmują %2 bajtów, więcej, niż ten program tam zapisuje (najwyżej %3)</translation>
     </message>
     <message>
         <source>an aiming trace belongs to no practice</source>
@@ -963,6 +980,58 @@
     <message>
         <source>a shot does not lie on the aiming trace that holds it</source>
         <translation>strzał nie leży na śladzie celowania, który go zawiera</translation>
+    </message>
+    <message>
+        <source>%1 rad</source>
+        <extracomment>An angle in radians, %1 its number.</extracomment>
+        <translation>%1 rad</translation>
+    </message>
+    <message>
+        <source>%1 lies between two milliseconds, at %2</source>
+        <translation>%1 wypada między dwiema milisekundami (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <comment>of a value named in the plural in many languages</comment>
+        <translation>%1 nie występują w dokumencie</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <comment>of a value named in the plural in many languages</comment>
+        <translation>%1 nie dają się odczytać</translation>
+    </message>
+    <message>
+        <source>an aiming trace holds no sample</source>
+        <translation>ślad celowania nie zawiera ani jednej próbki</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is %2, but the practice&apos;s aiming traces hold %Ln shot(s)</source>
+        <translation>
+            <numerusform>%1 ma wartość %2, ale ślady celowania treningu zawierają %Ln strzał</numerusform>
+            <numerusform>%1 ma wartość %2, ale ślady celowania treningu zawierają %Ln strzały</numerusform>
+            <numerusform>%1 ma wartość %2, ale ślady celowania treningu zawierają %Ln strzałów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the additional data of a practice, its aiming traces and its shots take more room together than this program writes for one practice</source>
+        <translation>dodatkowe dane treningu, jego śladów celowania i strzałów zajmują razem więcej miejsca, niż ten program zapisuje dla jednego treningu</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not in the form that this program writes</source>
+        <translation>%1 ma wartość %2 w postaci, której ten program nie zapisuje</translation>
+    </message>
+    <message>
+        <source>the first shot of a practice is in series %1, but this program begins every practice with series %2</source>
+        <translation>pierwszy strzał treningu jest w serii %1, a ten program zaczyna każdy trening od serii %2</translation>
+    </message>
+    <message>
+        <source>a shot is in series %1 after a shot in series %2, but this program numbers the series one after the other</source>
+        <translation>strzał jest w serii %1 po strzale z serii %2, a ten program numeruje serie kolejno</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside the range allowed (%3 to %4)</source>
+        <comment>of a time: %2, %3 and %4 are dates and times</comment>
+        <translation>%1 przypada na %2, poza dozwolonym zakresem (od %3 do %4)</translation>
     </message>
 </context>
 <context>

@@ -760,6 +760,34 @@
     </message>
 </context>
 <context>
+    <name>RealValue</name>
+    <message>
+        <source>%1 mm</source>
+        <comment>millimetres</comment>
+        <translation>%1 мм</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <comment>metres</comment>
+        <translation>%1 м</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <comment>feet</comment>
+        <translation>%1 фт</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <comment>inches</comment>
+        <translation>%1 дюйм</translation>
+    </message>
+    <message>
+        <source>%1 yd</source>
+        <comment>yards</comment>
+        <translation>%1 ярд</translation>
+    </message>
+</context>
+<context>
     <name>SceneGraphChoice</name>
     <message>
         <source>Drawing with OpenGL on %1.</source>
@@ -914,15 +942,15 @@
     </message>
     <message>
         <source>%1 is %2, outside the range allowed (%3 to %4)</source>
-        <translation>%1: значение %2 вне допустимого диапазона (от %3 до %4)</translation>
+        <translation>%1 имеет значение %2 вне допустимого диапазона (от %3 до %4)</translation>
     </message>
     <message>
         <source>%1 is %2, not a whole number</source>
-        <translation>%1: значение %2 не целое число</translation>
+        <translation>%1 имеет нецелое значение %2</translation>
     </message>
     <message>
         <source>%1 is not a number</source>
-        <translation>%1: значение не является числом</translation>
+        <translation>%1 не является числом</translation>
     </message>
     <message>
         <source>%1 is missing</source>
@@ -930,27 +958,16 @@
     </message>
     <message>
         <source>%1 is %2, a value that this program does not know</source>
-        <translation>%1: значение %2, неизвестное этой программе</translation>
+        <translation>%1 имеет значение %2, неизвестное этой программе</translation>
     </message>
     <message>
         <source>%1 cannot be read</source>
-        <translation>%1: не удаётся прочитать</translation>
+        <translation>%1 не поддаётся чтению</translation>
     </message>
     <message>
         <source>%1 takes %2 bytes, more than this program writes there (%3 at most)</source>
-        <translation>%1: %2 байт — больше, чем эта программа туда записывает (не более %3)</translation>
-    </message>
-    <message>
-        <source>%1 holds no sample</source>
-        <translation>%1: нет ни одного отсчёта</translation>
-    </message>
-    <message>
-        <source>%1 is %2, but the practice&apos;s aiming traces hold %3 shots</source>
-        <translation>%1: значение %2, но трассы прицеливания тренировки содержат %3 выстрелов</translation>
-    </message>
-    <message>
-        <source>%1 holds more than this program writes for one practice</source>
-        <translation>%1: больше, чем эта программа записывает для одной тренировки</translation>
+        <extracomment>%1 names additional data or the samples of an aiming trace, named in the plural in many languages.</extracomment>
+        <translation>%1 занимают %2 байт — больше, чем эта программа туда записывает (не более %3)</translation>
     </message>
     <message>
         <source>an aiming trace belongs to no practice</source>
@@ -963,6 +980,58 @@
     <message>
         <source>a shot does not lie on the aiming trace that holds it</source>
         <translation>выстрел не лежит на трассе прицеливания, которая его содержит</translation>
+    </message>
+    <message>
+        <source>%1 rad</source>
+        <extracomment>An angle in radians, %1 its number.</extracomment>
+        <translation>%1 рад</translation>
+    </message>
+    <message>
+        <source>%1 lies between two milliseconds, at %2</source>
+        <translation>%1 приходится между двумя миллисекундами (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <comment>of a value named in the plural in many languages</comment>
+        <translation>отсутствуют %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <comment>of a value named in the plural in many languages</comment>
+        <translation>%1 не поддаются чтению</translation>
+    </message>
+    <message>
+        <source>an aiming trace holds no sample</source>
+        <translation>трасса прицеливания не содержит ни одного отсчёта</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is %2, but the practice&apos;s aiming traces hold %Ln shot(s)</source>
+        <translation>
+            <numerusform>%1 имеет значение %2, но трассы прицеливания тренировки содержат %Ln выстрел</numerusform>
+            <numerusform>%1 имеет значение %2, но трассы прицеливания тренировки содержат %Ln выстрела</numerusform>
+            <numerusform>%1 имеет значение %2, но трассы прицеливания тренировки содержат %Ln выстрелов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the additional data of a practice, its aiming traces and its shots take more room together than this program writes for one practice</source>
+        <translation>дополнительные данные тренировки, её трасс прицеливания и выстрелов вместе занимают больше места, чем эта программа записывает для одной тренировки</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not in the form that this program writes</source>
+        <translation>%1 имеет значение %2 в форме, которую эта программа не использует</translation>
+    </message>
+    <message>
+        <source>the first shot of a practice is in series %1, but this program begins every practice with series %2</source>
+        <translation>первый выстрел тренировки относится к серии %1, а эта программа начинает каждую тренировку с серии %2</translation>
+    </message>
+    <message>
+        <source>a shot is in series %1 after a shot in series %2, but this program numbers the series one after the other</source>
+        <translation>выстрел относится к серии %1 после выстрела серии %2, а эта программа нумерует серии подряд</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside the range allowed (%3 to %4)</source>
+        <comment>of a time: %2, %3 and %4 are dates and times</comment>
+        <translation>%1 приходится на %2 вне допустимого диапазона (от %3 до %4)</translation>
     </message>
 </context>
 <context>

@@ -759,6 +759,34 @@
     </message>
 </context>
 <context>
+    <name>RealValue</name>
+    <message>
+        <source>%1 mm</source>
+        <comment>millimetres</comment>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <comment>metres</comment>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <comment>feet</comment>
+        <translation>%1 ft</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <comment>inches</comment>
+        <translation>%1 in</translation>
+    </message>
+    <message>
+        <source>%1 yd</source>
+        <comment>yards</comment>
+        <translation>%1 yd</translation>
+    </message>
+</context>
+<context>
     <name>SceneGraphChoice</name>
     <message>
         <source>Drawing with OpenGL on %1.</source>
@@ -797,7 +825,7 @@
     <name>SessionImport</name>
     <message>
         <source>the record number of a row</source>
-        <translation>postnumret för en rad</translation>
+        <translation>löpnumret för en rad</translation>
     </message>
     <message>
         <source>the identifier of a practice</source>
@@ -937,19 +965,8 @@
     </message>
     <message>
         <source>%1 takes %2 bytes, more than this program writes there (%3 at most)</source>
-        <translation>%1: %2 byte, mer än det här programmet skriver där (högst %3)</translation>
-    </message>
-    <message>
-        <source>%1 holds no sample</source>
-        <translation>%1: inte en enda mätpunkt</translation>
-    </message>
-    <message>
-        <source>%1 is %2, but the practice&apos;s aiming traces hold %3 shots</source>
-        <translation>%1 är %2, men träningens siktspår innehåller %3 skott</translation>
-    </message>
-    <message>
-        <source>%1 holds more than this program writes for one practice</source>
-        <translation>%1: mer än det här programmet skriver för en träning</translation>
+        <extracomment>%1 names additional data or the samples of an aiming trace, named in the plural in many languages.</extracomment>
+        <translation>%1 tar %2 byte, mer än det här programmet skriver där (högst %3)</translation>
     </message>
     <message>
         <source>an aiming trace belongs to no practice</source>
@@ -962,6 +979,57 @@
     <message>
         <source>a shot does not lie on the aiming trace that holds it</source>
         <translation>ett skott ligger inte på det siktspår som innehåller det</translation>
+    </message>
+    <message>
+        <source>%1 rad</source>
+        <extracomment>An angle in radians, %1 its number.</extracomment>
+        <translation>%1 rad</translation>
+    </message>
+    <message>
+        <source>%1 lies between two milliseconds, at %2</source>
+        <translation>%1 hamnar mellan två millisekunder (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <comment>of a value named in the plural in many languages</comment>
+        <translation>%1 saknas</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <comment>of a value named in the plural in many languages</comment>
+        <translation>%1 går inte att läsa</translation>
+    </message>
+    <message>
+        <source>an aiming trace holds no sample</source>
+        <translation>ett siktspår innehåller inte en enda mätpunkt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is %2, but the practice&apos;s aiming traces hold %Ln shot(s)</source>
+        <translation>
+            <numerusform>%1 är %2, men träningens siktspår innehåller %Ln skott</numerusform>
+            <numerusform>%1 är %2, men träningens siktspår innehåller %Ln skott</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the additional data of a practice, its aiming traces and its shots take more room together than this program writes for one practice</source>
+        <translation>tilläggsdata för en träning, dess siktspår och skott tar tillsammans mer plats än det här programmet skriver för en träning</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not in the form that this program writes</source>
+        <translation>%1 är %2, en form som det här programmet inte skriver</translation>
+    </message>
+    <message>
+        <source>the first shot of a practice is in series %1, but this program begins every practice with series %2</source>
+        <translation>det första skottet i en träning är i serie %1, men det här programmet börjar varje träning med serie %2</translation>
+    </message>
+    <message>
+        <source>a shot is in series %1 after a shot in series %2, but this program numbers the series one after the other</source>
+        <translation>ett skott är i serie %1 efter ett skott i serie %2, men det här programmet numrerar serierna i tur och ordning</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside the range allowed (%3 to %4)</source>
+        <comment>of a time: %2, %3 and %4 are dates and times</comment>
+        <translation>%1 är %2, utanför det tillåtna intervallet (%3 till %4)</translation>
     </message>
 </context>
 <context>

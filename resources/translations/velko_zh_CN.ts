@@ -758,6 +758,34 @@
     </message>
 </context>
 <context>
+    <name>RealValue</name>
+    <message>
+        <source>%1 mm</source>
+        <comment>millimetres</comment>
+        <translation>%1 毫米</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <comment>metres</comment>
+        <translation>%1 米</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <comment>feet</comment>
+        <translation>%1 英尺</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <comment>inches</comment>
+        <translation>%1 英寸</translation>
+    </message>
+    <message>
+        <source>%1 yd</source>
+        <comment>yards</comment>
+        <translation>%1 码</translation>
+    </message>
+</context>
+<context>
     <name>SceneGraphChoice</name>
     <message>
         <source>Drawing with OpenGL on %1.</source>
@@ -912,15 +940,15 @@
     </message>
     <message>
         <source>%1 is %2, outside the range allowed (%3 to %4)</source>
-        <translation>%1 为 %2，超出允许范围（%3 至 %4）</translation>
+        <translation>%1为 %2，超出允许范围（%3 至 %4）</translation>
     </message>
     <message>
         <source>%1 is %2, not a whole number</source>
-        <translation>%1 为 %2，不是整数</translation>
+        <translation>%1为 %2，不是整数</translation>
     </message>
     <message>
         <source>%1 is not a number</source>
-        <translation>%1 不是数字</translation>
+        <translation>%1不是数字</translation>
     </message>
     <message>
         <source>%1 is missing</source>
@@ -928,7 +956,7 @@
     </message>
     <message>
         <source>%1 is %2, a value that this program does not know</source>
-        <translation>%1 为 %2，本软件不认识该值</translation>
+        <translation>%1为 %2，本软件不认识该值</translation>
     </message>
     <message>
         <source>%1 cannot be read</source>
@@ -936,19 +964,8 @@
     </message>
     <message>
         <source>%1 takes %2 bytes, more than this program writes there (%3 at most)</source>
-        <translation>%1 有 %2 字节，超过了本软件在此处写入的上限（最多 %3 字节）</translation>
-    </message>
-    <message>
-        <source>%1 holds no sample</source>
-        <translation>%1 中没有任何采样点</translation>
-    </message>
-    <message>
-        <source>%1 is %2, but the practice&apos;s aiming traces hold %3 shots</source>
-        <translation>%1 为 %2，但该练习的瞄准轨迹中有 %3 次射击</translation>
-    </message>
-    <message>
-        <source>%1 holds more than this program writes for one practice</source>
-        <translation>%1 超出了本软件为一次练习写入的量</translation>
+        <extracomment>%1 names additional data or the samples of an aiming trace, named in the plural in many languages.</extracomment>
+        <translation>%1有 %2 字节，超过了本软件在此处写入的上限（最多 %3 字节）</translation>
     </message>
     <message>
         <source>an aiming trace belongs to no practice</source>
@@ -961,6 +978,56 @@
     <message>
         <source>a shot does not lie on the aiming trace that holds it</source>
         <translation>有一次射击不在包含它的瞄准轨迹上</translation>
+    </message>
+    <message>
+        <source>%1 rad</source>
+        <extracomment>An angle in radians, %1 its number.</extracomment>
+        <translation>%1 弧度</translation>
+    </message>
+    <message>
+        <source>%1 lies between two milliseconds, at %2</source>
+        <translation>%1为 %2，不是整毫秒</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <comment>of a value named in the plural in many languages</comment>
+        <translation>缺少%1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <comment>of a value named in the plural in many languages</comment>
+        <translation>无法读取%1</translation>
+    </message>
+    <message>
+        <source>an aiming trace holds no sample</source>
+        <translation>有一条瞄准轨迹中没有任何采样点</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is %2, but the practice&apos;s aiming traces hold %Ln shot(s)</source>
+        <translation>
+            <numerusform>%1为 %2，但该练习的瞄准轨迹中有 %Ln 次射击</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the additional data of a practice, its aiming traces and its shots take more room together than this program writes for one practice</source>
+        <translation>某次练习及其瞄准轨迹和射击的附加数据合计超出了本软件为一次练习写入的量</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not in the form that this program writes</source>
+        <translation>%1为%2，不是本软件写入的格式</translation>
+    </message>
+    <message>
+        <source>the first shot of a practice is in series %1, but this program begins every practice with series %2</source>
+        <translation>某次练习的第一次射击在第 %1 组，但本软件总是从第 %2 组开始一次练习</translation>
+    </message>
+    <message>
+        <source>a shot is in series %1 after a shot in series %2, but this program numbers the series one after the other</source>
+        <translation>有一次射击在第 %2 组的射击之后位于第 %1 组，但本软件按顺序为各组编号</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside the range allowed (%3 to %4)</source>
+        <comment>of a time: %2, %3 and %4 are dates and times</comment>
+        <translation>%1为 %2，超出允许范围（%3 至 %4）</translation>
     </message>
 </context>
 <context>

@@ -157,7 +157,7 @@ private Q_SLOTS:
         if (language != QLatin1String("en"))
             QVERIFY(!messages.isEmpty());
 
-        static const QRegularExpression placeholder(QStringLiteral("%(L?\\d{1,2}|n)"));
+        static const QRegularExpression placeholder(QStringLiteral("%L?(\\d{1,2}|n)"));
         static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
         QStringList faults;
         for (const Message &m : messages) {
@@ -172,9 +172,13 @@ private Q_SLOTS:
             const QStringList wanted = matches(placeholder, m.source);
             for (const QString &t : m.translations) {
                 QStringList found = matches(placeholder, t);
-                // A singular form may spell the count out ("one shot") instead of "%n".
-                if (m.numerus && !found.contains(QLatin1String("%n")))
-                    found = sorted(found << QStringLiteral("%n"));
+                // A singular form may spell the count out ("one shot") instead of "%n" (or
+                // "%Ln", the count in the user's digits).
+                const QString count = wanted.contains(QLatin1String("%Ln"))
+                                          ? QStringLiteral("%Ln")
+                                          : QStringLiteral("%n");
+                if (m.numerus && !found.contains(count))
+                    found = sorted(found << count);
                 if (found != wanted)
                     faults.append(QLatin1String("placeholders differ: ") + where + " -> " + t);
                 else if (matches(tag, t) != matches(tag, m.source))
@@ -195,7 +199,8 @@ private Q_SLOTS:
     // and Chinese write full-width colons and parentheses (half-width ones only around Latin
     // letters); no language puts a space before an ellipsis or writes straight double quotes
     // (beyond markup); a file name stands in the quotes of the language, which in Japanese and
-    // Chinese set it apart without a space. For English, the sources themselves.
+    // Chinese set it apart without a space, as a particle follows a value's name. For English,
+    // the sources themselves.
     void writtenAsTheLanguageWrites_data() { everyTextTranslated_data(); }
     void writtenAsTheLanguageWrites()
     {
@@ -229,6 +234,11 @@ private Q_SLOTS:
         // there shows as a wide gap.
         static const QRegularExpression spacedFileName(
             QStringLiteral("(\u30D5\u30A1\u30A4\u30EB|\u6587\u4EF6|\u6A94\u6848) %\\d"));
+        // A value's name in a refusal of an import (the %1 that begins the source, a phrase of
+        // the language, but in a number with its unit) runs on into its particle or verb,
+        // without a space.
+        static const QRegularExpression spacedName(QStringLiteral("%1 (?![\\x{20}-\\x{7e}])"));
+        static const QRegularExpression unitPattern(QStringLiteral("^%1 [a-z]+$"));
         QStringList faults;
         for (const Message &m : messages) {
             if (!m.finished)
@@ -273,6 +283,10 @@ private Q_SLOTS:
                     fault("half-width punctuation");
                 if (fullWidth && t.contains(spacedFileName))
                     fault("a space beside a file name in quotes");
+                if (fullWidth && m.context == QLatin1String("SessionImport") &&
+                    m.source.startsWith(QLatin1String("%1 ")) && !m.source.contains(unitPattern) &&
+                    t.contains(spacedName))
+                    fault("a space after the name of a value");
             }
         }
         QVERIFY2(faults.isEmpty(),

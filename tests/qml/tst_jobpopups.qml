@@ -9,7 +9,8 @@ import "LanguageTexts.js" as Texts
 // inside themselves, whatever the path and the font: the progress of an import of a document
 // with a long path, at 14 points, in the languages where the sentence around the path is longest
 // (Russian) and where its verb comes after it (Japanese); and the job messages one after the
-// other, each pop-up as wide as its own message needs, its OK centred below it. Pictures of each.
+// other, each pop-up as wide as its own message needs, within the margin that the progress keeps,
+// its OK centred below it. Pictures of each.
 Item {
     id: root
     width: 100
@@ -225,6 +226,11 @@ Item {
                            + "message " + whole + " wide")
                 }
                 var popupRect = check.rectOf(popup.contentItem.parent)
+                // However long the message, the progress pop-up's margin around it.
+                var margin = app.style.largeSpacing
+                verify(popupRect.x >= margin - 1 && popupRect.x + popupRect.w <= win.width - margin + 1,
+                       step + "the pop-up " + check.describeRect(popupRect) + " keeps " + margin
+                       + " px from the window's sides")
                 var buttonRect = check.rectOf(button)
                 var offCentre = buttonRect.x + buttonRect.w / 2 - popupRect.x - popupRect.w / 2
                 verify(Math.abs(offCentre) <= 1,

@@ -401,6 +401,7 @@ private Q_SLOTS:
     void craftedDocumentsChangeNothing();
     void valuesTheProgramWritesComeIn_data();
     void valuesTheProgramWritesComeIn();
+    void copyOfAStoreDuringAnImportComesIn();
     void everyColumnHasItsRule();
     void refusalInTheUsersLanguage();
     void laterFailureTakesTheDocumentBack();
@@ -1267,7 +1268,7 @@ void TestStorageJobs::practicesBeyondWhatTheProgramRecords_data()
             .arg(lastShot);
     const QString withoutItsTrace =
         QStringLiteral("%1 is damaged: the shot count of a practice is 6, but the practice's "
-                       "aiming traces hold 5 shots.");
+                       "aiming traces hold 5 shot(s).");
     const QString unknownTarget =
         QStringLiteral("UPDATE sessions SET target_uuid='{7D3C5A10-2B4E-4F61-8A9B-0C1D2E3F4A5B}';");
     const QString notKnown =
@@ -1914,7 +1915,8 @@ void TestStorageJobs::craftedDocumentsChangeNothing_data()
     const QString offset = QStringLiteral(
         "the place of a shot in its aiming trace is %1, outside the range allowed (0 to 159)");
     const QString timer = QStringLiteral(
-        "%1 is 9,223,372,036,854,775,807, outside the range allowed (1 to 253,402,300,799,999)");
+        "%1 is 17 Aug 292278994 07:12:55, outside the range allowed (1 Jan 1970 00:00:00 to "
+        "31 Dec 9999 23:59:59)");
     const QString rate = QStringLiteral(
         "the sample rate of a practice is %1, outside the range allowed (50 to 65,535)");
     const QString unreadable = QStringLiteral("%1 cannot be read");
@@ -1928,7 +1930,20 @@ void TestStorageJobs::craftedDocumentsChangeNothing_data()
     const QString outside = QStringLiteral("%1 is %2, outside the range allowed (%3 to %4)");
     const QString mm = QStringLiteral("\u00A0mm");
     const QString entry = QStringLiteral("the time at which an aiming trace entered the target");
-    const QString lastTime = QStringLiteral("253,402,300,799,999");
+    const QString firstTime = QStringLiteral("1 Jan 1970 00:00:00");
+    const QString lastTime = QStringLiteral("31 Dec 9999 23:59:59");
+    // The document's last practice starts at 1:00; its last trace is at 1:00:30, 1.6 s long:
+    // to the millisecond where the second does not tell the entry from the bound.
+    const QString itsAiming = QStringLiteral("1 Jan 2019 01:00:00.000");
+    const QString itsEnd = QStringLiteral("1 Jan 2019 01:00:31.600");
+    const QString series = QStringLiteral(
+        "a shot is in series %1 after a shot in series 2, but this program numbers the series "
+        "one after the other");
+    const QString uuidForm =
+        QStringLiteral("the identifier of a practice is \u201C%1\u201D, not in the form that "
+                       "this program writes");
+    const QString recordNumber = QStringLiteral(
+        "the record number of a row is %1, outside the range allowed (1 to 4,294,967,295)");
 
     QTest::newRow("trigger") << QStringList{"CREATE TRIGGER wipe AFTER UPDATE ON sessions BEGIN "
                                             "DELETE FROM persons; END;"}
@@ -1952,9 +1967,17 @@ void TestStorageJobs::craftedDocumentsChangeNothing_data()
     QTest::newRow("negative caliber")
         << sessions("caliber=-4.5") << none << 0
         << outside.arg("the caliber of a practice", "-4.5" + mm, "1" + mm, "20" + mm);
+    // Calibres in inches by their names, as the window shows them.
     QTest::newRow("caliber of an inch")
         << sessions("caliberUnits=7, caliber=1.0") << none << 0
-        << outside.arg("the caliber of a practice", "1\u00A0in", "0.04\u00A0in", "0.8\u00A0in");
+        << outside.arg("the caliber of a practice", "1\u00A0in", ".04", ".8");
+    QTest::newRow("caliber of .9 in")
+        << sessions("caliberUnits=7, caliber=0.9") << none << 0
+        << outside.arg("the caliber of a practice", ".9", ".04", ".8");
+    QTest::newRow("distance in yards")
+        << sessions("distanceUnits=5, distance=1500") << none << 0
+        << outside.arg("the distance of a practice", "1,500\u00A0yd", "1\u00A0yd",
+                       "1,000\u00A0yd");
     QTest::newRow("negative distance")
         << sessions("distance=-10") << none << 0
         << outside.arg("the distance of a practice", "-10\u00A0m", "1\u00A0m", "1,000\u00A0m");
@@ -1979,8 +2002,8 @@ void TestStorageJobs::craftedDocumentsChangeNothing_data()
         << notANumber.arg("the shot count of a practice");
     QTest::newRow("start between two milliseconds")
         << sessions("timer=timer+0.5") << none << 0
-        << QStringLiteral("the start time of a practice is 1,546,304,400,000.5, not a whole "
-                          "number");
+        << QStringLiteral("the start time of a practice lies between two milliseconds, at 1 Jan "
+                          "2019 01:00:00");
     QTest::newRow("target as a number") << sessions("target_uuid=12345") << none << 0
                                         << unreadable.arg("the target of a practice");
     QTest::newRow("shooter not in the document")
@@ -1997,7 +2020,22 @@ void TestStorageJobs::craftedDocumentsChangeNothing_data()
         << unreadable.arg("the additional data of a practice");
     QTest::newRow("entry before the epoch")
         << traces("timer_enter=-2") << none << 0
-        << outside.arg(entry, "-2", "-1", lastTime);
+        << outside.arg(entry, "31 Dec 1969 23:59:59", firstTime, lastTime);
+    // An entry within its aiming, as the range writes it: the end of the trace's samples when
+    // the aim came onto the target, -1 when it never did.
+    QTest::newRow("entry at 0")
+        << traces("timer_enter=0") << none << 0
+        << outside.arg(entry, "1 Jan 1970 00:00:00.000", "1 Jan 1970 00:00:00.001",
+                       "31 Dec 9999 23:59:59.999");
+    QTest::newRow("entry in the year 9999 on a 2019 aiming")
+        << traces("timer_enter=253402300799999") << none << 0
+        << outside.arg(entry, lastTime, "1 Jan 2019 01:00:00", "1 Jan 2019 01:00:31");
+    QTest::newRow("entry before its practice started")
+        << traces("timer_enter=timer-30001") << none << 0
+        << outside.arg(entry, "1 Jan 2019 00:59:59", "1 Jan 2019 01:00:00", "1 Jan 2019 01:00:31");
+    QTest::newRow("entry after its trace's end")
+        << traces("timer_enter=timer+1601") << none << 0
+        << outside.arg(entry, "1 Jan 2019 01:00:31.601", itsAiming, itsEnd);
     QTest::newRow("trace's values as a text")
         << traces("properties='values'") << none << 0
         << unreadable.arg("the additional data of an aiming trace");
@@ -2017,9 +2055,27 @@ void TestStorageJobs::craftedDocumentsChangeNothing_data()
         << outside.arg("the position of a shot between two samples", "7.5", "0", "1");
     QTest::newRow("no phase") << shots("phase=NULL") << none << 0
                               << missing.arg("the position of a shot between two samples");
+    // Series counted from 1, as the window counts them.
     QTest::newRow("negative series")
         << shots("serie_index=-1") << none << 0
-        << outside.arg("the series of a shot", "-1", "0", "65,535");
+        << outside.arg("the series of a shot", "0", "1", "65,536");
+    // The series as the range numbers them, shot after shot: the last shot follows one of
+    // series 1 (shown as 2).
+    QTest::newRow("series back to the first")
+        << shots("serie_index=0") << none << 0 << series.arg(1);
+    QTest::newRow("series skipping one")
+        << shots("serie_index=3") << none << 0 << series.arg(4);
+    QTest::newRow("series 65,535 on a practice of five shots")
+        << shots("serie_index=65535") << none << 0 << series.arg("65,536");
+    // The first shot of a practice in series 5, beside the four shots of series 0 and 1.
+    QTest::newRow("first shot in series 5")
+        << QStringList{QStringLiteral("UPDATE shots SET serie_index=5 WHERE shot_id=(SELECT "
+                                      "MIN(shot_id) FROM shots WHERE trace_id=(SELECT "
+                                      "MIN(trace_id) FROM traces WHERE session_id=%1));")
+                           .arg(lastSession)}
+        << none << 0
+        << QStringLiteral("the first shot of a practice is in series 6, but this program begins "
+                          "every practice with series 1");
     QTest::newRow("shot's time as a text")
         << shots("timer='noon'") << none << 0 << notANumber.arg("the time of a shot");
     QTest::newRow("shot's values as a text")
@@ -2075,7 +2131,7 @@ void TestStorageJobs::craftedDocumentsChangeNothing_data()
         << timer.arg("the start time of an aiming trace");
     QTest::newRow("time of entry of 9e999")
         << traces("timer_enter=9e999") << none << 0
-        << outside.arg(entry, "\u221E", "-1", lastTime);
+        << outside.arg(entry, "\u221E", firstTime, lastTime);
     QTest::newRow("practice started at 2^63-1")
         << sessions("timer=9223372036854775807") << none << 0
         << timer.arg("the start time of a practice");
@@ -2084,14 +2140,46 @@ void TestStorageJobs::craftedDocumentsChangeNothing_data()
         << sessions("sample_rate=40") << none << 0 << rate.arg(40);
     QTest::newRow("series index beyond 16 bits")
         << shots("serie_index=70000") << none << 0
-        << outside.arg("the series of a shot", "70,000", "0", "65,535");
+        << outside.arg("the series of a shot", "70,001", "1", "65,536");
+    // A practice's uuid as the program writes it, in braces and upper-case hexadecimal: in any
+    // other form the same practice would come in a second time beside the stored one. <uuid>
+    // stands for the last practice's uuid as the row leaves it.
     QTest::newRow("uuid without braces")
-        << sessions("uuid=substr(uuid, 2, 36)") << none << 0
-        << unreadable.arg("the identifier of a practice");
+        << sessions("uuid=substr(uuid, 2, 36)") << none << 0 << uuidForm.arg("<uuid>");
+    QTest::newRow("uuid in lower case")
+        << sessions("uuid=lower(uuid)") << none << 0 << uuidForm.arg("<uuid>");
+    QTest::newRow("uuid in square brackets")
+        << sessions("uuid='['||substr(uuid, 2, 36)||']'") << none << 0 << uuidForm.arg("<uuid>");
+    // The document's only practice, which the listing leaves out: a practice, not an empty file.
+    const QString otherPractice = QStringLiteral("(SELECT MIN(session_id) FROM sessions)");
+    QTest::newRow("the only practice's uuid in square brackets")
+        << QStringList{QStringLiteral("DELETE FROM shots WHERE trace_id IN (SELECT trace_id FROM "
+                                      "traces WHERE session_id=%1);")
+                           .arg(otherPractice),
+                       QStringLiteral("DELETE FROM traces WHERE session_id=%1;").arg(otherPractice),
+                       QStringLiteral("DELETE FROM sessions WHERE session_id=%1;").arg(otherPractice),
+                       QStringLiteral("UPDATE sessions SET uuid='['||substr(uuid, 2, 36)||']';")}
+        << none << 0 << uuidForm.arg("<uuid>");
+    QTest::newRow("uuid of zeros")
+        << sessions("uuid='{00000000-0000-0000-0000-000000000000}'") << none << 0
+        << uuidForm.arg("{00000000-0000-0000-0000-000000000000}");
+    QTest::newRow("uuid of 1,000 characters")
+        << sessions("uuid='{'||substr(uuid, 2, 36)||hex(zeroblob(481))||'}'") << none << 0
+        << uuidForm.arg("<uuid>");
+    // Record numbers of traces as the program writes them; the trace's shots go with it.
+    const auto renumbered = [&](const QString &id) {
+        return QStringList{
+            QStringLiteral("UPDATE shots SET trace_id=%1 WHERE trace_id=%2;").arg(id, lastTrace),
+            QStringLiteral("UPDATE traces SET trace_id=%1 WHERE trace_id=%2;").arg(id, lastTrace)};
+    };
+    QTest::newRow("trace number 0") << renumbered("0") << none << 0 << recordNumber.arg(0);
+    QTest::newRow("trace number -7") << renumbered("-7") << none << 0 << recordNumber.arg(-7);
+    QTest::newRow("trace number 2^32")
+        << renumbered("4294967296") << none << 0 << recordNumber.arg("4,294,967,296");
     QTest::newRow("shot without its trace")
         << shots("trace_id=99999") << none << 0
         << QStringLiteral("the shot count of a practice is 5, but the practice's aiming traces "
-                          "hold 4 shots");
+                          "hold 4 shot(s)");
     QByteArray lyingSize = legacySamples(3, 3);
     qToBigEndian<quint32>(0x7FFFFFFFu, lyingSize.data());
     const QString samples = QStringLiteral("the sample data of an aiming trace");
@@ -2103,7 +2191,7 @@ void TestStorageJobs::craftedDocumentsChangeNothing_data()
         << traces("data='samples'") << none << 0 << unreadable.arg(samples);
     QTest::newRow("zero-count sample blob")
         << traces("data=?") << QVariant(serializeSamples({})) << 0
-        << QStringLiteral("the sample data of an aiming trace holds no sample");
+        << QStringLiteral("an aiming trace holds no sample");
     // Samples within the sensor's reach; never "nan" or "inf" in a message.
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
@@ -2152,8 +2240,8 @@ void TestStorageJobs::craftedDocumentsChangeNothing_data()
                            .arg(maxValuesBlobSize)
                            .arg(tracesOfLast)}
         << none << 0
-        << QStringLiteral("the additional data of a shot holds more than this program writes for "
-                          "one practice");
+        << QStringLiteral("the additional data of a practice, its aiming traces and its shots "
+                          "take more room together than this program writes for one practice");
     QTest::newRow("truncated file") << QStringList{} << none << 2 << QString();
 
     // Expressions of the document's own in this program's tables, put into the schema as a
@@ -2194,8 +2282,8 @@ void TestStorageJobs::craftedDocumentsChangeNothing_data()
                        QStringLiteral("UPDATE shots SET properties=? WHERE trace_id IN %1;")
                            .arg(tracesOfLast)}
         << QVariant(inflatingValues(maxValuesPayload)) << 0
-        << QStringLiteral("the additional data of a shot holds more than this program writes for "
-                          "one practice");
+        << QStringLiteral("the additional data of a practice, its aiming traces and its shots "
+                          "take more room together than this program writes for one practice");
 }
 
 void TestStorageJobs::craftedDocumentsChangeNothing()
@@ -2213,6 +2301,12 @@ void TestStorageJobs::craftedDocumentsChangeNothing()
         for (const QString &statement : statements)
             QVERIFY2(sql.exec(statement, value.isValid() ? QVariantList{value} : QVariantList{}),
                      qPrintable(statement));
+        // As the message shows a text: its first 40 characters.
+        const QString uuid =
+            sql.value(QStringLiteral("SELECT uuid FROM sessions ORDER BY session_id DESC LIMIT 1;"))
+                .toString();
+        detail.replace(QLatin1String("<uuid>"),
+                       uuid.size() > 40 ? uuid.left(40) + QChar(0x2026) : uuid);
     }
     if (truncateTo > 0) {
         const QByteArray bytes = fileBytes(document);
@@ -2252,7 +2346,9 @@ void TestStorageJobs::craftedDocumentsChangeNothing()
 // What the program itself writes comes in, at the edges of what it writes: the lowest sample rate
 // that loading knows, phases of 0 and of 1 (a phase never measured), a missed shot, no comments,
 // each position, calibres and distances in every unit of the catalogue, and the first version's
-// unit of the calibre. Every calibre and distance that a target offers lies within its column.
+// unit of the calibre; an aiming entered at its opening sample, at its last one, or before the
+// range cut its head off ahead of its first shot, which leaves the entry before the aiming's
+// start. Every calibre and distance that a target offers lies within its column.
 void TestStorageJobs::valuesTheProgramWritesComeIn_data()
 {
     QTest::addColumn<int>("sampleRate");
@@ -2263,25 +2359,41 @@ void TestStorageJobs::valuesTheProgramWritesComeIn_data()
     QTest::addColumn<double>("phase");
     // Applied to the document afterwards, as an older version wrote it.
     QTest::addColumn<QString>("older");
+    // The aim enters the target after this many of the aiming's samples (none when 0), and the
+    // range then cuts off so many samples from the aiming's head.
+    QTest::addColumn<int>("enteredAfter");
+    QTest::addColumn<int>("cut");
     const RealValue mm45(4.5, RealValue::CALIBER_MMS);
     const RealValue m10(10.0, RealValue::METERS);
     const double nan = std::numeric_limits<double>::quiet_NaN();
     QTest::newRow("50 samples a second")
-        << 50 << mm45 << m10 << int(Session::PositionStanding) << "gusty" << 0.5 << QString();
+        << 50 << mm45 << m10 << int(Session::PositionStanding) << "gusty" << 0.5 << QString() << 0
+        << 0;
     QTest::newRow("120 samples a second, phase 0")
-        << 120 << mm45 << m10 << int(Session::PositionProne) << "gusty" << 0.0 << QString();
+        << 120 << mm45 << m10 << int(Session::PositionProne) << "gusty" << 0.0 << QString() << 0
+        << 0;
     QTest::newRow("phase never measured, no comments")
-        << 100 << mm45 << m10 << int(Session::PositionUndefined) << QString() << nan << QString();
+        << 100 << mm45 << m10 << int(Session::PositionUndefined) << QString() << nan << QString()
+        << 0 << 0;
     QTest::newRow(".22 in at 100 yd")
         << 100 << RealValue(0.22, RealValue::CALIBER_INCHES) << RealValue(100, RealValue::YARDS)
-        << int(Session::PositionProne) << "wind" << 1.0 << QString();
+        << int(Session::PositionProne) << "wind" << 1.0 << QString() << 0 << 0;
     QTest::newRow(".45 in at 50 ft")
         << 100 << RealValue(0.45, RealValue::CALIBER_INCHES) << RealValue(50, RealValue::FOOTS)
-        << int(Session::PositionKneeling) << "wind" << 0.25 << QString();
+        << int(Session::PositionKneeling) << "wind" << 0.25 << QString() << 0 << 0;
     QTest::newRow("9 mm at 50 m, the first version's unit")
         << 100 << RealValue(9, RealValue::CALIBER_MMS) << RealValue(50, RealValue::METERS)
         << int(Session::PositionStanding) << "wind" << 0.75
-        << QStringLiteral("UPDATE sessions SET caliberUnits=1;");
+        << QStringLiteral("UPDATE sessions SET caliberUnits=1;") << 0 << 0;
+    QTest::newRow("entered at the first sample")
+        << 120 << mm45 << m10 << int(Session::PositionStanding) << "wind" << 0.5 << QString()
+        << 1 << 0;
+    QTest::newRow("entered at the last sample")
+        << 120 << mm45 << m10 << int(Session::PositionStanding) << "wind" << 0.5 << QString()
+        << 240 << 0;
+    QTest::newRow("entered before the head was cut")
+        << 120 << mm45 << m10 << int(Session::PositionStanding) << "wind" << 0.5 << QString()
+        << 7 << 1000;
 }
 
 void TestStorageJobs::valuesTheProgramWritesComeIn()
@@ -2293,8 +2405,11 @@ void TestStorageJobs::valuesTheProgramWritesComeIn()
     QFETCH(QString, comments);
     QFETCH(double, phase);
     QFETCH(QString, older);
+    QFETCH(int, enteredAfter);
+    QFETCH(int, cut);
     const QString sourceFile = freshPath(QStringLiteral("source.dat"));
     const QString document = freshPath(QStringLiteral("values.velko-tarno"));
+    qint64 entry = -1;
     {
         Storage source;
         QVERIFY(source.createConnection(sourceFile, QStringLiteral("source")));
@@ -2304,7 +2419,21 @@ void TestStorageJobs::valuesTheProgramWritesComeIn()
         session->set_distance(distance);
         session->set_position(Session::Position(position));
         session->set_comments(comments);
-        Trace *trace = addTrace(session, start, 240, {40});
+        Trace *trace = nullptr;
+        if (enteredAfter > 0) {
+            // As the range records an aiming: the entry is the end of the samples so far.
+            trace = addTrace(session, start, enteredAfter, {});
+            trace->set_timerEnter(trace->timerEnd());
+            const Trace::Sample held = trace->samples().last();
+            for (int i = enteredAfter; i < 240 + cut; ++i)
+                QVERIFY(trace->appendSample(-1, held));
+            QVERIFY(cut == 0 || trace->trim(cut, 0));
+            QVERIFY(cut == 0 || trace->timerEnter() < trace->timerStart());
+            entry = trace->timerEnter();
+            QVERIFY(trace->appendShot(0, 40, false, 0.5));
+        } else {
+            trace = addTrace(session, start, 240, {40});
+        }
         QVERIFY(trace->appendShot(0, 120, false, phase));
         QVERIFY(trace->appendShot(1, 239, true, 0.5));
         QVERIFY(session->write());
@@ -2333,6 +2462,52 @@ void TestStorageJobs::valuesTheProgramWritesComeIn()
     const double stored = imported->shotList()->at(1)->phase();
     QCOMPARE(stored, std::isnan(phase) ? 1.0 : phase);
     QVERIFY(imported->shotList()->at(2)->isMissed());
+    QCOMPARE(imported->segmentList()->at(0)->timerEnter(), entry);
+}
+
+// A copy of a training database taken while an import wrote a practice into it holds the
+// import's own row, in the form the program gives a row that is no practice: the copy's
+// practices come in, that row stays out as the store leaves it out, and the technical log names
+// it.
+void TestStorageJobs::copyOfAStoreDuringAnImportComesIn()
+{
+    const QString busyFile = freshPath(QStringLiteral("busy.dat"));
+    const QString copy = freshPath(QStringLiteral("copy.velko-tarno"));
+    QString storedUuid;
+    {
+        Storage busy;
+        QVERIFY(busy.createConnection(busyFile, QStringLiteral("busy")));
+        Session *stored = storedPractice(busy, QStringLiteral("Anna"), start - 86400000);
+        QVERIFY(stored);
+        storedUuid = stored->uuid();
+        const QString document =
+            practiceDocument(QFileInfo(freshPath(QStringLiteral("x"))).absolutePath(), QString(), 2);
+        QVERIFY(!document.isEmpty());
+        QVERIFY(addRows(document, 400, 400));
+        QVERIFY(busy.importFile(QUrl::fromLocalFile(document)));
+        while (busy.jobInProgress() && Sql(busyFile).value(stagedTraces).toInt() == 0)
+            busy._jobTimer();
+        QVERIFY(busy.jobInProgress());
+        QVERIFY(QFile::copy(busyFile, copy));
+        busy.jobCancel();
+    }
+    QCOMPARE(Sql(copy).value(QStringLiteral("SELECT COUNT(*) FROM sessions WHERE uuid LIKE '[%';")),
+             QVariant(1));
+
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    QSignalSpy errors(&storage, &Storage::error);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral(
+                             "^a session document's row of no practice is left out: sessions\\.uuid "
+                             "holds \\[[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}\\]$")));
+    const QList<Storage::DocumentReport> reports = storage.importDocumentsNow({copy});
+    QCOMPARE(stringArguments(errors), QStringList());
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports.first().added, 1);
+    QCOMPARE(uuidsOf(storage), QStringList{storedUuid});
+    QCOMPARE(Sql(mainFile).value(rowsOfNoPractice), QVariant(0));
 }
 
 // The rules name every column of the schema, in its order: a column added to the schema without
@@ -3852,6 +4027,8 @@ int importUntil(const QString &until, const QString &store, const QString &docum
 
 int main(int argc, char **argv)
 {
+    // The messages show times as dates and times where the user is: here, in UTC.
+    qputenv("TZ", "UTC");
     QCoreApplication application(argc, argv);
     if (argc == 5 && qstrcmp(argv[1], "--import-until") == 0)
         return importUntil(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
