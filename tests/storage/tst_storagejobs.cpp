@@ -400,6 +400,8 @@ private Q_SLOTS:
     void craftedDocumentsChangeNothing();
     void valuesTheProgramWritesComeIn_data();
     void valuesTheProgramWritesComeIn();
+    void whatTheRulesTakeAtTheirEdges_data();
+    void whatTheRulesTakeAtTheirEdges();
     void everyColumnHasItsRule();
     void refusalInTheUsersLanguage();
     void laterFailureTakesTheDocumentBack();
@@ -2313,6 +2315,139 @@ void TestStorageJobs::valuesTheProgramWritesComeIn()
     const double stored = imported->shotList()->at(1)->phase();
     QCOMPARE(stored, std::isnan(phase) ? 1.0 : phase);
     QVERIFY(imported->shotList()->at(2)->isMissed());
+}
+
+// Rows of a document at the edges of what the program writes: at a bound they come in, beyond it
+// the document is refused, naming the value (and the value as stored), and the store stays as it
+// was. Each unit of a distance and of a calibre has its own range, and the position its codes.
+// Every row belongs to a practice, but for those that an import of this program had not yet
+// taken in (traces of the practice -1, with their shots): the rows are gone through in slices,
+// and one beyond the first slice is found as well as one within it.
+void TestStorageJobs::whatTheRulesTakeAtTheirEdges_data()
+{
+    QTest::addColumn<QStringList>("statements");
+    // What the refusal names; none when the document comes in.
+    QTest::addColumn<QStringList>("named");
+    const QString lastSession = QStringLiteral("(SELECT MAX(session_id) FROM sessions)");
+    const auto sessions = [&](const QString &set) {
+        return QStringList{
+            QStringLiteral("UPDATE sessions SET %1 WHERE session_id=%2;").arg(set, lastSession)};
+    };
+    const QString distance = QStringLiteral("the distance of a practice");
+    const QString caliber = QStringLiteral("the caliber of a practice");
+    const QString position = QStringLiteral("the shooting position of a practice");
+    const QStringList in;
+    // Feet (3), yards (5) and the first version's unit of the calibre (1, millimetres).
+    QTest::newRow("3 ft") << sessions("distanceUnits=3, distance=3") << in;
+    QTest::newRow("3,000 ft") << sessions("distanceUnits=3, distance=3000") << in;
+    QTest::newRow("2.5 ft")
+        << sessions("distanceUnits=3, distance=2.5") << QStringList{distance, "2.5"};
+    QTest::newRow("3,001 ft")
+        << sessions("distanceUnits=3, distance=3001") << QStringList{distance, "3,001"};
+    QTest::newRow("1 yd") << sessions("distanceUnits=5, distance=1") << in;
+    QTest::newRow("1,000 yd") << sessions("distanceUnits=5, distance=1000") << in;
+    QTest::newRow("0.5 yd")
+        << sessions("distanceUnits=5, distance=0.5") << QStringList{distance, "0.5"};
+    QTest::newRow("1,001 yd")
+        << sessions("distanceUnits=5, distance=1001") << QStringList{distance, "1,001"};
+    QTest::newRow("1,000 m") << sessions("distanceUnits=2, distance=1000") << in;
+    QTest::newRow("1,001 m")
+        << sessions("distanceUnits=2, distance=1001") << QStringList{distance, "1,001"};
+    QTest::newRow("1 mm in the first version's unit")
+        << sessions("caliberUnits=1, caliber=1") << in;
+    QTest::newRow("20 mm in the first version's unit")
+        << sessions("caliberUnits=1, caliber=20") << in;
+    QTest::newRow("0.5 mm in the first version's unit")
+        << sessions("caliberUnits=1, caliber=0.5") << QStringList{caliber, "0.5"};
+    QTest::newRow("21 mm in the first version's unit")
+        << sessions("caliberUnits=1, caliber=21") << QStringList{caliber, "21"};
+    QTest::newRow("position after the last") << sessions("position=4") << QStringList{position, "4"};
+    QTest::newRow("position before the first")
+        << sessions("position=-1") << QStringList{position, "-1"};
+    QTest::newRow("shot's time before its place")
+        << QStringList{QStringLiteral("UPDATE shots SET timer=timer-10 WHERE shot_id=(SELECT "
+                                      "MAX(shot_id) FROM shots);")}
+        << QStringList{"a shot does not lie on the aiming trace that holds it"};
+
+    // Rows of no practice.
+    const QString noPractice = QStringLiteral("an aiming trace belongs to no practice");
+    const QString noTrace = QStringLiteral("a shot belongs to no aiming trace");
+    const auto trace = [](const QString &practice) {
+        return QStringLiteral("INSERT INTO traces (session_id, timer, timer_enter, data, "
+                              "properties) VALUES (%1, 5, -1, x'00', x'00');")
+            .arg(practice);
+    };
+    const auto shot = [](const QString &trace) {
+        return QStringLiteral("INSERT INTO shots (trace_id, timer, trace_offset, phase, "
+                              "serie_index, missed, properties) VALUES (%1, 5, 0, 1.0, 0, 0, "
+                              "x'00');")
+            .arg(trace);
+    };
+    // 5,000 traces that an import left, more than a slice of the scan takes.
+    const QString leftTraces = QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<5000) INSERT INTO "
+        "traces (session_id, timer, timer_enter, data, properties) SELECT -1, i, -1, x'00', x'00' "
+        "FROM n;");
+    const QString leftShots = QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<5000) INSERT INTO "
+        "shots (trace_id, timer, trace_offset, phase, serie_index, missed, properties) SELECT "
+        "(SELECT MAX(trace_id) FROM traces), i, 0, 1.0, 0, 0, x'00' FROM n;");
+    QTest::newRow("what an import left") << QStringList{leftTraces, trace("-1"), leftShots} << in;
+    QTest::newRow("trace of no practice after what an import left")
+        << QStringList{leftTraces, trace("99999")} << QStringList{noPractice};
+    QTest::newRow("shot of no trace after what an import left")
+        << QStringList{trace("-1"), leftShots, shot("99999")} << QStringList{noTrace};
+    QTest::newRow("trace of the practice -2") << QStringList{trace("-2")} << QStringList{noPractice};
+    QTest::newRow("shot of the trace -1") << QStringList{shot("-1")} << QStringList{noTrace};
+    // A practice whose row has the number 0, which no row of the program has: it would be left
+    // out of the listing, and so of the import.
+    QTest::newRow("practice number 0")
+        << QStringList{QStringLiteral("UPDATE traces SET session_id=0 WHERE session_id=%1;")
+                           .arg(lastSession),
+                       QStringLiteral("UPDATE sessions SET session_id=0 WHERE session_id=%1;")
+                           .arg(lastSession)}
+        << QStringList{QStringLiteral("the record number of a row")};
+}
+
+void TestStorageJobs::whatTheRulesTakeAtTheirEdges()
+{
+    QFETCH(QStringList, statements);
+    QFETCH(QStringList, named);
+    const QString document = copyOfADocument();
+    QVERIFY(!document.isEmpty());
+    {
+        Sql sql(document);
+        QVERIFY(sql.exec(QStringLiteral("PRAGMA ignore_check_constraints = ON;")));
+        for (const QString &statement : statements)
+            QVERIFY2(sql.exec(statement), qPrintable(statement));
+    }
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    QVERIFY(storedPractice(storage, QStringLiteral("Anna"), start - 86400000));
+    const QByteArray before = fileBytes(mainFile);
+    QSignalSpy errors(&storage, &Storage::error);
+    if (!named.isEmpty()) {
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^a session document is refused: ")));
+    }
+    const QList<Storage::DocumentReport> reports = storage.importDocumentsNow({document});
+    QCOMPARE(reports.size(), 1);
+    if (named.isEmpty()) {
+        QCOMPARE(stringArguments(errors), QStringList());
+        QCOMPARE(reports.first().added, 2);
+        QCOMPARE(storage.sessionList()->count(), 3);
+    } else {
+        QCOMPARE(reports.first().added, 0);
+        QCOMPARE(errors.count(), 1);
+        const QString error = errors.first().first().toString();
+        QVERIFY2(error.startsWith(quoted(document)), qPrintable(error));
+        for (const QString &words : qAsConst(named))
+            QVERIFY2(error.contains(words), qPrintable(error));
+        QCOMPARE(storage.sessionList()->count(), 1);
+        QCOMPARE(fileBytes(mainFile), before);
+    }
+    QCOMPARE(leftInTemp(), QStringList());
 }
 
 // The rules name every column of the schema, in its order: a column added to the schema without
