@@ -385,6 +385,8 @@ private Q_SLOTS:
     void practicesBeyondWhatTheProgramRecords();
     void practiceWrittenInSlices_data();
     void practiceWrittenInSlices();
+    void stagedRowsChangedMeanwhile_data();
+    void stagedRowsChangedMeanwhile();
     void importKeepsTheStoredResult_data();
     void importKeepsTheStoredResult();
     void tracesAtTheirBoundsComeIn_data();
@@ -426,6 +428,8 @@ private Q_SLOTS:
     void killedImportLeavesNothing();
     void killedImportsCopyFolder_data();
     void killedImportsCopyFolder();
+    void leftCopiesGoOnceTheirProgramIsGone_data();
+    void leftCopiesGoOnceTheirProgramIsGone();
     void everyStepLeavesAWholeStore_data();
     void everyStepLeavesAWholeStore();
     void lastStepOfTheLargestPracticeIsBounded_data();
@@ -1449,6 +1453,90 @@ void TestStorageJobs::practiceWrittenInSlices()
     QTRY_COMPARE(rowCounts(mainFile), (QVariantList{1, 2, rowsBefore.at(2).toInt() + 403,
                                                     rowsBefore.at(3).toInt() + 406}));
     QCOMPARE(Sql(mainFile).value(rowsOfNoPractice), QVariant(0));
+    QCOMPARE(leftInTemp(), QStringList());
+}
+
+// Another program changes what the import has written of a practice before the last step takes
+// it in: another window of the program removes the import's row as a leftover, with its traces,
+// and stores a practice that takes the row's number; or a trace of the import's goes. The import
+// fails, writes nothing under the other practice, and takes in no practice that lacks a trace.
+void TestStorageJobs::stagedRowsChangedMeanwhile_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("the import's row gone and its number taken") << "row taken";
+    QTest::newRow("a staged trace gone before the last step") << "trace gone";
+}
+
+void TestStorageJobs::stagedRowsChangedMeanwhile()
+{
+    QFETCH(QString, change);
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    QVERIFY(storedPractice(storage, QStringLiteral("Anna"), start - 86400000));
+    const QVariantList rowsBefore = rowCounts(mainFile);
+    const QString document =
+        practiceDocument(QFileInfo(freshPath(QStringLiteral("x"))).absolutePath(), QString(), 2);
+    QVERIFY(!document.isEmpty());
+    QVERIFY(addRows(document, 400, 400));
+    const int traces = 403;
+    const QString stagedRow =
+        QStringLiteral("SELECT session_id FROM sessions WHERE uuid LIKE '[%'");
+
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    const int until = change == QLatin1String("row taken") ? 1 : traces;
+    while (storage.jobInProgress() && Sql(mainFile).value(stagedTraces).toInt() < until)
+        storage._jobTimer();
+    QVERIFY(storage.jobInProgress());
+    const qint64 rowId = Sql(mainFile).value(stagedRow + QLatin1Char(';')).toLongLong();
+    QVERIFY(rowId > 0);
+    qint64 otherId = 0;
+    if (change == QLatin1String("row taken")) {
+        QVERIFY(Sql(mainFile).exec(
+            QStringLiteral("DELETE FROM shots WHERE trace_id IN (SELECT trace_id FROM traces "
+                           "WHERE session_id IN (%1));")
+                .arg(stagedRow)));
+        QVERIFY(Sql(mainFile).exec(
+            QStringLiteral("DELETE FROM traces WHERE session_id IN (%1);").arg(stagedRow)));
+        QVERIFY(Sql(mainFile).exec(QStringLiteral("DELETE FROM sessions WHERE session_id IN (%1);")
+                                       .arg(stagedRow)));
+        Storage other;
+        QVERIFY(other.createConnection(mainFile, QStringLiteral("other")));
+        Session *practice = storedPractice(other, QStringLiteral("Boris"), start);
+        QVERIFY(practice);
+        otherId = practice->storageId;
+        // The fault that the import guards against: the next slice would go under it.
+        QCOMPARE(otherId, rowId);
+    } else {
+        QCOMPARE(Sql(mainFile).value(stagedTraces).toInt(), traces);
+        const QString lastTrace =
+            QStringLiteral("(SELECT MAX(trace_id) FROM traces WHERE session_id=%1)").arg(rowId);
+        QVERIFY(Sql(mainFile).exec(
+            QStringLiteral("DELETE FROM shots WHERE trace_id=%1;").arg(lastTrace)));
+        QVERIFY(Sql(mainFile).exec(QStringLiteral("DELETE FROM traces WHERE trace_id=%1;")
+                                       .arg(lastTrace)));
+    }
+    QSignalSpy errors(&storage, &Storage::error);
+    QVERIFY(finish(storage));
+
+    QCOMPARE(errors.count(), 1);
+    QVERIFY2(errors.first().first().toString().startsWith(
+                 quoted(document) + QStringLiteral(" could not be stored")),
+             qPrintable(errors.first().first().toString()));
+    QCOMPARE(storage.sessionList()->count(), 1);
+    // What the import wrote goes from the event loop; nothing of it stays under a practice.
+    QTRY_COMPARE(Sql(mainFile).value(rowsOfNoPractice).toInt(), 0);
+    if (otherId != 0) {
+        QCOMPARE(Sql(mainFile)
+                     .value(QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id=?;"),
+                            {otherId})
+                     .toInt(),
+                 2);
+        QCOMPARE(rowCounts(mainFile), (QVariantList{2, 2, rowsBefore.at(2).toInt() + 2,
+                                                    rowsBefore.at(3).toInt() + 5}));
+    } else {
+        QCOMPARE(rowCounts(mainFile), rowsBefore);
+    }
     QCOMPARE(leftInTemp(), QStringList());
 }
 
@@ -3444,6 +3532,69 @@ void TestStorageJobs::killedImportsCopyFolder()
     QCOMPARE(reports.first().added, 1);
     QCOMPARE(entriesIn(temp), tempAfter);
     QCOMPARE(entriesIn(elsewhere), elsewhereBefore);
+}
+
+// What a start removes of the copies that imports left in the temporary folder: a copy in the
+// folder of the user's copies, or in a folder that a program made for its own, when that program
+// is gone; nothing of a program that still runs (another window of the program importing
+// meanwhile), and nothing in a folder that the user's group may enter, whose files anybody of the
+// group may have put there under such a name.
+void TestStorageJobs::leftCopiesGoOnceTheirProgramIsGone_data()
+{
+    QTest::addColumn<bool>("programsOwn");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("copy of a program that is gone") << false << 0700 << false << true;
+    QTest::newRow("copy of a program that runs") << false << 0700 << true << false;
+    QTest::newRow("copy in the folder open to the group") << false << 0770 << false << false;
+    QTest::newRow("folder of a program that is gone") << true << 0700 << false << true;
+    QTest::newRow("folder of a program that runs") << true << 0700 << true << false;
+    QTest::newRow("folder of a program that is gone, open to the group")
+        << true << 0750 << false << false;
+}
+
+void TestStorageJobs::leftCopiesGoOnceTheirProgramIsGone()
+{
+    QFETCH(bool, programsOwn);
+    QFETCH(int, mode);
+    QFETCH(bool, running);
+    QFETCH(bool, removed);
+    const QString temp = QFileInfo(freshPath(QStringLiteral("tmp"))).absoluteFilePath();
+    QVERIFY(QDir().mkpath(temp));
+    // A program that runs until its input ends; no process id is above the kernel's limit.
+    QProcess other;
+    const auto end = qScopeGuard([&other] {
+        other.closeWriteChannel();
+        other.waitForFinished();
+    });
+    qint64 pid = 4194305;
+    if (running) {
+        other.start(QStringLiteral("cat"), QStringList());
+        QVERIFY(other.waitForStarted());
+        pid = other.processId();
+    }
+    const QString named = QStringLiteral("velko-tarno-import-%1").arg(::getuid());
+    const QString folder =
+        QDir(temp).filePath(programsOwn ? named + QStringLiteral("-%1-AbCdEf").arg(pid) : named);
+    QCOMPARE(::mkdir(QFile::encodeName(folder).constData(), 0700), 0);
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(mode)), 0);
+    QVERIFY(writeFile(QDir(folder).filePath(QStringLiteral("%1-sessions.velko-tarno-XyZ123").arg(pid)),
+                      "the copy"));
+    const QStringList before = entriesIn(temp);
+
+    TemporaryFolderAt temporaryFolder(temp);
+    Storage storage;
+    QVERIFY(storage.createConnection(freshPath(QStringLiteral("main.dat")), QStringLiteral("main")));
+    QStringList after = before;
+    if (removed) {
+        after = programsOwn ? QStringList()
+                            : QStringList{QStringLiteral("%1 folder of %2, %3")
+                                              .arg(named)
+                                              .arg(::getuid())
+                                              .arg(mode, 0, 8)};
+    }
+    QCOMPARE(entriesIn(temp), after);
 }
 
 // Traces that an import left take the room of a practice: a write that finds the disk full
