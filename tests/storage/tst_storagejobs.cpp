@@ -19,6 +19,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -438,6 +439,7 @@ private Q_SLOTS:
     void documentOfManyShootersListsThoseOfItsPractices();
     void importStagesSpanSeveralTicks();
     void sessionOpenedMeanwhileIsNotOverwritten();
+    void storedPracticeGoneWhileItsReadWaits();
     void fullDiskFindsRoomWithoutLeftovers_data();
     void fullDiskFindsRoomWithoutLeftovers();
     void importThatFillsTheDisk_data();
@@ -3907,6 +3909,57 @@ void TestStorageJobs::sessionOpenedMeanwhileIsNotOverwritten()
     // What it wrote goes from the event loop.
     QTRY_COMPARE(rowCounts(mainFile), rowsBefore);
     QCOMPARE(Sql(mainFile).value(rowsOfNoPractice), QVariant(0));
+}
+
+// The stored practice that the import compares with a later state of it goes (the store's list
+// let it go) while the read of its rows waits for another program's lock: the import goes on
+// without it, and the stored practice's rows stay as they are.
+void TestStorageJobs::storedPracticeGoneWhileItsReadWaits()
+{
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    QPointer<Session> stored = practiceState(storage, QString(), QStringLiteral("Anna"), 1);
+    QVERIFY(stored);
+    const QString uuid = stored->uuid();
+    stored->unload();
+    QVERIFY(stored->requiresFetchMore());
+    const QString document =
+        practiceDocument(QFileInfo(freshPath(QStringLiteral("x"))).absolutePath(), uuid, 2);
+    QVERIFY(!document.isEmpty());
+    QTRY_VERIFY(storage.integrityCheckAnswered());
+    const QVariantList rowsBefore = rowCounts(mainFile);
+
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    stepTo(storage, Storage::JobImportCopySession);
+    QCOMPARE(int(storage.jobStage()), int(Storage::JobImportCopySession));
+    auto other = std::make_unique<Sql>(mainFile);
+    QVERIFY(other->exec(QStringLiteral("BEGIN EXCLUSIVE;")));
+    storage.resetLongestLockWait();
+    // Once the read has met the lock, at a turn of the event loop while it waits for its next try.
+    QTimer turn;
+    turn.setInterval(0);
+    connect(&turn, &QTimer::timeout, &storage, [&] {
+        if (storage.longestLockWait() < 0 || !stored)
+            return;
+        turn.stop();
+        delete stored.data();
+        other.reset();
+    });
+    turn.start();
+    QVERIFY(finish(storage));
+    QVERIFY(!stored);
+    QVERIFY(!other);
+    // Whatever the import made of it, the stored practice keeps its rows, and what the import
+    // wrote beside them goes from the event loop.
+    QTRY_COMPARE(Sql(mainFile).value(rowsOfNoPractice).toInt(), 0);
+    QCOMPARE(rowCounts(mainFile), rowsBefore);
+    const QString rowsOfIt = QStringLiteral(
+        "SELECT (SELECT COUNT(*) FROM traces JOIN sessions USING (session_id) WHERE uuid=?), "
+        "(SELECT COUNT(*) FROM shots JOIN traces USING (trace_id) JOIN sessions USING "
+        "(session_id) WHERE uuid=?);");
+    QCOMPARE(Sql(mainFile).select(rowsOfIt, {uuid, uuid}), (QList<QVariantList>{{2, 4}}));
+    QCOMPARE(leftInTemp(), QStringList());
 }
 
 // A temporary folder without room for the document's copy (a small file system of its own, or
