@@ -435,6 +435,8 @@ private Q_SLOTS:
     void everyStepLeavesAWholeStore();
     void lastStepOfTheLargestPracticeIsBounded_data();
     void lastStepOfTheLargestPracticeIsBounded();
+    void leftoversGoInBoundedSlices_data();
+    void leftoversGoInBoundedSlices();
     void documentOfManySessionsIsListedInSlices();
     void documentOfManyShootersListsThoseOfItsPractices();
     void importStagesSpanSeveralTicks();
@@ -3411,6 +3413,72 @@ void TestStorageJobs::lastStepOfTheLargestPracticeIsBounded()
         QVERIFY2(rows <= practiceRows / 10, qPrintable(QString::number(rows)));
     QCOMPARE(Sql(mainFile).value(QStringLiteral("SELECT COUNT(*) FROM traces;")),
              QVariant(Session::maxTraces + (later ? 0 : 2)));
+}
+
+// What imports left goes a slice at a time from the event loop, each slice a transaction of a
+// few milliseconds whatever the traces hold: at most 512 traces, and no more than 4 MB of their
+// samples, but for a single trace. Left under a row of the import's own, or, as earlier versions
+// left them, under no row.
+void TestStorageJobs::leftoversGoInBoundedSlices_data()
+{
+    QTest::addColumn<int>("traces");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<bool>("underARow");
+    QTest::newRow("many small traces") << 3000 << 16 << true;
+    QTest::newRow("many small traces of an earlier version") << 3000 << 16 << false;
+    QTest::newRow("large traces") << 60 << 200000 << true;
+}
+
+void TestStorageJobs::leftoversGoInBoundedSlices()
+{
+    QFETCH(int, traces);
+    QFETCH(int, bytes);
+    QFETCH(bool, underARow);
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    {
+        Storage storage;
+        QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+        QVERIFY(storedPractice(storage, QStringLiteral("Anna"), start - 86400000));
+    }
+    const QVariantList rowsBefore = rowCounts(mainFile);
+    {
+        Sql sql(mainFile);
+        QString owner = QStringLiteral("-1");
+        if (underARow) {
+            QVERIFY(sql.exec(QStringLiteral(
+                "INSERT INTO sessions (uuid, person_id, target_uuid, distanceUnits, distance, "
+                "caliberUnits, caliber, timer, shot_count, sample_rate, position, comments, "
+                "properties, result) SELECT '[00000000-0000-4000-8000-000000000000]', person_id, "
+                "target_uuid, distanceUnits, distance, caliberUnits, caliber, timer, 0, "
+                "sample_rate, position, comments, properties, result FROM sessions;")));
+            owner = QStringLiteral("(SELECT MAX(session_id) FROM sessions)");
+        }
+        QVERIFY(sql.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 "
+                                        "FROM n WHERE i<%1) INSERT INTO traces (session_id, timer, "
+                                        "timer_enter, data, properties) SELECT %2, i, -1, "
+                                        "zeroblob(%3), x'00' FROM n;")
+                             .arg(traces)
+                             .arg(owner)
+                             .arg(bytes)));
+    }
+    QVERIFY(Sql(mainFile).value(rowsOfNoPractice).toInt() >= traces);
+
+    // The next start removes them.
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("again")));
+    CommittedRows committed;
+    committed.db = sqliteHandle(storage);
+    QVERIFY(committed.db);
+    committed.counted = sqlite3_total_changes64(committed.db);
+    sqlite3_commit_hook(committed.db, &CommittedRows::onCommit, &committed);
+    const auto unhook = qScopeGuard([&] { sqlite3_commit_hook(committed.db, nullptr, nullptr); });
+    QTRY_COMPARE_WITH_TIMEOUT(Sql(mainFile).value(rowsOfNoPractice).toInt(), 0, 60000);
+    QCOMPARE(rowCounts(mainFile), rowsBefore);
+    // Each slice a trace a row; the import's row goes with the last.
+    const qint64 most = std::max<qint64>(1, std::min<qint64>(512, (4 << 20) / bytes)) + 1;
+    QVERIFY(committed.rows.size() >= 3);
+    for (const qint64 rows : qAsConst(committed.rows))
+        QVERIFY2(rows <= most, qPrintable(QStringLiteral("%1 rows at once").arg(rows)));
 }
 
 // What takes the name of the folder of the user's copies in the temporary folder before the
