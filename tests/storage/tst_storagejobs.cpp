@@ -440,6 +440,7 @@ private Q_SLOTS:
     void documentOfManySessionsIsListedInSlices();
     void documentOfManyShootersListsThoseOfItsPractices();
     void importStagesSpanSeveralTicks();
+    void rowsOfNoPracticeAreScannedInSlices();
     void sessionOpenedMeanwhileIsNotOverwritten();
     void storedPracticeGoneWhileItsReadWaits();
     void fullDiskFindsRoomWithoutLeftovers_data();
@@ -3939,6 +3940,35 @@ void TestStorageJobs::importStagesSpanSeveralTicks()
     QVERIFY(finish(storage));
     QCOMPARE(storage.sessionList()->count(), 1);
     QCOMPARE(storage.sessionList()->at(0)->summaryShotCount(), 3000 + 6);
+}
+
+// The scan of a document for rows of no practice goes a slice a tick too: 20,000 traces that an
+// import left in it (which it leaves out) take several ticks, and the document comes in.
+void TestStorageJobs::rowsOfNoPracticeAreScannedInSlices()
+{
+    const QString document = copyOfADocument();
+    QVERIFY(!document.isEmpty());
+    QVERIFY(Sql(document).exec(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<20000) INSERT INTO "
+        "traces (session_id, timer, timer_enter, data, properties) SELECT -1, i, -1, x'00', x'00' "
+        "FROM n;")));
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    stepTo(storage, Storage::JobImportOpenSecondaryStorage);
+    while (!storage.jobStorage() || storage.jobStorage()->listingSessions())
+        storage._jobTimer();
+    int checking = 0;
+    while (storage.jobStage() == Storage::JobImportOpenSecondaryStorage) {
+        storage._jobTimer();
+        ++checking;
+    }
+    QVERIFY2(checking >= 4, qPrintable(QString::number(checking)));
+    QCOMPARE(int(storage.jobStage()), int(Storage::JobImportCopySession));
+    QVERIFY(finish(storage));
+    QCOMPARE(storage.sessionList()->count(), 2);
+    QCOMPARE(leftInTemp(), QStringList());
 }
 
 // A range opens the stored practice while the import of a later state of it runs: the import
