@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QPointer>
 #include <QProcess>
@@ -437,6 +438,8 @@ private Q_SLOTS:
     void lastStepOfTheLargestPracticeIsBounded();
     void leftoversGoInBoundedSlices_data();
     void leftoversGoInBoundedSlices();
+    void passThroughALargePracticeEndsItsStep_data();
+    void passThroughALargePracticeEndsItsStep();
     void documentOfManySessionsIsListedInSlices();
     void documentOfManyShootersListsThoseOfItsPractices();
     void importStagesSpanSeveralTicks();
@@ -3480,6 +3483,125 @@ void TestStorageJobs::leftoversGoInBoundedSlices()
     QVERIFY(committed.rows.size() >= 3);
     for (const qint64 rows : qAsConst(committed.rows))
         QVERIFY2(rows <= most, qPrintable(QStringLiteral("%1 rows at once").arg(rows)));
+}
+
+// SQLite tells each statement of a connection as it begins, each row it gives and each statement
+// as it ends, in the order in which they run on the window's thread. A pass through the rows of a
+// practice: a statement that selects them by the practice's number and goes through at least as
+// many rows as it has aimings; it lists the aimings when it gives a row for each, else it measures
+// or counts them. A read of an aiming: a statement that reads a trace's row by its number.
+struct StepWork
+{
+    int aimings = 0;
+    // In the step under way: the passes, and the aimings read after a pass and in all.
+    int listings = 0;
+    int measures = 0;
+    int readAfterAPass = 0;
+    int read = 0;
+    QHash<sqlite3_stmt *, int> rows;
+
+    static int onStatement(unsigned type, void *data, void *statement, void *)
+    {
+        auto *work = static_cast<StepWork *>(data);
+        auto *ran = static_cast<sqlite3_stmt *>(statement);
+        const QByteArray sql(sqlite3_sql(ran));
+        if (type == SQLITE_TRACE_STMT && sql.contains("FROM traces WHERE trace_id=?")) {
+            ++work->read;
+            if (work->listings + work->measures > 0)
+                ++work->readAfterAPass;
+        } else if (type == SQLITE_TRACE_ROW) {
+            ++work->rows[ran];
+        } else if (type == SQLITE_TRACE_PROFILE) {
+            const int given = work->rows.take(ran);
+            if (sql.contains("session_id=?") &&
+                sqlite3_stmt_status(ran, SQLITE_STMTSTATUS_VM_STEP, 1) >= work->aimings)
+                ++(given >= work->aimings ? work->listings : work->measures);
+        }
+        return 0;
+    }
+    void watch(sqlite3 *db)
+    {
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT | SQLITE_TRACE_ROW | SQLITE_TRACE_PROFILE,
+                         &StepWork::onStatement, this);
+    }
+    void nextStep()
+    {
+        listings = 0;
+        measures = 0;
+        readAfterAPass = 0;
+        read = 0;
+    }
+};
+
+// The largest practices go through their rows several times: their check measures the blobs and
+// lists the order of the aimings, and the copy and the comparison with a stored state count and
+// list them again. Such passes cost about as much as a step's slice of aimings: the check's
+// measuring and its listing are steps of their own, a step that makes a pass reads no aiming after
+// it, and no step reads more than a small part of the aimings. A new practice and the later state
+// of a stored one, of 5,000 aimings.
+void TestStorageJobs::passThroughALargePracticeEndsItsStep_data()
+{
+    importKinds();
+}
+
+void TestStorageJobs::passThroughALargePracticeEndsItsStep()
+{
+    QFETCH(bool, later);
+    const int aimings = 5000;
+    const QString folder = QFileInfo(freshPath(QStringLiteral("x"))).absolutePath();
+    QString mainFile;
+    QString document;
+    QString uuid;
+    if (later)
+        makeImport(folder, true, aimings - 4, aimings - 1, 4, 1, mainFile, document, uuid);
+    else
+        makeImport(folder, false, 0, 0, aimings - 3, aimings - 6, mainFile, document, uuid);
+    if (QTest::currentTestFailed())
+        return;
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    QTRY_VERIFY(storage.integrityCheckAnswered());
+    StepWork work;
+    work.aimings = aimings;
+    sqlite3 *db = sqliteHandle(storage);
+    QVERIFY(db);
+    work.watch(db);
+    sqlite3 *documentDb = nullptr;
+    const auto unhook = qScopeGuard([&] {
+        sqlite3_trace_v2(db, 0, nullptr, nullptr);
+        if (documentDb && storage.jobStorage())
+            sqlite3_trace_v2(documentDb, 0, nullptr, nullptr);
+    });
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    int steps = 0;
+    int passes = 0;
+    int mostRead = 0;
+    while (storage.jobInProgress()) {
+        if (!documentDb && storage.jobStorage() && storage.jobStorage()->state() == Storage::opened) {
+            documentDb = sqliteHandle(*storage.jobStorage());
+            QVERIFY(documentDb);
+            work.watch(documentDb);
+        }
+        work.nextStep();
+        const bool checking = storage.jobStage() == Storage::JobImportOpenSecondaryStorage;
+        storage._jobTimer();
+        ++steps;
+        passes += work.listings + work.measures;
+        mostRead = std::max(mostRead, work.read);
+        QVERIFY2(!checking || work.listings == 0 || work.measures == 0,
+                 qPrintable(QStringLiteral("step %1 of the check measured and listed").arg(steps)));
+        QVERIFY2(work.readAfterAPass == 0,
+                 qPrintable(QStringLiteral("step %1 read %2 aimings after a pass through all")
+                                .arg(steps)
+                                .arg(work.readAfterAPass)));
+    }
+    QVERIFY(documentDb);
+    // The check's, and the copy's or the comparison's.
+    QVERIFY2(passes >= 4, qPrintable(QString::number(passes)));
+    QVERIFY2(mostRead <= aimings / 10, qPrintable(QString::number(mostRead)));
+    auto *imported = qobject_cast<Session *>(storage.sessionList()->get(uuid));
+    QVERIFY(imported);
+    QCOMPARE(imported->summaryShotCount(), aimings);
 }
 
 // What takes the name of the folder of the user's copies in the temporary folder before the
