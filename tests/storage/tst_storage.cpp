@@ -972,7 +972,7 @@ void TestStorage::readStopsTryingAtTheQuit()
             ++triesAfterTheQuit;
         // The quit comes while the read waits for its next try.
         if (tries == 1) {
-            QTimer::singleShot(0, qApp, [&quitting] {
+            QTimer::singleShot(0, QCoreApplication::instance(), [&quitting] {
                 quitting = true;
                 QCoreApplication::quit();
             });
@@ -982,7 +982,8 @@ void TestStorage::readStopsTryingAtTheQuit()
     };
     bool answered = true;
     // In the application's own event loop, as in the program.
-    QTimer::singleShot(0, qApp, [&] { answered = storage.readPatiently(read); });
+    QTimer::singleShot(0, QCoreApplication::instance(),
+                       [&] { answered = storage.readPatiently(read); });
     QCoreApplication::exec();
     QVERIFY(other.exec(QStringLiteral("ROLLBACK;")));
     QVERIFY(quitting);

@@ -1506,8 +1506,8 @@ void TestStorageJobs::stagedRowsChangedMeanwhile()
                 .arg(stagedRow)));
         QVERIFY(Sql(mainFile).exec(
             QStringLiteral("DELETE FROM traces WHERE session_id IN (%1);").arg(stagedRow)));
-        QVERIFY(Sql(mainFile).exec(QStringLiteral("DELETE FROM sessions WHERE session_id IN (%1);")
-                                       .arg(stagedRow)));
+        QVERIFY(Sql(mainFile).exec(
+            QStringLiteral("DELETE FROM sessions WHERE session_id IN (%1);").arg(stagedRow)));
         Storage other;
         QVERIFY(other.createConnection(mainFile, QStringLiteral("other")));
         Session *practice = storedPractice(other, QStringLiteral("Boris"), start);
@@ -1521,27 +1521,27 @@ void TestStorageJobs::stagedRowsChangedMeanwhile()
             QStringLiteral("(SELECT MAX(trace_id) FROM traces WHERE session_id=%1)").arg(rowId);
         QVERIFY(Sql(mainFile).exec(
             QStringLiteral("DELETE FROM shots WHERE trace_id=%1;").arg(lastTrace)));
-        QVERIFY(Sql(mainFile).exec(QStringLiteral("DELETE FROM traces WHERE trace_id=%1;")
-                                       .arg(lastTrace)));
+        QVERIFY(Sql(mainFile).exec(
+            QStringLiteral("DELETE FROM traces WHERE trace_id=%1;").arg(lastTrace)));
     }
     QSignalSpy errors(&storage, &Storage::error);
     QVERIFY(finish(storage));
 
     QCOMPARE(errors.count(), 1);
-    QVERIFY2(errors.first().first().toString().startsWith(
-                 quoted(document) + QStringLiteral(" could not be stored")),
+    QVERIFY2(errors.first().first().toString().startsWith(quoted(document) +
+                                                          QStringLiteral(" could not be stored")),
              qPrintable(errors.first().first().toString()));
     QCOMPARE(storage.sessionList()->count(), 1);
     // What the import wrote goes from the event loop; nothing of it stays under a practice.
     QTRY_COMPARE(Sql(mainFile).value(rowsOfNoPractice).toInt(), 0);
     if (otherId != 0) {
-        QCOMPARE(Sql(mainFile)
-                     .value(QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id=?;"),
-                            {otherId})
-                     .toInt(),
-                 2);
-        QCOMPARE(rowCounts(mainFile), (QVariantList{2, 2, rowsBefore.at(2).toInt() + 2,
-                                                    rowsBefore.at(3).toInt() + 5}));
+        QCOMPARE(
+            Sql(mainFile)
+                .value(QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id=?;"), {otherId})
+                .toInt(),
+            2);
+        QCOMPARE(rowCounts(mainFile),
+                 (QVariantList{2, 2, rowsBefore.at(2).toInt() + 2, rowsBefore.at(3).toInt() + 5}));
     } else {
         QCOMPARE(rowCounts(mainFile), rowsBefore);
     }
@@ -2436,19 +2436,19 @@ void TestStorageJobs::whatTheRulesTakeAtTheirEdges_data()
     // Feet (3), yards (5) and the first version's unit of the calibre (1, millimetres).
     QTest::newRow("3 ft") << sessions("distanceUnits=3, distance=3") << in;
     QTest::newRow("3,000 ft") << sessions("distanceUnits=3, distance=3000") << in;
-    QTest::newRow("2.5 ft")
-        << sessions("distanceUnits=3, distance=2.5") << QStringList{distance, "2.5"};
-    QTest::newRow("3,001 ft")
-        << sessions("distanceUnits=3, distance=3001") << QStringList{distance, "3,001"};
+    QTest::newRow("2.5 ft") << sessions("distanceUnits=3, distance=2.5")
+                            << QStringList{distance, "2.5"};
+    QTest::newRow("3,001 ft") << sessions("distanceUnits=3, distance=3001")
+                              << QStringList{distance, "3,001"};
     QTest::newRow("1 yd") << sessions("distanceUnits=5, distance=1") << in;
     QTest::newRow("1,000 yd") << sessions("distanceUnits=5, distance=1000") << in;
-    QTest::newRow("0.5 yd")
-        << sessions("distanceUnits=5, distance=0.5") << QStringList{distance, "0.5"};
-    QTest::newRow("1,001 yd")
-        << sessions("distanceUnits=5, distance=1001") << QStringList{distance, "1,001"};
+    QTest::newRow("0.5 yd") << sessions("distanceUnits=5, distance=0.5")
+                            << QStringList{distance, "0.5"};
+    QTest::newRow("1,001 yd") << sessions("distanceUnits=5, distance=1001")
+                              << QStringList{distance, "1,001"};
     QTest::newRow("1,000 m") << sessions("distanceUnits=2, distance=1000") << in;
-    QTest::newRow("1,001 m")
-        << sessions("distanceUnits=2, distance=1001") << QStringList{distance, "1,001"};
+    QTest::newRow("1,001 m") << sessions("distanceUnits=2, distance=1001")
+                             << QStringList{distance, "1,001"};
     QTest::newRow("1 mm in the first version's unit")
         << sessions("caliberUnits=1, caliber=1") << in;
     QTest::newRow("20 mm in the first version's unit")
@@ -2457,7 +2457,8 @@ void TestStorageJobs::whatTheRulesTakeAtTheirEdges_data()
         << sessions("caliberUnits=1, caliber=0.5") << QStringList{caliber, "0.5"};
     QTest::newRow("21 mm in the first version's unit")
         << sessions("caliberUnits=1, caliber=21") << QStringList{caliber, "21"};
-    QTest::newRow("position after the last") << sessions("position=4") << QStringList{position, "4"};
+    QTest::newRow("position after the last")
+        << sessions("position=4") << QStringList{position, "4"};
     QTest::newRow("position before the first")
         << sessions("position=-1") << QStringList{position, "-1"};
     QTest::newRow("shot's time before its place")
@@ -2493,7 +2494,8 @@ void TestStorageJobs::whatTheRulesTakeAtTheirEdges_data()
         << QStringList{leftTraces, trace("99999")} << QStringList{noPractice};
     QTest::newRow("shot of no trace after what an import left")
         << QStringList{trace("-1"), leftShots, shot("99999")} << QStringList{noTrace};
-    QTest::newRow("trace of the practice -2") << QStringList{trace("-2")} << QStringList{noPractice};
+    QTest::newRow("trace of the practice -2")
+        << QStringList{trace("-2")} << QStringList{noPractice};
     QTest::newRow("shot of the trace -1") << QStringList{shot("-1")} << QStringList{noTrace};
     // A practice whose row has the number 0, which no row of the program has: it would be left
     // out of the listing, and so of the import.
@@ -2524,8 +2526,8 @@ void TestStorageJobs::whatTheRulesTakeAtTheirEdges()
     const QByteArray before = fileBytes(mainFile);
     QSignalSpy errors(&storage, &Storage::error);
     if (!named.isEmpty()) {
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("^a session document is refused: ")));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^a session document is refused: ")));
     }
     const QList<Storage::DocumentReport> reports = storage.importDocumentsNow({document});
     QCOMPARE(reports.size(), 1);
@@ -3577,7 +3579,8 @@ void TestStorageJobs::passThroughALargePracticeEndsItsStep()
     int passes = 0;
     int mostRead = 0;
     while (storage.jobInProgress()) {
-        if (!documentDb && storage.jobStorage() && storage.jobStorage()->state() == Storage::opened) {
+        if (!documentDb && storage.jobStorage() &&
+            storage.jobStorage()->state() == Storage::opened) {
             documentDb = sqliteHandle(*storage.jobStorage());
             QVERIFY(documentDb);
             work.watch(documentDb);
@@ -3772,13 +3775,15 @@ void TestStorageJobs::leftCopiesGoOnceTheirProgramIsGone()
         QDir(temp).filePath(programsOwn ? named + QStringLiteral("-%1-AbCdEf").arg(pid) : named);
     QCOMPARE(::mkdir(QFile::encodeName(folder).constData(), 0700), 0);
     QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(mode)), 0);
-    QVERIFY(writeFile(QDir(folder).filePath(QStringLiteral("%1-sessions.velko-tarno-XyZ123").arg(pid)),
-                      "the copy"));
+    QVERIFY(
+        writeFile(QDir(folder).filePath(QStringLiteral("%1-sessions.velko-tarno-XyZ123").arg(pid)),
+                  "the copy"));
     const QStringList before = entriesIn(temp);
 
     TemporaryFolderAt temporaryFolder(temp);
     Storage storage;
-    QVERIFY(storage.createConnection(freshPath(QStringLiteral("main.dat")), QStringLiteral("main")));
+    QVERIFY(
+        storage.createConnection(freshPath(QStringLiteral("main.dat")), QStringLiteral("main")));
     QStringList after = before;
     if (removed) {
         after = programsOwn ? QStringList()

@@ -806,7 +806,8 @@ private Q_SLOTS:
             if (written || path != document || read < size)
                 return;
             written = true;
-            QVERIFY(Sql(document).exec(QStringLiteral("UPDATE sessions SET comments='rewritten';")));
+            QVERIFY(
+                Sql(document).exec(QStringLiteral("UPDATE sessions SET comments='rewritten';")));
             QCOMPARE(QFileInfo(document).size(), size);
         });
         QVERIFY(tryRestore());
