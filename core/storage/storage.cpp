@@ -387,8 +387,10 @@ int Storage::waitForLock(void *storage, int tries)
 {
     auto *self = static_cast<Storage *>(storage);
     self->m_lockMet = true;
-    if (tries == 0)
+    if (tries == 0) {
         self->m_lockClock.start();
+        self->m_longestLockWait = std::max(self->m_longestLockWait, self->m_lockWaitMs);
+    }
     const qint64 left = self->m_lockWaitMs - self->m_lockClock.elapsed();
     if (left <= 0)
         return 0;

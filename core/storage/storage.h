@@ -347,6 +347,10 @@ public:
     // "PRAGMA", ...), or all of them for an empty keyword. For tests and benchmarks.
     int statementCount(const QString &keyword = QString()) const;
     void resetStatementCounts() { m_statementCounts.clear(); }
+    // The longest that a statement on this storage's connection was let wait for another
+    // program's lock since the last reset, in milliseconds; -1 while none met a lock. For tests.
+    int longestLockWait() const { return m_longestLockWait; }
+    void resetLongestLockWait() { m_longestLockWait = -1; }
 
     // Waits for the quick check of the file opened last and acts on its answer; nothing when
     // it has answered already. Every write waits here first. False, at once, while another
@@ -634,6 +638,7 @@ private:
     bool m_batchComplete = false;
 
     QHash<QString, int> m_statementCounts;
+    int m_longestLockWait = -1;
     QString m_writeFailure;
     QString m_writeFailureDetail;
     // Sessions whose last write failed, with the reason last reported for each.

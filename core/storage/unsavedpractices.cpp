@@ -282,6 +282,8 @@ bool UnsavedPractices::hashDocuments()
             }
             m_hashing->hash.addData(block);
             m_bytesHashed += block.size();
+            if (m_hashedBlock)
+                m_hashedBlock(record.path, m_hashing->file.pos());
         }
         Stamp after;
         if (!readable || !stampOf(record.path, after)) {

@@ -81,6 +81,10 @@ public:
     void setClock(const std::function<QDateTime()> &clock) { m_clock = clock; }
     // For tests: the bytes of documents that the tries have hashed so far.
     qint64 bytesHashed() const { return m_bytesHashed; }
+    // For tests: called after each block of a document that a try hashes, with the document's
+    // path and the bytes of it read so far.
+    using HashedBlock = std::function<void(const QString &path, qint64 read)>;
+    void setHashedBlock(const HashedBlock &hashed) { m_hashedBlock = hashed; }
 
     // Sentences of a message in one text: a blank between two, none after a sentence that ends
     // in a full-width stop (Japanese, Chinese).
@@ -182,6 +186,7 @@ private:
     qint64 m_bytesHashed = 0;
     bool m_importing = false;
     std::function<QDateTime()> m_clock;
+    HashedBlock m_hashedBlock;
     // What was told last about each document, so that a retry tells only what is new.
     struct Told
     {

@@ -110,18 +110,21 @@ Item {
         }
 
         function test_importProgressWithALongPath_data() {
-            return [ { tag: "ja", code: "ja" }, { tag: "ru", code: "ru" } ]
+            return [ { tag: "ja", code: "ja", length: 100, blank: " " },
+                     { tag: "ru", code: "ru", length: 100, blank: " " },
+                     { tag: "ru, a name of one word", code: "ru", length: 200, blank: "_" } ]
         }
 
         // At 14 points a path of 100 characters is wider than the window: the label wraps it and
-        // shows the verb and both quotes; the bar and Cancel stay inside the pop-up.
+        // shows the verb and both quotes; the bar and Cancel stay inside the pop-up. A file name
+        // of one word longer than a line is wrapped inside the word.
         function test_importProgressWithALongPath(data) {
             app.translations.currentIndex = app.translations.locales.indexOf(data.code)
             app.style.font = Qt.font({ family: defaultFont.family, pointSize: 14 })
             rig.store([{ shooter: "Anna", series: [1] }])
             win = rig.open(1024, 768)
             var page = rig.reach("catalogue", 0)
-            var path = pathOfLength(100, " ")
+            var path = pathOfLength(data.length, data.blank)
             verify(testHook.writeFile(path, "the season's notes"))
 
             // The import waits once it shows its document, so that the pop-up can be looked at.
@@ -144,7 +147,8 @@ Item {
             tryCompare(label, "text", Texts.translated(testCase, data.code, "MainWindow",
                                                        "Importing %1")
                        .arg(Texts.quoted(data.code, path)))
-            save("jobpopups_import_" + data.code + "_14.png")
+            save("jobpopups_import_" + data.code + (data.blank === " " ? "" : "_one_word")
+                 + "_14.png")
             var problems = popupProblems(popup)
             for (var i = 0; i < problems.length; ++i)
                 console.log(problems[i])
@@ -176,8 +180,10 @@ Item {
             win = rig.open(1024, 768)
             var sessions = [testHook.createSession({ shooter: "Anna", series: [1] })]
             var shortPath = testHook.scratchPath("a.velko-tarno")
-            // Nothing to break the line at in the path.
+            // Nothing to break the line at in the path but its separators; and a name of one word
+            // longer than a line.
             var longPath = pathOfLength(100, "_") + "/missing_folder/export.velko-tarno"
+            var oneWordPath = pathOfLength(200, "_") + "/missing_folder/export.velko-tarno"
             var popup = find("jobConfirmPopup")
             var label = Util.findByName(popup.contentItem, "jobConfirmLabel")
             var button = Util.findByName(popup.contentItem, "jobConfirmButton")
@@ -199,6 +205,8 @@ Item {
                 exported(shortPath, false),
                 { path: longPath, text: "Unable to export to file \u201c" + longPath + "\u201d.",
                   wraps: true },
+                { path: oneWordPath,
+                  text: "Unable to export to file \u201c" + oneWordPath + "\u201d.", wraps: true },
                 exported(shortPath, false),
                 exported(lineLong, false),
                 exported(shortPath, false)

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 using namespace recordbuilder;
@@ -69,6 +70,8 @@ private slots:
     void resampleRateChange();
     void dirtyMarking();
     void sampleCap();
+    void recordableSamples_data();
+    void recordableSamples();
     void secondsSinceEnter();
     void triggerData();
 };
@@ -396,6 +399,47 @@ void TestTrace::sampleCap()
     Trace *loaded = session.appendSegment(0);
     QVERIFY(!loaded->_loadSamples(tooMany));
     QCOMPARE(loaded->count(), 0);
+}
+
+// What the range records and an imported document may hold: a position within the sensor's
+// reach on either axis, its bound included, and an angle within its bound or none at all.
+void TestTrace::recordableSamples_data()
+{
+    QTest::addColumn<float>("x");
+    QTest::addColumn<float>("y");
+    QTest::addColumn<float>("angle");
+    QTest::addColumn<bool>("recordable");
+    const auto reach = float(Trace::maxSamplePosition);
+    // The next float beyond the bound: 10,000,001 is exact in a float.
+    const float beyond = reach + 1.0f;
+    const auto turn = float(Trace::maxSampleAngle);
+    const auto nan = float(notANumber);
+    const float inf = std::numeric_limits<float>::infinity();
+    QTest::newRow("centre, no angle") << 0.0f << 0.0f << nan << true;
+    QTest::newRow("x at the reach") << reach << 0.0f << 0.0f << true;
+    QTest::newRow("y at the reach") << 0.0f << reach << 0.0f << true;
+    QTest::newRow("both at the reach below") << -reach << -reach << 0.0f << true;
+    QTest::newRow("x beyond the reach") << beyond << 0.0f << 0.0f << false;
+    QTest::newRow("y beyond the reach") << 0.0f << beyond << 0.0f << false;
+    QTest::newRow("x beyond the reach below") << -beyond << 0.0f << 0.0f << false;
+    QTest::newRow("y beyond the reach below") << 0.0f << -beyond << 0.0f << false;
+    QTest::newRow("x not a number") << nan << 0.0f << 0.0f << false;
+    QTest::newRow("y not a number") << 0.0f << nan << 0.0f << false;
+    QTest::newRow("y infinite") << 0.0f << inf << 0.0f << false;
+    QTest::newRow("angle at its bound") << 1.0f << 1.0f << turn << true;
+    QTest::newRow("angle at its bound below") << 1.0f << 1.0f << -turn << true;
+    QTest::newRow("angle beyond its bound") << 1.0f << 1.0f << turn + 0.01f << false;
+    QTest::newRow("angle beyond its bound below") << 1.0f << 1.0f << -turn - 0.01f << false;
+    QTest::newRow("angle infinite") << 1.0f << 1.0f << -inf << false;
+}
+
+void TestTrace::recordableSamples()
+{
+    QFETCH(float, x);
+    QFETCH(float, y);
+    QFETCH(float, angle);
+    QFETCH(bool, recordable);
+    QCOMPARE(Trace::isRecordable(Trace::Sample(x, y, angle)), recordable);
 }
 
 void TestTrace::secondsSinceEnter()

@@ -20,11 +20,13 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 #include <QtEndian>
 
 #include <atomic>
 #include <cmath>
+#include <memory>
 
 #include <unistd.h>
 
@@ -335,6 +337,10 @@ private Q_SLOTS:
     void lockedOutSessionIsWrittenAtTheNextRetry_data();
     void lockedOutSessionIsWrittenAtTheNextRetry();
     void integrityCheckHeldUpByALock();
+    void statementsWaitAFrameAtMostForALock_data();
+    void statementsWaitAFrameAtMostForALock();
+    void readStopsTryingAtTheQuit();
+    void readAskedForDuringAWaitIsTriedOnce();
     void foreignSessionIsCopied();
     void loadedRows_data();
     void loadedRows();
@@ -909,6 +915,119 @@ void TestStorage::integrityCheckHeldUpByALock()
         QVERIFY(!stopped.damaged());
     }
     QVERIFY(other.exec(QStringLiteral("ROLLBACK;")));
+}
+
+// With the store's own waits, while another program holds its write lock: the window's thread
+// runs every statement, and none of them waits for the lock longer than a frame; asking whether
+// the store takes writes (as a restore does before it begins) does not wait at all.
+void TestStorage::statementsWaitAFrameAtMostForALock_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<int>("longest");
+    QTest::newRow("writing a practice") << "write" << 16;
+    QTest::newRow("asking whether the store takes writes") << "accepts writes" << 0;
+}
+
+void TestStorage::statementsWaitAFrameAtMostForALock()
+{
+    QFETCH(QString, what);
+    QFETCH(int, longest);
+    const QString file = freshFile();
+    Storage storage;
+    QVERIFY(storage.createConnection(file, QStringLiteral("waits")));
+    QVERIFY(buildPractice(storage)->write());
+    QTRY_VERIFY(storage.integrityCheckAnswered());
+    Session *session = buildPractice(storage);
+    Sql other(file);
+    QVERIFY(other.exec(QStringLiteral("BEGIN IMMEDIATE;")));
+    storage.resetLongestLockWait();
+    if (what == QLatin1String("write"))
+        QVERIFY(!session->write());
+    else
+        QVERIFY(!storage.acceptsWrites());
+    QVERIFY(other.exec(QStringLiteral("ROLLBACK;")));
+    // The lock was met, and waited for that long at most.
+    const int waited = storage.longestLockWait();
+    QVERIFY2(waited >= 0 && waited <= longest, qPrintable(QString::number(waited)));
+}
+
+// The application quits while a read waits for another program's lock to go: the read is not
+// tried again and again until its patience is spent (the quit would wait for it), but given up.
+void TestStorage::readStopsTryingAtTheQuit()
+{
+    const QString file = freshFile();
+    Storage storage;
+    QVERIFY(storage.createConnection(file, QStringLiteral("quitting")));
+    QVERIFY(buildPractice(storage)->write());
+    QTRY_VERIFY(storage.integrityCheckAnswered());
+    Sql other(file);
+    QVERIFY(other.exec(QStringLiteral("BEGIN EXCLUSIVE;")));
+    QSqlDatabase db = QSqlDatabase::database(storage.connectionName(), false);
+    bool quitting = false;
+    int tries = 0;
+    int triesAfterTheQuit = 0;
+    const auto read = [&] {
+        ++tries;
+        if (quitting)
+            ++triesAfterTheQuit;
+        // The quit comes while the read waits for its next try.
+        if (tries == 1) {
+            QTimer::singleShot(0, QCoreApplication::instance(), [&quitting] {
+                quitting = true;
+                QCoreApplication::quit();
+            });
+        }
+        QSqlQuery query(db);
+        return query.exec(QStringLiteral("SELECT COUNT(*) FROM sessions;")) && query.next();
+    };
+    bool answered = true;
+    // In the application's own event loop, as in the program.
+    QTimer::singleShot(0, QCoreApplication::instance(),
+                       [&] { answered = storage.readPatiently(read); });
+    QCoreApplication::exec();
+    QVERIFY(other.exec(QStringLiteral("ROLLBACK;")));
+    QVERIFY(quitting);
+    QVERIFY(!answered);
+    // A retry that was due with the quit may still run; none after it.
+    QVERIFY2(triesAfterTheQuit <= 1, qPrintable(QString::number(triesAfterTheQuit)));
+}
+
+// A read asked for while another one waits between its tries for another program's lock (from a
+// timer of the window) is tried once: it does not wait in turn, inside the other's wait.
+void TestStorage::readAskedForDuringAWaitIsTriedOnce()
+{
+    const QString file = freshFile();
+    Storage storage;
+    QVERIFY(storage.createConnection(file, QStringLiteral("nested")));
+    QVERIFY(buildPractice(storage)->write());
+    QTRY_VERIFY(storage.integrityCheckAnswered());
+    auto other = std::make_unique<Sql>(file);
+    QVERIFY(other->exec(QStringLiteral("BEGIN EXCLUSIVE;")));
+    QSqlDatabase db = QSqlDatabase::database(storage.connectionName(), false);
+    const auto count = [&db] {
+        QSqlQuery query(db);
+        return query.exec(QStringLiteral("SELECT COUNT(*) FROM sessions;")) && query.next();
+    };
+    int outerTries = 0;
+    int innerTries = 0;
+    bool inner = true;
+    const bool outer = storage.readPatiently([&] {
+        if (++outerTries == 1) {
+            QTimer::singleShot(0, &storage, [&] {
+                inner = storage.readPatiently([&] {
+                    ++innerTries;
+                    return count();
+                });
+                // The lock goes once the read asked for meanwhile has answered.
+                other.reset();
+            });
+        }
+        return count();
+    });
+    QVERIFY(outer);
+    QVERIFY(outerTries >= 2);
+    QVERIFY(!inner);
+    QCOMPARE(innerTries, 1);
 }
 
 void TestStorage::foreignSessionIsCopied()

@@ -19,7 +19,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
+#include <QPointer>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -386,6 +388,8 @@ private Q_SLOTS:
     void practicesBeyondWhatTheProgramRecords();
     void practiceWrittenInSlices_data();
     void practiceWrittenInSlices();
+    void stagedRowsChangedMeanwhile_data();
+    void stagedRowsChangedMeanwhile();
     void importKeepsTheStoredResult_data();
     void importKeepsTheStoredResult();
     void tracesAtTheirBoundsComeIn_data();
@@ -402,6 +406,8 @@ private Q_SLOTS:
     void valuesTheProgramWritesComeIn_data();
     void valuesTheProgramWritesComeIn();
     void copyOfAStoreDuringAnImportComesIn();
+    void whatTheRulesTakeAtTheirEdges_data();
+    void whatTheRulesTakeAtTheirEdges();
     void everyColumnHasItsRule();
     void refusalInTheUsersLanguage();
     void laterFailureTakesTheDocumentBack();
@@ -426,6 +432,8 @@ private Q_SLOTS:
     void killedImportLeavesNothing();
     void killedImportsCopyFolder_data();
     void killedImportsCopyFolder();
+    void leftCopiesGoOnceTheirProgramIsGone_data();
+    void leftCopiesGoOnceTheirProgramIsGone();
     void everyStepLeavesAWholeStore_data();
     void everyStepLeavesAWholeStore();
     void lastStepOfTheLargestPracticeIsBounded_data();
@@ -433,10 +441,16 @@ private Q_SLOTS:
     void largeImportWaitsForTheDiskSeldom();
     void progressMovesWithTheAimings();
     void practiceSavedDuringAnImportIsOnTheDisk();
+    void leftoversGoInBoundedSlices_data();
+    void leftoversGoInBoundedSlices();
+    void passThroughALargePracticeEndsItsStep_data();
+    void passThroughALargePracticeEndsItsStep();
     void documentOfManySessionsIsListedInSlices();
     void documentOfManyShootersListsThoseOfItsPractices();
     void importStagesSpanSeveralTicks();
+    void rowsOfNoPracticeAreScannedInSlices();
     void sessionOpenedMeanwhileIsNotOverwritten();
+    void storedPracticeGoneWhileItsReadWaits();
     void fullDiskFindsRoomWithoutLeftovers_data();
     void fullDiskFindsRoomWithoutLeftovers();
     void importThatFillsTheDisk_data();
@@ -1468,6 +1482,90 @@ void TestStorageJobs::practiceWrittenInSlices()
     QTRY_COMPARE(rowCounts(mainFile), (QVariantList{1, 2, rowsBefore.at(2).toInt() + 403,
                                                     rowsBefore.at(3).toInt() + 406}));
     QCOMPARE(Sql(mainFile).value(rowsOfNoPractice), QVariant(0));
+    QCOMPARE(leftInTemp(), QStringList());
+}
+
+// Another program changes what the import has written of a practice before the last step takes
+// it in: another window of the program removes the import's row as a leftover, with its traces,
+// and stores a practice that takes the row's number; or a trace of the import's goes. The import
+// fails, writes nothing under the other practice, and takes in no practice that lacks a trace.
+void TestStorageJobs::stagedRowsChangedMeanwhile_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("the import's row gone and its number taken") << "row taken";
+    QTest::newRow("a staged trace gone before the last step") << "trace gone";
+}
+
+void TestStorageJobs::stagedRowsChangedMeanwhile()
+{
+    QFETCH(QString, change);
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    QVERIFY(storedPractice(storage, QStringLiteral("Anna"), start - 86400000));
+    const QVariantList rowsBefore = rowCounts(mainFile);
+    const QString document =
+        practiceDocument(QFileInfo(freshPath(QStringLiteral("x"))).absolutePath(), QString(), 2);
+    QVERIFY(!document.isEmpty());
+    QVERIFY(addRows(document, 400, 400));
+    const int traces = 403;
+    const QString stagedRow =
+        QStringLiteral("SELECT session_id FROM sessions WHERE uuid LIKE '[%'");
+
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    const int until = change == QLatin1String("row taken") ? 1 : traces;
+    while (storage.jobInProgress() && Sql(mainFile).value(stagedTraces).toInt() < until)
+        storage._jobTimer();
+    QVERIFY(storage.jobInProgress());
+    const qint64 rowId = Sql(mainFile).value(stagedRow + QLatin1Char(';')).toLongLong();
+    QVERIFY(rowId > 0);
+    qint64 otherId = 0;
+    if (change == QLatin1String("row taken")) {
+        QVERIFY(Sql(mainFile).exec(
+            QStringLiteral("DELETE FROM shots WHERE trace_id IN (SELECT trace_id FROM traces "
+                           "WHERE session_id IN (%1));")
+                .arg(stagedRow)));
+        QVERIFY(Sql(mainFile).exec(
+            QStringLiteral("DELETE FROM traces WHERE session_id IN (%1);").arg(stagedRow)));
+        QVERIFY(Sql(mainFile).exec(
+            QStringLiteral("DELETE FROM sessions WHERE session_id IN (%1);").arg(stagedRow)));
+        Storage other;
+        QVERIFY(other.createConnection(mainFile, QStringLiteral("other")));
+        Session *practice = storedPractice(other, QStringLiteral("Boris"), start);
+        QVERIFY(practice);
+        otherId = practice->storageId;
+        // The fault that the import guards against: the next slice would go under it.
+        QCOMPARE(otherId, rowId);
+    } else {
+        QCOMPARE(Sql(mainFile).value(stagedTraces).toInt(), traces);
+        const QString lastTrace =
+            QStringLiteral("(SELECT MAX(trace_id) FROM traces WHERE session_id=%1)").arg(rowId);
+        QVERIFY(Sql(mainFile).exec(
+            QStringLiteral("DELETE FROM shots WHERE trace_id=%1;").arg(lastTrace)));
+        QVERIFY(Sql(mainFile).exec(
+            QStringLiteral("DELETE FROM traces WHERE trace_id=%1;").arg(lastTrace)));
+    }
+    QSignalSpy errors(&storage, &Storage::error);
+    QVERIFY(finish(storage));
+
+    QCOMPARE(errors.count(), 1);
+    QVERIFY2(errors.first().first().toString().startsWith(quoted(document) +
+                                                          QStringLiteral(" could not be stored")),
+             qPrintable(errors.first().first().toString()));
+    QCOMPARE(storage.sessionList()->count(), 1);
+    // What the import wrote goes from the event loop; nothing of it stays under a practice.
+    QTRY_COMPARE(Sql(mainFile).value(rowsOfNoPractice).toInt(), 0);
+    if (otherId != 0) {
+        QCOMPARE(
+            Sql(mainFile)
+                .value(QStringLiteral("SELECT COUNT(*) FROM traces WHERE session_id=?;"), {otherId})
+                .toInt(),
+            2);
+        QCOMPARE(rowCounts(mainFile),
+                 (QVariantList{2, 2, rowsBefore.at(2).toInt() + 2, rowsBefore.at(3).toInt() + 5}));
+    } else {
+        QCOMPARE(rowCounts(mainFile), rowsBefore);
+    }
     QCOMPARE(leftInTemp(), QStringList());
 }
 
@@ -2510,6 +2608,141 @@ void TestStorageJobs::copyOfAStoreDuringAnImportComesIn()
     QCOMPARE(Sql(mainFile).value(rowsOfNoPractice), QVariant(0));
 }
 
+// Rows of a document at the edges of what the program writes: at a bound they come in, beyond it
+// the document is refused, naming the value (and the value as stored), and the store stays as it
+// was. Each unit of a distance and of a calibre has its own range, and the position its codes.
+// Every row belongs to a practice, but for those that an import of this program had not yet
+// taken in (traces of the practice -1, with their shots): the rows are gone through in slices,
+// and one beyond the first slice is found as well as one within it.
+void TestStorageJobs::whatTheRulesTakeAtTheirEdges_data()
+{
+    QTest::addColumn<QStringList>("statements");
+    // What the refusal names; none when the document comes in.
+    QTest::addColumn<QStringList>("named");
+    const QString lastSession = QStringLiteral("(SELECT MAX(session_id) FROM sessions)");
+    const auto sessions = [&](const QString &set) {
+        return QStringList{
+            QStringLiteral("UPDATE sessions SET %1 WHERE session_id=%2;").arg(set, lastSession)};
+    };
+    const QString distance = QStringLiteral("the distance of a practice");
+    const QString caliber = QStringLiteral("the caliber of a practice");
+    const QString position = QStringLiteral("the shooting position of a practice");
+    const QStringList in;
+    // Feet (3), yards (5) and the first version's unit of the calibre (1, millimetres).
+    QTest::newRow("3 ft") << sessions("distanceUnits=3, distance=3") << in;
+    QTest::newRow("3,000 ft") << sessions("distanceUnits=3, distance=3000") << in;
+    QTest::newRow("2.5 ft") << sessions("distanceUnits=3, distance=2.5")
+                            << QStringList{distance, "2.5"};
+    QTest::newRow("3,001 ft") << sessions("distanceUnits=3, distance=3001")
+                              << QStringList{distance, "3,001"};
+    QTest::newRow("1 yd") << sessions("distanceUnits=5, distance=1") << in;
+    QTest::newRow("1,000 yd") << sessions("distanceUnits=5, distance=1000") << in;
+    QTest::newRow("0.5 yd") << sessions("distanceUnits=5, distance=0.5")
+                            << QStringList{distance, "0.5"};
+    QTest::newRow("1,001 yd") << sessions("distanceUnits=5, distance=1001")
+                              << QStringList{distance, "1,001"};
+    QTest::newRow("1,000 m") << sessions("distanceUnits=2, distance=1000") << in;
+    QTest::newRow("1,001 m") << sessions("distanceUnits=2, distance=1001")
+                             << QStringList{distance, "1,001"};
+    QTest::newRow("1 mm in the first version's unit")
+        << sessions("caliberUnits=1, caliber=1") << in;
+    QTest::newRow("20 mm in the first version's unit")
+        << sessions("caliberUnits=1, caliber=20") << in;
+    QTest::newRow("0.5 mm in the first version's unit")
+        << sessions("caliberUnits=1, caliber=0.5") << QStringList{caliber, "0.5"};
+    QTest::newRow("21 mm in the first version's unit")
+        << sessions("caliberUnits=1, caliber=21") << QStringList{caliber, "21"};
+    QTest::newRow("position after the last")
+        << sessions("position=4") << QStringList{position, "4"};
+    QTest::newRow("position before the first")
+        << sessions("position=-1") << QStringList{position, "-1"};
+    QTest::newRow("shot's time before its place")
+        << QStringList{QStringLiteral("UPDATE shots SET timer=timer-10 WHERE shot_id=(SELECT "
+                                      "MAX(shot_id) FROM shots);")}
+        << QStringList{"a shot does not lie on the aiming trace that holds it"};
+
+    // Rows of no practice.
+    const QString noPractice = QStringLiteral("an aiming trace belongs to no practice");
+    const QString noTrace = QStringLiteral("a shot belongs to no aiming trace");
+    const auto trace = [](const QString &practice) {
+        return QStringLiteral("INSERT INTO traces (session_id, timer, timer_enter, data, "
+                              "properties) VALUES (%1, 5, -1, x'00', x'00');")
+            .arg(practice);
+    };
+    const auto shot = [](const QString &trace) {
+        return QStringLiteral("INSERT INTO shots (trace_id, timer, trace_offset, phase, "
+                              "serie_index, missed, properties) VALUES (%1, 5, 0, 1.0, 0, 0, "
+                              "x'00');")
+            .arg(trace);
+    };
+    // 5,000 traces that an import left, more than a slice of the scan takes.
+    const QString leftTraces = QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<5000) INSERT INTO "
+        "traces (session_id, timer, timer_enter, data, properties) SELECT -1, i, -1, x'00', x'00' "
+        "FROM n;");
+    const QString leftShots = QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<5000) INSERT INTO "
+        "shots (trace_id, timer, trace_offset, phase, serie_index, missed, properties) SELECT "
+        "(SELECT MAX(trace_id) FROM traces), i, 0, 1.0, 0, 0, x'00' FROM n;");
+    QTest::newRow("what an import left") << QStringList{leftTraces, trace("-1"), leftShots} << in;
+    QTest::newRow("trace of no practice after what an import left")
+        << QStringList{leftTraces, trace("99999")} << QStringList{noPractice};
+    QTest::newRow("shot of no trace after what an import left")
+        << QStringList{trace("-1"), leftShots, shot("99999")} << QStringList{noTrace};
+    QTest::newRow("trace of the practice -2")
+        << QStringList{trace("-2")} << QStringList{noPractice};
+    QTest::newRow("shot of the trace -1") << QStringList{shot("-1")} << QStringList{noTrace};
+    // A practice whose row has the number 0, which no row of the program has: it would be left
+    // out of the listing, and so of the import.
+    QTest::newRow("practice number 0")
+        << QStringList{QStringLiteral("UPDATE traces SET session_id=0 WHERE session_id=%1;")
+                           .arg(lastSession),
+                       QStringLiteral("UPDATE sessions SET session_id=0 WHERE session_id=%1;")
+                           .arg(lastSession)}
+        << QStringList{QStringLiteral("the record number of a row")};
+}
+
+void TestStorageJobs::whatTheRulesTakeAtTheirEdges()
+{
+    QFETCH(QStringList, statements);
+    QFETCH(QStringList, named);
+    const QString document = copyOfADocument();
+    QVERIFY(!document.isEmpty());
+    {
+        Sql sql(document);
+        QVERIFY(sql.exec(QStringLiteral("PRAGMA ignore_check_constraints = ON;")));
+        for (const QString &statement : statements)
+            QVERIFY2(sql.exec(statement), qPrintable(statement));
+    }
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    QVERIFY(storedPractice(storage, QStringLiteral("Anna"), start - 86400000));
+    const QByteArray before = fileBytes(mainFile);
+    QSignalSpy errors(&storage, &Storage::error);
+    if (!named.isEmpty()) {
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^a session document is refused: ")));
+    }
+    const QList<Storage::DocumentReport> reports = storage.importDocumentsNow({document});
+    QCOMPARE(reports.size(), 1);
+    if (named.isEmpty()) {
+        QCOMPARE(stringArguments(errors), QStringList());
+        QCOMPARE(reports.first().added, 2);
+        QCOMPARE(storage.sessionList()->count(), 3);
+    } else {
+        QCOMPARE(reports.first().added, 0);
+        QCOMPARE(errors.count(), 1);
+        const QString error = errors.first().first().toString();
+        QVERIFY2(error.startsWith(quoted(document)), qPrintable(error));
+        for (const QString &words : qAsConst(named))
+            QVERIFY2(error.contains(words), qPrintable(error));
+        QCOMPARE(storage.sessionList()->count(), 1);
+        QCOMPARE(fileBytes(mainFile), before);
+    }
+    QCOMPARE(leftInTemp(), QStringList());
+}
+
 // The rules name every column of the schema, in its order: a column added to the schema without
 // one fails here, and one that an import reads without a rule fails every import.
 void TestStorageJobs::everyColumnHasItsRule()
@@ -3503,6 +3736,192 @@ void TestStorageJobs::practiceSavedDuringAnImportIsOnTheDisk()
     QTRY_COMPARE(Sql(mainFile).value(rowsOfNoPractice), QVariant(0));
 }
 
+// What imports left goes a slice at a time from the event loop, each slice a transaction of a
+// few milliseconds whatever the traces hold: at most 512 traces, and no more than 4 MB of their
+// samples, but for a single trace. Left under a row of the import's own, or, as earlier versions
+// left them, under no row.
+void TestStorageJobs::leftoversGoInBoundedSlices_data()
+{
+    QTest::addColumn<int>("traces");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<bool>("underARow");
+    QTest::newRow("many small traces") << 3000 << 16 << true;
+    QTest::newRow("many small traces of an earlier version") << 3000 << 16 << false;
+    QTest::newRow("large traces") << 60 << 200000 << true;
+}
+
+void TestStorageJobs::leftoversGoInBoundedSlices()
+{
+    QFETCH(int, traces);
+    QFETCH(int, bytes);
+    QFETCH(bool, underARow);
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    {
+        Storage storage;
+        QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+        QVERIFY(storedPractice(storage, QStringLiteral("Anna"), start - 86400000));
+    }
+    const QVariantList rowsBefore = rowCounts(mainFile);
+    {
+        Sql sql(mainFile);
+        QString owner = QStringLiteral("-1");
+        if (underARow) {
+            QVERIFY(sql.exec(QStringLiteral(
+                "INSERT INTO sessions (uuid, person_id, target_uuid, distanceUnits, distance, "
+                "caliberUnits, caliber, timer, shot_count, sample_rate, position, comments, "
+                "properties, result) SELECT '[00000000-0000-4000-8000-000000000000]', person_id, "
+                "target_uuid, distanceUnits, distance, caliberUnits, caliber, timer, 0, "
+                "sample_rate, position, comments, properties, result FROM sessions;")));
+            owner = QStringLiteral("(SELECT MAX(session_id) FROM sessions)");
+        }
+        QVERIFY(sql.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 "
+                                        "FROM n WHERE i<%1) INSERT INTO traces (session_id, timer, "
+                                        "timer_enter, data, properties) SELECT %2, i, -1, "
+                                        "zeroblob(%3), x'00' FROM n;")
+                             .arg(traces)
+                             .arg(owner)
+                             .arg(bytes)));
+    }
+    QVERIFY(Sql(mainFile).value(rowsOfNoPractice).toInt() >= traces);
+
+    // The next start removes them.
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("again")));
+    CommittedRows committed;
+    committed.db = sqliteHandle(storage);
+    QVERIFY(committed.db);
+    committed.counted = sqlite3_total_changes64(committed.db);
+    sqlite3_commit_hook(committed.db, &CommittedRows::onCommit, &committed);
+    const auto unhook = qScopeGuard([&] { sqlite3_commit_hook(committed.db, nullptr, nullptr); });
+    QTRY_COMPARE_WITH_TIMEOUT(Sql(mainFile).value(rowsOfNoPractice).toInt(), 0, 60000);
+    QCOMPARE(rowCounts(mainFile), rowsBefore);
+    // Each slice a trace a row; the import's row goes with the last.
+    const qint64 most = std::max<qint64>(1, std::min<qint64>(512, (4 << 20) / bytes)) + 1;
+    QVERIFY(committed.rows.size() >= 3);
+    for (const qint64 rows : qAsConst(committed.rows))
+        QVERIFY2(rows <= most, qPrintable(QStringLiteral("%1 rows at once").arg(rows)));
+}
+
+// SQLite tells each statement of a connection as it begins, each row it gives and each statement
+// as it ends, in the order in which they run on the window's thread. A pass through the rows of a
+// practice: a statement that selects them by the practice's number and goes through at least as
+// many rows as it has aimings; it lists the aimings when it gives a row for each, else it measures
+// or counts them. A read of an aiming: a statement that reads a trace's row by its number.
+struct StepWork
+{
+    int aimings = 0;
+    // In the step under way: the passes, and the aimings read after a pass and in all.
+    int listings = 0;
+    int measures = 0;
+    int readAfterAPass = 0;
+    int read = 0;
+    QHash<sqlite3_stmt *, int> rows;
+
+    static int onStatement(unsigned type, void *data, void *statement, void *)
+    {
+        auto *work = static_cast<StepWork *>(data);
+        auto *ran = static_cast<sqlite3_stmt *>(statement);
+        const QByteArray sql(sqlite3_sql(ran));
+        if (type == SQLITE_TRACE_STMT && sql.contains("FROM traces WHERE trace_id=?")) {
+            ++work->read;
+            if (work->listings + work->measures > 0)
+                ++work->readAfterAPass;
+        } else if (type == SQLITE_TRACE_ROW) {
+            ++work->rows[ran];
+        } else if (type == SQLITE_TRACE_PROFILE) {
+            const int given = work->rows.take(ran);
+            if (sql.contains("session_id=?") &&
+                sqlite3_stmt_status(ran, SQLITE_STMTSTATUS_VM_STEP, 1) >= work->aimings)
+                ++(given >= work->aimings ? work->listings : work->measures);
+        }
+        return 0;
+    }
+    void watch(sqlite3 *db)
+    {
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT | SQLITE_TRACE_ROW | SQLITE_TRACE_PROFILE,
+                         &StepWork::onStatement, this);
+    }
+    void nextStep()
+    {
+        listings = 0;
+        measures = 0;
+        readAfterAPass = 0;
+        read = 0;
+    }
+};
+
+// The largest practices go through their rows several times: their check measures the blobs and
+// lists the order of the aimings, and the copy and the comparison with a stored state count and
+// list them again. Such passes cost about as much as a step's slice of aimings: the check's
+// measuring and its listing are steps of their own, a step that makes a pass reads no aiming after
+// it, and no step reads more than a small part of the aimings. A new practice and the later state
+// of a stored one, of 5,000 aimings.
+void TestStorageJobs::passThroughALargePracticeEndsItsStep_data()
+{
+    importKinds();
+}
+
+void TestStorageJobs::passThroughALargePracticeEndsItsStep()
+{
+    QFETCH(bool, later);
+    const int aimings = 5000;
+    const QString folder = QFileInfo(freshPath(QStringLiteral("x"))).absolutePath();
+    QString mainFile;
+    QString document;
+    QString uuid;
+    if (later)
+        makeImport(folder, true, aimings - 4, aimings - 1, 4, 1, mainFile, document, uuid);
+    else
+        makeImport(folder, false, 0, 0, aimings - 3, aimings - 6, mainFile, document, uuid);
+    if (QTest::currentTestFailed())
+        return;
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    QTRY_VERIFY(storage.integrityCheckAnswered());
+    StepWork work;
+    work.aimings = aimings;
+    sqlite3 *db = sqliteHandle(storage);
+    QVERIFY(db);
+    work.watch(db);
+    sqlite3 *documentDb = nullptr;
+    const auto unhook = qScopeGuard([&] {
+        sqlite3_trace_v2(db, 0, nullptr, nullptr);
+        if (documentDb && storage.jobStorage())
+            sqlite3_trace_v2(documentDb, 0, nullptr, nullptr);
+    });
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    int steps = 0;
+    int passes = 0;
+    int mostRead = 0;
+    while (storage.jobInProgress()) {
+        if (!documentDb && storage.jobStorage() &&
+            storage.jobStorage()->state() == Storage::opened) {
+            documentDb = sqliteHandle(*storage.jobStorage());
+            QVERIFY(documentDb);
+            work.watch(documentDb);
+        }
+        work.nextStep();
+        const bool checking = storage.jobStage() == Storage::JobImportOpenSecondaryStorage;
+        storage._jobTimer();
+        ++steps;
+        passes += work.listings + work.measures;
+        mostRead = std::max(mostRead, work.read);
+        QVERIFY2(!checking || work.listings == 0 || work.measures == 0,
+                 qPrintable(QStringLiteral("step %1 of the check measured and listed").arg(steps)));
+        QVERIFY2(work.readAfterAPass == 0,
+                 qPrintable(QStringLiteral("step %1 read %2 aimings after a pass through all")
+                                .arg(steps)
+                                .arg(work.readAfterAPass)));
+    }
+    QVERIFY(documentDb);
+    // The check's, and the copy's or the comparison's.
+    QVERIFY2(passes >= 4, qPrintable(QString::number(passes)));
+    QVERIFY2(mostRead <= aimings / 10, qPrintable(QString::number(mostRead)));
+    auto *imported = qobject_cast<Session *>(storage.sessionList()->get(uuid));
+    QVERIFY(imported);
+    QCOMPARE(imported->summaryShotCount(), aimings);
+}
+
 // What takes the name of the folder of the user's copies in the temporary folder before the
 // program comes: nothing, or what any user may put there.
 void TestStorageJobs::killedImportsCopyFolder_data()
@@ -3624,6 +4043,71 @@ void TestStorageJobs::killedImportsCopyFolder()
     QCOMPARE(reports.first().added, 1);
     QCOMPARE(entriesIn(temp), tempAfter);
     QCOMPARE(entriesIn(elsewhere), elsewhereBefore);
+}
+
+// What a start removes of the copies that imports left in the temporary folder: a copy in the
+// folder of the user's copies, or in a folder that a program made for its own, when that program
+// is gone; nothing of a program that still runs (another window of the program importing
+// meanwhile), and nothing in a folder that the user's group may enter, whose files anybody of the
+// group may have put there under such a name.
+void TestStorageJobs::leftCopiesGoOnceTheirProgramIsGone_data()
+{
+    QTest::addColumn<bool>("programsOwn");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("copy of a program that is gone") << false << 0700 << false << true;
+    QTest::newRow("copy of a program that runs") << false << 0700 << true << false;
+    QTest::newRow("copy in the folder open to the group") << false << 0770 << false << false;
+    QTest::newRow("folder of a program that is gone") << true << 0700 << false << true;
+    QTest::newRow("folder of a program that runs") << true << 0700 << true << false;
+    QTest::newRow("folder of a program that is gone, open to the group")
+        << true << 0750 << false << false;
+}
+
+void TestStorageJobs::leftCopiesGoOnceTheirProgramIsGone()
+{
+    QFETCH(bool, programsOwn);
+    QFETCH(int, mode);
+    QFETCH(bool, running);
+    QFETCH(bool, removed);
+    const QString temp = QFileInfo(freshPath(QStringLiteral("tmp"))).absoluteFilePath();
+    QVERIFY(QDir().mkpath(temp));
+    // A program that runs until its input ends; no process id is above the kernel's limit.
+    QProcess other;
+    const auto end = qScopeGuard([&other] {
+        other.closeWriteChannel();
+        other.waitForFinished();
+    });
+    qint64 pid = 4194305;
+    if (running) {
+        other.start(QStringLiteral("cat"), QStringList());
+        QVERIFY(other.waitForStarted());
+        pid = other.processId();
+    }
+    const QString named = QStringLiteral("velko-tarno-import-%1").arg(::getuid());
+    const QString folder =
+        QDir(temp).filePath(programsOwn ? named + QStringLiteral("-%1-AbCdEf").arg(pid) : named);
+    QCOMPARE(::mkdir(QFile::encodeName(folder).constData(), 0700), 0);
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(mode)), 0);
+    QVERIFY(
+        writeFile(QDir(folder).filePath(QStringLiteral("%1-sessions.velko-tarno-XyZ123").arg(pid)),
+                  "the copy"));
+    const QStringList before = entriesIn(temp);
+
+    TemporaryFolderAt temporaryFolder(temp);
+    Storage storage;
+    QVERIFY(
+        storage.createConnection(freshPath(QStringLiteral("main.dat")), QStringLiteral("main")));
+    QStringList after = before;
+    if (removed) {
+        after = programsOwn ? QStringList()
+                            : QStringList{QStringLiteral("%1 folder of %2, %3")
+                                              .arg(named)
+                                              .arg(::getuid())
+                                              .arg(mode, 0, 8)};
+    }
+    QCOMPARE(entriesIn(temp), after);
 }
 
 // Traces that an import left take the room of a practice: a write that finds the disk full
@@ -3900,6 +4384,35 @@ void TestStorageJobs::importStagesSpanSeveralTicks()
     QCOMPARE(storage.sessionList()->at(0)->summaryShotCount(), 3000 + 6);
 }
 
+// The scan of a document for rows of no practice goes a slice a tick too: 20,000 traces that an
+// import left in it (which it leaves out) take several ticks, and the document comes in.
+void TestStorageJobs::rowsOfNoPracticeAreScannedInSlices()
+{
+    const QString document = copyOfADocument();
+    QVERIFY(!document.isEmpty());
+    QVERIFY(Sql(document).exec(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<20000) INSERT INTO "
+        "traces (session_id, timer, timer_enter, data, properties) SELECT -1, i, -1, x'00', x'00' "
+        "FROM n;")));
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    stepTo(storage, Storage::JobImportOpenSecondaryStorage);
+    while (!storage.jobStorage() || storage.jobStorage()->listingSessions())
+        storage._jobTimer();
+    int checking = 0;
+    while (storage.jobStage() == Storage::JobImportOpenSecondaryStorage) {
+        storage._jobTimer();
+        ++checking;
+    }
+    QVERIFY2(checking >= 4, qPrintable(QString::number(checking)));
+    QCOMPARE(int(storage.jobStage()), int(Storage::JobImportCopySession));
+    QVERIFY(finish(storage));
+    QCOMPARE(storage.sessionList()->count(), 2);
+    QCOMPARE(leftInTemp(), QStringList());
+}
+
 // A range opens the stored practice while the import of a later state of it runs: the import
 // leaves it as it is, says so, and takes back what it wrote of it.
 void TestStorageJobs::sessionOpenedMeanwhileIsNotOverwritten()
@@ -3936,6 +4449,57 @@ void TestStorageJobs::sessionOpenedMeanwhileIsNotOverwritten()
     // What it wrote goes from the event loop.
     QTRY_COMPARE(rowCounts(mainFile), rowsBefore);
     QCOMPARE(Sql(mainFile).value(rowsOfNoPractice), QVariant(0));
+}
+
+// The stored practice that the import compares with a later state of it goes (the store's list
+// let it go) while the read of its rows waits for another program's lock: the import goes on
+// without it, and the stored practice's rows stay as they are.
+void TestStorageJobs::storedPracticeGoneWhileItsReadWaits()
+{
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    QPointer<Session> stored = practiceState(storage, QString(), QStringLiteral("Anna"), 1);
+    QVERIFY(stored);
+    const QString uuid = stored->uuid();
+    stored->unload();
+    QVERIFY(stored->requiresFetchMore());
+    const QString document =
+        practiceDocument(QFileInfo(freshPath(QStringLiteral("x"))).absolutePath(), uuid, 2);
+    QVERIFY(!document.isEmpty());
+    QTRY_VERIFY(storage.integrityCheckAnswered());
+    const QVariantList rowsBefore = rowCounts(mainFile);
+
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    stepTo(storage, Storage::JobImportCopySession);
+    QCOMPARE(int(storage.jobStage()), int(Storage::JobImportCopySession));
+    auto other = std::make_unique<Sql>(mainFile);
+    QVERIFY(other->exec(QStringLiteral("BEGIN EXCLUSIVE;")));
+    storage.resetLongestLockWait();
+    // Once the read has met the lock, at a turn of the event loop while it waits for its next try.
+    QTimer turn;
+    turn.setInterval(0);
+    connect(&turn, &QTimer::timeout, &storage, [&] {
+        if (storage.longestLockWait() < 0 || !stored)
+            return;
+        turn.stop();
+        delete stored.data();
+        other.reset();
+    });
+    turn.start();
+    QVERIFY(finish(storage));
+    QVERIFY(!stored);
+    QVERIFY(!other);
+    // Whatever the import made of it, the stored practice keeps its rows, and what the import
+    // wrote beside them goes from the event loop.
+    QTRY_COMPARE(Sql(mainFile).value(rowsOfNoPractice).toInt(), 0);
+    QCOMPARE(rowCounts(mainFile), rowsBefore);
+    const QString rowsOfIt = QStringLiteral(
+        "SELECT (SELECT COUNT(*) FROM traces JOIN sessions USING (session_id) WHERE uuid=?), "
+        "(SELECT COUNT(*) FROM shots JOIN traces USING (trace_id) JOIN sessions USING "
+        "(session_id) WHERE uuid=?);");
+    QCOMPARE(Sql(mainFile).select(rowsOfIt, {uuid, uuid}), (QList<QVariantList>{{2, 4}}));
+    QCOMPARE(leftInTemp(), QStringList());
 }
 
 // A temporary folder without room for the document's copy (a small file system of its own, or

@@ -748,6 +748,77 @@ private Q_SLOTS:
         QCOMPARE(storedShots(uuid), change.isEmpty() ? 1005 : 2);
     }
 
+    // A document's hash is trusted again, while its file keeps its times, only when the file had
+    // not changed for a while before the hashing began: a write in the same tick of the file
+    // system's clock (two seconds on some) keeps the times. A document that changed just under
+    // three seconds before a try is hashed again at the next; one that changed an hour before,
+    // once.
+    void hashOfADocumentJustChangedIsNotTrusted_data()
+    {
+        QTest::addColumn<qint64>("sinceChangeMs");
+        QTest::addColumn<int>("hashed");
+        QTest::newRow("changed 2.9 s before") << qint64(2900) << 3;
+        QTest::newRow("changed an hour before") << qint64(3600000) << 1;
+    }
+    void hashOfADocumentJustChangedIsNotTrusted()
+    {
+        QFETCH(qint64, sinceChangeMs);
+        QFETCH(int, hashed);
+        QString uuid;
+        const QString document = leaveUnsavedPractice(QStringLiteral("Anna"), start, &uuid);
+        QVERIFY(!document.isEmpty());
+        open();
+        struct stat status;
+        QVERIFY(::stat(QFile::encodeName(document).constData(), &status) == 0);
+        const qint64 changedMs =
+            std::max(qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000,
+                     qint64(status.st_ctim.tv_sec) * 1000 + status.st_ctim.tv_nsec / 1000000);
+        const QDateTime began = QDateTime::fromMSecsSinceEpoch(changedMs + sinceChangeMs);
+        m_unsaved->setClock([began] { return began; });
+        const qint64 size = QFileInfo(document).size();
+        StoreLock lock;
+        QVERIFY(lock.held());
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(tryRestore());
+            QVERIFY(m_unsaved->retryPending());
+        }
+        QCOMPARE(m_unsaved->bytesHashed(), hashed * size);
+        lock.lift();
+        QVERIFY(tryRestore());
+        QVERIFY(!QFileInfo::exists(document));
+        QCOMPARE(storedShots(uuid), 5);
+    }
+
+    // The program's own document written over while a try hashes it, after the block that it
+    // changes was read and with its size kept: the hash of what was read is no hash of the
+    // document as it is. The document is named as changed and stays; nothing of it is restored.
+    void documentWrittenWhileHashedIsNotRestored()
+    {
+        QString uuid;
+        const QString document = leaveUnsavedPractice(QStringLiteral("Anna"), start, &uuid);
+        QVERIFY(!document.isEmpty());
+        open();
+        const QDateTime later = QDateTime::currentDateTime().addSecs(3600);
+        m_unsaved->setClock([later] { return later; });
+        const qint64 size = QFileInfo(document).size();
+        bool written = false;
+        m_unsaved->setHashedBlock([&](const QString &path, qint64 read) {
+            if (written || path != document || read < size)
+                return;
+            written = true;
+            QVERIFY(
+                Sql(document).exec(QStringLiteral("UPDATE sessions SET comments='rewritten';")));
+            QCOMPARE(QFileInfo(document).size(), size);
+        });
+        QVERIFY(tryRestore());
+        QVERIFY(written);
+        QVERIFY(QFileInfo::exists(document));
+        QCOMPARE(m_unsaved->message(),
+                 changedSince.arg(quoted(QFileInfo(document).fileName()),
+                                  quoted(QDir::toNativeSeparators(dataFolder()))));
+        QCOMPARE(storedShots(uuid), 2);
+    }
+
     // The program's own document replaced by a file of the same size: named, not restored. The
     // replacement is a sound document of a practice that the store does not hold, so that only
     // the comparison of the content keeps it out.
