@@ -360,6 +360,131 @@ QByteArray emptyEntries(int entries)
     return qCompress(payload, 9);
 }
 
+// Every row of a store's tables as stored, its ids too; a blob by what it holds (the writer
+// scrambles each with a key of its own).
+QList<QList<QVariantMap>> storeRows(const QString &file)
+{
+    Sql sql(file);
+    QList<QList<QVariantMap>> rows;
+    for (const char *table : {"persons", "sessions", "traces", "shots"}) {
+        QList<QVariantMap> tableRows = sql.table(QLatin1String(table));
+        for (QVariantMap &row : tableRows) {
+            bool ok = true;
+            if (row.contains(QStringLiteral("properties")))
+                row.insert(QStringLiteral("properties"),
+                           QVariant(deserializeValues(row.value("properties").toByteArray(), ok)));
+            if (row.contains(QStringLiteral("data"))) {
+                QVariantList samples;
+                for (const Trace::Sample &s :
+                     deserializeSamples(row.value("data").toByteArray(), ok))
+                    samples.append(QVariantList{s.x(), s.y(), number(s.angle()), s.trigger()});
+                row.insert(QStringLiteral("data"), samples);
+            }
+            if (!ok)
+                return {};
+        }
+        rows.append(tableRows);
+    }
+    return rows;
+}
+
+// The rows of the store at `file` once an import of `document` into a copy of it at `copy` has
+// gone through, and what it left behind is gone: what a store holds that took in the document.
+QList<QList<QVariantMap>> rowsAfterImport(const QString &file, const QString &document,
+                                          const QString &copy)
+{
+    if (!QFile::copy(file, copy))
+        return {};
+    {
+        Storage storage;
+        if (!storage.createConnection(copy, QStringLiteral("reference")))
+            return {};
+        const QList<Storage::DocumentReport> reports =
+            storage.importDocumentsNow({document}, Storage::ImportLog::Quiet);
+        if (reports.size() != 1 || !reports.first().complete() ||
+            !QTest::qWaitFor([&] { return Sql(copy).value(rowsOfNoPractice).toInt() == 0; }, 60000))
+            return {};
+    }
+    return storeRows(copy);
+}
+
+// A copy at `copy` of the document without its sessions at `indices` (in the order it lists them):
+// what of it is sound.
+bool withoutSessions(const QString &document, const QList<int> &indices, const QString &copy)
+{
+    if (!QFile::copy(document, copy))
+        return false;
+    Sql sql(copy);
+    QVariantList ids;
+    for (const int index : indices)
+        ids.append(sql.value(QStringLiteral("SELECT session_id FROM sessions ORDER BY session_id "
+                                            "LIMIT 1 OFFSET ?;"),
+                             {index}));
+    for (const QVariant &id : qAsConst(ids)) {
+        if (!sql.exec(QStringLiteral("DELETE FROM shots WHERE trace_id IN (SELECT trace_id FROM "
+                                     "traces WHERE session_id=?);"),
+                      {id}) ||
+            !sql.exec(QStringLiteral("DELETE FROM traces WHERE session_id=?;"), {id}) ||
+            !sql.exec(QStringLiteral("DELETE FROM sessions WHERE session_id=?;"), {id}))
+            return false;
+    }
+    return true;
+}
+
+// How the messages name a session: its date and its target.
+struct SessionName
+{
+    QString date;
+    QString target;
+};
+
+// The session at `index` of a document, named as the program lists the document (a copy of it:
+// listing may write into it).
+SessionName listedName(const QString &document, int index)
+{
+    const QString copy = document + QStringLiteral(".listed");
+    QFile::remove(copy);
+    SessionName name;
+    if (!QFile::copy(document, copy))
+        return name;
+    {
+        Storage listed;
+        if (listed.openDocument(copy, QStringLiteral("listed")) &&
+            index < listed.sessionList()->count()) {
+            const Session *session = listed.sessionList()->at(index);
+            name = {Storage::sessionDateText(*session), Storage::sessionTargetText(*session)};
+        }
+    }
+    QFile::remove(copy);
+    return name;
+}
+
+// A session that was not imported, as the log names it with the document's path, and as the
+// summary names it with the document's name.
+QString refusedInLog(const SessionName &name, const QString &path, const QString &reason)
+{
+    return QStringLiteral("The session of %1 (%2) in %3 was not imported: %4.")
+        .arg(name.date, name.target, quoted(path), reason);
+}
+
+QString refusedInSummary(const SessionName &name, const QString &fileName, const QString &reason)
+{
+    return QStringLiteral("%1: the session of %2 (%3) was not imported: %4.")
+        .arg(quoted(fileName), name.date, name.target, reason);
+}
+
+// Whether the values that the job's progress took ran from 0 up to 1, never back, before the
+// job's end set it to 0.
+bool progressRanToTheEnd(const QSignalSpy &spy)
+{
+    QList<double> values;
+    for (const QList<QVariant> &arguments : spy)
+        values.append(arguments.at(0).toDouble());
+    if (values.size() < 2 || values.last() != 0.0 || values.at(values.size() - 2) != 1.0)
+        return false;
+    return std::is_sorted(values.cbegin(), values.cend() - 1);
+}
+
 } // namespace
 
 class TestStorageJobs : public QObject
@@ -398,6 +523,9 @@ private Q_SLOTS:
     void importTellsWhyAFileFailed();
     void craftedDocumentsChangeNothing_data();
     void craftedDocumentsChangeNothing();
+    void damagedPracticeAmongSoundOnes_data();
+    void damagedPracticeAmongSoundOnes();
+    void practiceFailingInItsCopyIsRefusedAlone();
     void valuesTheProgramWritesComeIn_data();
     void valuesTheProgramWritesComeIn();
     void everyColumnHasItsRule();
@@ -1229,7 +1357,9 @@ void TestStorageJobs::practicesBeyondWhatTheProgramRecords_data()
     QTest::addColumn<int>("traces");
     QTest::addColumn<int>("shots");
     QTest::addColumn<qint64>("samples");
+    // Why the practice is refused, and the damage where no practice is, if any.
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("outside");
 
     const QString lastShot = QStringLiteral("(SELECT MAX(shot_id) FROM shots)");
     const QString repeat = QStringLiteral("INSERT INTO shots (trace_id, timer, trace_offset, "
@@ -1239,65 +1369,67 @@ void TestStorageJobs::practicesBeyondWhatTheProgramRecords_data()
                                           "WHERE shot_id=%1;")
                                .arg(lastShot);
     const QString countedOnce = QStringLiteral("UPDATE sessions SET shot_count=shot_count+1;");
-    const QString twice =
-        QStringLiteral("%1 is damaged: a practice in it holds the same shot twice.");
+    const QString twice = QStringLiteral("it holds the same shot twice");
     // The shot's row names a trace that is not there.
     const QString orphan =
         QStringLiteral("UPDATE shots SET trace_id=trace_id+1000000 WHERE shot_id=%1;")
             .arg(lastShot);
     const QString withoutItsTrace =
-        QStringLiteral("%1 is damaged: the shot count of a practice is 6, but the practice's "
-                       "aiming traces hold 5 shots.");
+        QStringLiteral("the shot count of a practice is 6, but the practice's aiming traces hold "
+                       "5 shots");
+    const QString noTrace = QStringLiteral("a shot belongs to no aiming trace");
     const QString unknownTarget =
         QStringLiteral("UPDATE sessions SET target_uuid='{7D3C5A10-2B4E-4F61-8A9B-0C1D2E3F4A5B}';");
-    const QString notKnown =
-        QStringLiteral("%1 holds a practice on a target that this program does not know "
-                       "({7D3C5A10-2B4E-4F61-8A9B-0C1D2E3F4A5B}).");
+    const QString notKnown = QStringLiteral("its target is one that this program does not know "
+                                            "({7D3C5A10-2B4E-4F61-8A9B-0C1D2E3F4A5B})");
     const QString tooManyTraces =
-        QStringLiteral("%1 holds a practice of more than %2 aiming traces, more than this program "
-                       "records in one practice.")
-            .arg(QStringLiteral("%1"), QLocale().toString(Session::maxTraces));
+        QStringLiteral("it holds more than %1 aiming traces, more than this program records in "
+                       "one practice")
+            .arg(QLocale().toString(Session::maxTraces));
     const QString tooManyShots =
-        QStringLiteral("%1 holds a practice of more than %2 shots, more than this program records "
-                       "in one practice.")
-            .arg(QStringLiteral("%1"), QLocale().toString(Session::maxShots));
+        QStringLiteral("it holds more than %1 shots, more than this program records in one "
+                       "practice")
+            .arg(QLocale().toString(Session::maxShots));
     const QString tooManySamples =
-        QStringLiteral("%1 holds a practice of more than %2 aiming samples, more than this "
-                       "program records in one practice.")
-            .arg(QStringLiteral("%1"), QLocale().toString(Session::maxSamples));
+        QStringLiteral("it holds more than %1 aiming samples, more than this program records in "
+                       "one practice")
+            .arg(QLocale().toString(Session::maxSamples));
+    const QString none;
     // The practice of the document holds 3 traces, 6 shots and 740 samples before rows are added.
     const qint64 samplesBefore = 740;
     for (const bool known : {true, false}) {
         const char *of = known ? "later state" : "new practice";
         QTest::addRow("%s, a shot twice", of)
-            << known << QStringList{repeat, countedOnce} << 0 << 0 << qint64(0) << twice;
+            << known << QStringList{repeat, countedOnce} << 0 << 0 << qint64(0) << twice << none;
         QTest::addRow("%s, a shot without its trace", of)
-            << known << QStringList{orphan} << 0 << 0 << qint64(0) << withoutItsTrace;
+            << known << QStringList{orphan} << 0 << 0 << qint64(0) << withoutItsTrace << noTrace;
         QTest::addRow("%s, unknown target", of)
-            << known << QStringList{unknownTarget} << 0 << 0 << qint64(0) << notKnown;
+            << known << QStringList{unknownTarget} << 0 << 0 << qint64(0) << notKnown << none;
         QTest::addRow("%s, one trace too many", of)
-            << known << QStringList() << Session::maxTraces - 2 << 0 << qint64(0) << tooManyTraces;
+            << known << QStringList() << Session::maxTraces - 2 << 0 << qint64(0) << tooManyTraces
+            << none;
         QTest::addRow("%s, one shot too many", of)
-            << known << QStringList() << 1 << Session::maxShots - 5 << qint64(0) << tooManyShots;
+            << known << QStringList() << 1 << Session::maxShots - 5 << qint64(0) << tooManyShots
+            << none;
     }
     QTest::newRow("one sample too many")
         << false << QStringList() << 40 << 0 << qint64(Session::maxSamples) - samplesBefore + 1
-        << tooManySamples;
+        << tooManySamples << none;
     QTest::newRow("40,000 shots more")
-        << true << QStringList() << 100 << 40000 << qint64(0) << tooManyShots;
+        << true << QStringList() << 100 << 40000 << qint64(0) << tooManyShots << none;
     // Blobs as long as a trace's may be, but so many that their samples cannot be fewer than
     // the bound: refused by their lengths. Read, they would not decode.
     QTest::newRow("more samples than the bound, told by the lengths")
         << false
         << QStringList{QStringLiteral("UPDATE traces SET data=zeroblob(%1) WHERE trace_id>3;")
                            .arg(maxSamplesBlobSize)}
-        << 45 << 0 << qint64(0) << tooManySamples;
+        << 45 << 0 << qint64(0) << tooManySamples << none;
     QTest::newRow("at the bounds of traces and shots")
         << true << QStringList() << Session::maxTraces - 3 << Session::maxShots - 6 << qint64(0)
-        << QString();
+        << QString() << none;
     QTest::newRow("at the bound of samples")
         << false << QStringList() << 40 << 0 << qint64(Session::maxSamples) - samplesBefore
-        << QString();
+        << QString() << none;
 }
 
 void TestStorageJobs::practicesBeyondWhatTheProgramRecords()
@@ -1308,6 +1440,7 @@ void TestStorageJobs::practicesBeyondWhatTheProgramRecords()
     QFETCH(int, shots);
     QFETCH(qint64, samples);
     QFETCH(QString, reason);
+    QFETCH(QString, outside);
     // The practice of the document, before rows are added.
     const qint64 samplesBefore = 740;
 
@@ -1376,10 +1509,17 @@ void TestStorageJobs::practicesBeyondWhatTheProgramRecords()
         QCOMPARE(imported->segmentList()->count(), 3 + traces);
         QCOMPARE(imported->shotList()->count(), 6 + shots);
     } else {
-        QCOMPARE(stringArguments(errors), QStringList{reason.arg(quoted(document))});
-        QCOMPARE(stringArguments(confirms),
-                 QStringList{QStringLiteral("Unable to import 1 file(s).\n") +
-                             reason.arg(quoted(name))});
+        const SessionName practice = listedName(document, 0);
+        QStringList log{refusedInLog(practice, document, reason)};
+        QStringList summary{QStringLiteral("Unable to import 1 file(s)."),
+                            refusedInSummary(practice, name, reason)};
+        if (!outside.isEmpty()) {
+            const QString damaged = QStringLiteral("%1 is damaged outside its sessions: %2.");
+            log.append(damaged.arg(quoted(document), outside));
+            summary.append(damaged.arg(quoted(name), outside));
+        }
+        QCOMPARE(stringArguments(errors), log);
+        QCOMPARE(stringArguments(confirms), QStringList{summary.join(QLatin1Char('\n'))});
         QCOMPARE(fileBytes(mainFile), before);
         QCOMPARE(storage.sessionList()->count(), 1);
         QCOMPARE(stored->summaryShotCount(), 4);
@@ -1758,9 +1898,6 @@ void TestStorageJobs::damagedDocumentAmongOthers()
     }
 }
 
-// Documents made to harm or damaged: each is refused as a whole, with the message of the
-// document, and the training database keeps every byte. The damage is done to the document's
-// last session, so that a first, sound session shows that nothing of it comes in.
 // Each way a chosen file can fail is named, in the log with its path and in the summary with its
 // name, on a line of its own; a good document beside it comes in.
 void TestStorageJobs::importTellsWhyAFileFailed_data()
@@ -1771,10 +1908,8 @@ void TestStorageJobs::importTellsWhyAFileFailed_data()
     QTest::newRow("text") << "text" << "%1 is not a session document.";
     QTest::newRow("empty file") << "empty" << "%1 is not a session document.";
     QTest::newRow("another program's database") << "database" << "%1 is not a session document.";
-    QTest::newRow("truncated document") << "truncated" << "%1 is damaged.";
-    QTest::newRow("practices' shooters unreadable")
-        << "shooters"
-        << "%1 is damaged: the name of a shooter cannot be read.";
+    QTest::newRow("truncated document") << "truncated"
+                                        << "%1 is damaged.";
     QTest::newRow("newer document") << "newer"
                                     << "%1 was written by a newer version of the program.";
 }
@@ -1799,21 +1934,6 @@ void TestStorageJobs::importTellsWhyAFileFailed()
         QVERIFY(QFile::copy(makeDocument(), bad));
         if (kind == QLatin1String("newer")) {
             QVERIFY(Sql(bad).exec(QStringLiteral("PRAGMA user_version=5;")));
-        } else if (kind == QLatin1String("shooters")) {
-            // The first rows of persons, those of the practices' shooters, among many: the rows
-            // after them can still be read and written.
-            int page = 0;
-            int pageSize = 0;
-            {
-                Sql sql(bad);
-                QVERIFY(addPersons(sql, 20000));
-                page = sql.value(QStringLiteral("SELECT pageno FROM dbstat WHERE name='persons' "
-                                                "AND pagetype='leaf' ORDER BY path LIMIT 1;"))
-                           .toInt();
-                pageSize = sql.value(QStringLiteral("PRAGMA page_size;")).toInt();
-            }
-            QVERIFY(page > 1 && pageSize > 0);
-            QVERIFY(damagePage(bad, page, QByteArray(pageSize, char(0x5A))));
         } else {
             const QByteArray bytes = fileBytes(bad);
             QVERIFY(writeFile(bad, bytes.left(bytes.size() / 2)));
@@ -1863,6 +1983,10 @@ QByteArray samplesWith(int field, float value)
 
 } // namespace
 
+// Documents made to harm or damaged. A damage to the file (its schema, its pages) refuses it as a
+// whole, with the message of the document, and the training database keeps every byte. A damaged
+// value, done to the document's last practice, refuses that practice, named with the value: the
+// first, sound practice comes in, and nothing of the damaged one.
 void TestStorageJobs::craftedDocumentsChangeNothing_data()
 {
     QTest::addColumn<QStringList>("statements");
@@ -1970,8 +2094,10 @@ void TestStorageJobs::craftedDocumentsChangeNothing_data()
         << sessions("person_id=(SELECT MAX(person_id)+1 FROM persons)") << none << 0
         << missing.arg("the shooter of a practice");
     QTest::newRow("shooter's name as a blob")
-        << QStringList{"UPDATE persons SET name=x'00ff';"} << none << 0
-        << unreadable.arg("the name of a shooter");
+        << QStringList{QStringLiteral("UPDATE persons SET name=x'00ff' WHERE person_id=(SELECT "
+                                      "person_id FROM sessions WHERE session_id=%1);")
+                           .arg(lastSession)}
+        << none << 0 << unreadable.arg("the name of a shooter");
     QTest::newRow("practice's values as a text")
         << sessions("properties='values'") << none << 0
         << unreadable.arg("the additional data of a practice");
@@ -2006,36 +2132,24 @@ void TestStorageJobs::craftedDocumentsChangeNothing_data()
         << shots("properties='values'") << none << 0
         << unreadable.arg("the additional data of a shot");
 
-    // References: every trace belongs to a practice, every shot to a trace, and each shot lies
-    // on its own trace; the practices' shot counts still match.
+    // References: each shot lies on its own trace; the practices' shot counts still match. (Rows
+    // that belong to no practice: damagedPracticeAmongSoundOnes.)
     const QString tracesOfLast =
         QStringLiteral("(SELECT trace_id FROM traces WHERE session_id=%1)").arg(lastSession);
-    QTest::newRow("shot of no trace beside a matching count")
-        << QStringList{QStringLiteral("INSERT INTO shots (trace_id, timer, trace_offset, phase, "
-                                      "serie_index, missed, properties) SELECT 99999, timer, "
-                                      "trace_offset, phase, serie_index, missed, properties FROM "
-                                      "shots WHERE shot_id=%1;")
-                           .arg(lastShot)}
-        << none << 0 << QStringLiteral("a shot belongs to no aiming trace");
-    QTest::newRow("trace of no practice beside a matching count")
-        << QStringList{QStringLiteral("UPDATE sessions SET shot_count=shot_count-(SELECT COUNT(*) "
-                                      "FROM shots WHERE trace_id=%1) WHERE session_id=%2;")
-                           .arg(lastTrace, lastSession),
-                       QStringLiteral("UPDATE traces SET session_id=99999 WHERE trace_id=%1;")
-                           .arg(lastTrace)}
-        << none << 0 << QStringLiteral("an aiming trace belongs to no practice");
-    // The last shot moves to the first trace of the other practice, both counts made to match.
+    // The first practice's last shot moves to the last trace of the other practice, both counts
+    // made to match.
     const QString firstSession = QStringLiteral("(SELECT MIN(session_id) FROM sessions)");
     QTest::newRow("shot on another practice's trace")
         << QStringList{QStringLiteral("UPDATE sessions SET shot_count=shot_count-1 WHERE "
                                       "session_id=%1;")
-                           .arg(lastSession),
+                           .arg(firstSession),
                        QStringLiteral("UPDATE sessions SET shot_count=shot_count+1 WHERE "
                                       "session_id=%1;")
-                           .arg(firstSession),
-                       QStringLiteral("UPDATE shots SET trace_id=(SELECT MIN(trace_id) FROM traces "
-                                      "WHERE session_id=%1) WHERE shot_id=%2;")
-                           .arg(firstSession, lastShot)}
+                           .arg(lastSession),
+                       QStringLiteral("UPDATE shots SET trace_id=%1 WHERE shot_id=(SELECT "
+                                      "MAX(shot_id) FROM shots WHERE trace_id IN (SELECT trace_id "
+                                      "FROM traces WHERE session_id=%2));")
+                           .arg(lastTrace, firstSession)}
         << none << 0 << QStringLiteral("a shot does not lie on the aiming trace that holds it");
     QTest::newRow("shot's time off its place")
         << shots("timer=timer+10") << none << 0
@@ -2065,13 +2179,8 @@ void TestStorageJobs::craftedDocumentsChangeNothing_data()
     QTest::newRow("series index beyond 16 bits")
         << shots("serie_index=70000") << none << 0
         << outside.arg("the series of a shot", "70,000", "0", "65,535");
-    QTest::newRow("uuid without braces")
-        << sessions("uuid=substr(uuid, 2, 36)") << none << 0
-        << unreadable.arg("the identifier of a practice");
-    QTest::newRow("shot without its trace")
-        << shots("trace_id=99999") << none << 0
-        << QStringLiteral("the shot count of a practice is 5, but the practice's aiming traces "
-                          "hold 4 shots");
+    QTest::newRow("uuid without braces") << sessions("uuid=substr(uuid, 2, 36)") << none << 0
+                                         << unreadable.arg("the identifier of a practice");
     QByteArray lyingSize = legacySamples(3, 3);
     qToBigEndian<quint32>(0x7FFFFFFFu, lyingSize.data());
     const QString samples = QStringLiteral("the sample data of an aiming trace");
@@ -2158,9 +2267,9 @@ void TestStorageJobs::craftedDocumentsChangeNothing_data()
         << none << 0 << QString();
 
     // Values blobs small in the file that inflate beyond what a blob may hold.
-    QTest::newRow("values of 16 MB in every session")
-        << QStringList{"UPDATE sessions SET properties=?;"} << QVariant(inflatingValues(16 << 20))
-        << 0 << unreadable.arg("the additional data of a practice");
+    QTest::newRow("values of 16 MB")
+        << sessions("properties=?") << QVariant(inflatingValues(16 << 20)) << 0
+        << unreadable.arg("the additional data of a practice");
     QTest::newRow("one list of 3.3 million empty entries")
         << sessions("properties=?") << QVariant(emptyEntries(3300000)) << 0
         << unreadable.arg("the additional data of a practice");
@@ -2204,6 +2313,18 @@ void TestStorageJobs::craftedDocumentsChangeNothing()
     QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
     QVERIFY(storedPractice(storage, QStringLiteral("Anna"), start - 86400000));
     const QByteArray before = fileBytes(mainFile);
+    // A damaged practice is refused by itself: the store then holds what the document's sound
+    // practice, the first, brings in alone.
+    QList<QList<QVariantMap>> expected;
+    SessionName refused;
+    if (!detail.isEmpty()) {
+        const QString sound = freshPath(QStringLiteral("sound.velko-tarno"));
+        QVERIFY(withoutSessions(document, {1}, sound));
+        expected = rowsAfterImport(mainFile, sound, freshPath(QStringLiteral("expected.dat")));
+        QVERIFY(!expected.isEmpty());
+        refused = listedName(document, 1);
+        QVERIFY(!refused.date.isEmpty());
+    }
     QSignalSpy errors(&storage, &Storage::error);
     QSignalSpy confirms(&storage, &Storage::confirm);
     // The technical log names the column.
@@ -2216,16 +2337,272 @@ void TestStorageJobs::craftedDocumentsChangeNothing()
     QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
     QVERIFY(finish(storage));
 
-    const QString damaged =
-        detail.isEmpty() ? QStringLiteral("%1 is damaged.")
-                         : QStringLiteral("%1 is damaged: %2.").arg(QStringLiteral("%1"), detail);
-    QCOMPARE(stringArguments(errors), QStringList{damaged.arg(quoted(document))});
-    QCOMPARE(stringArguments(confirms),
-             QStringList{QStringLiteral("Unable to import 1 file(s).\n") +
-                         damaged.arg(quoted(QStringLiteral("sessions.velko-tarno")))});
-    QCOMPARE(storage.sessionList()->count(), 1);
-    QCOMPARE(storage.shooterList()->count(), 1);
-    QCOMPARE(fileBytes(mainFile), before);
+    const QString name = QStringLiteral("sessions.velko-tarno");
+    if (detail.isEmpty()) {
+        const QString damaged = QStringLiteral("%1 is damaged.");
+        QCOMPARE(stringArguments(errors), QStringList{damaged.arg(quoted(document))});
+        QCOMPARE(stringArguments(confirms),
+                 QStringList{QStringLiteral("Unable to import 1 file(s).\n") +
+                             damaged.arg(quoted(name))});
+        QCOMPARE(storage.sessionList()->count(), 1);
+        QCOMPARE(storage.shooterList()->count(), 1);
+        QCOMPARE(fileBytes(mainFile), before);
+    } else {
+        QCOMPARE(stringArguments(errors), QStringList{refusedInLog(refused, document, detail)});
+        QCOMPARE(stringArguments(confirms),
+                 QStringList{quoted(name) + QStringLiteral(": 1 session(s) imported.\n") +
+                             refusedInSummary(refused, name, detail)});
+        QCOMPARE(storage.sessionList()->count(), 2);
+        QTRY_COMPARE(Sql(mainFile).value(rowsOfNoPractice).toInt(), 0);
+        QCOMPARE(storeRows(mainFile), expected);
+    }
+    QCOMPARE(leftInTemp(), QStringList());
+}
+
+namespace {
+
+// Five practices written by the program's own writer, the third Cyril's on a target with a name.
+// `made` says what the writer put into the third beside its shots: "far sample", a sample 15 km
+// off the centre (a range of an earlier version recorded any finite sample); "shot twice", a
+// second shot at the sample of another.
+QList<Session *> fivePractices(Storage &source, const QString &made)
+{
+    QList<Session *> sessions;
+    for (int i = 0; i < 5; ++i) {
+        const QString shooter = i == 2       ? QStringLiteral("Cyril")
+                                : i % 2 == 0 ? QStringLiteral("Anna")
+                                             : QStringLiteral("Boris");
+        const qint64 timer = start + i * 3600000;
+        Session *session = newSession(source, shooter, timer);
+        if (i == 2)
+            session->set_targetUuid(namedTargetUuid);
+        Trace *first = addTrace(session, timer, 240, {40, 120, 239});
+        first->set_timerEnter(timer + 800);
+        Trace *second = addTrace(session, timer + 30000, 160, {60, 150}, 1);
+        if (i == 2 && made == QLatin1String("far sample"))
+            second->appendSample(-1, Trace::Sample(15000000.0f, 0.0f, 0.0f, -1));
+        else if (i == 2 && made == QLatin1String("shot twice"))
+            second->appendShot(1, 60, false, 0.5);
+        if (!session->write())
+            return {};
+        sessions.append(session);
+    }
+    return sessions;
+}
+
+} // namespace
+
+// One damaged practice among sound ones: each practice is checked and taken on its own. The sound
+// ones come in, each damaged one is refused, named by its date and target with the value that is
+// wrong, and nothing of it is stored: the store then holds what the sound practices alone bring
+// in. Rows that belong to no practice are told, and keep no practice out. Progress runs to its
+// end.
+void TestStorageJobs::damagedPracticeAmongSoundOnes_data()
+{
+    QTest::addColumn<QString>("made");
+    // Changes to the document, "%1" standing for the third practice's row.
+    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<QVariant>("value");
+    // The practices refused, as the document lists them, and the third one's target as named.
+    QTest::addColumn<QList<int>>("refused");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("detail");
+    // The damage where no practice is, when there is one.
+    QTest::addColumn<QString>("outside");
+
+    const QVariant none;
+    const QString mm = QStringLiteral("\u00A0mm");
+    const QString outsideRange = QStringLiteral("%1 is %2, outside the range allowed (%3 to %4)");
+    const QString lastShotOfThird =
+        QStringLiteral("(SELECT MAX(shot_id) FROM shots WHERE trace_id IN (SELECT trace_id FROM "
+                       "traces WHERE session_id=%1))");
+    const QString shotCount =
+        QStringLiteral("the shot count of a practice is %1, but the practice's aiming traces hold "
+                       "%2 shots");
+    const QList<int> third{2};
+    const QList<int> every{0, 1, 2, 3, 4};
+
+    QTest::newRow("a sample far out of reach")
+        << "far sample" << QStringList() << none << third << namedTargetName
+        << outsideRange.arg("the position of a sample of an aiming trace", "15,000,000" + mm,
+                            "-10,000,000" + mm, "10,000,000" + mm)
+        << QString();
+    QTest::newRow("position 9")
+        << QString() << QStringList{"UPDATE sessions SET position=9 WHERE session_id=%1;"} << none
+        << third << namedTargetName
+        << QStringLiteral("the shooting position of a practice is 9, a value that this program "
+                          "does not know")
+        << QString();
+    QTest::newRow("a shot's phase beyond its samples")
+        << QString()
+        << QStringList{QStringLiteral("UPDATE shots SET phase=7.5 WHERE shot_id=%1;")
+                           .arg(lastShotOfThird)}
+        << none << third << namedTargetName
+        << outsideRange.arg("the position of a shot between two samples", "7.5", "0", "1")
+        << QString();
+    QTest::newRow("a shot beyond its aiming")
+        << QString()
+        << QStringList{QStringLiteral("UPDATE shots SET trace_offset=5000 WHERE shot_id=%1;")
+                           .arg(lastShotOfThird)}
+        << none << third << namedTargetName
+        << outsideRange.arg("the place of a shot in its aiming trace", "5,000", "0", "159")
+        << QString();
+    QTest::newRow("the same shot twice")
+        << "shot twice" << QStringList() << none << third << namedTargetName
+        << "it holds the same shot twice" << QString();
+    QTest::newRow("a target that the program does not know")
+        << QString()
+        << QStringList{"UPDATE sessions SET target_uuid='{7D3C5A10-2B4E-4F61-8A9B-0C1D2E3F4A5B}' "
+                       "WHERE session_id=%1;"}
+        << none << third << "unsupported target"
+        << "its target is one that this program does not know "
+           "({7D3C5A10-2B4E-4F61-8A9B-0C1D2E3F4A5B})"
+        << QString();
+    QTest::newRow("a shot more counted than held")
+        << QString()
+        << QStringList{"UPDATE sessions SET shot_count=shot_count+1 WHERE session_id=%1;"} << none
+        << third << namedTargetName << shotCount.arg(6).arg(5) << QString();
+    QTest::newRow("values of 16 MB in every practice")
+        << QString() << QStringList{"UPDATE sessions SET properties=?;"}
+        << QVariant(inflatingValues(16 << 20)) << every << namedTargetName
+        << "the additional data of a practice cannot be read" << QString();
+    // The first rows of persons, those of the practices' shooters, among many: the rows after
+    // them can still be read.
+    QTest::newRow("the practices' shooters unreadable")
+        << "shooters' page" << QStringList() << none << every << namedTargetName
+        << "the name of a shooter cannot be read" << QString();
+    QTest::newRow("a shot that lost its aiming")
+        << QString()
+        << QStringList{QStringLiteral("UPDATE shots SET trace_id=99999 WHERE shot_id=%1;")
+                           .arg(lastShotOfThird)}
+        << none << third << namedTargetName << shotCount.arg(5).arg(4)
+        << "a shot belongs to no aiming trace";
+    QTest::newRow("an aiming of no practice")
+        << QString()
+        << QStringList{"INSERT INTO traces (session_id, timer, timer_enter, data, properties) "
+                       "SELECT 99999, timer, timer_enter, data, properties FROM traces WHERE "
+                       "session_id=%1 LIMIT 1;"}
+        << none << QList<int>() << namedTargetName << QString()
+        << "an aiming trace belongs to no practice";
+    QTest::newRow("a shot of no aiming")
+        << QString()
+        << QStringList{QStringLiteral("INSERT INTO shots (trace_id, timer, trace_offset, phase, "
+                                      "serie_index, missed, properties) SELECT 99999, timer, "
+                                      "trace_offset, phase, serie_index, missed, properties FROM "
+                                      "shots WHERE shot_id=%1;")
+                           .arg(lastShotOfThird)}
+        << none << QList<int>() << namedTargetName << QString()
+        << "a shot belongs to no aiming trace";
+}
+
+void TestStorageJobs::damagedPracticeAmongSoundOnes()
+{
+    QFETCH(QString, made);
+    QFETCH(QStringList, statements);
+    QFETCH(QVariant, value);
+    QFETCH(QList<int>, refused);
+    QFETCH(QString, target);
+    QFETCH(QString, detail);
+    QFETCH(QString, outside);
+    QVERIFY(namedTarget());
+    const QString folder = QFileInfo(freshPath(QStringLiteral("x"))).absolutePath();
+    const QString document = QDir(folder).filePath(QStringLiteral("practices.velko-tarno"));
+    // The sound practices of the document alone.
+    const QString sound = QDir(folder).filePath(QStringLiteral("sound.velko-tarno"));
+    {
+        Storage source;
+        QVERIFY(source.createConnection(QDir(folder).filePath(QStringLiteral("source.dat")),
+                                        QStringLiteral("five")));
+        const QList<Session *> sessions = fivePractices(source, made);
+        QCOMPARE(sessions.size(), 5);
+        QVERIFY(source.exportSessionsNow(sessions, document));
+        QList<Session *> soundOnes;
+        for (int i = 0; i < sessions.size(); ++i) {
+            if (!refused.contains(i))
+                soundOnes.append(sessions.at(i));
+        }
+        QVERIFY(soundOnes.isEmpty() || source.exportSessionsNow(soundOnes, sound));
+    }
+    {
+        Sql sql(document);
+        const qint64 third = sql.value(QStringLiteral("SELECT session_id FROM sessions ORDER BY "
+                                                      "session_id LIMIT 1 OFFSET 2;"))
+                                 .toLongLong();
+        QVERIFY(third > 0);
+        QVERIFY(sql.exec(QStringLiteral("PRAGMA ignore_check_constraints = ON;")));
+        for (const QString &statement : statements)
+            QVERIFY2(sql.exec(statement.arg(third),
+                              value.isValid() ? QVariantList{value} : QVariantList{}),
+                     qPrintable(statement));
+    }
+    if (made == QLatin1String("shooters' page")) {
+        int page = 0;
+        int pageSize = 0;
+        {
+            Sql sql(document);
+            QVERIFY(addPersons(sql, 20000));
+            page = sql.value(QStringLiteral("SELECT pageno FROM dbstat WHERE name='persons' AND "
+                                            "pagetype='leaf' ORDER BY path LIMIT 1;"))
+                       .toInt();
+            pageSize = sql.value(QStringLiteral("PRAGMA page_size;")).toInt();
+        }
+        QVERIFY(page > 1 && pageSize > 0);
+        QVERIFY(damagePage(document, page, QByteArray(pageSize, char(0x5A))));
+    }
+
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    QVERIFY(storedPractice(storage, QStringLiteral("Anna"), start - 86400000));
+    const QByteArray before = fileBytes(mainFile);
+    const bool nothingIn = refused.size() == 5;
+    QList<QList<QVariantMap>> expected;
+    if (!nothingIn) {
+        expected = rowsAfterImport(mainFile, sound, freshPath(QStringLiteral("expected.dat")));
+        QVERIFY(!expected.isEmpty());
+    }
+    QSignalSpy errors(&storage, &Storage::error);
+    QSignalSpy confirms(&storage, &Storage::confirm);
+    QSignalSpy progress(&storage, &Storage::jobProgressChanged);
+    // The technical log names the column of each damaged value (a practice beyond what the
+    // program records has none).
+    const int logged =
+        (detail.startsWith(QLatin1String("it")) ? 0 : refused.size()) + (outside.isEmpty() ? 0 : 1);
+    for (int i = 0; i < logged; ++i)
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^a session document is refused: ")));
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    QVERIFY(finish(storage));
+
+    const QString name = QFileInfo(document).fileName();
+    QStringList log;
+    QStringList summary;
+    if (nothingIn)
+        summary.append(QStringLiteral("Unable to import 1 file(s)."));
+    else
+        summary.append(quoted(name) +
+                       QStringLiteral(": %1 session(s) imported.").arg(5 - refused.size()));
+    for (const int i : qAsConst(refused)) {
+        const SessionName practice{
+            QLocale().toString(QDateTime::fromMSecsSinceEpoch(start + i * 3600000),
+                               QLocale::ShortFormat),
+            i == 2 ? target : QString()};
+        log.append(refusedInLog(practice, document, detail));
+        summary.append(refusedInSummary(practice, name, detail));
+    }
+    if (!outside.isEmpty()) {
+        const QString damaged = QStringLiteral("%1 is damaged outside its sessions: %2.");
+        log.append(damaged.arg(quoted(document), outside));
+        summary.append(damaged.arg(quoted(name), outside));
+    }
+    QCOMPARE(stringArguments(errors), log);
+    QCOMPARE(stringArguments(confirms), QStringList{summary.join(QLatin1Char('\n'))});
+    QVERIFY2(progressRanToTheEnd(progress), qPrintable(QString::number(progress.count())));
+    QTRY_COMPARE(Sql(mainFile).value(rowsOfNoPractice).toInt(), 0);
+    if (nothingIn)
+        QCOMPARE(fileBytes(mainFile), before);
+    else
+        QCOMPARE(storeRows(mainFile), expected);
     QCOMPARE(leftInTemp(), QStringList());
 }
 
@@ -2363,17 +2740,20 @@ void TestStorageJobs::everyColumnHasItsRule()
     QVERIFY(measures > 0);
 }
 
-// A refusal in French: the value as a French user reads it (a decimal comma, the unit), and the
-// column in the technical log.
+// A refusal in French: the practice named by its date and target, and the value, as a French
+// user reads them (a decimal comma, the unit), and the column in the technical log. The other,
+// sound practice comes in.
 void TestStorageJobs::refusalInTheUsersLanguage()
 {
+    QVERIFY(namedTarget());
     const QString document = copyOfADocument();
     QVERIFY(!document.isEmpty());
     {
         Sql sql(document);
         QVERIFY(sql.exec(QStringLiteral("PRAGMA ignore_check_constraints = ON;")));
-        QVERIFY(sql.exec(QStringLiteral("UPDATE sessions SET caliber=-4.5 WHERE session_id=(SELECT "
-                                        "MAX(session_id) FROM sessions);")));
+        QVERIFY(sql.exec(QStringLiteral("UPDATE sessions SET caliber=-4.5, target_uuid=? WHERE "
+                                        "session_id=(SELECT MAX(session_id) FROM sessions);"),
+                         {namedTargetUuid}));
     }
     Q_INIT_RESOURCE(translations);
     QTranslator translator;
@@ -2389,17 +2769,21 @@ void TestStorageJobs::refusalInTheUsersLanguage()
     const QString mainFile = freshPath(QStringLiteral("main.dat"));
     Storage storage;
     QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
-    const QByteArray unchanged = fileBytes(mainFile);
     QSignalSpy errors(&storage, &Storage::error);
     QTest::ignoreMessage(QtWarningMsg, "a session document is refused: sessions.caliber holds -4.5");
     QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
     QVERIFY(finish(storage));
     const QString refusal = QStringLiteral(
-        "Le fichier \u00AB\u202F%1\u202F\u00BB est endommag\u00E9\u202F: le calibre d\u2019un "
-        "entra\u00EEnement vaut -4,5\u00A0mm, hors de la plage autoris\u00E9e (1\u00A0mm \u00E0 "
-        "20\u00A0mm).");
-    QCOMPARE(stringArguments(errors), QStringList{refusal.arg(document)});
-    QCOMPARE(fileBytes(mainFile), unchanged);
+        "L\u2019entra\u00EEnement (%1, %2) de \u00AB\u202F%3\u202F\u00BB n\u2019a pas "
+        "\u00E9t\u00E9 "
+        "import\u00E9\u202F: le calibre d\u2019un entra\u00EEnement vaut -4,5\u00A0mm, hors de la "
+        "plage autoris\u00E9e (1\u00A0mm \u00E0 20\u00A0mm).");
+    QCOMPARE(
+        stringArguments(errors),
+        QStringList{refusal.arg(QLocale().toString(QDateTime::fromMSecsSinceEpoch(start + 3600000),
+                                                   QLocale::ShortFormat),
+                                namedTargetName, document)});
+    QCOMPARE(storage.sessionList()->count(), 1);
 }
 
 // A write the checks could not foresee fails on the document's second session (a shooter row
@@ -2926,6 +3310,70 @@ void importKinds()
     QTest::addColumn<bool>("later");
     QTest::newRow("new practice") << false;
     QTest::newRow("later state of a stored practice") << true;
+}
+
+// A practice that checked sound but fails while it is written (its copy cannot be read any more
+// half-way, as a failing disk would leave it): it is refused alone, what was written of it goes,
+// and the document's next practice comes in.
+void TestStorageJobs::practiceFailingInItsCopyIsRefusedAlone()
+{
+    const QString folder = QFileInfo(freshPath(QStringLiteral("x"))).absolutePath();
+    const QString document = QDir(folder).filePath(QStringLiteral("two.velko-tarno"));
+    const QString sound = QDir(folder).filePath(QStringLiteral("sound.velko-tarno"));
+    {
+        Storage source;
+        QVERIFY(source.createConnection(QDir(folder).filePath(QStringLiteral("source.dat")),
+                                        QStringLiteral("two")));
+        // Written in several slices.
+        Session *large = newSession(source, QStringLiteral("Anna"), start);
+        for (int t = 0; t < 400; ++t)
+            addTrace(large, start + t * 10000, 240, {100});
+        QVERIFY(large->write());
+        Session *small = storedPractice(source, QStringLiteral("Boris"), start + 86400000);
+        QVERIFY(small);
+        QVERIFY(source.exportSessionsNow({large, small}, document));
+        QVERIFY(source.exportSessionsNow({small}, sound));
+    }
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    QVERIFY(storedPractice(storage, QStringLiteral("Anna"), start - 86400000));
+    // The store as the sound practice alone leaves it (the refused one took row ids).
+    const QString expectedFile = freshPath(QStringLiteral("expected.dat"));
+    QVERIFY(!rowsAfterImport(mainFile, sound, expectedFile).isEmpty());
+    StoreState expected;
+    QVERIFY(openedStore(expectedFile, expected));
+    const SessionName large = listedName(document, 0);
+    QSignalSpy errors(&storage, &Storage::error);
+    QSignalSpy confirms(&storage, &Storage::confirm);
+    QSignalSpy progress(&storage, &Storage::jobProgressChanged);
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    while (storage.jobInProgress() && Sql(mainFile).value(stagedTraces).toInt() == 0)
+        storage._jobTimer();
+    QVERIFY(storage.jobInProgress());
+    QVERIFY(storage.jobTempFile());
+    QVERIFY(Sql(storage.jobTempFile()->fileName())
+                .exec(QStringLiteral("UPDATE traces SET data='samples' WHERE trace_id=(SELECT "
+                                     "MAX(trace_id) FROM traces WHERE session_id=(SELECT "
+                                     "MIN(session_id) FROM sessions));")));
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression(QStringLiteral("^a session document is refused: traces\\.data holds ")));
+    QVERIFY(finish(storage));
+
+    const QString reason = QStringLiteral("the sample data of an aiming trace cannot be read");
+    QCOMPARE(stringArguments(errors), QStringList{refusedInLog(large, document, reason)});
+    QCOMPARE(stringArguments(confirms),
+             QStringList{quoted(QStringLiteral("two.velko-tarno")) +
+                         QStringLiteral(": 1 session(s) imported.\n") +
+                         refusedInSummary(large, QStringLiteral("two.velko-tarno"), reason)});
+    QVERIFY(progressRanToTheEnd(progress));
+    QTRY_COMPARE(Sql(mainFile).value(rowsOfNoPractice).toInt(), 0);
+    StoreState after;
+    QVERIFY(openedStore(mainFile, after));
+    QCOMPARE(after.practices, expected.practices);
+    QCOMPARE(after.rows, expected.rows);
+    QCOMPARE(leftInTemp(), QStringList());
 }
 
 // The program killed while it imports, as the user may stop it: with traces of a practice
