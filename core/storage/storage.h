@@ -243,8 +243,11 @@ public:
             QString target;
             QString reason;
         };
-        // Each checked and taken on its own: the others came in beside these.
+        // Each checked and taken on its own: the others came in beside these. The first ones
+        // are named; a document may hold far more than a message can show.
+        static constexpr int refusalsNamed = 10;
         QList<Refusal> refused;
+        int refusedCount = 0;
         // The document is damaged where no session of it is (a row that belongs to none): the
         // sessions came in all the same. Why, as a clause; empty when nothing more is known.
         bool damagedOutsideSessions = false;
@@ -253,7 +256,7 @@ public:
         bool complete() const
         {
             return failure.isEmpty() && conflicts == 0 && inUse == 0 && !unfinished &&
-                   refused.isEmpty() && !damagedOutsideSessions;
+                   refusedCount == 0 && !damagedOutsideSessions;
         }
     };
     // The lines that tell the user what became of a document, naming it by `fileName` (set

@@ -105,6 +105,11 @@ QStringList Storage::reportLines(const DocumentReport &report, const QString &fi
         lines.append(tr("%1: the session of %2 (%3) was not imported: %4.")
                          .arg(name, refusal.date, refusal.target, refusal.reason));
     }
+    if (report.refusedCount > report.refused.size()) {
+        lines.append(tr("%1: %n more session(s) were not imported.", nullptr,
+                        report.refusedCount - int(report.refused.size()))
+                         .arg(name));
+    }
     if (report.damagedOutsideSessions) {
         lines.append(
             report.outsideDamage.isEmpty()

@@ -1313,7 +1313,10 @@ void StorageJob::importSessionRefused()
     if (m_stage == Storage::JobImportOpenSecondaryStorage && m_checked < m_sessionList->count() &&
         m_sessionList->at(m_checked) == theirs.data())
         m_sessionList->remove(int(m_checked));
-    report().refused.append(refusal);
+    Storage::DocumentReport &documentReport = report();
+    if (documentReport.refused.size() < Storage::DocumentReport::refusalsNamed)
+        documentReport.refused.append(refusal);
+    ++documentReport.refusedCount;
     tell(&Storage::error,
          Storage::tr("The session of %1 (%2) in %3 was not imported: %4.")
              .arg(refusal.date, refusal.target, FileNameText::quoted(m_path), refusal.reason));
@@ -1338,7 +1341,7 @@ void StorageJob::importDamagedOutsideSessions(const QString &detail)
 void StorageJob::importCountRefusedDocument()
 {
     const Storage::DocumentReport &documentReport = report();
-    if (documentReport.failure.isEmpty() && !documentReport.refused.isEmpty() &&
+    if (documentReport.failure.isEmpty() && documentReport.refusedCount > 0 &&
         documentReport.added + documentReport.completed + documentReport.present +
                 documentReport.conflicts + documentReport.inUse ==
             0)

@@ -588,7 +588,7 @@ bool UnsavedPractices::takeReports(const QStringList &documents,
                                  .arg(report.present)
                                  .arg(report.conflicts)
                                  .arg(report.inUse)
-                                 .arg(report.refused.size())
+                                 .arg(report.refusedCount)
                                  .arg(report.damagedOutsideSessions ? 1 : 0);
         tell(report.path, fact, joinSentences(lines), true);
         if (later)

@@ -1403,6 +1403,14 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
         <source>The session of %1 (%2) in %3 was not imported: %4.</source>
         <translation>Trénink z %1 (%2) v souboru %3 nebyl importován: %4.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n more session(s) were not imported.</source>
+        <translation>
+            <numerusform>%1: další %n trénink nebyl importován.</numerusform>
+            <numerusform>%1: další %n tréninky nebyly importovány.</numerusform>
+            <numerusform>%1: dalších %n tréninků nebylo importováno.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

@@ -1394,6 +1394,13 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
         <source>The session of %1 (%2) in %3 was not imported: %4.</source>
         <translation>Das Training vom %1 (%2) in %3 wurde nicht importiert: %4.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n more session(s) were not imported.</source>
+        <translation>
+            <numerusform>%1: %n weiteres Training wurde nicht importiert.</numerusform>
+            <numerusform>%1: %n weitere Trainings wurden nicht importiert.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

@@ -1394,6 +1394,13 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
         <source>The session of %1 (%2) in %3 was not imported: %4.</source>
         <translation>El entrenamiento con fecha %1 (%2) de %3 no se importó: %4.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n more session(s) were not imported.</source>
+        <translation>
+            <numerusform>%1: %n entrenamiento más no se importó.</numerusform>
+            <numerusform>%1: %n entrenamientos más no se importaron.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

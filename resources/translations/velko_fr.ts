@@ -1394,6 +1394,13 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
         <source>The session of %1 (%2) in %3 was not imported: %4.</source>
         <translation>L’entraînement (%1, %2) de %3 n’a pas été importé&#x202f;: %4.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n more session(s) were not imported.</source>
+        <translation>
+            <numerusform>%1&#x202f;: %n autre entraînement n’a pas été importé.</numerusform>
+            <numerusform>%1&#x202f;: %n autres entraînements n’ont pas été importés.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

@@ -1394,6 +1394,13 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
         <source>The session of %1 (%2) in %3 was not imported: %4.</source>
         <translation>L’allenamento in data %1 (%2) in %3 non è stato importato: %4.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n more session(s) were not imported.</source>
+        <translation>
+            <numerusform>%1: %n altro allenamento non è stato importato.</numerusform>
+            <numerusform>%1: altri %n allenamenti non sono stati importati.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

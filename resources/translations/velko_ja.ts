@@ -1385,6 +1385,12 @@ You need to restart practice session(s) to apply the change.</source>
         <source>The session of %1 (%2) in %3 was not imported: %4.</source>
         <translation>%3の %1 の練習（%2）はインポートされませんでした：%4。</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n more session(s) were not imported.</source>
+        <translation>
+            <numerusform>%1：ほかに %n 件の練習がインポートされませんでした。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

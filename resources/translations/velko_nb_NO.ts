@@ -1394,6 +1394,13 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
         <source>The session of %1 (%2) in %3 was not imported: %4.</source>
         <translation>Treningen fra %1 (%2) i %3 ble ikke importert: %4.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n more session(s) were not imported.</source>
+        <translation>
+            <numerusform>%1: %n trening til ble ikke importert.</numerusform>
+            <numerusform>%1: %n treninger til ble ikke importert.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

@@ -1403,6 +1403,14 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
         <source>The session of %1 (%2) in %3 was not imported: %4.</source>
         <translation>Trening z %1 (%2) w pliku %3 nie został zaimportowany: %4.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n more session(s) were not imported.</source>
+        <translation>
+            <numerusform>%1: kolejny %n trening nie został zaimportowany.</numerusform>
+            <numerusform>%1: kolejne %n treningi nie zostały zaimportowane.</numerusform>
+            <numerusform>%1: kolejnych %n treningów nie zostało zaimportowanych.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

@@ -1403,6 +1403,14 @@ You need to restart practice session(s) to apply the change.</source>
         <source>The session of %1 (%2) in %3 was not imported: %4.</source>
         <translation>Тренировка от %1 (%2) из файла %3 не импортирована: %4.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n more session(s) were not imported.</source>
+        <translation>
+            <numerusform>%1: ещё %n тренировка не импортирована.</numerusform>
+            <numerusform>%1: ещё %n тренировки не импортированы.</numerusform>
+            <numerusform>%1: ещё %n тренировок не импортировано.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

@@ -1394,6 +1394,13 @@ Starta om träningarna för att ändringen ska gälla.</translation>
         <source>The session of %1 (%2) in %3 was not imported: %4.</source>
         <translation>Träningen från %1 (%2) i %3 importerades inte: %4.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n more session(s) were not imported.</source>
+        <translation>
+            <numerusform>%1: ytterligare %n träning importerades inte.</numerusform>
+            <numerusform>%1: ytterligare %n träningar importerades inte.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

@@ -1385,6 +1385,12 @@ You need to restart practice session(s) to apply the change.</source>
         <source>The session of %1 (%2) in %3 was not imported: %4.</source>
         <translation>%3中 %1 的练习（%2）未导入：%4。</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n more session(s) were not imported.</source>
+        <translation>
+            <numerusform>%1：另有 %n 次练习未导入。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

@@ -526,6 +526,7 @@ private Q_SLOTS:
     void damagedPracticeAmongSoundOnes_data();
     void damagedPracticeAmongSoundOnes();
     void practiceFailingInItsCopyIsRefusedAlone();
+    void manyRefusedPracticesInOneSummary();
     void valuesTheProgramWritesComeIn_data();
     void valuesTheProgramWritesComeIn();
     void everyColumnHasItsRule();
@@ -2603,6 +2604,64 @@ void TestStorageJobs::damagedPracticeAmongSoundOnes()
         QCOMPARE(fileBytes(mainFile), before);
     else
         QCOMPARE(storeRows(mainFile), expected);
+    QCOMPARE(leftInTemp(), QStringList());
+}
+
+// A document of many damaged practices: the log names each, the summary the first ten and
+// counts the others, so that a document of any size keeps the message short. Its sound practice
+// comes in.
+void TestStorageJobs::manyRefusedPracticesInOneSummary()
+{
+    const QString folder = QFileInfo(freshPath(QStringLiteral("x"))).absolutePath();
+    const QString document = QDir(folder).filePath(QStringLiteral("many.velko-tarno"));
+    {
+        Storage source;
+        QVERIFY(source.createConnection(QDir(folder).filePath(QStringLiteral("source.dat")),
+                                        QStringLiteral("many")));
+        QList<Session *> sessions;
+        for (int i = 0; i < 13; ++i) {
+            Session *session = storedPractice(source, QStringLiteral("Anna"), start + i * 3600000);
+            QVERIFY(session);
+            sessions.append(session);
+        }
+        QVERIFY(source.exportSessionsNow(sessions, document));
+    }
+    {
+        Sql sql(document);
+        QVERIFY(sql.exec(QStringLiteral("PRAGMA ignore_check_constraints = ON;")));
+        QVERIFY(sql.exec(QStringLiteral("UPDATE sessions SET position=9 WHERE session_id>(SELECT "
+                                        "MIN(session_id) FROM sessions);")));
+    }
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    QSignalSpy errors(&storage, &Storage::error);
+    QSignalSpy confirms(&storage, &Storage::confirm);
+    for (int i = 0; i < 12; ++i)
+        QTest::ignoreMessage(QtWarningMsg,
+                             "a session document is refused: sessions.position holds 9");
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    QVERIFY(finish(storage));
+
+    const QString reason =
+        QStringLiteral("the shooting position of a practice is 9, a value that this program does "
+                       "not know");
+    const QString name = QStringLiteral("many.velko-tarno");
+    QStringList log;
+    QStringList summary{quoted(name) + QStringLiteral(": 1 session(s) imported.")};
+    for (int i = 1; i < 13; ++i) {
+        const SessionName practice{
+            QLocale().toString(QDateTime::fromMSecsSinceEpoch(start + i * 3600000),
+                               QLocale::ShortFormat),
+            QString()};
+        log.append(refusedInLog(practice, document, reason));
+        if (i <= 10)
+            summary.append(refusedInSummary(practice, name, reason));
+    }
+    summary.append(quoted(name) + QStringLiteral(": 2 more session(s) were not imported."));
+    QCOMPARE(stringArguments(errors), log);
+    QCOMPARE(stringArguments(confirms), QStringList{summary.join(QLatin1Char('\n'))});
+    QCOMPARE(storage.sessionList()->count(), 1);
     QCOMPARE(leftInTemp(), QStringList());
 }
 
