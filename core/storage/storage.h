@@ -248,15 +248,14 @@ public:
         static constexpr int refusalsNamed = 10;
         QList<Refusal> refused;
         int refusedCount = 0;
-        // The document is damaged where no session of it is (a row that belongs to none): the
-        // sessions came in all the same. Why, as a clause; empty when nothing more is known.
-        bool damagedOutsideSessions = false;
+        // How the document is damaged where no session of it is (a row that belongs to none), as
+        // a clause; the sessions came in all the same. Empty when it is not.
         QString outsideDamage;
         // Everything the document holds is in the training database now.
         bool complete() const
         {
             return failure.isEmpty() && conflicts == 0 && inUse == 0 && !unfinished &&
-                   refusedCount == 0 && !damagedOutsideSessions;
+                   refusedCount == 0 && outsideDamage.isEmpty();
         }
     };
     // The lines that tell the user what became of a document, naming it by `fileName` (set

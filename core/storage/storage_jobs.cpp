@@ -110,12 +110,8 @@ QStringList Storage::reportLines(const DocumentReport &report, const QString &fi
                         report.refusedCount - int(report.refused.size()))
                          .arg(name));
     }
-    if (report.damagedOutsideSessions) {
-        lines.append(
-            report.outsideDamage.isEmpty()
-                ? tr("%1 is damaged outside its sessions.").arg(name)
-                : tr("%1 is damaged outside its sessions: %2.").arg(name, report.outsideDamage));
-    }
+    if (!report.outsideDamage.isEmpty())
+        lines.append(tr("%1 is damaged outside its sessions: %2.").arg(name, report.outsideDamage));
     return lines;
 }
 

@@ -1327,13 +1327,9 @@ void StorageJob::importSessionRefused()
 // damaged, and what it holds besides comes in.
 void StorageJob::importDamagedOutsideSessions(const QString &detail)
 {
-    report().damagedOutsideSessions = true;
     report().outsideDamage = detail;
-    const QString name = FileNameText::quoted(m_path);
-    tell(&Storage::error,
-         detail.isEmpty()
-             ? Storage::tr("%1 is damaged outside its sessions.").arg(name)
-             : Storage::tr("%1 is damaged outside its sessions: %2.").arg(name, detail));
+    tell(&Storage::error, Storage::tr("%1 is damaged outside its sessions: %2.")
+                              .arg(FileNameText::quoted(m_path), detail));
 }
 
 // A document of which every session was refused brought nothing in: it counts among the files

@@ -589,7 +589,7 @@ bool UnsavedPractices::takeReports(const QStringList &documents,
                                  .arg(report.conflicts)
                                  .arg(report.inUse)
                                  .arg(report.refusedCount)
-                                 .arg(report.damagedOutsideSessions ? 1 : 0);
+                                 .arg(report.outsideDamage.isEmpty() ? 0 : 1);
         tell(report.path, fact, joinSentences(lines), true);
         if (later)
             retry = true;

@@ -1368,10 +1368,6 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
         <translation>%1: trénink z %2 (%3) nebyl importován: %4.</translation>
     </message>
     <message>
-        <source>%1 is damaged outside its sessions.</source>
-        <translation>Soubor %1 je poškozený mimo své tréninky.</translation>
-    </message>
-    <message>
         <source>%1 is damaged outside its sessions: %2.</source>
         <translation>Soubor %1 je poškozený mimo své tréninky: %2.</translation>
     </message>

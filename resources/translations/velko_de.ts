@@ -1359,10 +1359,6 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
         <translation>%1: Das Training vom %2 (%3) wurde nicht importiert: %4.</translation>
     </message>
     <message>
-        <source>%1 is damaged outside its sessions.</source>
-        <translation>Die Datei %1 ist außerhalb ihrer Trainings beschädigt.</translation>
-    </message>
-    <message>
         <source>%1 is damaged outside its sessions: %2.</source>
         <translation>Die Datei %1 ist außerhalb ihrer Trainings beschädigt: %2.</translation>
     </message>

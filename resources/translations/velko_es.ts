@@ -1359,10 +1359,6 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
         <translation>%1: el entrenamiento con fecha %2 (%3) no se importó: %4.</translation>
     </message>
     <message>
-        <source>%1 is damaged outside its sessions.</source>
-        <translation>El archivo %1 está dañado fuera de sus entrenamientos.</translation>
-    </message>
-    <message>
         <source>%1 is damaged outside its sessions: %2.</source>
         <translation>El archivo %1 está dañado fuera de sus entrenamientos: %2.</translation>
     </message>

@@ -1359,10 +1359,6 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
         <translation>%1&#x202f;: l’entraînement (%2, %3) n’a pas été importé&#x202f;: %4.</translation>
     </message>
     <message>
-        <source>%1 is damaged outside its sessions.</source>
-        <translation>Le fichier %1 est endommagé en dehors de ses entraînements.</translation>
-    </message>
-    <message>
         <source>%1 is damaged outside its sessions: %2.</source>
         <translation>Le fichier %1 est endommagé en dehors de ses entraînements&#x202f;: %2.</translation>
     </message>

@@ -1359,10 +1359,6 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
         <translation>%1: l’allenamento in data %2 (%3) non è stato importato: %4.</translation>
     </message>
     <message>
-        <source>%1 is damaged outside its sessions.</source>
-        <translation>Il file %1 è danneggiato al di fuori dei suoi allenamenti.</translation>
-    </message>
-    <message>
         <source>%1 is damaged outside its sessions: %2.</source>
         <translation>Il file %1 è danneggiato al di fuori dei suoi allenamenti: %2.</translation>
     </message>

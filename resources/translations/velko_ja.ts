@@ -1350,10 +1350,6 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>%1：%2 の練習（%3）はインポートされませんでした：%4。</translation>
     </message>
     <message>
-        <source>%1 is damaged outside its sessions.</source>
-        <translation>ファイル%1は練習以外の部分が破損しています。</translation>
-    </message>
-    <message>
         <source>%1 is damaged outside its sessions: %2.</source>
         <translation>ファイル%1は練習以外の部分が破損しています：%2。</translation>
     </message>

@@ -1359,10 +1359,6 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
         <translation>%1: treningen fra %2 (%3) ble ikke importert: %4.</translation>
     </message>
     <message>
-        <source>%1 is damaged outside its sessions.</source>
-        <translation>Filen %1 er skadet utenfor treningene sine.</translation>
-    </message>
-    <message>
         <source>%1 is damaged outside its sessions: %2.</source>
         <translation>Filen %1 er skadet utenfor treningene sine: %2.</translation>
     </message>

@@ -1368,10 +1368,6 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
         <translation>%1: trening z %2 (%3) nie został zaimportowany: %4.</translation>
     </message>
     <message>
-        <source>%1 is damaged outside its sessions.</source>
-        <translation>Plik %1 jest uszkodzony poza swoimi treningami.</translation>
-    </message>
-    <message>
         <source>%1 is damaged outside its sessions: %2.</source>
         <translation>Plik %1 jest uszkodzony poza swoimi treningami: %2.</translation>
     </message>

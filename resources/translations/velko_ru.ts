@@ -1368,10 +1368,6 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>%1: тренировка от %2 (%3) не импортирована: %4.</translation>
     </message>
     <message>
-        <source>%1 is damaged outside its sessions.</source>
-        <translation>Файл %1 повреждён вне своих тренировок.</translation>
-    </message>
-    <message>
         <source>%1 is damaged outside its sessions: %2.</source>
         <translation>Файл %1 повреждён вне своих тренировок: %2.</translation>
     </message>

@@ -1359,10 +1359,6 @@ Starta om träningarna för att ändringen ska gälla.</translation>
         <translation>%1: träningen från %2 (%3) importerades inte: %4.</translation>
     </message>
     <message>
-        <source>%1 is damaged outside its sessions.</source>
-        <translation>Filen %1 är skadad utanför sina träningar.</translation>
-    </message>
-    <message>
         <source>%1 is damaged outside its sessions: %2.</source>
         <translation>Filen %1 är skadad utanför sina träningar: %2.</translation>
     </message>

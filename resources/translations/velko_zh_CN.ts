@@ -1350,10 +1350,6 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>%1：%2 的练习（%3）未导入：%4。</translation>
     </message>
     <message>
-        <source>%1 is damaged outside its sessions.</source>
-        <translation>文件%1在练习之外的部分已损坏。</translation>
-    </message>
-    <message>
         <source>%1 is damaged outside its sessions: %2.</source>
         <translation>文件%1在练习之外的部分已损坏：%2。</translation>
     </message>

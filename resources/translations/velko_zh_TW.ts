@@ -1350,10 +1350,6 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>%1：%2 的練習（%3）未匯入：%4。</translation>
     </message>
     <message>
-        <source>%1 is damaged outside its sessions.</source>
-        <translation>檔案%1在練習以外的部分已損壞。</translation>
-    </message>
-    <message>
         <source>%1 is damaged outside its sessions: %2.</source>
         <translation>檔案%1在練習以外的部分已損壞：%2。</translation>
     </message>

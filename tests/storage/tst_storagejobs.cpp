@@ -2494,6 +2494,15 @@ void TestStorageJobs::damagedPracticeAmongSoundOnes_data()
                            .arg(lastShotOfThird)}
         << none << QList<int>() << namedTargetName << QString()
         << "a shot belongs to no aiming trace";
+    // Aimings that an import of the program had not taken in (of no practice, and not read by
+    // any), many, the last of them on a page that cannot be read.
+    QTest::newRow("rows of no practice unreadable")
+        << "last page of aimings"
+        << QStringList{"INSERT INTO traces (session_id, timer, timer_enter, data, properties) WITH "
+                       "RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<3000) "
+                       "SELECT -1, i, -1, x'00', x'00' FROM n;"}
+        << none << QList<int>() << namedTargetName << QString()
+        << "the practice of an aiming trace cannot be read";
 }
 
 void TestStorageJobs::damagedPracticeAmongSoundOnes()
@@ -2532,19 +2541,25 @@ void TestStorageJobs::damagedPracticeAmongSoundOnes()
         QVERIFY(third > 0);
         QVERIFY(sql.exec(QStringLiteral("PRAGMA ignore_check_constraints = ON;")));
         for (const QString &statement : statements)
-            QVERIFY2(sql.exec(statement.arg(third),
-                              value.isValid() ? QVariantList{value} : QVariantList{}),
-                     qPrintable(statement));
+            QVERIFY2(
+                sql.exec(statement.contains(QLatin1String("%1")) ? statement.arg(third) : statement,
+                         value.isValid() ? QVariantList{value} : QVariantList{}),
+                qPrintable(statement));
     }
-    if (made == QLatin1String("shooters' page")) {
+    const bool shooters = made == QLatin1String("shooters' page");
+    if (shooters || made == QLatin1String("last page of aimings")) {
         int page = 0;
         int pageSize = 0;
         {
             Sql sql(document);
-            QVERIFY(addPersons(sql, 20000));
-            page = sql.value(QStringLiteral("SELECT pageno FROM dbstat WHERE name='persons' AND "
-                                            "pagetype='leaf' ORDER BY path LIMIT 1;"))
-                       .toInt();
+            if (shooters)
+                QVERIFY(addPersons(sql, 20000));
+            page =
+                sql.value(QStringLiteral("SELECT pageno FROM dbstat WHERE name='%1' AND "
+                                         "pagetype='leaf' ORDER BY path %2 LIMIT 1;")
+                              .arg(shooters ? QStringLiteral("persons") : QStringLiteral("traces"),
+                                   shooters ? QStringLiteral("ASC") : QStringLiteral("DESC")))
+                    .toInt();
             pageSize = sql.value(QStringLiteral("PRAGMA page_size;")).toInt();
         }
         QVERIFY(page > 1 && pageSize > 0);
