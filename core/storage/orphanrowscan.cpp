@@ -59,8 +59,11 @@ bool OrphanRowScan::scan(int &work)
         // A practice whose row id no 32-bit number holds is not listed, and would be left out.
         SqliteRowReader rows(db, sessionsBeyondIds);
         const bool found = rows.next();
-        if (rows.failed())
+        if (rows.failed()) {
+            m_damage = {RowDamage::Unreadable, Value::RecordNumber,
+                        QStringLiteral("sessions.session_id")};
             return false;
+        }
         if (found) {
             m_damage = RowDamage::outOfRange(Value::RecordNumber, QStringLiteral("sessions.session_id"),
                                              rows.value(0), 1, rowIdMax);
@@ -111,8 +114,15 @@ bool OrphanRowScan::scan(int &work)
         const bool traces = m_stage == Stage::Traces;
         const int limit = std::max(1, work / rowWork);
         SqliteRowReader rows(db, traces ? tracesAfter : shotsAfter);
-        if (!rows.bind(0, m_after) || !rows.bind(1, limit))
+        // Rows that cannot be read are damage of the document as any other.
+        const RowDamage unreadable = traces ? RowDamage(RowDamage::Unreadable, Value::TracePractice,
+                                                        QStringLiteral("traces.session_id"))
+                                            : RowDamage(RowDamage::Unreadable, Value::ShotTrace,
+                                                        QStringLiteral("shots.trace_id"));
+        if (!rows.bind(0, m_after) || !rows.bind(1, limit)) {
+            m_damage = unreadable;
             return false;
+        }
         int read = 0;
         while (rows.next()) {
             ++read;
@@ -127,8 +137,10 @@ bool OrphanRowScan::scan(int &work)
                                           QStringLiteral("shots.trace_id"), owner);
             return false;
         }
-        if (rows.failed())
+        if (rows.failed()) {
+            m_damage = unreadable;
             return false;
+        }
         work -= (read + 1) * rowWork;
         if (read < limit) {
             m_stage = traces ? Stage::Shots : Stage::Done;

@@ -16,8 +16,8 @@ class OrphanRowScan
 public:
     explicit OrphanRowScan(const QString &connectionName);
 
-    // Each call spends up to `work`; false on a row that belongs to nothing, which damage()
-    // tells, or when the rows cannot be read (no damage).
+    // Each call spends up to `work`; false on a row that belongs to nothing, or on rows that
+    // cannot be read, which damage() tells.
     bool scan(int &work);
     bool done() const { return m_stage == Stage::Done; }
     const RowDamage &damage() const { return m_damage; }

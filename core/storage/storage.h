@@ -234,10 +234,28 @@ public:
         // The import ended before it was through with the document (a cancel, or a job of the
         // user's first): the counts tell what it did so far.
         bool unfinished = false;
+        // A session of the document that was not taken in because of what it holds (damage, a
+        // target that the program does not know, more than the program records): named as the
+        // messages name a session, and why, as a clause.
+        struct Refusal
+        {
+            QString date;
+            QString target;
+            QString reason;
+        };
+        // Each checked and taken on its own: the others came in beside these. The first ones
+        // are named; a document may hold far more than a message can show.
+        static constexpr int refusalsNamed = 10;
+        QList<Refusal> refused;
+        int refusedCount = 0;
+        // How the document is damaged where no session of it is (a row that belongs to none), as
+        // a clause; the sessions came in all the same. Empty when it is not.
+        QString outsideDamage;
         // Everything the document holds is in the training database now.
         bool complete() const
         {
-            return failure.isEmpty() && conflicts == 0 && inUse == 0 && !unfinished;
+            return failure.isEmpty() && conflicts == 0 && inUse == 0 && !unfinished &&
+                   refusedCount == 0 && outsideDamage.isEmpty();
         }
     };
     // The lines that tell the user what became of a document, naming it by `fileName` (set

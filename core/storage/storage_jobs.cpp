@@ -105,6 +105,20 @@ QStringList Storage::reportLines(const DocumentReport &report, const QString &fi
         lines.append(tr("%1: %n session(s) open in a range were not completed.", nullptr,
                         report.inUse)
                          .arg(name));
+    for (const DocumentReport::Refusal &refusal : report.refused) {
+        //: %1 is the document, %2 and %3 the date and target of the session, %4 why it was
+        //: refused (such as "the caliber of a practice is -4.5 mm, outside the range allowed
+        //: (1 mm to 20 mm)").
+        lines.append(tr("%1: the session of %2 (%3) was not imported: %4.")
+                         .arg(name, refusal.date, refusal.target, refusal.reason));
+    }
+    if (report.refusedCount > report.refused.size()) {
+        lines.append(tr("%1: %n more session(s) were not imported.", nullptr,
+                        report.refusedCount - int(report.refused.size()))
+                         .arg(name));
+    }
+    if (!report.outsideDamage.isEmpty())
+        lines.append(tr("%1 is damaged outside its sessions: %2.").arg(name, report.outsideDamage));
     return lines;
 }
 

@@ -584,6 +584,7 @@ bool StorageJob::doStage()
     case Storage::JobImportCopySession:
         return importCopySession();
     case Storage::JobImportCleanup:
+        importCountRefusedDocument();
         m_sessionList->clear();
         deleteDocumentAndTempFile();
         m_documentOpen = false;
@@ -934,9 +935,7 @@ void StorageJob::importFileFailed(ImportFailure reason, const QString &detail)
         text = Storage::tr("%1 is not a session document.");
         break;
     case ImportFailure::Damaged:
-        text = detail.isEmpty()
-                   ? Storage::tr("%1 is damaged.")
-                   : Storage::tr("%1 is damaged: %2.").arg(QStringLiteral("%1"), detail);
+        text = Storage::tr("%1 is damaged.");
         break;
     case ImportFailure::NewerVersion:
         text = Storage::tr("%1 was written by a newer version of the program.");
@@ -953,29 +952,6 @@ void StorageJob::importFileFailed(ImportFailure reason, const QString &detail)
         // The reason now, the name later (one pass: the reason may hold anything).
         text = Storage::tr("%1 could not be stored in the training database: %2.")
                    .arg(QStringLiteral("%1"), detail.isEmpty() ? m_store.writeFailure() : detail);
-        break;
-    case ImportFailure::UnknownTarget:
-        // A target's uuid, in the form of the catalogue.
-        text = Storage::tr("%1 holds a practice on a target that this program does not know (%2).")
-                   .arg(QStringLiteral("%1"), detail);
-        break;
-    case ImportFailure::TooManyTraces:
-        text = Storage::tr("%1 holds a practice of more than %2 aiming traces, more than this "
-                           "program records in one practice.")
-                   .arg(QStringLiteral("%1"), QLocale().toString(Session::maxTraces));
-        break;
-    case ImportFailure::TooManyShots:
-        text = Storage::tr("%1 holds a practice of more than %2 shots, more than this program "
-                           "records in one practice.")
-                   .arg(QStringLiteral("%1"), QLocale().toString(Session::maxShots));
-        break;
-    case ImportFailure::TooManySamples:
-        text = Storage::tr("%1 holds a practice of more than %2 aiming samples, more than this "
-                           "program records in one practice.")
-                   .arg(QStringLiteral("%1"), QLocale().toString(Session::maxSamples));
-        break;
-    case ImportFailure::RepeatedShot:
-        text = Storage::tr("%1 is damaged: a practice in it holds the same shot twice.");
         break;
     case ImportFailure::NoRoomToCopy:
         // The folder of the copy.
@@ -1005,8 +981,8 @@ void StorageJob::tell(void (Storage::*signal)(QString), const QString &text)
 }
 
 // Opens the copy. Its sessions are then listed a slice a tick (importListSessions) and checked
-// (importCheckSession) before the first of them is written, so that a damaged document brings
-// nothing in.
+// (importCheckSession) before the first of them is written, so that nothing of a damaged session
+// comes in.
 bool StorageJob::importOpen()
 {
     auto *document = new Storage(&m_store);
@@ -1076,7 +1052,8 @@ bool StorageJob::importListSessions()
 
 // Every session of the document, known or not, is checked before anything of it is written: a
 // known one may complete the stored session. A slice of rows per tick, whatever the sessions
-// hold.
+// hold. A session that fails is refused on its own, and damage outside the sessions is told: the
+// sound sessions come in all the same.
 bool StorageJob::importCheckSession()
 {
     const QList<QPointer<Session>> &sessions = m_sessionList->items();
@@ -1093,13 +1070,15 @@ bool StorageJob::importCheckSession()
                     const RowDamage damage = m_orphanScan->damage();
                     m_orphanScan.reset();
                     SessionImport::logRefusal(damage);
-                    importFailed(ImportFailure::Damaged, SessionImport::describe(damage));
+                    importDamagedOutsideSessions(SessionImport::describe(damage));
+                    setStage(Storage::JobImportCopySession);
                     return true;
                 }
                 if (!m_orphanScan->done())
                     return true;
                 m_orphanScan.reset();
-                if (sessions.isEmpty())
+                // Refused sessions leave the list: a document is empty when it listed none.
+                if (m_listed == 0)
                     importFileFailed(ImportFailure::Empty);
                 else
                     setStage(Storage::JobImportCopySession);
@@ -1108,7 +1087,8 @@ bool StorageJob::importCheckSession()
             m_sessionImport = std::make_unique<SessionImport>(m_document, sessions.at(m_checked));
         }
         if (!m_sessionImport->check(work)) {
-            importSessionFailed();
+            // One a tick: a document of many damaged sessions leaves the window drawing.
+            importSessionRefused();
             return true;
         }
         if (m_sessionImport->checked()) {
@@ -1164,7 +1144,7 @@ bool StorageJob::importCopySession()
                                      ? m_sessionImport->startComparison(&m_store, m_storedSession)
                                      : m_sessionImport->startCopy();
             if (!started) {
-                importSessionFailed();
+                importSessionRefused();
                 return true;
             }
             work -= m_sessionImport->startWork();
@@ -1174,7 +1154,7 @@ bool StorageJob::importCopySession()
         if (m_storedSession && m_stagedTraces < 0) {
             if (import.relation() == SessionImport::Relation::Undecided) {
                 if (!import.compare(work)) {
-                    importSessionFailed();
+                    importSessionRefused();
                     return true;
                 }
                 continue;
@@ -1197,7 +1177,7 @@ bool StorageJob::importCopySession()
             SessionContentReader::TraceRow row;
             while (work > 0 && !import.copied()) {
                 if (!import.nextTrace(row, work)) {
-                    importSessionFailed();
+                    importSessionRefused();
                     return true;
                 }
                 rows.append(row);
@@ -1233,7 +1213,7 @@ bool StorageJob::importStartCompleting()
     if (completes) {
         // The comparison read the document's traces; the copy reads them again.
         if (!m_sessionImport->startCopy()) {
-            importSessionFailed();
+            importSessionRefused();
             return false;
         }
         return true;
@@ -1322,36 +1302,89 @@ void StorageJob::importCommitSession()
         setStage(Storage::JobImportCleanup);
 }
 
-// The session in hand failed: the document fails for its reason.
-void StorageJob::importSessionFailed()
+// Why the session's rows are not taken in, as the clause that follows its name.
+QString StorageJob::refusalReason(const SessionImport &import)
 {
-    const SessionImport::Failure failure = m_sessionImport->failure();
-    const QString target = m_sessionImport->unknownTarget();
-    switch (failure) {
+    switch (import.failure()) {
     case SessionImport::Failure::UnknownTarget:
-        importFailed(ImportFailure::UnknownTarget, target);
-        break;
+        // A target's uuid, in the form of the catalogue.
+        return Storage::tr("its target is one that this program does not know (%1)")
+            .arg(import.unknownTarget());
     case SessionImport::Failure::TooManyTraces:
-        importFailed(ImportFailure::TooManyTraces);
-        break;
+        return Storage::tr("it holds more than %1 aiming traces, more than this program records "
+                           "in one practice")
+            .arg(QLocale().toString(Session::maxTraces));
     case SessionImport::Failure::TooManyShots:
-        importFailed(ImportFailure::TooManyShots);
-        break;
+        return Storage::tr("it holds more than %1 shots, more than this program records in one "
+                           "practice")
+            .arg(QLocale().toString(Session::maxShots));
     case SessionImport::Failure::TooManySamples:
-        importFailed(ImportFailure::TooManySamples);
-        break;
+        return Storage::tr("it holds more than %1 aiming samples, more than this program records "
+                           "in one practice")
+            .arg(QLocale().toString(Session::maxSamples));
     case SessionImport::Failure::RepeatedShot:
-        importFailed(ImportFailure::RepeatedShot);
-        break;
+        return Storage::tr("it holds the same shot twice");
     case SessionImport::Failure::None:
     case SessionImport::Failure::Damaged:
-        importFailed(ImportFailure::Damaged, m_sessionImport->detail());
         break;
     }
+    const QString detail = import.detail();
+    return detail.isEmpty() ? Storage::tr("it is damaged") : detail;
 }
 
-// The document fails as a whole: the new sessions written from it before are taken back, and the
-// rest of it counts as done. A stored session that it completed stays completed: it lost nothing.
+// Nothing of the session stays: what was written of it is no practice's and goes from the event
+// loop. The document's sessions before and after it are taken as if it were not there.
+void StorageJob::importSessionRefused()
+{
+    Storage::DocumentReport::Refusal refusal;
+    refusal.reason = refusalReason(*m_sessionImport);
+    const QPointer<Session> theirs = m_sessionImport->theirs();
+    if (theirs) {
+        refusal.date = Storage::sessionDateText(*theirs);
+        refusal.target = Storage::sessionTargetText(*theirs);
+    }
+    m_sessionImport.reset();
+    m_storedSession = nullptr;
+    releaseStaging();
+    // Refused by its check, it is still listed, where the check stands.
+    if (m_stage == Storage::JobImportOpenSecondaryStorage && m_checked < m_sessionList->count() &&
+        m_sessionList->at(m_checked) == theirs.data())
+        m_sessionList->remove(int(m_checked));
+    Storage::DocumentReport &documentReport = report();
+    if (documentReport.refused.size() < Storage::DocumentReport::refusalsNamed)
+        documentReport.refused.append(refusal);
+    ++documentReport.refusedCount;
+    tell(&Storage::error,
+         Storage::tr("The session of %1 (%2) in %3 was not imported: %4.")
+             .arg(refusal.date, refusal.target, FileNameText::quoted(m_path), refusal.reason));
+    setDone(m_done + 1);
+}
+
+// Rows of no session leave the sessions as they are: the user is told that the document is
+// damaged, and what it holds besides comes in.
+void StorageJob::importDamagedOutsideSessions(const QString &detail)
+{
+    report().outsideDamage = detail;
+    tell(&Storage::error, Storage::tr("%1 is damaged outside its sessions: %2.")
+                              .arg(FileNameText::quoted(m_path), detail));
+}
+
+// A document of which every session was refused, or whose only damage lies outside the sessions
+// it lists, brought nothing in: it counts among the files that could not be imported.
+void StorageJob::importCountRefusedDocument()
+{
+    const Storage::DocumentReport &documentReport = report();
+    if (documentReport.failure.isEmpty() &&
+        (documentReport.refusedCount > 0 || !documentReport.outsideDamage.isEmpty()) &&
+        documentReport.added + documentReport.completed + documentReport.present +
+                documentReport.conflicts + documentReport.inUse ==
+            0)
+        setErrors(m_errors + 1);
+}
+
+// The document fails as a whole (it cannot be read, or the training database refuses to store a
+// session of it): the new sessions written from it before are taken back, and the rest of it
+// counts as done. A stored session that it completed stays completed: it lost nothing.
 void StorageJob::importFailed(ImportFailure reason, const QString &detail)
 {
     // Taking back writes again: the reason is the failure's, not the last write's.

@@ -111,11 +111,6 @@ private:
         OlderVersion,
         Empty,
         NotStored,
-        UnknownTarget,
-        TooManyTraces,
-        TooManyShots,
-        TooManySamples,
-        RepeatedShot,
         NoRoomToCopy,
         NoFileInCopyFolder
     };
@@ -164,11 +159,18 @@ private:
     // else told as present, conflict or in use, and done with.
     bool importStartCompleting();
     void importCommitSession();
-    void importSessionFailed();
+    // The session in hand is not taken in for what it holds: it is named with the reason, and
+    // the document goes on with its next session.
+    void importSessionRefused();
+    static QString refusalReason(const SessionImport &import);
+    // The document's rows that no session holds are damaged (`detail`: which value); its
+    // sessions are taken in all the same.
+    void importDamagedOutsideSessions(const QString &detail);
+    void importCountRefusedDocument();
     static ImportFailure documentFailure(const QByteArray &header, const QString &copyPath);
     Storage::DocumentReport &report();
     // `detail`: why the training database refused a write, when it did (the last write's reason
-    // else), the unknown target, or which value of a damaged document is wrong.
+    // else), or the folder of the copy.
     void importFileFailed(ImportFailure reason, const QString &detail = QString());
     void importFailed(ImportFailure reason, const QString &detail = QString());
     void tell(void (Storage::*signal)(QString), const QString &text);
@@ -203,8 +205,8 @@ private:
 
     QList<QUrl> m_importQueue;
     // Import of one document: whether its copy is open, the sessions of the list checked so far,
-    // the done count that its sessions lead to, and what was written from it (taken back when a
-    // later session of it fails).
+    // the done count that its sessions lead to, and what was written from it (taken back when the
+    // training database refuses to store a later session of it).
     bool m_documentOpen = false;
     // The first bytes of the copy, which tell what a file that fails to open or list is.
     QByteArray m_header;

@@ -541,6 +541,13 @@ bool UnsavedPractices::takeReports(const QStringList &documents,
             .arg(FileNameText::quoted(info.fileName()),
                  FileNameText::quoted(QDir::toNativeSeparators(info.absolutePath())));
     };
+    // What the store cannot take from it, it never takes: the document is not said to wait.
+    const auto staysAsItIs = [](const QString &path) {
+        const QFileInfo info(path);
+        return tr("%1 stays in %2: this version of the program cannot restore the rest of it.")
+            .arg(FileNameText::quoted(info.fileName()),
+                 FileNameText::quoted(QDir::toNativeSeparators(info.absolutePath())));
+    };
     // A document that the import did not get through (a job of the user's went first) is tried
     // again, and nothing is told of it yet.
     bool retry = reports.size() < documents.size();
@@ -569,10 +576,12 @@ bool UnsavedPractices::takeReports(const QStringList &documents,
             m_tried.removeAll(report.path);
             continue;
         }
+        // The store may take it later; a document that it cannot take stays as it is.
+        const bool later = report.failure.isEmpty() ? report.inUse > 0 : report.storeRefused;
         QStringList lines = Storage::reportLines(report, QFileInfo(report.path).fileName());
-        lines.append(stays(report.path));
+        lines.append(later ? stays(report.path) : staysAsItIs(report.path));
         // What happened, whatever the language it is told in.
-        const QString fact = QStringLiteral("import %1 %2 %3 %4 %5 %6")
+        const QString fact = QStringLiteral("import %1 %2 %3 %4 %5 %6 %7 %8")
                                  .arg(report.failure.isEmpty() ? 0
                                       : report.storeRefused    ? 1
                                                                : 2)
@@ -580,10 +589,11 @@ bool UnsavedPractices::takeReports(const QStringList &documents,
                                  .arg(report.completed)
                                  .arg(report.present)
                                  .arg(report.conflicts)
-                                 .arg(report.inUse);
+                                 .arg(report.inUse)
+                                 .arg(report.refusedCount)
+                                 .arg(report.outsideDamage.isEmpty() ? 0 : 1);
         tell(report.path, fact, joinSentences(lines), true);
-        // The store may take it later; a document that it cannot take stays as it is.
-        if (report.failure.isEmpty() ? report.inUse > 0 : report.storeRefused)
+        if (later)
             retry = true;
     }
     return retry;

@@ -1392,30 +1392,6 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
         </translation>
     </message>
     <message>
-        <source>%1 holds a practice of more than %2 aiming traces, more than this program records in one practice.</source>
-        <translation>Soubor %1 obsahuje trénink s více než %2 stopami míření, tedy víc, než tento program zaznamená v jednom tréninku.</translation>
-    </message>
-    <message>
-        <source>%1 holds a practice of more than %2 shots, more than this program records in one practice.</source>
-        <translation>Soubor %1 obsahuje trénink s více než %2 výstřely, tedy víc, než tento program zaznamená v jednom tréninku.</translation>
-    </message>
-    <message>
-        <source>%1 is damaged: a practice in it holds the same shot twice.</source>
-        <translation>Soubor %1 je poškozený: trénink v něm obsahuje tentýž výstřel dvakrát.</translation>
-    </message>
-    <message>
-        <source>%1 holds a practice on a target that this program does not know (%2).</source>
-        <translation>Soubor %1 obsahuje trénink na terč, který tento program nezná (%2).</translation>
-    </message>
-    <message>
-        <source>%1 is damaged: %2.</source>
-        <translation>Soubor %1 je poškozený: %2.</translation>
-    </message>
-    <message>
-        <source>%1 holds a practice of more than %2 aiming samples, more than this program records in one practice.</source>
-        <translation>Soubor %1 obsahuje trénink s více než %2 vzorky míření, tedy víc, než tento program zaznamená v jednom tréninku.</translation>
-    </message>
-    <message>
         <source>%1 could not be copied for the import: there is no room left in %2.</source>
         <translation>Soubor %1 nelze pro import zkopírovat: ve složce %2 už není místo.</translation>
     </message>
@@ -1454,6 +1430,51 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
     <message>
         <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
         <translation>Soubor %1 nelze pro import zkopírovat: ve složce %2 nelze vytvářet nové soubory.</translation>
+    </message>
+    <message>
+        <source>%1: the session of %2 (%3) was not imported: %4.</source>
+        <extracomment>%1 is the document, %2 and %3 the date and target of the session, %4 why it was refused (such as &quot;the caliber of a practice is -4.5 mm, outside the range allowed (1 mm to 20 mm)&quot;).</extracomment>
+        <translation>%1: trénink z %2 (%3) nebyl importován: %4.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged outside its sessions: %2.</source>
+        <translation>Soubor %1 je poškozený mimo své tréninky: %2.</translation>
+    </message>
+    <message>
+        <source>its target is one that this program does not know (%1)</source>
+        <translation>jeho terč tento program nezná (%1)</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 aiming traces, more than this program records in one practice</source>
+        <translation>obsahuje více než %1 stop míření, tedy víc, než tento program zaznamená v jednom tréninku</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 shots, more than this program records in one practice</source>
+        <translation>obsahuje více než %1 výstřelů, tedy víc, než tento program zaznamená v jednom tréninku</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 aiming samples, more than this program records in one practice</source>
+        <translation>obsahuje více než %1 vzorků míření, tedy víc, než tento program zaznamená v jednom tréninku</translation>
+    </message>
+    <message>
+        <source>it holds the same shot twice</source>
+        <translation>obsahuje tentýž výstřel dvakrát</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>je poškozený</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 was not imported: %4.</source>
+        <translation>Trénink z %1 (%2) v souboru %3 nebyl importován: %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n more session(s) were not imported.</source>
+        <translation>
+            <numerusform>%1: další %n trénink nebyl importován.</numerusform>
+            <numerusform>%1: další %n tréninky nebyly importovány.</numerusform>
+            <numerusform>%1: dalších %n tréninků nebylo importováno.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1548,6 +1569,10 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
     <message>
         <source>If it holds practices that are missing, import it from “Open recent sessions”.</source>
         <translation>Pokud obsahuje chybějící tréninky, importujte jej v části „Otevřít nedávné tréninky“.</translation>
+    </message>
+    <message>
+        <source>%1 stays in %2: this version of the program cannot restore the rest of it.</source>
+        <translation>Soubor %1 zůstává ve složce %2: tato verze programu z něj zbytek obnovit nedokáže.</translation>
     </message>
 </context>
 <context>

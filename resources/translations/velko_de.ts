@@ -1382,30 +1382,6 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
         </translation>
     </message>
     <message>
-        <source>%1 holds a practice of more than %2 aiming traces, more than this program records in one practice.</source>
-        <translation>Die Datei %1 enthält ein Training mit mehr als %2 Zielspuren, mehr als dieses Programm in einem Training aufzeichnet.</translation>
-    </message>
-    <message>
-        <source>%1 holds a practice of more than %2 shots, more than this program records in one practice.</source>
-        <translation>Die Datei %1 enthält ein Training mit mehr als %2 Schüssen, mehr als dieses Programm in einem Training aufzeichnet.</translation>
-    </message>
-    <message>
-        <source>%1 is damaged: a practice in it holds the same shot twice.</source>
-        <translation>Die Datei %1 ist beschädigt: Ein Training darin enthält denselben Schuss zweimal.</translation>
-    </message>
-    <message>
-        <source>%1 holds a practice on a target that this program does not know (%2).</source>
-        <translation>Die Datei %1 enthält ein Training auf einer Scheibe, die dieses Programm nicht kennt (%2).</translation>
-    </message>
-    <message>
-        <source>%1 is damaged: %2.</source>
-        <translation>Die Datei %1 ist beschädigt: %2.</translation>
-    </message>
-    <message>
-        <source>%1 holds a practice of more than %2 aiming samples, more than this program records in one practice.</source>
-        <translation>Die Datei %1 enthält ein Training mit mehr als %2 Messpunkten der Zielspuren, mehr als dieses Programm in einem Training aufzeichnet.</translation>
-    </message>
-    <message>
         <source>%1 could not be copied for the import: there is no room left in %2.</source>
         <translation>Die Datei %1 kann für den Import nicht kopiert werden: Im Ordner %2 ist kein Platz mehr.</translation>
     </message>
@@ -1444,6 +1420,50 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
     <message>
         <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
         <translation>Die Datei %1 kann für den Import nicht kopiert werden: Im Ordner %2 können keine neuen Dateien angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1: the session of %2 (%3) was not imported: %4.</source>
+        <extracomment>%1 is the document, %2 and %3 the date and target of the session, %4 why it was refused (such as &quot;the caliber of a practice is -4.5 mm, outside the range allowed (1 mm to 20 mm)&quot;).</extracomment>
+        <translation>%1: Das Training vom %2 (%3) wurde nicht importiert: %4.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged outside its sessions: %2.</source>
+        <translation>Die Datei %1 ist außerhalb ihrer Trainings beschädigt: %2.</translation>
+    </message>
+    <message>
+        <source>its target is one that this program does not know (%1)</source>
+        <translation>es wurde auf einer Scheibe geschossen, die dieses Programm nicht kennt (%1)</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 aiming traces, more than this program records in one practice</source>
+        <translation>es enthält mehr als %1 Zielspuren, mehr als dieses Programm in einem Training aufzeichnet</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 shots, more than this program records in one practice</source>
+        <translation>es enthält mehr als %1 Schüsse, mehr als dieses Programm in einem Training aufzeichnet</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 aiming samples, more than this program records in one practice</source>
+        <translation>es enthält mehr als %1 Messpunkte der Zielspuren, mehr als dieses Programm in einem Training aufzeichnet</translation>
+    </message>
+    <message>
+        <source>it holds the same shot twice</source>
+        <translation>es enthält denselben Schuss zweimal</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>es ist beschädigt</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 was not imported: %4.</source>
+        <translation>Das Training vom %1 (%2) in %3 wurde nicht importiert: %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n more session(s) were not imported.</source>
+        <translation>
+            <numerusform>%1: %n weiteres Training wurde nicht importiert.</numerusform>
+            <numerusform>%1: %n weitere Trainings wurden nicht importiert.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1535,6 +1555,10 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
     <message>
         <source>If it holds practices that are missing, import it from “Open recent sessions”.</source>
         <translation>Wenn sie fehlende Trainings enthält, importieren Sie sie unter „Letzte Trainings öffnen“.</translation>
+    </message>
+    <message>
+        <source>%1 stays in %2: this version of the program cannot restore the rest of it.</source>
+        <translation>Die Datei %1 bleibt im Ordner %2: Diese Version des Programms kann den Rest nicht daraus übernehmen.</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,13 @@
             <numerusform>%n practice sessions</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n more session(s) were not imported.</source>
+        <translation>
+            <numerusform>%1: %n more session was not imported.</numerusform>
+            <numerusform>%1: %n more sessions were not imported.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UnsavedPractices</name>

@@ -1382,30 +1382,6 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
         </translation>
     </message>
     <message>
-        <source>%1 holds a practice of more than %2 aiming traces, more than this program records in one practice.</source>
-        <translation>El archivo %1 contiene un entrenamiento de más de %2 trazos de puntería, más de los que este programa registra en un entrenamiento.</translation>
-    </message>
-    <message>
-        <source>%1 holds a practice of more than %2 shots, more than this program records in one practice.</source>
-        <translation>El archivo %1 contiene un entrenamiento de más de %2 disparos, más de los que este programa registra en un entrenamiento.</translation>
-    </message>
-    <message>
-        <source>%1 is damaged: a practice in it holds the same shot twice.</source>
-        <translation>El archivo %1 está dañado: uno de sus entrenamientos contiene el mismo disparo dos veces.</translation>
-    </message>
-    <message>
-        <source>%1 holds a practice on a target that this program does not know (%2).</source>
-        <translation>El archivo %1 contiene un entrenamiento en una diana que este programa no conoce (%2).</translation>
-    </message>
-    <message>
-        <source>%1 is damaged: %2.</source>
-        <translation>El archivo %1 está dañado: %2.</translation>
-    </message>
-    <message>
-        <source>%1 holds a practice of more than %2 aiming samples, more than this program records in one practice.</source>
-        <translation>El archivo %1 contiene un entrenamiento de más de %2 muestras de puntería, más de las que este programa registra en un entrenamiento.</translation>
-    </message>
-    <message>
         <source>%1 could not be copied for the import: there is no room left in %2.</source>
         <translation>No se puede copiar el archivo %1 para importarlo: no queda espacio en %2.</translation>
     </message>
@@ -1444,6 +1420,50 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
     <message>
         <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
         <translation>No se puede copiar el archivo %1 para importarlo: la carpeta %2 no admite archivos nuevos.</translation>
+    </message>
+    <message>
+        <source>%1: the session of %2 (%3) was not imported: %4.</source>
+        <extracomment>%1 is the document, %2 and %3 the date and target of the session, %4 why it was refused (such as &quot;the caliber of a practice is -4.5 mm, outside the range allowed (1 mm to 20 mm)&quot;).</extracomment>
+        <translation>%1: el entrenamiento con fecha %2 (%3) no se importó: %4.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged outside its sessions: %2.</source>
+        <translation>El archivo %1 está dañado fuera de sus entrenamientos: %2.</translation>
+    </message>
+    <message>
+        <source>its target is one that this program does not know (%1)</source>
+        <translation>su diana es una que este programa no conoce (%1)</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 aiming traces, more than this program records in one practice</source>
+        <translation>contiene más de %1 trazos de puntería, más de los que este programa registra en un entrenamiento</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 shots, more than this program records in one practice</source>
+        <translation>contiene más de %1 disparos, más de los que este programa registra en un entrenamiento</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 aiming samples, more than this program records in one practice</source>
+        <translation>contiene más de %1 muestras de puntería, más de las que este programa registra en un entrenamiento</translation>
+    </message>
+    <message>
+        <source>it holds the same shot twice</source>
+        <translation>contiene el mismo disparo dos veces</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>está dañado</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 was not imported: %4.</source>
+        <translation>El entrenamiento con fecha %1 (%2) de %3 no se importó: %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n more session(s) were not imported.</source>
+        <translation>
+            <numerusform>%1: %n entrenamiento más no se importó.</numerusform>
+            <numerusform>%1: %n entrenamientos más no se importaron.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1535,6 +1555,10 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
     <message>
         <source>If it holds practices that are missing, import it from “Open recent sessions”.</source>
         <translation>Si contiene entrenamientos que faltan, impórtelo desde «Abrir entrenamientos recientes».</translation>
+    </message>
+    <message>
+        <source>%1 stays in %2: this version of the program cannot restore the rest of it.</source>
+        <translation>El archivo %1 permanece en %2: esta versión del programa no puede restaurar el resto de su contenido.</translation>
     </message>
 </context>
 <context>

@@ -1382,30 +1382,6 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
         </translation>
     </message>
     <message>
-        <source>%1 holds a practice of more than %2 aiming traces, more than this program records in one practice.</source>
-        <translation>Le fichier %1 contient un entraînement de plus de %2 tracés de visée, plus que ce logiciel n’en enregistre en un entraînement.</translation>
-    </message>
-    <message>
-        <source>%1 holds a practice of more than %2 shots, more than this program records in one practice.</source>
-        <translation>Le fichier %1 contient un entraînement de plus de %2 tirs, plus que ce logiciel n’en enregistre en un entraînement.</translation>
-    </message>
-    <message>
-        <source>%1 is damaged: a practice in it holds the same shot twice.</source>
-        <translation>Le fichier %1 est endommagé&#x202f;: un entraînement qu’il contient comporte deux fois le même tir.</translation>
-    </message>
-    <message>
-        <source>%1 holds a practice on a target that this program does not know (%2).</source>
-        <translation>Le fichier %1 contient un entraînement sur une cible que ce logiciel ne connaît pas (%2).</translation>
-    </message>
-    <message>
-        <source>%1 is damaged: %2.</source>
-        <translation>Le fichier %1 est endommagé&#x202f;: %2.</translation>
-    </message>
-    <message>
-        <source>%1 holds a practice of more than %2 aiming samples, more than this program records in one practice.</source>
-        <translation>Le fichier %1 contient un entraînement de plus de %2 échantillons de visée, plus que ce logiciel n’en enregistre en un entraînement.</translation>
-    </message>
-    <message>
         <source>%1 could not be copied for the import: there is no room left in %2.</source>
         <translation>Le fichier %1 n’a pas pu être copié pour l’importation&#x202f;: il n’y a plus de place dans %2.</translation>
     </message>
@@ -1444,6 +1420,50 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
     <message>
         <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
         <translation>Le fichier %1 n’a pas pu être copié pour l’importation&#x202f;: le dossier %2 n’accepte pas de nouveaux fichiers.</translation>
+    </message>
+    <message>
+        <source>%1: the session of %2 (%3) was not imported: %4.</source>
+        <extracomment>%1 is the document, %2 and %3 the date and target of the session, %4 why it was refused (such as &quot;the caliber of a practice is -4.5 mm, outside the range allowed (1 mm to 20 mm)&quot;).</extracomment>
+        <translation>%1&#x202f;: l’entraînement (%2, %3) n’a pas été importé&#x202f;: %4.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged outside its sessions: %2.</source>
+        <translation>Le fichier %1 est endommagé en dehors de ses entraînements&#x202f;: %2.</translation>
+    </message>
+    <message>
+        <source>its target is one that this program does not know (%1)</source>
+        <translation>sa cible est inconnue de ce logiciel (%1)</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 aiming traces, more than this program records in one practice</source>
+        <translation>il comporte plus de %1 tracés de visée, plus que ce logiciel n’en enregistre en un entraînement</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 shots, more than this program records in one practice</source>
+        <translation>il comporte plus de %1 tirs, plus que ce logiciel n’en enregistre en un entraînement</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 aiming samples, more than this program records in one practice</source>
+        <translation>il comporte plus de %1 échantillons de visée, plus que ce logiciel n’en enregistre en un entraînement</translation>
+    </message>
+    <message>
+        <source>it holds the same shot twice</source>
+        <translation>il comporte deux fois le même tir</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>il est endommagé</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 was not imported: %4.</source>
+        <translation>L’entraînement (%1, %2) de %3 n’a pas été importé&#x202f;: %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n more session(s) were not imported.</source>
+        <translation>
+            <numerusform>%1&#x202f;: %n autre entraînement n’a pas été importé.</numerusform>
+            <numerusform>%1&#x202f;: %n autres entraînements n’ont pas été importés.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1535,6 +1555,10 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
     <message>
         <source>If it holds practices that are missing, import it from “Open recent sessions”.</source>
         <translation>S’il contient des entraînements manquants, importez-le depuis «&#x202f;Ouvrir les entraînements récents&#x202f;».</translation>
+    </message>
+    <message>
+        <source>%1 stays in %2: this version of the program cannot restore the rest of it.</source>
+        <translation>Le fichier %1 reste dans %2&#x202f;: cette version du logiciel ne peut pas en restaurer le reste.</translation>
     </message>
 </context>
 <context>

@@ -1382,30 +1382,6 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
         </translation>
     </message>
     <message>
-        <source>%1 holds a practice of more than %2 aiming traces, more than this program records in one practice.</source>
-        <translation>Il file %1 contiene un allenamento con più di %2 tracce di mira, più di quante questo programma ne registri in un allenamento.</translation>
-    </message>
-    <message>
-        <source>%1 holds a practice of more than %2 shots, more than this program records in one practice.</source>
-        <translation>Il file %1 contiene un allenamento con più di %2 colpi, più di quanti questo programma ne registri in un allenamento.</translation>
-    </message>
-    <message>
-        <source>%1 is damaged: a practice in it holds the same shot twice.</source>
-        <translation>Il file %1 è danneggiato: uno dei suoi allenamenti contiene lo stesso colpo due volte.</translation>
-    </message>
-    <message>
-        <source>%1 holds a practice on a target that this program does not know (%2).</source>
-        <translation>Il file %1 contiene un allenamento su un bersaglio che questo programma non conosce (%2).</translation>
-    </message>
-    <message>
-        <source>%1 is damaged: %2.</source>
-        <translation>Il file %1 è danneggiato: %2.</translation>
-    </message>
-    <message>
-        <source>%1 holds a practice of more than %2 aiming samples, more than this program records in one practice.</source>
-        <translation>Il file %1 contiene un allenamento con più di %2 campioni di mira, più di quanti questo programma ne registri in un allenamento.</translation>
-    </message>
-    <message>
         <source>%1 could not be copied for the import: there is no room left in %2.</source>
         <translation>Impossibile copiare il file %1 per l’importazione: non c’è più spazio in %2.</translation>
     </message>
@@ -1444,6 +1420,50 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
     <message>
         <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
         <translation>Impossibile copiare il file %1 per l’importazione: la cartella %2 non accetta nuovi file.</translation>
+    </message>
+    <message>
+        <source>%1: the session of %2 (%3) was not imported: %4.</source>
+        <extracomment>%1 is the document, %2 and %3 the date and target of the session, %4 why it was refused (such as &quot;the caliber of a practice is -4.5 mm, outside the range allowed (1 mm to 20 mm)&quot;).</extracomment>
+        <translation>%1: l’allenamento in data %2 (%3) non è stato importato: %4.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged outside its sessions: %2.</source>
+        <translation>Il file %1 è danneggiato al di fuori dei suoi allenamenti: %2.</translation>
+    </message>
+    <message>
+        <source>its target is one that this program does not know (%1)</source>
+        <translation>il suo bersaglio non è noto a questo programma (%1)</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 aiming traces, more than this program records in one practice</source>
+        <translation>contiene più di %1 tracce di mira, più di quante questo programma ne registri in un allenamento</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 shots, more than this program records in one practice</source>
+        <translation>contiene più di %1 colpi, più di quanti questo programma ne registri in un allenamento</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 aiming samples, more than this program records in one practice</source>
+        <translation>contiene più di %1 campioni di mira, più di quanti questo programma ne registri in un allenamento</translation>
+    </message>
+    <message>
+        <source>it holds the same shot twice</source>
+        <translation>contiene lo stesso colpo due volte</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>è danneggiato</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 was not imported: %4.</source>
+        <translation>L’allenamento in data %1 (%2) in %3 non è stato importato: %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n more session(s) were not imported.</source>
+        <translation>
+            <numerusform>%1: %n altro allenamento non è stato importato.</numerusform>
+            <numerusform>%1: altri %n allenamenti non sono stati importati.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1535,6 +1555,10 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
     <message>
         <source>If it holds practices that are missing, import it from “Open recent sessions”.</source>
         <translation>Se contiene allenamenti mancanti, importarlo da «Apri allenamenti recenti».</translation>
+    </message>
+    <message>
+        <source>%1 stays in %2: this version of the program cannot restore the rest of it.</source>
+        <translation>Il file %1 rimane in %2: questa versione del programma non può ripristinarne il resto.</translation>
     </message>
 </context>
 <context>

@@ -1372,22 +1372,6 @@ You need to restart practice session(s) to apply the change.</source>
         </translation>
     </message>
     <message>
-        <source>%1 holds a practice of more than %2 aiming traces, more than this program records in one practice.</source>
-        <translation>ファイル%1には照準軌跡が %2 本を超える練習が含まれています。このソフトウェアが 1 回の練習で記録する数を超えています。</translation>
-    </message>
-    <message>
-        <source>%1 holds a practice of more than %2 shots, more than this program records in one practice.</source>
-        <translation>ファイル%1には射撃が %2 発を超える練習が含まれています。このソフトウェアが 1 回の練習で記録する数を超えています。</translation>
-    </message>
-    <message>
-        <source>%1 is damaged: a practice in it holds the same shot twice.</source>
-        <translation>ファイル%1は破損しています：含まれている練習に同じ射撃が 2 回記録されています。</translation>
-    </message>
-    <message>
-        <source>%1 holds a practice on a target that this program does not know (%2).</source>
-        <translation>ファイル%1には、このソフトウェアが知らない標的（%2）での練習が含まれています。</translation>
-    </message>
-    <message>
         <source>The training database %1 is damaged; it was not opened and is left as it is.</source>
         <translation>練習データベース%1が破損しています。開かれず、そのまま残されています。</translation>
     </message>
@@ -1424,16 +1408,51 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>インポートのためにファイル%1をコピーできませんでした：%2に空き容量がありません。</translation>
     </message>
     <message>
-        <source>%1 is damaged: %2.</source>
-        <translation>ファイル%1は破損しています：%2。</translation>
-    </message>
-    <message>
-        <source>%1 holds a practice of more than %2 aiming samples, more than this program records in one practice.</source>
-        <translation>ファイル%1には照準のサンプルが %2 個を超える練習が含まれています。このソフトウェアが 1 回の練習で記録する数を超えています。</translation>
-    </message>
-    <message>
         <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
         <translation>インポートのためにファイル%1をコピーできませんでした：フォルダー%2に新しいファイルを作成できません。</translation>
+    </message>
+    <message>
+        <source>%1: the session of %2 (%3) was not imported: %4.</source>
+        <extracomment>%1 is the document, %2 and %3 the date and target of the session, %4 why it was refused (such as &quot;the caliber of a practice is -4.5 mm, outside the range allowed (1 mm to 20 mm)&quot;).</extracomment>
+        <translation>%1：%2 の練習（%3）はインポートされませんでした：%4。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged outside its sessions: %2.</source>
+        <translation>ファイル%1は練習以外の部分が破損しています：%2。</translation>
+    </message>
+    <message>
+        <source>its target is one that this program does not know (%1)</source>
+        <translation>このソフトウェアが知らない標的（%1）での練習です</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 aiming traces, more than this program records in one practice</source>
+        <translation>照準軌跡が %1 本を超えており、このソフトウェアが 1 回の練習で記録する数を超えています</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 shots, more than this program records in one practice</source>
+        <translation>射撃が %1 発を超えており、このソフトウェアが 1 回の練習で記録する数を超えています</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 aiming samples, more than this program records in one practice</source>
+        <translation>照準のサンプルが %1 個を超えており、このソフトウェアが 1 回の練習で記録する数を超えています</translation>
+    </message>
+    <message>
+        <source>it holds the same shot twice</source>
+        <translation>同じ射撃が 2 回記録されています</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>破損しています</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 was not imported: %4.</source>
+        <translation>%3の %1 の練習（%2）はインポートされませんでした：%4。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n more session(s) were not imported.</source>
+        <translation>
+            <numerusform>%1：ほかに %n 件の練習がインポートされませんでした。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1522,6 +1541,10 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>If it holds practices that are missing, import it from “Open recent sessions”.</source>
         <translation>足りない練習が含まれている場合は、「最近の練習を開く」からインポートしてください。</translation>
+    </message>
+    <message>
+        <source>%1 stays in %2: this version of the program cannot restore the rest of it.</source>
+        <translation>ファイル%1は%2に残ります：このバージョンのソフトウェアでは残りを復元できません。</translation>
     </message>
 </context>
 <context>

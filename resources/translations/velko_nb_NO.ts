@@ -1382,30 +1382,6 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
         </translation>
     </message>
     <message>
-        <source>%1 holds a practice of more than %2 aiming traces, more than this program records in one practice.</source>
-        <translation>Filen %1 inneholder en trening med mer enn %2 siktespor, mer enn dette programmet registrerer i én trening.</translation>
-    </message>
-    <message>
-        <source>%1 holds a practice of more than %2 shots, more than this program records in one practice.</source>
-        <translation>Filen %1 inneholder en trening med mer enn %2 skudd, mer enn dette programmet registrerer i én trening.</translation>
-    </message>
-    <message>
-        <source>%1 is damaged: a practice in it holds the same shot twice.</source>
-        <translation>Filen %1 er skadet: en trening i den inneholder det samme skuddet to ganger.</translation>
-    </message>
-    <message>
-        <source>%1 holds a practice on a target that this program does not know (%2).</source>
-        <translation>Filen %1 inneholder en trening på en skive som dette programmet ikke kjenner (%2).</translation>
-    </message>
-    <message>
-        <source>%1 is damaged: %2.</source>
-        <translation>Filen %1 er skadet: %2.</translation>
-    </message>
-    <message>
-        <source>%1 holds a practice of more than %2 aiming samples, more than this program records in one practice.</source>
-        <translation>Filen %1 inneholder en trening med mer enn %2 målepunkter fra siktingen, mer enn dette programmet registrerer i én trening.</translation>
-    </message>
-    <message>
         <source>%1 could not be copied for the import: there is no room left in %2.</source>
         <translation>Filen %1 kunne ikke kopieres for importen: det er ikke mer plass i %2.</translation>
     </message>
@@ -1444,6 +1420,50 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
     <message>
         <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
         <translation>Filen %1 kunne ikke kopieres for importen: mappen %2 tar ikke imot nye filer.</translation>
+    </message>
+    <message>
+        <source>%1: the session of %2 (%3) was not imported: %4.</source>
+        <extracomment>%1 is the document, %2 and %3 the date and target of the session, %4 why it was refused (such as &quot;the caliber of a practice is -4.5 mm, outside the range allowed (1 mm to 20 mm)&quot;).</extracomment>
+        <translation>%1: treningen fra %2 (%3) ble ikke importert: %4.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged outside its sessions: %2.</source>
+        <translation>Filen %1 er skadet utenfor treningene sine: %2.</translation>
+    </message>
+    <message>
+        <source>its target is one that this program does not know (%1)</source>
+        <translation>den er skutt på en skive som dette programmet ikke kjenner (%1)</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 aiming traces, more than this program records in one practice</source>
+        <translation>den inneholder mer enn %1 siktespor, mer enn dette programmet registrerer i én trening</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 shots, more than this program records in one practice</source>
+        <translation>den inneholder mer enn %1 skudd, mer enn dette programmet registrerer i én trening</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 aiming samples, more than this program records in one practice</source>
+        <translation>den inneholder mer enn %1 målepunkter fra siktingen, mer enn dette programmet registrerer i én trening</translation>
+    </message>
+    <message>
+        <source>it holds the same shot twice</source>
+        <translation>den inneholder det samme skuddet to ganger</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>den er skadet</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 was not imported: %4.</source>
+        <translation>Treningen fra %1 (%2) i %3 ble ikke importert: %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n more session(s) were not imported.</source>
+        <translation>
+            <numerusform>%1: %n trening til ble ikke importert.</numerusform>
+            <numerusform>%1: %n treninger til ble ikke importert.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1535,6 +1555,10 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
     <message>
         <source>If it holds practices that are missing, import it from “Open recent sessions”.</source>
         <translation>Hvis den inneholder treninger som mangler, kan du importere den fra «Åpne nylige treninger».</translation>
+    </message>
+    <message>
+        <source>%1 stays in %2: this version of the program cannot restore the rest of it.</source>
+        <translation>Filen %1 blir liggende i %2: denne versjonen av programmet kan ikke gjenopprette resten av den.</translation>
     </message>
 </context>
 <context>

@@ -1392,30 +1392,6 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
         </translation>
     </message>
     <message>
-        <source>%1 holds a practice of more than %2 aiming traces, more than this program records in one practice.</source>
-        <translation>Plik %1 zawiera trening z więcej niż %2 śladami celowania, czyli więcej, niż ten program zapisuje w jednym treningu.</translation>
-    </message>
-    <message>
-        <source>%1 holds a practice of more than %2 shots, more than this program records in one practice.</source>
-        <translation>Plik %1 zawiera trening z więcej niż %2 strzałami, czyli więcej, niż ten program zapisuje w jednym treningu.</translation>
-    </message>
-    <message>
-        <source>%1 is damaged: a practice in it holds the same shot twice.</source>
-        <translation>Plik %1 jest uszkodzony: zawarty w nim trening zawiera ten sam strzał dwa razy.</translation>
-    </message>
-    <message>
-        <source>%1 holds a practice on a target that this program does not know (%2).</source>
-        <translation>Plik %1 zawiera trening na tarczy, której ten program nie zna (%2).</translation>
-    </message>
-    <message>
-        <source>%1 is damaged: %2.</source>
-        <translation>Plik %1 jest uszkodzony: %2.</translation>
-    </message>
-    <message>
-        <source>%1 holds a practice of more than %2 aiming samples, more than this program records in one practice.</source>
-        <translation>Plik %1 zawiera trening z więcej niż %2 próbkami celowania, czyli więcej, niż ten program zapisuje w jednym treningu.</translation>
-    </message>
-    <message>
         <source>%1 could not be copied for the import: there is no room left in %2.</source>
         <translation>Nie można skopiować pliku %1 do importu: w folderze %2 nie ma już miejsca.</translation>
     </message>
@@ -1454,6 +1430,51 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
     <message>
         <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
         <translation>Nie można skopiować pliku %1 do importu: w folderze %2 nie można tworzyć nowych plików.</translation>
+    </message>
+    <message>
+        <source>%1: the session of %2 (%3) was not imported: %4.</source>
+        <extracomment>%1 is the document, %2 and %3 the date and target of the session, %4 why it was refused (such as &quot;the caliber of a practice is -4.5 mm, outside the range allowed (1 mm to 20 mm)&quot;).</extracomment>
+        <translation>%1: trening z %2 (%3) nie został zaimportowany: %4.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged outside its sessions: %2.</source>
+        <translation>Plik %1 jest uszkodzony poza swoimi treningami: %2.</translation>
+    </message>
+    <message>
+        <source>its target is one that this program does not know (%1)</source>
+        <translation>jego tarcza jest nieznana temu programowi (%1)</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 aiming traces, more than this program records in one practice</source>
+        <translation>zawiera więcej niż %1 śladów celowania, czyli więcej, niż ten program zapisuje w jednym treningu</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 shots, more than this program records in one practice</source>
+        <translation>zawiera więcej niż %1 strzałów, czyli więcej, niż ten program zapisuje w jednym treningu</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 aiming samples, more than this program records in one practice</source>
+        <translation>zawiera więcej niż %1 próbek celowania, czyli więcej, niż ten program zapisuje w jednym treningu</translation>
+    </message>
+    <message>
+        <source>it holds the same shot twice</source>
+        <translation>zawiera ten sam strzał dwa razy</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 was not imported: %4.</source>
+        <translation>Trening z %1 (%2) w pliku %3 nie został zaimportowany: %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n more session(s) were not imported.</source>
+        <translation>
+            <numerusform>%1: kolejny %n trening nie został zaimportowany.</numerusform>
+            <numerusform>%1: kolejne %n treningi nie zostały zaimportowane.</numerusform>
+            <numerusform>%1: kolejnych %n treningów nie zostało zaimportowanych.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1548,6 +1569,10 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
     <message>
         <source>If it holds practices that are missing, import it from “Open recent sessions”.</source>
         <translation>Jeśli zawiera brakujące treningi, zaimportuj go za pomocą „Otwórz ostatnie treningi”.</translation>
+    </message>
+    <message>
+        <source>%1 stays in %2: this version of the program cannot restore the rest of it.</source>
+        <translation>Plik %1 pozostaje w folderze %2: ta wersja programu nie może przywrócić z niego reszty.</translation>
     </message>
 </context>
 <context>

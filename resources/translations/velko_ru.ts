@@ -1392,22 +1392,6 @@ You need to restart practice session(s) to apply the change.</source>
         </translation>
     </message>
     <message>
-        <source>%1 holds a practice of more than %2 aiming traces, more than this program records in one practice.</source>
-        <translation>Файл %1 содержит тренировку с более чем %2 трассами прицеливания — больше, чем эта программа записывает за одну тренировку.</translation>
-    </message>
-    <message>
-        <source>%1 holds a practice of more than %2 shots, more than this program records in one practice.</source>
-        <translation>Файл %1 содержит тренировку с более чем %2 выстрелами — больше, чем эта программа записывает за одну тренировку.</translation>
-    </message>
-    <message>
-        <source>%1 is damaged: a practice in it holds the same shot twice.</source>
-        <translation>Файл %1 повреждён: тренировка в нём содержит один и тот же выстрел дважды.</translation>
-    </message>
-    <message>
-        <source>%1 holds a practice on a target that this program does not know (%2).</source>
-        <translation>Файл %1 содержит тренировку на мишени, неизвестной этой программе (%2).</translation>
-    </message>
-    <message>
         <source>The training database %1 is damaged; it was not opened and is left as it is.</source>
         <translation>База данных тренировок %1 повреждена; она не была открыта и оставлена без изменений.</translation>
     </message>
@@ -1444,16 +1428,53 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>Не удалось скопировать файл %1 для импорта: в папке %2 не осталось места.</translation>
     </message>
     <message>
-        <source>%1 is damaged: %2.</source>
-        <translation>Файл %1 повреждён: %2.</translation>
-    </message>
-    <message>
-        <source>%1 holds a practice of more than %2 aiming samples, more than this program records in one practice.</source>
-        <translation>Файл %1 содержит тренировку с более чем %2 отсчётами прицеливания — больше, чем эта программа записывает за одну тренировку.</translation>
-    </message>
-    <message>
         <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
         <translation>Не удалось скопировать файл %1 для импорта: в папке %2 нельзя создавать новые файлы.</translation>
+    </message>
+    <message>
+        <source>%1: the session of %2 (%3) was not imported: %4.</source>
+        <extracomment>%1 is the document, %2 and %3 the date and target of the session, %4 why it was refused (such as &quot;the caliber of a practice is -4.5 mm, outside the range allowed (1 mm to 20 mm)&quot;).</extracomment>
+        <translation>%1: тренировка от %2 (%3) не импортирована: %4.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged outside its sessions: %2.</source>
+        <translation>Файл %1 повреждён вне своих тренировок: %2.</translation>
+    </message>
+    <message>
+        <source>its target is one that this program does not know (%1)</source>
+        <translation>её мишень неизвестна этой программе (%1)</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 aiming traces, more than this program records in one practice</source>
+        <translation>она содержит более %1 трасс прицеливания — больше, чем эта программа записывает за одну тренировку</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 shots, more than this program records in one practice</source>
+        <translation>она содержит более %1 выстрелов — больше, чем эта программа записывает за одну тренировку</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 aiming samples, more than this program records in one practice</source>
+        <translation>она содержит более %1 отсчётов прицеливания — больше, чем эта программа записывает за одну тренировку</translation>
+    </message>
+    <message>
+        <source>it holds the same shot twice</source>
+        <translation>она содержит один и тот же выстрел дважды</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>она повреждена</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 was not imported: %4.</source>
+        <translation>Тренировка от %1 (%2) из файла %3 не импортирована: %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n more session(s) were not imported.</source>
+        <translation>
+            <numerusform>%1: ещё %n тренировка не импортирована.</numerusform>
+            <numerusform>%1: ещё %n тренировки не импортированы.</numerusform>
+            <numerusform>%1: ещё %n тренировок не импортировано.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1548,6 +1569,10 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>If it holds practices that are missing, import it from “Open recent sessions”.</source>
         <translation>Если в нём есть недостающие тренировки, импортируйте его в разделе «Открыть последние тренировки».</translation>
+    </message>
+    <message>
+        <source>%1 stays in %2: this version of the program cannot restore the rest of it.</source>
+        <translation>Файл %1 остаётся в папке %2: эта версия программы не может восстановить из него остальное.</translation>
     </message>
 </context>
 <context>

@@ -1382,30 +1382,6 @@ Starta om träningarna för att ändringen ska gälla.</translation>
         </translation>
     </message>
     <message>
-        <source>%1 holds a practice of more than %2 aiming traces, more than this program records in one practice.</source>
-        <translation>Filen %1 innehåller en träning med fler än %2 siktspår, fler än det här programmet registrerar i en träning.</translation>
-    </message>
-    <message>
-        <source>%1 holds a practice of more than %2 shots, more than this program records in one practice.</source>
-        <translation>Filen %1 innehåller en träning med fler än %2 skott, fler än det här programmet registrerar i en träning.</translation>
-    </message>
-    <message>
-        <source>%1 is damaged: a practice in it holds the same shot twice.</source>
-        <translation>Filen %1 är skadad: en träning i den innehåller samma skott två gånger.</translation>
-    </message>
-    <message>
-        <source>%1 holds a practice on a target that this program does not know (%2).</source>
-        <translation>Filen %1 innehåller en träning på en tavla som det här programmet inte känner till (%2).</translation>
-    </message>
-    <message>
-        <source>%1 is damaged: %2.</source>
-        <translation>Filen %1 är skadad: %2.</translation>
-    </message>
-    <message>
-        <source>%1 holds a practice of more than %2 aiming samples, more than this program records in one practice.</source>
-        <translation>Filen %1 innehåller en träning med fler än %2 mätpunkter från siktningen, fler än det här programmet registrerar i en träning.</translation>
-    </message>
-    <message>
         <source>%1 could not be copied for the import: there is no room left in %2.</source>
         <translation>Filen %1 kunde inte kopieras för importen: det finns inget utrymme kvar i %2.</translation>
     </message>
@@ -1444,6 +1420,50 @@ Starta om träningarna för att ändringen ska gälla.</translation>
     <message>
         <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
         <translation>Filen %1 kunde inte kopieras för importen: mappen %2 tar inte emot nya filer.</translation>
+    </message>
+    <message>
+        <source>%1: the session of %2 (%3) was not imported: %4.</source>
+        <extracomment>%1 is the document, %2 and %3 the date and target of the session, %4 why it was refused (such as &quot;the caliber of a practice is -4.5 mm, outside the range allowed (1 mm to 20 mm)&quot;).</extracomment>
+        <translation>%1: träningen från %2 (%3) importerades inte: %4.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged outside its sessions: %2.</source>
+        <translation>Filen %1 är skadad utanför sina träningar: %2.</translation>
+    </message>
+    <message>
+        <source>its target is one that this program does not know (%1)</source>
+        <translation>den är skjuten på en tavla som det här programmet inte känner till (%1)</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 aiming traces, more than this program records in one practice</source>
+        <translation>den innehåller fler än %1 siktspår, fler än det här programmet registrerar i en träning</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 shots, more than this program records in one practice</source>
+        <translation>den innehåller fler än %1 skott, fler än det här programmet registrerar i en träning</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 aiming samples, more than this program records in one practice</source>
+        <translation>den innehåller fler än %1 mätpunkter från siktningen, fler än det här programmet registrerar i en träning</translation>
+    </message>
+    <message>
+        <source>it holds the same shot twice</source>
+        <translation>den innehåller samma skott två gånger</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>den är skadad</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 was not imported: %4.</source>
+        <translation>Träningen från %1 (%2) i %3 importerades inte: %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n more session(s) were not imported.</source>
+        <translation>
+            <numerusform>%1: ytterligare %n träning importerades inte.</numerusform>
+            <numerusform>%1: ytterligare %n träningar importerades inte.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1535,6 +1555,10 @@ Starta om träningarna för att ändringen ska gälla.</translation>
     <message>
         <source>If it holds practices that are missing, import it from “Open recent sessions”.</source>
         <translation>Om den innehåller träningar som saknas kan du importera den från ”Öppna senaste träningar”.</translation>
+    </message>
+    <message>
+        <source>%1 stays in %2: this version of the program cannot restore the rest of it.</source>
+        <translation>Filen %1 ligger kvar i %2: den här versionen av programmet kan inte återställa resten av den.</translation>
     </message>
 </context>
 <context>

@@ -1372,22 +1372,6 @@ You need to restart practice session(s) to apply the change.</source>
         </translation>
     </message>
     <message>
-        <source>%1 holds a practice of more than %2 aiming traces, more than this program records in one practice.</source>
-        <translation>文件%1中有一次练习的瞄准轨迹超过 %2 条，超出本软件在一次练习中所能记录的数量。</translation>
-    </message>
-    <message>
-        <source>%1 holds a practice of more than %2 shots, more than this program records in one practice.</source>
-        <translation>文件%1中有一次练习的射击超过 %2 发，超出本软件在一次练习中所能记录的数量。</translation>
-    </message>
-    <message>
-        <source>%1 is damaged: a practice in it holds the same shot twice.</source>
-        <translation>文件%1已损坏：其中一次练习里同一发射击出现了两次。</translation>
-    </message>
-    <message>
-        <source>%1 holds a practice on a target that this program does not know (%2).</source>
-        <translation>文件%1中有一次练习使用了本软件无法识别的靶纸（%2）。</translation>
-    </message>
-    <message>
         <source>The training database %1 is damaged; it was not opened and is left as it is.</source>
         <translation>练习数据库%1已损坏；未打开，保持原样。</translation>
     </message>
@@ -1424,16 +1408,51 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>无法复制文件%1以进行导入：%2中已没有剩余空间。</translation>
     </message>
     <message>
-        <source>%1 is damaged: %2.</source>
-        <translation>文件%1已损坏：%2。</translation>
-    </message>
-    <message>
-        <source>%1 holds a practice of more than %2 aiming samples, more than this program records in one practice.</source>
-        <translation>文件%1中有一次练习的瞄准采样点超过 %2 个，超出本软件在一次练习中所能记录的数量。</translation>
-    </message>
-    <message>
         <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
         <translation>无法复制文件%1以进行导入：无法在文件夹%2中创建新文件。</translation>
+    </message>
+    <message>
+        <source>%1: the session of %2 (%3) was not imported: %4.</source>
+        <extracomment>%1 is the document, %2 and %3 the date and target of the session, %4 why it was refused (such as &quot;the caliber of a practice is -4.5 mm, outside the range allowed (1 mm to 20 mm)&quot;).</extracomment>
+        <translation>%1：%2 的练习（%3）未导入：%4。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged outside its sessions: %2.</source>
+        <translation>文件%1在练习之外的部分已损坏：%2。</translation>
+    </message>
+    <message>
+        <source>its target is one that this program does not know (%1)</source>
+        <translation>它使用了本软件无法识别的靶纸（%1）</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 aiming traces, more than this program records in one practice</source>
+        <translation>其瞄准轨迹超过 %1 条，超出本软件在一次练习中所能记录的数量</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 shots, more than this program records in one practice</source>
+        <translation>其射击超过 %1 发，超出本软件在一次练习中所能记录的数量</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 aiming samples, more than this program records in one practice</source>
+        <translation>其瞄准采样点超过 %1 个，超出本软件在一次练习中所能记录的数量</translation>
+    </message>
+    <message>
+        <source>it holds the same shot twice</source>
+        <translation>同一发射击出现了两次</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>它已损坏</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 was not imported: %4.</source>
+        <translation>%3中 %1 的练习（%2）未导入：%4。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n more session(s) were not imported.</source>
+        <translation>
+            <numerusform>%1：另有 %n 次练习未导入。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1522,6 +1541,10 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>If it holds practices that are missing, import it from “Open recent sessions”.</source>
         <translation>如果其中有缺失的练习，请通过“打开最近的练习”导入。</translation>
+    </message>
+    <message>
+        <source>%1 stays in %2: this version of the program cannot restore the rest of it.</source>
+        <translation>文件%1将保留在%2中：此版本的软件无法恢复其余内容。</translation>
     </message>
 </context>
 <context>

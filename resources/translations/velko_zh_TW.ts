@@ -1372,22 +1372,6 @@ You need to restart practice session(s) to apply the change.</source>
         </translation>
     </message>
     <message>
-        <source>%1 holds a practice of more than %2 aiming traces, more than this program records in one practice.</source>
-        <translation>檔案%1中有一次練習的瞄準軌跡超過 %2 條，超出本軟體在一次練習中所能記錄的數量。</translation>
-    </message>
-    <message>
-        <source>%1 holds a practice of more than %2 shots, more than this program records in one practice.</source>
-        <translation>檔案%1中有一次練習的射擊超過 %2 發，超出本軟體在一次練習中所能記錄的數量。</translation>
-    </message>
-    <message>
-        <source>%1 is damaged: a practice in it holds the same shot twice.</source>
-        <translation>檔案%1已損壞：其中一次練習裡同一發射擊出現了兩次。</translation>
-    </message>
-    <message>
-        <source>%1 holds a practice on a target that this program does not know (%2).</source>
-        <translation>檔案%1中有一次練習使用了本軟體無法識別的靶紙（%2）。</translation>
-    </message>
-    <message>
         <source>The training database %1 is damaged; it was not opened and is left as it is.</source>
         <translation>練習資料庫%1已損壞；未開啟，保持原樣。</translation>
     </message>
@@ -1424,16 +1408,51 @@ You need to restart practice session(s) to apply the change.</source>
         <translation>無法複製檔案%1以進行匯入：%2中已沒有剩餘空間。</translation>
     </message>
     <message>
-        <source>%1 is damaged: %2.</source>
-        <translation>檔案%1已損壞：%2。</translation>
-    </message>
-    <message>
-        <source>%1 holds a practice of more than %2 aiming samples, more than this program records in one practice.</source>
-        <translation>檔案%1中有一次練習的瞄準取樣點超過 %2 個，超出本軟體在一次練習中所能記錄的數量。</translation>
-    </message>
-    <message>
         <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
         <translation>無法複製檔案%1以進行匯入：無法在資料夾%2中建立新檔案。</translation>
+    </message>
+    <message>
+        <source>%1: the session of %2 (%3) was not imported: %4.</source>
+        <extracomment>%1 is the document, %2 and %3 the date and target of the session, %4 why it was refused (such as &quot;the caliber of a practice is -4.5 mm, outside the range allowed (1 mm to 20 mm)&quot;).</extracomment>
+        <translation>%1：%2 的練習（%3）未匯入：%4。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged outside its sessions: %2.</source>
+        <translation>檔案%1在練習以外的部分已損壞：%2。</translation>
+    </message>
+    <message>
+        <source>its target is one that this program does not know (%1)</source>
+        <translation>它使用了本軟體無法識別的靶紙（%1）</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 aiming traces, more than this program records in one practice</source>
+        <translation>其瞄準軌跡超過 %1 條，超出本軟體在一次練習中所能記錄的數量</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 shots, more than this program records in one practice</source>
+        <translation>其射擊超過 %1 發，超出本軟體在一次練習中所能記錄的數量</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 aiming samples, more than this program records in one practice</source>
+        <translation>其瞄準取樣點超過 %1 個，超出本軟體在一次練習中所能記錄的數量</translation>
+    </message>
+    <message>
+        <source>it holds the same shot twice</source>
+        <translation>同一發射擊出現了兩次</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>它已損壞</translation>
+    </message>
+    <message>
+        <source>The session of %1 (%2) in %3 was not imported: %4.</source>
+        <translation>%3中 %1 的練習（%2）未匯入：%4。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n more session(s) were not imported.</source>
+        <translation>
+            <numerusform>%1：另有 %n 次練習未匯入。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1522,6 +1541,10 @@ You need to restart practice session(s) to apply the change.</source>
     <message>
         <source>If it holds practices that are missing, import it from “Open recent sessions”.</source>
         <translation>如果其中有缺少的練習，請透過「開啟最近的練習」匯入。</translation>
+    </message>
+    <message>
+        <source>%1 stays in %2: this version of the program cannot restore the rest of it.</source>
+        <translation>檔案%1將保留在%2中：此版本的軟體無法還原其餘內容。</translation>
     </message>
 </context>
 <context>

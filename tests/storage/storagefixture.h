@@ -38,6 +38,24 @@ inline TargetManager *makeTargetManager(QObject *parent)
     return manager;
 }
 
+// A second face with ten rings, and a name, for the messages that name a practice's target:
+// added to the catalogue of the test at its first use.
+const QString namedTargetUuid = QStringLiteral("{3D5B7F19-2C4A-4E86-B1D3-7A9C0E2F4B68}");
+const QString namedTargetName = QStringLiteral("Ten rings");
+
+inline TargetDescriptor *namedTarget()
+{
+    TargetManager *manager = TargetManager::instance();
+    if (!manager)
+        return nullptr;
+    if (TargetDescriptor *known = manager->findByUuid(namedTargetUuid))
+        return known;
+    TargetDescriptor *target = recordbuilder::ringTarget(manager);
+    target->set_uuid(namedTargetUuid);
+    target->set_name(namedTargetName);
+    return manager->appendTarget(target) ? target : nullptr;
+}
+
 // A session of the storage's list, valid for writing, at 100 samples per second.
 inline Session *newSession(Storage &storage, const QString &shooterName = QStringLiteral("Anna"),
                            qint64 timer = Q_INT64_C(1546300800000))

@@ -363,6 +363,131 @@ QByteArray emptyEntries(int entries)
     return qCompress(payload, 9);
 }
 
+// Every row of a store's tables as stored, its ids too; a blob by what it holds (the writer
+// scrambles each with a key of its own).
+QList<QList<QVariantMap>> storeRows(const QString &file)
+{
+    Sql sql(file);
+    QList<QList<QVariantMap>> rows;
+    for (const char *table : {"persons", "sessions", "traces", "shots"}) {
+        QList<QVariantMap> tableRows = sql.table(QLatin1String(table));
+        for (QVariantMap &row : tableRows) {
+            bool ok = true;
+            if (row.contains(QStringLiteral("properties")))
+                row.insert(QStringLiteral("properties"),
+                           QVariant(deserializeValues(row.value("properties").toByteArray(), ok)));
+            if (row.contains(QStringLiteral("data"))) {
+                QVariantList samples;
+                for (const Trace::Sample &s :
+                     deserializeSamples(row.value("data").toByteArray(), ok))
+                    samples.append(QVariantList{s.x(), s.y(), number(s.angle()), s.trigger()});
+                row.insert(QStringLiteral("data"), samples);
+            }
+            if (!ok)
+                return {};
+        }
+        rows.append(tableRows);
+    }
+    return rows;
+}
+
+// The rows of the store at `file` once an import of `document` into a copy of it at `copy` has
+// gone through, and what it left behind is gone: what a store holds that took in the document.
+QList<QList<QVariantMap>> rowsAfterImport(const QString &file, const QString &document,
+                                          const QString &copy)
+{
+    if (!QFile::copy(file, copy))
+        return {};
+    {
+        Storage storage;
+        if (!storage.createConnection(copy, QStringLiteral("reference")))
+            return {};
+        const QList<Storage::DocumentReport> reports =
+            storage.importDocumentsNow({document}, Storage::ImportLog::Quiet);
+        if (reports.size() != 1 || !reports.first().complete() ||
+            !QTest::qWaitFor([&] { return Sql(copy).value(rowsOfNoPractice).toInt() == 0; }, 60000))
+            return {};
+    }
+    return storeRows(copy);
+}
+
+// A copy at `copy` of the document without its sessions at `indices` (in the order it lists them):
+// what of it is sound.
+bool withoutSessions(const QString &document, const QList<int> &indices, const QString &copy)
+{
+    if (!QFile::copy(document, copy))
+        return false;
+    Sql sql(copy);
+    QVariantList ids;
+    for (const int index : indices)
+        ids.append(sql.value(QStringLiteral("SELECT session_id FROM sessions ORDER BY session_id "
+                                            "LIMIT 1 OFFSET ?;"),
+                             {index}));
+    for (const QVariant &id : qAsConst(ids)) {
+        if (!sql.exec(QStringLiteral("DELETE FROM shots WHERE trace_id IN (SELECT trace_id FROM "
+                                     "traces WHERE session_id=?);"),
+                      {id}) ||
+            !sql.exec(QStringLiteral("DELETE FROM traces WHERE session_id=?;"), {id}) ||
+            !sql.exec(QStringLiteral("DELETE FROM sessions WHERE session_id=?;"), {id}))
+            return false;
+    }
+    return true;
+}
+
+// How the messages name a session: its date and its target.
+struct SessionName
+{
+    QString date;
+    QString target;
+};
+
+// The session at `index` of a document, named as the program lists the document (a copy of it:
+// listing may write into it).
+SessionName listedName(const QString &document, int index)
+{
+    const QString copy = document + QStringLiteral(".listed");
+    QFile::remove(copy);
+    SessionName name;
+    if (!QFile::copy(document, copy))
+        return name;
+    {
+        Storage listed;
+        if (listed.openDocument(copy, QStringLiteral("listed")) &&
+            index < listed.sessionList()->count()) {
+            const Session *session = listed.sessionList()->at(index);
+            name = {Storage::sessionDateText(*session), Storage::sessionTargetText(*session)};
+        }
+    }
+    QFile::remove(copy);
+    return name;
+}
+
+// A session that was not imported, as the log names it with the document's path, and as the
+// summary names it with the document's name.
+QString refusedInLog(const SessionName &name, const QString &path, const QString &reason)
+{
+    return QStringLiteral("The session of %1 (%2) in %3 was not imported: %4.")
+        .arg(name.date, name.target, quoted(path), reason);
+}
+
+QString refusedInSummary(const SessionName &name, const QString &fileName, const QString &reason)
+{
+    return QStringLiteral("%1: the session of %2 (%3) was not imported: %4.")
+        .arg(quoted(fileName), name.date, name.target, reason);
+}
+
+// Whether the values that the job's progress took ran from 0 up to 1, never back, before the
+// job's end set it to 0.
+bool progressRanToTheEnd(const QSignalSpy &spy)
+{
+    QList<double> values;
+    for (const QList<QVariant> &arguments : spy)
+        values.append(arguments.at(0).toDouble());
+    if (values.size() < 2 || values.last() != 0.0 || values.at(values.size() - 2) != 1.0)
+        return false;
+    return std::is_sorted(values.cbegin(), values.cend() - 1);
+}
+
 } // namespace
 
 class TestStorageJobs : public QObject
@@ -403,6 +528,12 @@ private Q_SLOTS:
     void importTellsWhyAFileFailed();
     void craftedDocumentsChangeNothing_data();
     void craftedDocumentsChangeNothing();
+    void practiceTheListingLeavesOutIsTold_data();
+    void practiceTheListingLeavesOutIsTold();
+    void damagedPracticeAmongSoundOnes_data();
+    void damagedPracticeAmongSoundOnes();
+    void practiceFailingInItsCopyIsRefusedAlone();
+    void manyRefusedPracticesInOneSummary();
     void valuesTheProgramWritesComeIn_data();
     void valuesTheProgramWritesComeIn();
     void copyOfAStoreDuringAnImportComesIn();
@@ -1264,7 +1395,9 @@ void TestStorageJobs::practicesBeyondWhatTheProgramRecords_data()
     QTest::addColumn<int>("traces");
     QTest::addColumn<int>("shots");
     QTest::addColumn<qint64>("samples");
+    // Why the practice is refused, and the damage where no practice is, if any.
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("outside");
 
     const QString lastShot = QStringLiteral("(SELECT MAX(shot_id) FROM shots)");
     const QString repeat = QStringLiteral("INSERT INTO shots (trace_id, timer, trace_offset, "
@@ -1274,65 +1407,67 @@ void TestStorageJobs::practicesBeyondWhatTheProgramRecords_data()
                                           "WHERE shot_id=%1;")
                                .arg(lastShot);
     const QString countedOnce = QStringLiteral("UPDATE sessions SET shot_count=shot_count+1;");
-    const QString twice =
-        QStringLiteral("%1 is damaged: a practice in it holds the same shot twice.");
+    const QString twice = QStringLiteral("it holds the same shot twice");
     // The shot's row names a trace that is not there.
     const QString orphan =
         QStringLiteral("UPDATE shots SET trace_id=trace_id+1000000 WHERE shot_id=%1;")
             .arg(lastShot);
     const QString withoutItsTrace =
-        QStringLiteral("%1 is damaged: the shot count of a practice is 6, but the practice's "
-                       "aiming traces hold 5 shot(s).");
+        QStringLiteral("the shot count of a practice is 6, but the practice's aiming traces hold "
+                       "5 shot(s)");
+    const QString noTrace = QStringLiteral("a shot belongs to no aiming trace");
     const QString unknownTarget =
         QStringLiteral("UPDATE sessions SET target_uuid='{7D3C5A10-2B4E-4F61-8A9B-0C1D2E3F4A5B}';");
-    const QString notKnown =
-        QStringLiteral("%1 holds a practice on a target that this program does not know "
-                       "({7D3C5A10-2B4E-4F61-8A9B-0C1D2E3F4A5B}).");
+    const QString notKnown = QStringLiteral("its target is one that this program does not know "
+                                            "({7D3C5A10-2B4E-4F61-8A9B-0C1D2E3F4A5B})");
     const QString tooManyTraces =
-        QStringLiteral("%1 holds a practice of more than %2 aiming traces, more than this program "
-                       "records in one practice.")
-            .arg(QStringLiteral("%1"), QLocale().toString(Session::maxTraces));
+        QStringLiteral("it holds more than %1 aiming traces, more than this program records in "
+                       "one practice")
+            .arg(QLocale().toString(Session::maxTraces));
     const QString tooManyShots =
-        QStringLiteral("%1 holds a practice of more than %2 shots, more than this program records "
-                       "in one practice.")
-            .arg(QStringLiteral("%1"), QLocale().toString(Session::maxShots));
+        QStringLiteral("it holds more than %1 shots, more than this program records in one "
+                       "practice")
+            .arg(QLocale().toString(Session::maxShots));
     const QString tooManySamples =
-        QStringLiteral("%1 holds a practice of more than %2 aiming samples, more than this "
-                       "program records in one practice.")
-            .arg(QStringLiteral("%1"), QLocale().toString(Session::maxSamples));
+        QStringLiteral("it holds more than %1 aiming samples, more than this program records in "
+                       "one practice")
+            .arg(QLocale().toString(Session::maxSamples));
+    const QString none;
     // The practice of the document holds 3 traces, 6 shots and 740 samples before rows are added.
     const qint64 samplesBefore = 740;
     for (const bool known : {true, false}) {
         const char *of = known ? "later state" : "new practice";
         QTest::addRow("%s, a shot twice", of)
-            << known << QStringList{repeat, countedOnce} << 0 << 0 << qint64(0) << twice;
+            << known << QStringList{repeat, countedOnce} << 0 << 0 << qint64(0) << twice << none;
         QTest::addRow("%s, a shot without its trace", of)
-            << known << QStringList{orphan} << 0 << 0 << qint64(0) << withoutItsTrace;
+            << known << QStringList{orphan} << 0 << 0 << qint64(0) << withoutItsTrace << noTrace;
         QTest::addRow("%s, unknown target", of)
-            << known << QStringList{unknownTarget} << 0 << 0 << qint64(0) << notKnown;
+            << known << QStringList{unknownTarget} << 0 << 0 << qint64(0) << notKnown << none;
         QTest::addRow("%s, one trace too many", of)
-            << known << QStringList() << Session::maxTraces - 2 << 0 << qint64(0) << tooManyTraces;
+            << known << QStringList() << Session::maxTraces - 2 << 0 << qint64(0) << tooManyTraces
+            << none;
         QTest::addRow("%s, one shot too many", of)
-            << known << QStringList() << 1 << Session::maxShots - 5 << qint64(0) << tooManyShots;
+            << known << QStringList() << 1 << Session::maxShots - 5 << qint64(0) << tooManyShots
+            << none;
     }
     QTest::newRow("one sample too many")
         << false << QStringList() << 40 << 0 << qint64(Session::maxSamples) - samplesBefore + 1
-        << tooManySamples;
+        << tooManySamples << none;
     QTest::newRow("40,000 shots more")
-        << true << QStringList() << 100 << 40000 << qint64(0) << tooManyShots;
+        << true << QStringList() << 100 << 40000 << qint64(0) << tooManyShots << none;
     // Blobs as long as a trace's may be, but so many that their samples cannot be fewer than
     // the bound: refused by their lengths. Read, they would not decode.
     QTest::newRow("more samples than the bound, told by the lengths")
         << false
         << QStringList{QStringLiteral("UPDATE traces SET data=zeroblob(%1) WHERE trace_id>3;")
                            .arg(maxSamplesBlobSize)}
-        << 45 << 0 << qint64(0) << tooManySamples;
+        << 45 << 0 << qint64(0) << tooManySamples << none;
     QTest::newRow("at the bounds of traces and shots")
         << true << QStringList() << Session::maxTraces - 3 << Session::maxShots - 6 << qint64(0)
-        << QString();
+        << QString() << none;
     QTest::newRow("at the bound of samples")
         << false << QStringList() << 40 << 0 << qint64(Session::maxSamples) - samplesBefore
-        << QString();
+        << QString() << none;
 }
 
 void TestStorageJobs::practicesBeyondWhatTheProgramRecords()
@@ -1343,6 +1478,7 @@ void TestStorageJobs::practicesBeyondWhatTheProgramRecords()
     QFETCH(int, shots);
     QFETCH(qint64, samples);
     QFETCH(QString, reason);
+    QFETCH(QString, outside);
     // The practice of the document, before rows are added.
     const qint64 samplesBefore = 740;
 
@@ -1411,10 +1547,17 @@ void TestStorageJobs::practicesBeyondWhatTheProgramRecords()
         QCOMPARE(imported->segmentList()->count(), 3 + traces);
         QCOMPARE(imported->shotList()->count(), 6 + shots);
     } else {
-        QCOMPARE(stringArguments(errors), QStringList{reason.arg(quoted(document))});
-        QCOMPARE(stringArguments(confirms),
-                 QStringList{QStringLiteral("Unable to import 1 file(s).\n") +
-                             reason.arg(quoted(name))});
+        const SessionName practice = listedName(document, 0);
+        QStringList log{refusedInLog(practice, document, reason)};
+        QStringList summary{QStringLiteral("Unable to import 1 file(s)."),
+                            refusedInSummary(practice, name, reason)};
+        if (!outside.isEmpty()) {
+            const QString damaged = QStringLiteral("%1 is damaged outside its sessions: %2.");
+            log.append(damaged.arg(quoted(document), outside));
+            summary.append(damaged.arg(quoted(name), outside));
+        }
+        QCOMPARE(stringArguments(errors), log);
+        QCOMPARE(stringArguments(confirms), QStringList{summary.join(QLatin1Char('\n'))});
         QCOMPARE(fileBytes(mainFile), before);
         QCOMPARE(storage.sessionList()->count(), 1);
         QCOMPARE(stored->summaryShotCount(), 4);
@@ -1877,9 +2020,6 @@ void TestStorageJobs::damagedDocumentAmongOthers()
     }
 }
 
-// Documents made to harm or damaged: each is refused as a whole, with the message of the
-// document, and the training database keeps every byte. The damage is done to the document's
-// last session, so that a first, sound session shows that nothing of it comes in.
 // Each way a chosen file can fail is named, in the log with its path and in the summary with its
 // name, on a line of its own; a good document beside it comes in.
 void TestStorageJobs::importTellsWhyAFileFailed_data()
@@ -1890,10 +2030,8 @@ void TestStorageJobs::importTellsWhyAFileFailed_data()
     QTest::newRow("text") << "text" << "%1 is not a session document.";
     QTest::newRow("empty file") << "empty" << "%1 is not a session document.";
     QTest::newRow("another program's database") << "database" << "%1 is not a session document.";
-    QTest::newRow("truncated document") << "truncated" << "%1 is damaged.";
-    QTest::newRow("practices' shooters unreadable")
-        << "shooters"
-        << "%1 is damaged: the name of a shooter cannot be read.";
+    QTest::newRow("truncated document") << "truncated"
+                                        << "%1 is damaged.";
     QTest::newRow("newer document") << "newer"
                                     << "%1 was written by a newer version of the program.";
 }
@@ -1918,21 +2056,6 @@ void TestStorageJobs::importTellsWhyAFileFailed()
         QVERIFY(QFile::copy(makeDocument(), bad));
         if (kind == QLatin1String("newer")) {
             QVERIFY(Sql(bad).exec(QStringLiteral("PRAGMA user_version=5;")));
-        } else if (kind == QLatin1String("shooters")) {
-            // The first rows of persons, those of the practices' shooters, among many: the rows
-            // after them can still be read and written.
-            int page = 0;
-            int pageSize = 0;
-            {
-                Sql sql(bad);
-                QVERIFY(addPersons(sql, 20000));
-                page = sql.value(QStringLiteral("SELECT pageno FROM dbstat WHERE name='persons' "
-                                                "AND pagetype='leaf' ORDER BY path LIMIT 1;"))
-                           .toInt();
-                pageSize = sql.value(QStringLiteral("PRAGMA page_size;")).toInt();
-            }
-            QVERIFY(page > 1 && pageSize > 0);
-            QVERIFY(damagePage(bad, page, QByteArray(pageSize, char(0x5A))));
         } else {
             const QByteArray bytes = fileBytes(bad);
             QVERIFY(writeFile(bad, bytes.left(bytes.size() / 2)));
@@ -1982,6 +2105,10 @@ QByteArray samplesWith(int field, float value)
 
 } // namespace
 
+// Documents made to harm or damaged. A damage to the file (its schema, its pages) refuses it as a
+// whole, with the message of the document, and the training database keeps every byte. A damaged
+// value, done to the document's last practice, refuses that practice, named with the value: the
+// first, sound practice comes in, and nothing of the damaged one.
 void TestStorageJobs::craftedDocumentsChangeNothing_data()
 {
     QTest::addColumn<QStringList>("statements");
@@ -2111,8 +2238,10 @@ void TestStorageJobs::craftedDocumentsChangeNothing_data()
         << sessions("person_id=(SELECT MAX(person_id)+1 FROM persons)") << none << 0
         << missing.arg("the shooter of a practice");
     QTest::newRow("shooter's name as a blob")
-        << QStringList{"UPDATE persons SET name=x'00ff';"} << none << 0
-        << unreadable.arg("the name of a shooter");
+        << QStringList{QStringLiteral("UPDATE persons SET name=x'00ff' WHERE person_id=(SELECT "
+                                      "person_id FROM sessions WHERE session_id=%1);")
+                           .arg(lastSession)}
+        << none << 0 << unreadable.arg("the name of a shooter");
     QTest::newRow("practice's values as a text")
         << sessions("properties='values'") << none << 0
         << unreadable.arg("the additional data of a practice");
@@ -2180,36 +2309,24 @@ void TestStorageJobs::craftedDocumentsChangeNothing_data()
         << shots("properties='values'") << none << 0
         << unreadable.arg("the additional data of a shot");
 
-    // References: every trace belongs to a practice, every shot to a trace, and each shot lies
-    // on its own trace; the practices' shot counts still match.
+    // References: each shot lies on its own trace; the practices' shot counts still match. (Rows
+    // that belong to no practice: damagedPracticeAmongSoundOnes.)
     const QString tracesOfLast =
         QStringLiteral("(SELECT trace_id FROM traces WHERE session_id=%1)").arg(lastSession);
-    QTest::newRow("shot of no trace beside a matching count")
-        << QStringList{QStringLiteral("INSERT INTO shots (trace_id, timer, trace_offset, phase, "
-                                      "serie_index, missed, properties) SELECT 99999, timer, "
-                                      "trace_offset, phase, serie_index, missed, properties FROM "
-                                      "shots WHERE shot_id=%1;")
-                           .arg(lastShot)}
-        << none << 0 << QStringLiteral("a shot belongs to no aiming trace");
-    QTest::newRow("trace of no practice beside a matching count")
-        << QStringList{QStringLiteral("UPDATE sessions SET shot_count=shot_count-(SELECT COUNT(*) "
-                                      "FROM shots WHERE trace_id=%1) WHERE session_id=%2;")
-                           .arg(lastTrace, lastSession),
-                       QStringLiteral("UPDATE traces SET session_id=99999 WHERE trace_id=%1;")
-                           .arg(lastTrace)}
-        << none << 0 << QStringLiteral("an aiming trace belongs to no practice");
-    // The last shot moves to the first trace of the other practice, both counts made to match.
+    // The first practice's last shot moves to the last trace of the other practice, both counts
+    // made to match.
     const QString firstSession = QStringLiteral("(SELECT MIN(session_id) FROM sessions)");
     QTest::newRow("shot on another practice's trace")
         << QStringList{QStringLiteral("UPDATE sessions SET shot_count=shot_count-1 WHERE "
                                       "session_id=%1;")
-                           .arg(lastSession),
+                           .arg(firstSession),
                        QStringLiteral("UPDATE sessions SET shot_count=shot_count+1 WHERE "
                                       "session_id=%1;")
-                           .arg(firstSession),
-                       QStringLiteral("UPDATE shots SET trace_id=(SELECT MIN(trace_id) FROM traces "
-                                      "WHERE session_id=%1) WHERE shot_id=%2;")
-                           .arg(firstSession, lastShot)}
+                           .arg(lastSession),
+                       QStringLiteral("UPDATE shots SET trace_id=%1 WHERE shot_id=(SELECT "
+                                      "MAX(shot_id) FROM shots WHERE trace_id IN (SELECT trace_id "
+                                      "FROM traces WHERE session_id=%2));")
+                           .arg(lastTrace, firstSession)}
         << none << 0 << QStringLiteral("a shot does not lie on the aiming trace that holds it");
     QTest::newRow("shot's time off its place")
         << shots("timer=timer+10") << none << 0
@@ -2246,18 +2363,6 @@ void TestStorageJobs::craftedDocumentsChangeNothing_data()
         << sessions("uuid=substr(uuid, 2, 36)") << none << 0 << uuidForm.arg("<uuid>");
     QTest::newRow("uuid in lower case")
         << sessions("uuid=lower(uuid)") << none << 0 << uuidForm.arg("<uuid>");
-    QTest::newRow("uuid in square brackets")
-        << sessions("uuid='['||substr(uuid, 2, 36)||']'") << none << 0 << uuidForm.arg("<uuid>");
-    // The document's only practice, which the listing leaves out: a practice, not an empty file.
-    const QString otherPractice = QStringLiteral("(SELECT MIN(session_id) FROM sessions)");
-    QTest::newRow("the only practice's uuid in square brackets")
-        << QStringList{QStringLiteral("DELETE FROM shots WHERE trace_id IN (SELECT trace_id FROM "
-                                      "traces WHERE session_id=%1);")
-                           .arg(otherPractice),
-                       QStringLiteral("DELETE FROM traces WHERE session_id=%1;").arg(otherPractice),
-                       QStringLiteral("DELETE FROM sessions WHERE session_id=%1;").arg(otherPractice),
-                       QStringLiteral("UPDATE sessions SET uuid='['||substr(uuid, 2, 36)||']';")}
-        << none << 0 << uuidForm.arg("<uuid>");
     QTest::newRow("uuid of zeros")
         << sessions("uuid='{00000000-0000-0000-0000-000000000000}'") << none << 0
         << uuidForm.arg("{00000000-0000-0000-0000-000000000000}");
@@ -2274,10 +2379,6 @@ void TestStorageJobs::craftedDocumentsChangeNothing_data()
     QTest::newRow("trace number -7") << renumbered("-7") << none << 0 << recordNumber.arg(-7);
     QTest::newRow("trace number 2^32")
         << renumbered("4294967296") << none << 0 << recordNumber.arg("4,294,967,296");
-    QTest::newRow("shot without its trace")
-        << shots("trace_id=99999") << none << 0
-        << QStringLiteral("the shot count of a practice is 5, but the practice's aiming traces "
-                          "hold 4 shot(s)");
     QByteArray lyingSize = legacySamples(3, 3);
     qToBigEndian<quint32>(0x7FFFFFFFu, lyingSize.data());
     const QString samples = QStringLiteral("the sample data of an aiming trace");
@@ -2364,9 +2465,9 @@ void TestStorageJobs::craftedDocumentsChangeNothing_data()
         << none << 0 << QString();
 
     // Values blobs small in the file that inflate beyond what a blob may hold.
-    QTest::newRow("values of 16 MB in every session")
-        << QStringList{"UPDATE sessions SET properties=?;"} << QVariant(inflatingValues(16 << 20))
-        << 0 << unreadable.arg("the additional data of a practice");
+    QTest::newRow("values of 16 MB")
+        << sessions("properties=?") << QVariant(inflatingValues(16 << 20)) << 0
+        << unreadable.arg("the additional data of a practice");
     QTest::newRow("one list of 3.3 million empty entries")
         << sessions("properties=?") << QVariant(emptyEntries(3300000)) << 0
         << unreadable.arg("the additional data of a practice");
@@ -2416,6 +2517,18 @@ void TestStorageJobs::craftedDocumentsChangeNothing()
     QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
     QVERIFY(storedPractice(storage, QStringLiteral("Anna"), start - 86400000));
     const QByteArray before = fileBytes(mainFile);
+    // A damaged practice is refused by itself: the store then holds what the document's sound
+    // practice, the first, brings in alone.
+    QList<QList<QVariantMap>> expected;
+    SessionName refused;
+    if (!detail.isEmpty()) {
+        const QString sound = freshPath(QStringLiteral("sound.velko-tarno"));
+        QVERIFY(withoutSessions(document, {1}, sound));
+        expected = rowsAfterImport(mainFile, sound, freshPath(QStringLiteral("expected.dat")));
+        QVERIFY(!expected.isEmpty());
+        refused = listedName(document, 1);
+        QVERIFY(!refused.date.isEmpty());
+    }
     QSignalSpy errors(&storage, &Storage::error);
     QSignalSpy confirms(&storage, &Storage::confirm);
     // The technical log names the column.
@@ -2428,16 +2541,420 @@ void TestStorageJobs::craftedDocumentsChangeNothing()
     QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
     QVERIFY(finish(storage));
 
-    const QString damaged =
-        detail.isEmpty() ? QStringLiteral("%1 is damaged.")
-                         : QStringLiteral("%1 is damaged: %2.").arg(QStringLiteral("%1"), detail);
-    QCOMPARE(stringArguments(errors), QStringList{damaged.arg(quoted(document))});
+    const QString name = QStringLiteral("sessions.velko-tarno");
+    if (detail.isEmpty()) {
+        const QString damaged = QStringLiteral("%1 is damaged.");
+        QCOMPARE(stringArguments(errors), QStringList{damaged.arg(quoted(document))});
+        QCOMPARE(stringArguments(confirms),
+                 QStringList{QStringLiteral("Unable to import 1 file(s).\n") +
+                             damaged.arg(quoted(name))});
+        QCOMPARE(storage.sessionList()->count(), 1);
+        QCOMPARE(storage.shooterList()->count(), 1);
+        QCOMPARE(fileBytes(mainFile), before);
+    } else {
+        QCOMPARE(stringArguments(errors), QStringList{refusedInLog(refused, document, detail)});
+        QCOMPARE(stringArguments(confirms),
+                 QStringList{quoted(name) + QStringLiteral(": 1 session(s) imported.\n") +
+                             refusedInSummary(refused, name, detail)});
+        QCOMPARE(storage.sessionList()->count(), 2);
+        QTRY_COMPARE(Sql(mainFile).value(rowsOfNoPractice).toInt(), 0);
+        QCOMPARE(storeRows(mainFile), expected);
+    }
+    QCOMPARE(leftInTemp(), QStringList());
+}
+
+// A practice whose identifier is in square brackets, as the program marks its own rows of an
+// import in work, is one that the listing leaves out: it is told as damage of the document, beside
+// a sound practice that comes in or alone, and never dropped without a word.
+void TestStorageJobs::practiceTheListingLeavesOutIsTold_data()
+{
+    QTest::addColumn<bool>("alone");
+    QTest::newRow("beside a sound practice") << false;
+    QTest::newRow("alone") << true;
+}
+
+void TestStorageJobs::practiceTheListingLeavesOutIsTold()
+{
+    QFETCH(bool, alone);
+    const QString document = copyOfADocument();
+    QVERIFY(!document.isEmpty());
+    QString uuid;
+    {
+        Sql sql(document);
+        const QString first = QStringLiteral("(SELECT MIN(session_id) FROM sessions)");
+        if (alone) {
+            QVERIFY(sql.exec(QStringLiteral("DELETE FROM shots WHERE trace_id IN (SELECT trace_id "
+                                            "FROM traces WHERE session_id=%1);")
+                                 .arg(first)));
+            QVERIFY(sql.exec(QStringLiteral("DELETE FROM traces WHERE session_id=%1;").arg(first)));
+            QVERIFY(sql.exec(QStringLiteral("DELETE FROM sessions WHERE session_id=%1;").arg(first)));
+        }
+        QVERIFY(sql.exec(QStringLiteral("UPDATE sessions SET uuid='['||substr(uuid, 2, 36)||']' "
+                                        "WHERE session_id=(SELECT MAX(session_id) FROM sessions);")));
+        uuid = sql.value(QStringLiteral("SELECT uuid FROM sessions ORDER BY session_id DESC "
+                                        "LIMIT 1;"))
+                   .toString();
+    }
+    QVERIFY(uuid.startsWith(QLatin1Char('[')));
+
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    QVERIFY(storedPractice(storage, QStringLiteral("Anna"), start - 86400000));
+    const QByteArray before = fileBytes(mainFile);
+    QList<QList<QVariantMap>> expected;
+    if (!alone) {
+        const QString sound = freshPath(QStringLiteral("sound.velko-tarno"));
+        QVERIFY(withoutSessions(document, {1}, sound));
+        expected = rowsAfterImport(mainFile, sound, freshPath(QStringLiteral("expected.dat")));
+        QVERIFY(!expected.isEmpty());
+    }
+    QSignalSpy errors(&storage, &Storage::error);
+    QSignalSpy confirms(&storage, &Storage::confirm);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral(
+                             "^a session document is refused: sessions\\.uuid holds ")));
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    QVERIFY(finish(storage));
+
+    const QString name = QStringLiteral("sessions.velko-tarno");
+    const QString detail = QStringLiteral("the identifier of a practice is \u201C%1\u201D, not in "
+                                          "the form that this program writes")
+                               .arg(uuid);
+    const QString damaged = QStringLiteral("%1 is damaged outside its sessions: %2.");
+    QCOMPARE(stringArguments(errors), QStringList{damaged.arg(quoted(document), detail)});
+    const QString first = alone ? QStringLiteral("Unable to import 1 file(s).")
+                                : quoted(name) + QStringLiteral(": 1 session(s) imported.");
     QCOMPARE(stringArguments(confirms),
-             QStringList{QStringLiteral("Unable to import 1 file(s).\n") +
-                         damaged.arg(quoted(QStringLiteral("sessions.velko-tarno")))});
+             QStringList{first + QLatin1Char('\n') + damaged.arg(quoted(name), detail)});
+    if (alone) {
+        QCOMPARE(storage.sessionList()->count(), 1);
+        QCOMPARE(fileBytes(mainFile), before);
+    } else {
+        QCOMPARE(storage.sessionList()->count(), 2);
+        QTRY_COMPARE(Sql(mainFile).value(rowsOfNoPractice).toInt(), 0);
+        QCOMPARE(storeRows(mainFile), expected);
+    }
+    QCOMPARE(leftInTemp(), QStringList());
+}
+
+namespace {
+
+// Five practices written by the program's own writer, the third Cyril's on a target with a name.
+// `made` says what the writer put into the third beside its shots: "far sample", a sample 15 km
+// off the centre (a range of an earlier version recorded any finite sample); "shot twice", a
+// second shot at the sample of another.
+QList<Session *> fivePractices(Storage &source, const QString &made)
+{
+    QList<Session *> sessions;
+    for (int i = 0; i < 5; ++i) {
+        const QString shooter = i == 2       ? QStringLiteral("Cyril")
+                                : i % 2 == 0 ? QStringLiteral("Anna")
+                                             : QStringLiteral("Boris");
+        const qint64 timer = start + i * 3600000;
+        Session *session = newSession(source, shooter, timer);
+        if (i == 2)
+            session->set_targetUuid(namedTargetUuid);
+        Trace *first = addTrace(session, timer, 240, {40, 120, 239});
+        first->set_timerEnter(timer + 800);
+        Trace *second = addTrace(session, timer + 30000, 160, {60, 150}, 1);
+        if (i == 2 && made == QLatin1String("far sample"))
+            second->appendSample(-1, Trace::Sample(15000000.0f, 0.0f, 0.0f, -1));
+        else if (i == 2 && made == QLatin1String("shot twice"))
+            second->appendShot(1, 60, false, 0.5);
+        if (!session->write())
+            return {};
+        sessions.append(session);
+    }
+    return sessions;
+}
+
+} // namespace
+
+// One damaged practice among sound ones: each practice is checked and taken on its own. The sound
+// ones come in, each damaged one is refused, named by its date and target with the value that is
+// wrong, and nothing of it is stored: the store then holds what the sound practices alone bring
+// in. Rows that belong to no practice are told, and keep no practice out. Progress runs to its
+// end.
+void TestStorageJobs::damagedPracticeAmongSoundOnes_data()
+{
+    QTest::addColumn<QString>("made");
+    // Changes to the document, "%1" standing for the third practice's row.
+    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<QVariant>("value");
+    // The practices refused, as the document lists them, and the third one's target as named.
+    QTest::addColumn<QList<int>>("refused");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("detail");
+    // The damage where no practice is, when there is one.
+    QTest::addColumn<QString>("outside");
+
+    const QVariant none;
+    const QString mm = QStringLiteral("\u00A0mm");
+    const QString outsideRange = QStringLiteral("%1 is %2, outside the range allowed (%3 to %4)");
+    const QString lastShotOfThird =
+        QStringLiteral("(SELECT MAX(shot_id) FROM shots WHERE trace_id IN (SELECT trace_id FROM "
+                       "traces WHERE session_id=%1))");
+    const QString shotCount =
+        QStringLiteral("the shot count of a practice is %1, but the practice's aiming traces hold "
+                       "%2 shot(s)");
+    const QList<int> third{2};
+    const QList<int> every{0, 1, 2, 3, 4};
+
+    QTest::newRow("a sample far out of reach")
+        << "far sample" << QStringList() << none << third << namedTargetName
+        << outsideRange.arg("the position of a sample of an aiming trace", "15,000,000" + mm,
+                            "-10,000,000" + mm, "10,000,000" + mm)
+        << QString();
+    QTest::newRow("position 9")
+        << QString() << QStringList{"UPDATE sessions SET position=9 WHERE session_id=%1;"} << none
+        << third << namedTargetName
+        << QStringLiteral("the shooting position of a practice is 9, a value that this program "
+                          "does not know")
+        << QString();
+    QTest::newRow("a shot's phase beyond its samples")
+        << QString()
+        << QStringList{QStringLiteral("UPDATE shots SET phase=7.5 WHERE shot_id=%1;")
+                           .arg(lastShotOfThird)}
+        << none << third << namedTargetName
+        << outsideRange.arg("the position of a shot between two samples", "7.5", "0", "1")
+        << QString();
+    QTest::newRow("a shot beyond its aiming")
+        << QString()
+        << QStringList{QStringLiteral("UPDATE shots SET trace_offset=5000 WHERE shot_id=%1;")
+                           .arg(lastShotOfThird)}
+        << none << third << namedTargetName
+        << outsideRange.arg("the place of a shot in its aiming trace", "5,000", "0", "159")
+        << QString();
+    QTest::newRow("the same shot twice")
+        << "shot twice" << QStringList() << none << third << namedTargetName
+        << "it holds the same shot twice" << QString();
+    QTest::newRow("a target that the program does not know")
+        << QString()
+        << QStringList{"UPDATE sessions SET target_uuid='{7D3C5A10-2B4E-4F61-8A9B-0C1D2E3F4A5B}' "
+                       "WHERE session_id=%1;"}
+        << none << third << "unsupported target"
+        << "its target is one that this program does not know "
+           "({7D3C5A10-2B4E-4F61-8A9B-0C1D2E3F4A5B})"
+        << QString();
+    QTest::newRow("a shot more counted than held")
+        << QString()
+        << QStringList{"UPDATE sessions SET shot_count=shot_count+1 WHERE session_id=%1;"} << none
+        << third << namedTargetName << shotCount.arg(6).arg(5) << QString();
+    QTest::newRow("values of 16 MB in every practice")
+        << QString() << QStringList{"UPDATE sessions SET properties=?;"}
+        << QVariant(inflatingValues(16 << 20)) << every << namedTargetName
+        << "the additional data of a practice cannot be read" << QString();
+    // The first rows of persons, those of the practices' shooters, among many: the rows after
+    // them can still be read.
+    QTest::newRow("the practices' shooters unreadable")
+        << "shooters' page" << QStringList() << none << every << namedTargetName
+        << "the name of a shooter cannot be read" << QString();
+    QTest::newRow("a shot that lost its aiming")
+        << QString()
+        << QStringList{QStringLiteral("UPDATE shots SET trace_id=99999 WHERE shot_id=%1;")
+                           .arg(lastShotOfThird)}
+        << none << third << namedTargetName << shotCount.arg(5).arg(4)
+        << "a shot belongs to no aiming trace";
+    QTest::newRow("an aiming of no practice")
+        << QString()
+        << QStringList{"INSERT INTO traces (session_id, timer, timer_enter, data, properties) "
+                       "SELECT 99999, timer, timer_enter, data, properties FROM traces WHERE "
+                       "session_id=%1 LIMIT 1;"}
+        << none << QList<int>() << namedTargetName << QString()
+        << "an aiming trace belongs to no practice";
+    QTest::newRow("a shot of no aiming")
+        << QString()
+        << QStringList{QStringLiteral("INSERT INTO shots (trace_id, timer, trace_offset, phase, "
+                                      "serie_index, missed, properties) SELECT 99999, timer, "
+                                      "trace_offset, phase, serie_index, missed, properties FROM "
+                                      "shots WHERE shot_id=%1;")
+                           .arg(lastShotOfThird)}
+        << none << QList<int>() << namedTargetName << QString()
+        << "a shot belongs to no aiming trace";
+    // Aimings that an import of the program had not taken in (of no practice, and not read by
+    // any), many, the last of them on a page that cannot be read.
+    QTest::newRow("rows of no practice unreadable")
+        << "last page of aimings"
+        << QStringList{"INSERT INTO traces (session_id, timer, timer_enter, data, properties) WITH "
+                       "RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<3000) "
+                       "SELECT -1, i, -1, x'00', x'00' FROM n;"}
+        << none << QList<int>() << namedTargetName << QString()
+        << "the practice of an aiming trace cannot be read";
+}
+
+void TestStorageJobs::damagedPracticeAmongSoundOnes()
+{
+    QFETCH(QString, made);
+    QFETCH(QStringList, statements);
+    QFETCH(QVariant, value);
+    QFETCH(QList<int>, refused);
+    QFETCH(QString, target);
+    QFETCH(QString, detail);
+    QFETCH(QString, outside);
+    QVERIFY(namedTarget());
+    const QString folder = QFileInfo(freshPath(QStringLiteral("x"))).absolutePath();
+    const QString document = QDir(folder).filePath(QStringLiteral("practices.velko-tarno"));
+    // The sound practices of the document alone.
+    const QString sound = QDir(folder).filePath(QStringLiteral("sound.velko-tarno"));
+    {
+        Storage source;
+        QVERIFY(source.createConnection(QDir(folder).filePath(QStringLiteral("source.dat")),
+                                        QStringLiteral("five")));
+        const QList<Session *> sessions = fivePractices(source, made);
+        QCOMPARE(sessions.size(), 5);
+        QVERIFY(source.exportSessionsNow(sessions, document));
+        QList<Session *> soundOnes;
+        for (int i = 0; i < sessions.size(); ++i) {
+            if (!refused.contains(i))
+                soundOnes.append(sessions.at(i));
+        }
+        QVERIFY(soundOnes.isEmpty() || source.exportSessionsNow(soundOnes, sound));
+    }
+    {
+        Sql sql(document);
+        const qint64 third = sql.value(QStringLiteral("SELECT session_id FROM sessions ORDER BY "
+                                                      "session_id LIMIT 1 OFFSET 2;"))
+                                 .toLongLong();
+        QVERIFY(third > 0);
+        QVERIFY(sql.exec(QStringLiteral("PRAGMA ignore_check_constraints = ON;")));
+        for (const QString &statement : statements)
+            QVERIFY2(
+                sql.exec(statement.contains(QLatin1String("%1")) ? statement.arg(third) : statement,
+                         value.isValid() ? QVariantList{value} : QVariantList{}),
+                qPrintable(statement));
+    }
+    const bool shooters = made == QLatin1String("shooters' page");
+    if (shooters || made == QLatin1String("last page of aimings")) {
+        int page = 0;
+        int pageSize = 0;
+        {
+            Sql sql(document);
+            if (shooters)
+                QVERIFY(addPersons(sql, 20000));
+            page =
+                sql.value(QStringLiteral("SELECT pageno FROM dbstat WHERE name='%1' AND "
+                                         "pagetype='leaf' ORDER BY path %2 LIMIT 1;")
+                              .arg(shooters ? QStringLiteral("persons") : QStringLiteral("traces"),
+                                   shooters ? QStringLiteral("ASC") : QStringLiteral("DESC")))
+                    .toInt();
+            pageSize = sql.value(QStringLiteral("PRAGMA page_size;")).toInt();
+        }
+        QVERIFY(page > 1 && pageSize > 0);
+        QVERIFY(damagePage(document, page, QByteArray(pageSize, char(0x5A))));
+    }
+
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    QVERIFY(storedPractice(storage, QStringLiteral("Anna"), start - 86400000));
+    const QByteArray before = fileBytes(mainFile);
+    const bool nothingIn = refused.size() == 5;
+    QList<QList<QVariantMap>> expected;
+    if (!nothingIn) {
+        expected = rowsAfterImport(mainFile, sound, freshPath(QStringLiteral("expected.dat")));
+        QVERIFY(!expected.isEmpty());
+    }
+    QSignalSpy errors(&storage, &Storage::error);
+    QSignalSpy confirms(&storage, &Storage::confirm);
+    QSignalSpy progress(&storage, &Storage::jobProgressChanged);
+    // The technical log names the column of each damaged value (a practice beyond what the
+    // program records has none).
+    const int logged =
+        (detail.startsWith(QLatin1String("it")) ? 0 : refused.size()) + (outside.isEmpty() ? 0 : 1);
+    for (int i = 0; i < logged; ++i)
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^a session document is refused: ")));
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    QVERIFY(finish(storage));
+
+    const QString name = QFileInfo(document).fileName();
+    QStringList log;
+    QStringList summary;
+    if (nothingIn)
+        summary.append(QStringLiteral("Unable to import 1 file(s)."));
+    else
+        summary.append(quoted(name) +
+                       QStringLiteral(": %1 session(s) imported.").arg(5 - refused.size()));
+    for (const int i : qAsConst(refused)) {
+        const SessionName practice{
+            QLocale().toString(QDateTime::fromMSecsSinceEpoch(start + i * 3600000),
+                               QLocale::ShortFormat),
+            i == 2 ? target : QString()};
+        log.append(refusedInLog(practice, document, detail));
+        summary.append(refusedInSummary(practice, name, detail));
+    }
+    if (!outside.isEmpty()) {
+        const QString damaged = QStringLiteral("%1 is damaged outside its sessions: %2.");
+        log.append(damaged.arg(quoted(document), outside));
+        summary.append(damaged.arg(quoted(name), outside));
+    }
+    QCOMPARE(stringArguments(errors), log);
+    QCOMPARE(stringArguments(confirms), QStringList{summary.join(QLatin1Char('\n'))});
+    QVERIFY2(progressRanToTheEnd(progress), qPrintable(QString::number(progress.count())));
+    QTRY_COMPARE(Sql(mainFile).value(rowsOfNoPractice).toInt(), 0);
+    if (nothingIn)
+        QCOMPARE(fileBytes(mainFile), before);
+    else
+        QCOMPARE(storeRows(mainFile), expected);
+    QCOMPARE(leftInTemp(), QStringList());
+}
+
+// A document of many damaged practices: the log names each, the summary the first ten and
+// counts the others, so that a document of any size keeps the message short. Its sound practice
+// comes in.
+void TestStorageJobs::manyRefusedPracticesInOneSummary()
+{
+    const QString folder = QFileInfo(freshPath(QStringLiteral("x"))).absolutePath();
+    const QString document = QDir(folder).filePath(QStringLiteral("many.velko-tarno"));
+    {
+        Storage source;
+        QVERIFY(source.createConnection(QDir(folder).filePath(QStringLiteral("source.dat")),
+                                        QStringLiteral("many")));
+        QList<Session *> sessions;
+        for (int i = 0; i < 13; ++i) {
+            Session *session = storedPractice(source, QStringLiteral("Anna"), start + i * 3600000);
+            QVERIFY(session);
+            sessions.append(session);
+        }
+        QVERIFY(source.exportSessionsNow(sessions, document));
+    }
+    {
+        Sql sql(document);
+        QVERIFY(sql.exec(QStringLiteral("PRAGMA ignore_check_constraints = ON;")));
+        QVERIFY(sql.exec(QStringLiteral("UPDATE sessions SET position=9 WHERE session_id>(SELECT "
+                                        "MIN(session_id) FROM sessions);")));
+    }
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    QSignalSpy errors(&storage, &Storage::error);
+    QSignalSpy confirms(&storage, &Storage::confirm);
+    for (int i = 0; i < 12; ++i)
+        QTest::ignoreMessage(QtWarningMsg,
+                             "a session document is refused: sessions.position holds 9");
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    QVERIFY(finish(storage));
+
+    const QString reason =
+        QStringLiteral("the shooting position of a practice is 9, a value that this program does "
+                       "not know");
+    const QString name = QStringLiteral("many.velko-tarno");
+    QStringList log;
+    QStringList summary{quoted(name) + QStringLiteral(": 1 session(s) imported.")};
+    for (int i = 1; i < 13; ++i) {
+        const SessionName practice{
+            QLocale().toString(QDateTime::fromMSecsSinceEpoch(start + i * 3600000),
+                               QLocale::ShortFormat),
+            QString()};
+        log.append(refusedInLog(practice, document, reason));
+        if (i <= 10)
+            summary.append(refusedInSummary(practice, name, reason));
+    }
+    summary.append(quoted(name) + QStringLiteral(": 2 more session(s) were not imported."));
+    QCOMPARE(stringArguments(errors), log);
+    QCOMPARE(stringArguments(confirms), QStringList{summary.join(QLatin1Char('\n'))});
     QCOMPARE(storage.sessionList()->count(), 1);
-    QCOMPARE(storage.shooterList()->count(), 1);
-    QCOMPARE(fileBytes(mainFile), before);
     QCOMPARE(leftInTemp(), QStringList());
 }
 
@@ -2619,6 +3136,9 @@ void TestStorageJobs::whatTheRulesTakeAtTheirEdges_data()
     QTest::addColumn<QStringList>("statements");
     // What the refusal names; none when the document comes in.
     QTest::addColumn<QStringList>("named");
+    // The document's practices that come in: a damaged practice is refused on its own, and rows
+    // of no practice keep none out.
+    QTest::addColumn<int>("comeIn");
     const QString lastSession = QStringLiteral("(SELECT MAX(session_id) FROM sessions)");
     const auto sessions = [&](const QString &set) {
         return QStringList{
@@ -2629,37 +3149,37 @@ void TestStorageJobs::whatTheRulesTakeAtTheirEdges_data()
     const QString position = QStringLiteral("the shooting position of a practice");
     const QStringList in;
     // Feet (3), yards (5) and the first version's unit of the calibre (1, millimetres).
-    QTest::newRow("3 ft") << sessions("distanceUnits=3, distance=3") << in;
-    QTest::newRow("3,000 ft") << sessions("distanceUnits=3, distance=3000") << in;
+    QTest::newRow("3 ft") << sessions("distanceUnits=3, distance=3") << in << 2;
+    QTest::newRow("3,000 ft") << sessions("distanceUnits=3, distance=3000") << in << 2;
     QTest::newRow("2.5 ft") << sessions("distanceUnits=3, distance=2.5")
-                            << QStringList{distance, "2.5"};
+                            << QStringList{distance, "2.5"} << 1;
     QTest::newRow("3,001 ft") << sessions("distanceUnits=3, distance=3001")
-                              << QStringList{distance, "3,001"};
-    QTest::newRow("1 yd") << sessions("distanceUnits=5, distance=1") << in;
-    QTest::newRow("1,000 yd") << sessions("distanceUnits=5, distance=1000") << in;
+                              << QStringList{distance, "3,001"} << 1;
+    QTest::newRow("1 yd") << sessions("distanceUnits=5, distance=1") << in << 2;
+    QTest::newRow("1,000 yd") << sessions("distanceUnits=5, distance=1000") << in << 2;
     QTest::newRow("0.5 yd") << sessions("distanceUnits=5, distance=0.5")
-                            << QStringList{distance, "0.5"};
+                            << QStringList{distance, "0.5"} << 1;
     QTest::newRow("1,001 yd") << sessions("distanceUnits=5, distance=1001")
-                              << QStringList{distance, "1,001"};
-    QTest::newRow("1,000 m") << sessions("distanceUnits=2, distance=1000") << in;
+                              << QStringList{distance, "1,001"} << 1;
+    QTest::newRow("1,000 m") << sessions("distanceUnits=2, distance=1000") << in << 2;
     QTest::newRow("1,001 m") << sessions("distanceUnits=2, distance=1001")
-                             << QStringList{distance, "1,001"};
+                             << QStringList{distance, "1,001"} << 1;
     QTest::newRow("1 mm in the first version's unit")
-        << sessions("caliberUnits=1, caliber=1") << in;
+        << sessions("caliberUnits=1, caliber=1") << in << 2;
     QTest::newRow("20 mm in the first version's unit")
-        << sessions("caliberUnits=1, caliber=20") << in;
+        << sessions("caliberUnits=1, caliber=20") << in << 2;
     QTest::newRow("0.5 mm in the first version's unit")
-        << sessions("caliberUnits=1, caliber=0.5") << QStringList{caliber, "0.5"};
+        << sessions("caliberUnits=1, caliber=0.5") << QStringList{caliber, "0.5"} << 1;
     QTest::newRow("21 mm in the first version's unit")
-        << sessions("caliberUnits=1, caliber=21") << QStringList{caliber, "21"};
+        << sessions("caliberUnits=1, caliber=21") << QStringList{caliber, "21"} << 1;
     QTest::newRow("position after the last")
-        << sessions("position=4") << QStringList{position, "4"};
+        << sessions("position=4") << QStringList{position, "4"} << 1;
     QTest::newRow("position before the first")
-        << sessions("position=-1") << QStringList{position, "-1"};
+        << sessions("position=-1") << QStringList{position, "-1"} << 1;
     QTest::newRow("shot's time before its place")
         << QStringList{QStringLiteral("UPDATE shots SET timer=timer-10 WHERE shot_id=(SELECT "
                                       "MAX(shot_id) FROM shots);")}
-        << QStringList{"a shot does not lie on the aiming trace that holds it"};
+        << QStringList{"a shot does not lie on the aiming trace that holds it"} << 1;
 
     // Rows of no practice.
     const QString noPractice = QStringLiteral("an aiming trace belongs to no practice");
@@ -2684,14 +3204,14 @@ void TestStorageJobs::whatTheRulesTakeAtTheirEdges_data()
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<5000) INSERT INTO "
         "shots (trace_id, timer, trace_offset, phase, serie_index, missed, properties) SELECT "
         "(SELECT MAX(trace_id) FROM traces), i, 0, 1.0, 0, 0, x'00' FROM n;");
-    QTest::newRow("what an import left") << QStringList{leftTraces, trace("-1"), leftShots} << in;
+    QTest::newRow("what an import left") << QStringList{leftTraces, trace("-1"), leftShots} << in << 2;
     QTest::newRow("trace of no practice after what an import left")
-        << QStringList{leftTraces, trace("99999")} << QStringList{noPractice};
+        << QStringList{leftTraces, trace("99999")} << QStringList{noPractice} << 2;
     QTest::newRow("shot of no trace after what an import left")
-        << QStringList{trace("-1"), leftShots, shot("99999")} << QStringList{noTrace};
+        << QStringList{trace("-1"), leftShots, shot("99999")} << QStringList{noTrace} << 2;
     QTest::newRow("trace of the practice -2")
-        << QStringList{trace("-2")} << QStringList{noPractice};
-    QTest::newRow("shot of the trace -1") << QStringList{shot("-1")} << QStringList{noTrace};
+        << QStringList{trace("-2")} << QStringList{noPractice} << 2;
+    QTest::newRow("shot of the trace -1") << QStringList{shot("-1")} << QStringList{noTrace} << 2;
     // A practice whose row has the number 0, which no row of the program has: it would be left
     // out of the listing, and so of the import.
     QTest::newRow("practice number 0")
@@ -2699,13 +3219,14 @@ void TestStorageJobs::whatTheRulesTakeAtTheirEdges_data()
                            .arg(lastSession),
                        QStringLiteral("UPDATE sessions SET session_id=0 WHERE session_id=%1;")
                            .arg(lastSession)}
-        << QStringList{QStringLiteral("the record number of a row")};
+        << QStringList{QStringLiteral("the record number of a row")} << 1;
 }
 
 void TestStorageJobs::whatTheRulesTakeAtTheirEdges()
 {
     QFETCH(QStringList, statements);
     QFETCH(QStringList, named);
+    QFETCH(int, comeIn);
     const QString document = copyOfADocument();
     QVERIFY(!document.isEmpty());
     {
@@ -2718,7 +3239,6 @@ void TestStorageJobs::whatTheRulesTakeAtTheirEdges()
     Storage storage;
     QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
     QVERIFY(storedPractice(storage, QStringLiteral("Anna"), start - 86400000));
-    const QByteArray before = fileBytes(mainFile);
     QSignalSpy errors(&storage, &Storage::error);
     if (!named.isEmpty()) {
         QTest::ignoreMessage(
@@ -2731,14 +3251,13 @@ void TestStorageJobs::whatTheRulesTakeAtTheirEdges()
         QCOMPARE(reports.first().added, 2);
         QCOMPARE(storage.sessionList()->count(), 3);
     } else {
-        QCOMPARE(reports.first().added, 0);
+        QCOMPARE(reports.first().added, comeIn);
         QCOMPARE(errors.count(), 1);
         const QString error = errors.first().first().toString();
-        QVERIFY2(error.startsWith(quoted(document)), qPrintable(error));
+        QVERIFY2(error.contains(quoted(document)), qPrintable(error));
         for (const QString &words : qAsConst(named))
             QVERIFY2(error.contains(words), qPrintable(error));
-        QCOMPARE(storage.sessionList()->count(), 1);
-        QCOMPARE(fileBytes(mainFile), before);
+        QCOMPARE(storage.sessionList()->count(), 1 + comeIn);
     }
     QCOMPARE(leftInTemp(), QStringList());
 }
@@ -2791,17 +3310,20 @@ void TestStorageJobs::everyColumnHasItsRule()
     QVERIFY(measures > 0);
 }
 
-// A refusal in French: the value as a French user reads it (a decimal comma, the unit), and the
-// column in the technical log.
+// A refusal in French: the practice named by its date and target, and the value, as a French
+// user reads them (a decimal comma, the unit), and the column in the technical log. The other,
+// sound practice comes in.
 void TestStorageJobs::refusalInTheUsersLanguage()
 {
+    QVERIFY(namedTarget());
     const QString document = copyOfADocument();
     QVERIFY(!document.isEmpty());
     {
         Sql sql(document);
         QVERIFY(sql.exec(QStringLiteral("PRAGMA ignore_check_constraints = ON;")));
-        QVERIFY(sql.exec(QStringLiteral("UPDATE sessions SET caliber=-4.5 WHERE session_id=(SELECT "
-                                        "MAX(session_id) FROM sessions);")));
+        QVERIFY(sql.exec(QStringLiteral("UPDATE sessions SET caliber=-4.5, target_uuid=? WHERE "
+                                        "session_id=(SELECT MAX(session_id) FROM sessions);"),
+                         {namedTargetUuid}));
     }
     Q_INIT_RESOURCE(translations);
     QTranslator translator;
@@ -2817,17 +3339,21 @@ void TestStorageJobs::refusalInTheUsersLanguage()
     const QString mainFile = freshPath(QStringLiteral("main.dat"));
     Storage storage;
     QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
-    const QByteArray unchanged = fileBytes(mainFile);
     QSignalSpy errors(&storage, &Storage::error);
     QTest::ignoreMessage(QtWarningMsg, "a session document is refused: sessions.caliber holds -4.5");
     QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
     QVERIFY(finish(storage));
     const QString refusal = QStringLiteral(
-        "Le fichier \u00AB\u202F%1\u202F\u00BB est endommag\u00E9\u202F: le calibre d\u2019un "
-        "entra\u00EEnement vaut -4,5\u00A0mm, hors de la plage autoris\u00E9e (1\u00A0mm \u00E0 "
-        "20\u00A0mm).");
-    QCOMPARE(stringArguments(errors), QStringList{refusal.arg(document)});
-    QCOMPARE(fileBytes(mainFile), unchanged);
+        "L\u2019entra\u00EEnement (%1, %2) de \u00AB\u202F%3\u202F\u00BB n\u2019a pas "
+        "\u00E9t\u00E9 "
+        "import\u00E9\u202F: le calibre d\u2019un entra\u00EEnement vaut -4,5\u00A0mm, hors de la "
+        "plage autoris\u00E9e (1\u00A0mm \u00E0 20\u00A0mm).");
+    QCOMPARE(
+        stringArguments(errors),
+        QStringList{refusal.arg(QLocale().toString(QDateTime::fromMSecsSinceEpoch(start + 3600000),
+                                                   QLocale::ShortFormat),
+                                namedTargetName, document)});
+    QCOMPARE(storage.sessionList()->count(), 1);
 }
 
 // A write the checks could not foresee fails on the document's second session (a shooter row
@@ -3354,6 +3880,72 @@ void importKinds()
     QTest::addColumn<bool>("later");
     QTest::newRow("new practice") << false;
     QTest::newRow("later state of a stored practice") << true;
+}
+
+// A practice that checked sound but fails while it is written (its copy cannot be read any more
+// half-way, as a failing disk would leave it): it is refused alone, what was written of it goes,
+// and the document's next practice comes in.
+void TestStorageJobs::practiceFailingInItsCopyIsRefusedAlone()
+{
+    const QString folder = QFileInfo(freshPath(QStringLiteral("x"))).absolutePath();
+    const QString document = QDir(folder).filePath(QStringLiteral("two.velko-tarno"));
+    const QString sound = QDir(folder).filePath(QStringLiteral("sound.velko-tarno"));
+    {
+        Storage source;
+        QVERIFY(source.createConnection(QDir(folder).filePath(QStringLiteral("source.dat")),
+                                        QStringLiteral("two")));
+        // Written in several slices.
+        Session *large = newSession(source, QStringLiteral("Anna"), start);
+        for (int t = 0; t < 400; ++t)
+            addTrace(large, start + t * 10000, 240, {100});
+        QVERIFY(large->write());
+        Session *small = storedPractice(source, QStringLiteral("Boris"), start + 86400000);
+        QVERIFY(small);
+        QVERIFY(source.exportSessionsNow({large, small}, document));
+        QVERIFY(source.exportSessionsNow({small}, sound));
+    }
+    const QString mainFile = freshPath(QStringLiteral("main.dat"));
+    Storage storage;
+    QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
+    QVERIFY(storedPractice(storage, QStringLiteral("Anna"), start - 86400000));
+    // The store as the sound practice alone leaves it (the refused one took row ids).
+    const QString expectedFile = freshPath(QStringLiteral("expected.dat"));
+    QVERIFY(!rowsAfterImport(mainFile, sound, expectedFile).isEmpty());
+    StoreState expected;
+    QVERIFY(openedStore(expectedFile, expected));
+    const SessionName large = listedName(document, 0);
+    QSignalSpy errors(&storage, &Storage::error);
+    QSignalSpy confirms(&storage, &Storage::confirm);
+    QSignalSpy progress(&storage, &Storage::jobProgressChanged);
+    QVERIFY(storage.importFile(QUrl::fromLocalFile(document)));
+    // Until the first aimings of the large practice are written: its progress moves with them.
+    while (storage.jobInProgress() &&
+           (storage.jobStage() != Storage::JobImportCopySession || storage.jobProgress() <= 0.0))
+        storage._jobTimer();
+    QVERIFY(storage.jobInProgress());
+    QVERIFY(storage.jobTempFile());
+    QVERIFY(Sql(storage.jobTempFile()->fileName())
+                .exec(QStringLiteral("UPDATE traces SET data='samples' WHERE trace_id=(SELECT "
+                                     "MAX(trace_id) FROM traces WHERE session_id=(SELECT "
+                                     "MIN(session_id) FROM sessions));")));
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression(QStringLiteral("^a session document is refused: traces\\.data holds ")));
+    QVERIFY(finish(storage));
+
+    const QString reason = QStringLiteral("the sample data of an aiming trace cannot be read");
+    QCOMPARE(stringArguments(errors), QStringList{refusedInLog(large, document, reason)});
+    QCOMPARE(stringArguments(confirms),
+             QStringList{quoted(QStringLiteral("two.velko-tarno")) +
+                         QStringLiteral(": 1 session(s) imported.\n") +
+                         refusedInSummary(large, QStringLiteral("two.velko-tarno"), reason)});
+    QVERIFY(progressRanToTheEnd(progress));
+    QTRY_COMPARE(Sql(mainFile).value(rowsOfNoPractice).toInt(), 0);
+    StoreState after;
+    QVERIFY(openedStore(mainFile, after));
+    QCOMPARE(after.practices, expected.practices);
+    QCOMPARE(after.rows, expected.rows);
+    QCOMPARE(leftInTemp(), QStringList());
 }
 
 // The program killed while it imports, as the user may stop it: with traces of a practice

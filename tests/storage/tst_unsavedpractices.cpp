@@ -1154,6 +1154,120 @@ private Q_SLOTS:
         QVERIFY(!Settings::contains(QStringLiteral("unsavedPracticeDocuments")));
         QCOMPARE(m_unsaved->message(), QString());
     }
+
+    // The program's own document of five practices, the third of which it cannot restore (a range
+    // of an earlier version recorded it so): each start restores what it can, names the practice
+    // that stays in the document and why, and says that the document stays as it is, with no
+    // retry. The store keeps every row it held as it was, and the damaged practice never comes in.
+    void damagedPracticeStaysInItsDocument_data()
+    {
+        QTest::addColumn<QString>("made");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("a sample far out of reach")
+            << "far sample"
+            << QStringLiteral("the position of a sample of an aiming trace is 15,000,000\u00A0mm, "
+                              "outside the range allowed (-10,000,000\u00A0mm to "
+                              "10,000,000\u00A0mm)");
+        QTest::newRow("an angle of three turns")
+            << "three turns"
+            << QStringLiteral("the angle of a sample of an aiming trace is 19\u00A0rad, outside "
+                              "the range allowed (-12.5\u00A0rad to 12.5\u00A0rad)");
+        QTest::newRow("the same shot twice") << "shot twice"
+                                             << "it holds the same shot twice";
+    }
+    void damagedPracticeStaysInItsDocument()
+    {
+        QFETCH(QString, made);
+        QFETCH(QString, detail);
+        QVERIFY(namedTarget());
+        QVERIFY(practice(QStringLiteral("Anna"), start - 86400000, false));
+        QList<Session *> sessions;
+        QStringList sound;
+        for (int i = 0; i < 5; ++i) {
+            const qint64 timer = start + i * 3600000;
+            Session *session = newSession(
+                *m_storage, i == 2 ? QStringLiteral("Cyril") : QStringLiteral("Boris"), timer);
+            if (i == 2)
+                session->set_targetUuid(namedTargetUuid);
+            addTrace(session, timer, 200, {50, 150});
+            Trace *second = addTrace(session, timer + 30000, 200, {40, 90, 180}, 1);
+            if (i == 2 && made == QLatin1String("far sample"))
+                second->appendSample(-1, Trace::Sample(15000000.0f, 0.0f, 0.0f, -1));
+            else if (i == 2 && made == QLatin1String("three turns"))
+                second->appendSample(-1, Trace::Sample(0.0f, 0.0f, 19.0f, -1));
+            else if (i == 2 && made == QLatin1String("shot twice"))
+                second->appendShot(1, 90, false, 0.5);
+            else if (i != 2)
+                sound.append(session->uuid());
+            sessions.append(session);
+        }
+        const QString damagedUuid = sessions.at(2)->uuid();
+        // Refused at quit, they went into the program's document.
+        const QString document = m_unsaved->writeDocument(sessions, dataFolder());
+        QVERIFY(!document.isEmpty());
+        for (Session *session : qAsConst(sessions))
+            m_storage->sessionList()->remove(session);
+        const QByteArray documentBytes = fileBytes(document);
+        QList<QList<QVariantMap>> rowsBefore;
+        {
+            Sql store(Storage::mainStoreFileName());
+            for (const char *table : {"persons", "sessions", "traces", "shots"})
+                rowsBefore.append(store.table(QLatin1String(table)));
+        }
+        const QStringList storedBefore = storedUuids();
+
+        const QString name = quoted(QFileInfo(document).fileName());
+        const QString folder = quoted(QDir::toNativeSeparators(dataFolder()));
+        const QString refused =
+            QStringLiteral("%1: the session of %2 (%3) was not imported: %4.")
+                .arg(name,
+                     QLocale().toString(QDateTime::fromMSecsSinceEpoch(start + 2 * 3600000),
+                                        QLocale::ShortFormat),
+                     namedTargetName, detail);
+        const QString staysAsItIs =
+            QStringLiteral("%1 stays in %2: this version of the program cannot restore the rest "
+                           "of it.")
+                .arg(name, folder);
+        QByteArray storeAfter;
+        for (const QString &restored :
+             {QStringLiteral("4 sessions imported."),
+              QStringLiteral("4 sessions already in the training database.")}) {
+            // The next start.
+            open();
+            QSignalSpy warnings(m_unsaved.get(), &UnsavedPractices::warning);
+            // The technical log names the column of the value.
+            if (!detail.startsWith(QLatin1String("it")))
+                QTest::ignoreMessage(QtWarningMsg,
+                                     QRegularExpression(QStringLiteral(
+                                         "^a session document is refused: traces\\.data holds ")));
+            QVERIFY(tryRestore());
+            QCOMPARE(m_unsaved->message(),
+                     QStringList({name + QStringLiteral(": ") + restored, refused, staysAsItIs})
+                         .join(QLatin1Char(' ')));
+            QCOMPARE(warnings.count(), 1);
+            QVERIFY(!m_unsaved->retryPending());
+            QCOMPARE(fileBytes(document), documentBytes);
+            QCOMPARE(m_unsaved->documents(), QStringList{document});
+            QStringList stored = storedBefore + sound;
+            stored.sort();
+            QCOMPARE(storedUuids(), stored);
+            for (const QString &uuid : qAsConst(sound))
+                QCOMPARE(storedShots(uuid), 5);
+            QTRY_COMPARE(Sql(Storage::mainStoreFileName()).value(rowsOfNoPractice).toInt(), 0);
+            Sql store(Storage::mainStoreFileName());
+            int table = 0;
+            for (const char *tableName : {"persons", "sessions", "traces", "shots"}) {
+                const QList<QVariantMap> rows = store.table(QLatin1String(tableName));
+                QCOMPARE(rows.mid(0, rowsBefore.at(table).size()), rowsBefore.at(table));
+                ++table;
+            }
+            // A later start finds everything in its place, and changes nothing.
+            if (!storeAfter.isEmpty())
+                QCOMPARE(fileBytes(Storage::mainStoreFileName()), storeAfter);
+            storeAfter = fileBytes(Storage::mainStoreFileName());
+        }
+        QVERIFY(!storedUuids().contains(damagedUuid));
+    }
 };
 
 namespace {
