@@ -70,8 +70,11 @@ public:
     int tracesRead() const { return m_next; }
     bool atEnd() const { return m_next >= m_traceIds.size(); }
     // The next trace with its shots; false when it cannot be read or fails the checks, and
-    // then for every later call.
+    // then for every later call. A read that another program's lock refused (locked()) is no
+    // such failure: the same trace is read at the next call.
     bool next(TraceRow &row);
+    // The last call failed for another program's lock on the file, and read nothing.
+    bool locked() const { return m_locked; }
     // What the check that failed found, once next() failed.
     const RowDamage &damage() const { return m_damage; }
     // Gives the prepared statements up; the next read prepares them again.
@@ -92,6 +95,7 @@ private:
     int m_next = 0;
     int m_documentRate = 0;
     bool m_failed = false;
+    bool m_locked = false;
     bool m_inTransaction = false;
     RowDamage m_damage;
     std::unique_ptr<SqliteRowReader> m_traceRow;

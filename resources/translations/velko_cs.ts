@@ -1386,6 +1386,10 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
         <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
         <translation>Soubor %1 nelze pro import zkopírovat: ve složce %2 nelze vytvářet nové soubory.</translation>
     </message>
+    <message>
+        <source>Unable to load the session of %1 (%2): %3.</source>
+        <translation>Trénink z %1 (%2) nelze načíst: %3.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

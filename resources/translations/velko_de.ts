@@ -1377,6 +1377,10 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
         <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
         <translation>Die Datei %1 kann für den Import nicht kopiert werden: Im Ordner %2 können keine neuen Dateien angelegt werden.</translation>
     </message>
+    <message>
+        <source>Unable to load the session of %1 (%2): %3.</source>
+        <translation>Das Training vom %1 (%2) kann nicht geladen werden: %3.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

@@ -1377,6 +1377,10 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
         <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
         <translation>No se puede copiar el archivo %1 para importarlo: la carpeta %2 no admite archivos nuevos.</translation>
     </message>
+    <message>
+        <source>Unable to load the session of %1 (%2): %3.</source>
+        <translation>No se puede cargar el entrenamiento con fecha %1 (%2): %3.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

@@ -1377,6 +1377,10 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
         <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
         <translation>Le fichier %1 n’a pas pu être copié pour l’importation&#x202f;: le dossier %2 n’accepte pas de nouveaux fichiers.</translation>
     </message>
+    <message>
+        <source>Unable to load the session of %1 (%2): %3.</source>
+        <translation>Impossible de charger l’entraînement (%1, %2)&#x202f;: %3.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

@@ -1377,6 +1377,10 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
         <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
         <translation>Impossibile copiare il file %1 per l’importazione: la cartella %2 non accetta nuovi file.</translation>
     </message>
+    <message>
+        <source>Unable to load the session of %1 (%2): %3.</source>
+        <translation>Impossibile caricare l’allenamento in data %1 (%2): %3.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

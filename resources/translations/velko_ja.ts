@@ -1368,6 +1368,10 @@ You need to restart practice session(s) to apply the change.</source>
         <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
         <translation>インポートのためにファイル%1をコピーできませんでした：フォルダー%2に新しいファイルを作成できません。</translation>
     </message>
+    <message>
+        <source>Unable to load the session of %1 (%2): %3.</source>
+        <translation>%1 の練習（%2）を読み込めません：%3。</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

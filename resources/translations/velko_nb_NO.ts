@@ -1377,6 +1377,10 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
         <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
         <translation>Filen %1 kunne ikke kopieres for importen: mappen %2 tar ikke imot nye filer.</translation>
     </message>
+    <message>
+        <source>Unable to load the session of %1 (%2): %3.</source>
+        <translation>Kan ikke laste inn treningen fra %1 (%2): %3.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

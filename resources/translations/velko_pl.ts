@@ -1386,6 +1386,10 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
         <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
         <translation>Nie można skopiować pliku %1 do importu: w folderze %2 nie można tworzyć nowych plików.</translation>
     </message>
+    <message>
+        <source>Unable to load the session of %1 (%2): %3.</source>
+        <translation>Nie można wczytać treningu z %1 (%2): %3.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

@@ -1386,6 +1386,10 @@ You need to restart practice session(s) to apply the change.</source>
         <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
         <translation>Не удалось скопировать файл %1 для импорта: в папке %2 нельзя создавать новые файлы.</translation>
     </message>
+    <message>
+        <source>Unable to load the session of %1 (%2): %3.</source>
+        <translation>Не удалось загрузить тренировку от %1 (%2): %3.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

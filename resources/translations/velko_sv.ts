@@ -1377,6 +1377,10 @@ Starta om träningarna för att ändringen ska gälla.</translation>
         <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
         <translation>Filen %1 kunde inte kopieras för importen: mappen %2 tar inte emot nya filer.</translation>
     </message>
+    <message>
+        <source>Unable to load the session of %1 (%2): %3.</source>
+        <translation>Det går inte att läsa in träningen från %1 (%2): %3.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

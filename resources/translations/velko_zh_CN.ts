@@ -1368,6 +1368,10 @@ You need to restart practice session(s) to apply the change.</source>
         <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
         <translation>无法复制文件%1以进行导入：无法在文件夹%2中创建新文件。</translation>
     </message>
+    <message>
+        <source>Unable to load the session of %1 (%2): %3.</source>
+        <translation>无法加载 %1 的练习（%2）：%3。</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

@@ -1368,6 +1368,10 @@ You need to restart practice session(s) to apply the change.</source>
         <source>%1 could not be copied for the import: the folder %2 takes no new files.</source>
         <translation>無法複製檔案%1以進行匯入：無法在資料夾%2中建立新檔案。</translation>
     </message>
+    <message>
+        <source>Unable to load the session of %1 (%2): %3.</source>
+        <translation>無法載入 %1 的練習（%2）：%3。</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>
