@@ -96,6 +96,7 @@ QSqlDatabase SessionContentReader::database() const
 
 bool SessionContentReader::countUpTo(int traceBound, int shotBound, int &traces, int &shots)
 {
+    holdReads();
     const QSqlDatabase db = database();
     traces = 0;
     shots = 0;
@@ -112,6 +113,7 @@ bool SessionContentReader::start()
     m_next = 0;
     m_failed = true;
     m_locked = false;
+    holdReads();
     SqliteRowReader rows(database(), selectTraceIds);
     if (!rows.bind(0, m_sessionId))
         return false;

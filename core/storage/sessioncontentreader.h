@@ -17,8 +17,9 @@ struct ValuesBudget;
 // The traces of one stored session, each with its shots, read one trace at a time in the order
 // that loading gives them (by their start) and checked as loading checks them: for loading, and
 // for work that goes through a large session in slices, holding only the trace in hand. The
-// reads until release() share one read transaction, when none is open on the connection (a read
-// outside one takes SQLite's file lock and lets it go again each time); release() also gives the
+// reads until release() (the counts and the list of traces too) share one read transaction, when
+// none is open on the connection (a read outside one takes SQLite's file lock and lets it go again
+// each time, and another program's lock may come in between); release() also gives the
 // statements up, so that nothing stays open on the connection until the next read. Nothing may
 // be written on the connection before release().
 class SessionContentReader

@@ -75,6 +75,41 @@ bool readRowId(const SqliteRowReader &rows, qint64 &id)
     return ok && isRowId(id);
 }
 
+// One read transaction on the connection while it lives, when none is under way there: the reads
+// in it take SQLite's file lock once, and another program's lock that comes and goes cannot come
+// in between two of them.
+class ReadTransaction
+{
+public:
+    explicit ReadTransaction(const QSqlDatabase &db)
+        : m_db(db)
+    {
+        if (!SqliteRowReader::idle(db))
+            return;
+        SqliteRowReader begin(db, QStringLiteral("BEGIN;"));
+        begin.next();
+        m_begun = !begin.failed() && SqliteRowReader::inTransaction(db);
+    }
+    ~ReadTransaction()
+    {
+        if (!m_begun)
+            return;
+        SqliteRowReader end(m_db, QStringLiteral("COMMIT;"));
+        end.next();
+        // A transaction left open would refuse every write after it.
+        if (SqliteRowReader::inTransaction(m_db)) {
+            SqliteRowReader rollback(m_db, QStringLiteral("ROLLBACK;"));
+            rollback.next();
+        }
+    }
+    ReadTransaction(const ReadTransaction &) = delete;
+    ReadTransaction &operator=(const ReadTransaction &) = delete;
+
+private:
+    const QSqlDatabase m_db;
+    bool m_begun = false;
+};
+
 // Runs a statement that selects one row by its id (its one placeholder, column 0): true when the
 // row is there under that id. The reader's failed() tells a failure from no such row.
 bool selectRowById(SqliteRowReader &row, qint64 id)
@@ -630,6 +665,8 @@ bool Storage::sessionFetchMore(Session *session)
     const bool fetched = readPatiently([&] {
         if (!fetching)
             return false;
+        // The values and every trace in one go: each try needs the file free only once.
+        const ReadTransaction reading(database());
         // Whatever an earlier try left is dropped, so that a retry never duplicates traces.
         if (session->hasSegments() || !session->shotList()->isEmpty())
             session->_cleanup();
