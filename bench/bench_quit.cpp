@@ -565,8 +565,8 @@ bool restoreOnce(ProgramWindowWatch &watch, const QString &home, const QString &
 // The stored practice of `pristine` opened from the catalogue under another program's exclusive
 // lock that goes `letGoMs` after the click on "Open" (never for -1): the longest time without a
 // repaint from the click until the program told what became of it; the same while the read only
-// waited for the lock (from a second after the click, when the page has changed, while the lock
-// stays; until the lock goes); and the time until the program told.
+// waited for the lock (from a second after the click while the lock stays; until the lock goes);
+// and the time until the program told.
 bool openOnce(ProgramWindowWatch &watch, const QString &pristine, int letGoMs, double &gap,
               double &waiting, double &until, QString &error)
 {

@@ -170,6 +170,14 @@ void RangeData::gotoSessionViewStep()
     if (mode() != CatalogMode || catalogStep() == SessionViewStep || !selected ||
         selected->summaryShotCount() == 0)
         return;
+    // The list stays while the practice is read (see gotoSession).
+    Storage *st = storage();
+    if (selected->requiresFetchMore() && st) {
+        const QPointer<Session> opening(selected);
+        if (!st->sessionFetchMore(selected) || !opening || mode() != CatalogMode ||
+            catalogStep() == SessionViewStep || catalogSelectedSession() != opening)
+            return;
+    }
     set_catalogStep(SessionViewStep);
     gotoSession(selected);
 }
@@ -179,20 +187,22 @@ void RangeData::gotoSession(Session *s)
     if (mode() != CatalogMode || catalogStep() != SessionViewStep || !s)
         return;
     Storage *st = storage();
+    // Read before anything changes: the range shows what it showed while another program's lock
+    // holds the read back (it is tried again while the window draws), and a practice that could
+    // not be read is not shown as if it held no shot; the store says why. The practice may have
+    // gone meanwhile, or another been shown.
+    if (s->requiresFetchMore() && st) {
+        const QPointer<Session> opening(s);
+        const QPointer<Session> shown(session());
+        if (!st->sessionFetchMore(s) || !opening || mode() != CatalogMode ||
+            catalogStep() != SessionViewStep || session() != shown)
+            return;
+    }
     set_catalogSelectedSession(s);
     Session *current = session();
     if (current && current != s && current->summaryShotCount() == 0 && st) {
         disconnect(current, nullptr, this, nullptr);
         st->sessionList()->remove(current);
-    }
-    if (s->requiresFetchMore() && st) {
-        // Under another program's lock the load tries again while the window draws: the session
-        // may have gone meanwhile, or another been chosen.
-        const QPointer<Session> opening(s);
-        st->sessionFetchMore(s);
-        if (!opening || mode() != CatalogMode || catalogStep() != SessionViewStep ||
-            catalogSelectedSession() != opening)
-            return;
     }
     set_session(s);
     hardware()->set_session(nullptr);

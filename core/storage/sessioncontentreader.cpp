@@ -65,11 +65,13 @@ QHash<QString, QVariant> readValues(const QByteArray &blob, ValuesBudget *budget
 }
 
 bool countRows(const QSqlDatabase &db, const QString &statement, qint64 sessionId, int bound,
-               int &count)
+               int &count, bool &locked)
 {
     SqliteRowReader rows(db, statement);
-    if (!rows.bind(0, sessionId) || !rows.bind(1, qint64(bound) + 1) || !rows.next())
+    if (!rows.bind(0, sessionId) || !rows.bind(1, qint64(bound) + 1) || !rows.next()) {
+        locked = rows.locked();
         return false;
+    }
     count = rows.toInt(0);
     // Read to its end, so that the statement lets its read lock go.
     return !rows.next() && !rows.failed();
@@ -96,12 +98,15 @@ QSqlDatabase SessionContentReader::database() const
 
 bool SessionContentReader::countUpTo(int traceBound, int shotBound, int &traces, int &shots)
 {
+    holdReads();
     const QSqlDatabase db = database();
     traces = 0;
     shots = 0;
-    if (!countRows(db, countTraces, m_sessionId, traceBound, traces))
+    m_locked = false;
+    if (!countRows(db, countTraces, m_sessionId, traceBound, traces, m_locked))
         return false;
-    return traces > traceBound || countRows(db, countShots, m_sessionId, shotBound, shots);
+    return traces > traceBound ||
+           countRows(db, countShots, m_sessionId, shotBound, shots, m_locked);
 }
 
 bool SessionContentReader::start()
@@ -111,6 +116,8 @@ bool SessionContentReader::start()
     m_failed = true;
     m_damage = RowDamage();
     m_lastSeries = -1;
+    m_locked = false;
+    holdReads();
     SqliteRowReader rows(database(), selectTraceIds);
     if (!rows.bind(0, m_sessionId))
         return false;
@@ -125,6 +132,7 @@ bool SessionContentReader::start()
         m_traceIds.append(id);
     }
     m_failed = rows.failed();
+    m_locked = rows.locked();
     return !m_failed;
 }
 
@@ -133,7 +141,17 @@ bool SessionContentReader::next(TraceRow &row)
     if (m_failed || atEnd())
         return false;
     m_damage = RowDamage();
-    m_failed = !readTrace(m_traceIds.at(m_next), row) || !readShots(row);
+    m_locked = false;
+    // What a read refused by a lock took of the budget is given back: it is read again.
+    const ValuesBudget budget = m_budget ? *m_budget : ValuesBudget();
+    if (!readTrace(m_traceIds.at(m_next), row) || !readShots(row)) {
+        if (m_locked) {
+            if (m_budget)
+                *m_budget = budget;
+            return false;
+        }
+        m_failed = true;
+    }
     ++m_next;
     return !m_failed;
 }
@@ -176,12 +194,16 @@ void SessionContentReader::holdReads()
 bool SessionContentReader::readTrace(qint64 id, TraceRow &row)
 {
     holdReads();
-    if (!m_traceRow)
+    // A statement that could not be prepared (another program's lock on the schema) is prepared
+    // again.
+    if (!m_traceRow || !m_traceRow->isValid())
         m_traceRow = std::make_unique<SqliteRowReader>(database(), selectTrace);
     SqliteRowReader &rows = *m_traceRow;
     rows.reset();
-    if (!rows.bind(0, id) || !rows.next())
+    if (!rows.bind(0, id) || !rows.next()) {
+        m_locked = rows.locked();
         return false;
+    }
     RowDamage damage;
     if (m_documentRate > 0 && !RowDamage::checkRow(QStringLiteral("traces"), rows, damage))
         return damaged(damage);
@@ -279,12 +301,14 @@ bool SessionContentReader::checkSeries(const TraceRow &row)
 bool SessionContentReader::readShots(TraceRow &row)
 {
     row.shots.clear();
-    if (!m_shotRows)
+    if (!m_shotRows || !m_shotRows->isValid())
         m_shotRows = std::make_unique<SqliteRowReader>(database(), selectShots);
     SqliteRowReader &rows = *m_shotRows;
     rows.reset();
-    if (!rows.bind(0, row.id))
+    if (!rows.bind(0, row.id)) {
+        m_locked = rows.locked();
         return false;
+    }
     const bool document = m_documentRate > 0;
     while (rows.next()) {
         ShotRow shot;
@@ -328,6 +352,7 @@ bool SessionContentReader::readShots(TraceRow &row)
         shot.phase = rows.toDouble(3);
         row.shots.append(shot);
     }
+    m_locked = rows.locked();
     if (rows.failed())
         return false;
     return !document || checkSeries(row);

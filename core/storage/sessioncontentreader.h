@@ -17,8 +17,9 @@ struct ValuesBudget;
 // The traces of one stored session, each with its shots, read one trace at a time in the order
 // that loading gives them (by their start) and checked as loading checks them: for loading, and
 // for work that goes through a large session in slices, holding only the trace in hand. The
-// reads until release() share one read transaction, when none is open on the connection (a read
-// outside one takes SQLite's file lock and lets it go again each time); release() also gives the
+// reads until release() (the counts and the list of traces too) share one read transaction, when
+// none is open on the connection (a read outside one takes SQLite's file lock and lets it go again
+// each time, and another program's lock may come in between); release() also gives the
 // statements up, so that nothing stays open on the connection until the next read. Nothing may
 // be written on the connection before release().
 class SessionContentReader
@@ -76,8 +77,11 @@ public:
     int tracesRead() const { return m_next; }
     bool atEnd() const { return m_next >= m_traceIds.size(); }
     // The next trace with its shots; false when it cannot be read or fails the checks, and
-    // then for every later call.
+    // then for every later call. A read that another program's lock refused (locked()) is no
+    // such failure: the same trace is read at the next call.
     bool next(TraceRow &row);
+    // The last call failed for another program's lock on the file, and read nothing.
+    bool locked() const { return m_locked; }
     // What the check that failed found, once next() failed.
     const RowDamage &damage() const { return m_damage; }
     // Gives the prepared statements up; the next read prepares them again.
@@ -103,6 +107,7 @@ private:
     // The series of the last shot read, in the order of the shots' times; -1 before the first.
     int m_lastSeries = -1;
     bool m_failed = false;
+    bool m_locked = false;
     bool m_inTransaction = false;
     RowDamage m_damage;
     std::unique_ptr<SqliteRowReader> m_traceRow;

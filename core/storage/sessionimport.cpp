@@ -658,9 +658,12 @@ int SessionImport::startWork() const
 bool SessionImport::startComparison(Storage *store, Session *mine)
 {
     m_mine = mine;
+    m_store = store;
     m_relation = Relation::Undecided;
     m_grown = false;
     m_sameDetail = true;
+    m_storeLocked = false;
+    m_myCounted = false;
     m_myRead = 0;
     m_mySeries = 0;
     m_myRows.reset();
@@ -680,38 +683,46 @@ bool SessionImport::startComparison(Storage *store, Session *mine)
                 m_myLoadedTraces.append(trace);
         }
         m_myTraces = m_myLoadedTraces.size();
-    } else {
-        // A stored session that holds more than the document's cannot be an earlier state of
-        // it; it is not read beyond that.
-        int shots = 0;
-        bool more = false;
-        // Read afresh while another program's lock holds the reads back.
-        const bool read = store->readPatiently([&] {
-            // The session may go while the read waits.
-            if (!m_mine)
-                return false;
-            m_myBudget = ValuesBudget();
-            m_myRows = std::make_unique<SessionContentReader>(store->connectionName(),
-                                                              m_mine->storageId, &m_myBudget);
-            if (!m_myRows->countUpTo(m_theirTraces, m_theirShots, m_myTraces, shots))
-                return false;
-            more = m_myTraces > m_theirTraces || shots > m_theirShots;
-            return more || m_myRows->start();
-        });
-        if (!read || more) {
-            m_relation = Relation::Different;
-            release();
-            return true;
-        }
-        m_myTraces = m_myRows->traceCount();
+        m_myCounted = true;
+        counted();
     }
+    return true;
+}
+
+// The stored session's rows, counted and listed before the first of them is read: a session that
+// holds more than the document's cannot be an earlier state of it, and is not read beyond that.
+// Another program's lock may refuse the reads: nothing is decided then (waitsForStore()).
+void SessionImport::countMine()
+{
+    int shots = 0;
+    m_myBudget = ValuesBudget();
+    m_myRows = std::make_unique<SessionContentReader>(m_store->connectionName(),
+                                                      m_mine->storageId, &m_myBudget);
+    bool read = m_myRows->countUpTo(m_theirTraces, m_theirShots, m_myTraces, shots);
+    const bool more = read && (m_myTraces > m_theirTraces || shots > m_theirShots);
+    read = read && (more || m_myRows->start());
+    if (!read && m_myRows->locked()) {
+        m_storeLocked = true;
+        m_myRows.reset();
+        return;
+    }
+    if (!read || more) {
+        m_relation = Relation::Different;
+        return;
+    }
+    m_myTraces = m_myRows->traceCount();
+    m_myCounted = true;
+    counted();
+}
+
+void SessionImport::counted()
+{
     if (m_myTraces > m_theirTraces)
         m_relation = Relation::Different;
     else if (m_myTraces == 0)
         decide();
     if (m_relation != Relation::Undecided)
         release();
-    return true;
 }
 
 bool SessionImport::readMine(TraceRow &row)
@@ -731,10 +742,23 @@ bool SessionImport::readMine(TraceRow &row)
 
 bool SessionImport::compare(int &work)
 {
+    m_storeLocked = false;
+    // The stored session went while the comparison waited: it tells nothing (storedGone()).
+    if (!m_mine || !m_store)
+        return true;
+    if (!m_myCounted) {
+        countMine();
+        work -= startWork();
+    }
     TraceRow mine;
     TraceRow theirs;
-    while (m_relation == Relation::Undecided && work > 0) {
-        if (!m_mine || !readMine(mine)) {
+    while (m_relation == Relation::Undecided && !m_storeLocked && work > 0) {
+        if (!readMine(mine)) {
+            // Read again at the next call; the document's trace is not read before.
+            if (m_myRows && m_myRows->locked()) {
+                m_storeLocked = true;
+                break;
+            }
             // The stored session cannot be read as it was listed (it changed meanwhile, or its
             // rows are damaged): it is not the document's.
             m_relation = Relation::Different;
@@ -748,7 +772,7 @@ bool SessionImport::compare(int &work)
         if (m_relation == Relation::Undecided && m_myRead == m_myTraces)
             decide();
     }
-    if (m_relation != Relation::Undecided)
+    if (m_relation != Relation::Undecided || m_storeLocked)
         release();
     return true;
 }

@@ -90,6 +90,12 @@ public:
     bool startComparison(Storage *store, Session *mine);
     bool compare(int &work);
     Relation relation() const { return m_relation; }
+    // The last call of compare() was refused by another program's lock on the store: nothing of
+    // it was taken, and the next call takes it up again.
+    bool waitsForStore() const { return m_storeLocked; }
+    // The stored session went while the comparison was under way: there is nothing to compare
+    // with, and the comparison decides nothing.
+    bool storedGone() const { return !m_mine || !m_store; }
 
     // The document's traces as the training database stores them (the shots' times and series
     // as the records give them), one at a time, from the first. Each call spends its trace's
@@ -113,6 +119,8 @@ private:
     bool checkHeader();
     bool checkBlobLengths(qint64 sessionValuesBytes);
     bool readTheirs(TraceRow &row, int &work);
+    void countMine();
+    void counted();
     bool readMine(TraceRow &row);
     void compareTraces(const TraceRow &mine, const TraceRow &theirs, bool last);
     void decide();
@@ -135,6 +143,9 @@ private:
     bool m_theirRowsListed = false;
 
     QPointer<Session> m_mine;
+    QPointer<Storage> m_store;
+    bool m_myCounted = false;
+    bool m_storeLocked = false;
     ValuesBudget m_myBudget;
     std::unique_ptr<SessionContentReader> m_myRows;
     QList<QPointer<Trace>> m_myLoadedTraces;

@@ -26,8 +26,12 @@ SqliteRowReader::SqliteRowReader(const QSqlDatabase &db, const QString &statemen
         m_failed = true;
         return;
     }
-    if (sqlite3_prepare16_v2(connection, statement.utf16(), int(statement.size() * sizeof(QChar)),
-                             &m_statement, nullptr) != SQLITE_OK) {
+    const int code = sqlite3_prepare16_v2(connection, statement.utf16(),
+                                          int(statement.size() * sizeof(QChar)), &m_statement,
+                                          nullptr);
+    if (code != SQLITE_OK) {
+        // Preparing reads the schema, which another connection's lock may hold back.
+        m_locked = (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
         m_error = QString::fromUtf8(sqlite3_errmsg(connection));
         sqlite3_finalize(m_statement);
         m_statement = nullptr;
@@ -92,6 +96,7 @@ bool SqliteRowReader::next()
         return true;
     if (code != SQLITE_DONE) {
         m_failed = true;
+        m_locked = (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
         m_error = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_statement)));
     }
     // Done with the statement: its read lock on the file goes now, not when the reader does.
@@ -105,6 +110,7 @@ void SqliteRowReader::reset()
         return;
     sqlite3_reset(m_statement);
     m_failed = false;
+    m_locked = false;
     m_error.clear();
 }
 

@@ -35,6 +35,9 @@ public:
     // Back before the first row, the bindings kept, so that the statement can run again.
     void reset();
     bool failed() const { return m_failed; }
+    // The failure was another connection's lock on the file (SQLite's BUSY or LOCKED): the
+    // statement read nothing, and may be run again.
+    bool locked() const { return m_locked; }
     // SQLite's words for the failure.
     QString errorText() const { return m_error; }
 
@@ -55,5 +58,6 @@ public:
 private:
     sqlite3_stmt *m_statement = nullptr;
     bool m_failed = false;
+    bool m_locked = false;
     QString m_error;
 };

@@ -121,6 +121,10 @@ Storage::Storage(QObject *parent)
         }
     });
 
+    m_listRetry.setSingleShot(true);
+    m_listRetry.setInterval(unsavedRetryMs);
+    connect(&m_listRetry, &QTimer::timeout, this, &Storage::_retryListing);
+
     connect(this, &Storage::jobDoneChanged, this, &Storage::_jobUpdateProgress);
     connect(this, &Storage::jobTotalChanged, this, &Storage::_jobUpdateProgress);
 }
@@ -167,6 +171,8 @@ bool Storage::openConnection(const QString &fileName, const QString &connectionN
                              SessionListing listing)
 {
     _closeConnection();
+    m_opening = true;
+    const auto openDone = qScopeGuard([this] { m_opening = false; });
     m_connectionName = connectionName;
     m_untrusted = untrusted;
     // Person ids name the rows of this file only.
@@ -227,6 +233,11 @@ bool Storage::openConnection(const QString &fileName, const QString &connectionN
 
 void Storage::_closeConnection()
 {
+    // What waited to be listed belongs to this connection's file.
+    m_listRetry.stop();
+    m_sessionsToList.clear();
+    m_sessionsToRefresh.clear();
+    m_reloadPending = false;
     stopSessionListing();
     set_sessionsListed(false);
     stopIntegrityCheck();
@@ -290,6 +301,11 @@ QString Storage::writeFailure() const
 {
     return m_writeFailure.isEmpty() ? tr("the training database refused the write")
                                     : m_writeFailure;
+}
+
+bool Storage::failedForALock() const
+{
+    return !m_writeFailure.isEmpty() && m_writeFailure == StorageFailure::reason(SQLITE_BUSY);
 }
 
 bool Storage::failedForRoom() const
@@ -414,10 +430,13 @@ bool Storage::readPatiently(const std::function<bool()> &read)
     const QDeadlineTimer patience(effectiveBusyTimeout());
     for (;;) {
         m_lockMet = false;
+        m_readRefusedForALock = false;
         if (read())
             return true;
+        // Whatever ends the tries now, a read that met a lock tells nothing of the file.
+        m_readRefusedForALock = m_lockMet;
         // A wait of the caller's own (the open, a test's) was the whole patience.
-        if (!m_lockMet || m_waitingForLock || patience.hasExpired() ||
+        if (!m_lockMet || m_waitingForLock || m_readOnce || patience.hasExpired() ||
             m_lockWaitMs >= effectiveBusyTimeout() || !QCoreApplication::instance())
             return false;
         // The window draws and the timers run meanwhile; the user's input waits for the read,

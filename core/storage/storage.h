@@ -298,6 +298,11 @@ public:
     bool readPatiently(const std::function<bool()> &read);
     // Between two tries of a read refused by another process's lock, in milliseconds.
     static constexpr int lockRetryMs = 20;
+    // Whether the last readPatiently gave up for another process's lock (its patience spent, or
+    // asked for while another read waited): the read's failure is no answer of the file's.
+    bool readRefusedForALock() const { return m_readRefusedForALock; }
+    // Whether the last write or deletion failed for another process's lock.
+    bool failedForALock() const;
     Q_INVOKABLE static QString escapedNameString(QString str);
     Q_INVOKABLE static QString escapedCommentsString(QString str);
 
@@ -570,7 +575,16 @@ private:
     // stopped, an import cancelled or failed, a replaced state) is removed (StorageJob).
     static QString unlistedUuid();
     void applyBusyTimeout();
-    void reloadLists();
+    // Both lists read again; false when that failed (for another process's lock, the reload is
+    // then tried again later).
+    bool reloadLists();
+    // What another process's lock kept from the lists after a write that went through (the new
+    // session's row, the completed session's row, everything after a deletion) is read again
+    // every so often, until it is there.
+    void listLater(qint64 sessionId);
+    void refreshLater(Session *session);
+    void reloadLater();
+    void _retryListing();
 
     void _updateCountsDelayed();
     void _recalcCounts() const;
@@ -611,6 +625,16 @@ private:
     QElapsedTimer m_lockClock;
     // A read waits between two tries: a read asked for meanwhile does not wait in turn.
     bool m_waitingForLock = false;
+    bool m_readRefusedForALock = false;
+    // Reads are tried once, without waiting for a lock to go (the retries of listLater).
+    bool m_readOnce = false;
+    // The connection is being opened: a failed read fails the open, whatever refused it.
+    bool m_opening = false;
+    // What waits to be listed or read again (listLater), and the timer of the next try.
+    QList<qint64> m_sessionsToList;
+    QList<QPointer<Session>> m_sessionsToRefresh;
+    bool m_reloadPending = false;
+    QTimer m_listRetry;
     // Whether the sliced listing has read a row, and since when another process's lock refuses
     // its first rows.
     bool m_listingBegun = false;

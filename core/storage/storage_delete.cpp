@@ -127,12 +127,20 @@ bool Storage::deleteShooter(Shooter *shooter)
     // Sessions of this shooter recorded in memory but never written: the reload keeps unsaved
     // records, so these go by hand.
     QList<Session *> unsaved;
+    QList<Session *> stored;
     for (Session *session : m_sessionList->items()) {
         if (session && session->shooter() == shooter && session->storageId == 0 &&
             session->summaryShotCount() != 0)
             unsaved.append(session);
+        else if (session && session->shooter() == shooter && session->storageId != 0)
+            stored.append(session);
     }
-    reloadLists();
+    // A reload that another program's lock holds back comes later: what went goes from the
+    // lists now, never shown as if it were there.
+    if (!reloadLists()) {
+        unsaved += stored;
+        m_shooterList->remove(shooter);
+    }
     for (Session *session : qAsConst(unsaved))
         m_sessionList->remove(session);
     return true;
@@ -183,13 +191,29 @@ void Storage::deleteAll()
             m_sessionList->remove(session);
     }
     forgetUnsaved(nullptr);
-    reloadLists();
+    if (reloadLists())
+        return;
+    // What went goes from the lists now; the reload that another program's lock held back
+    // comes later.
+    for (Session *session : sessions) {
+        if (session && session->storageId != 0 && !kept.contains(session))
+            m_sessionList->remove(session);
+    }
+    const QList<QPointer<Shooter>> shooters = m_shooterList->items();
+    for (Shooter *shooter : shooters) {
+        if (shooter && shooter->storageId() != 0 &&
+            !personIds.contains(QString::number(shooter->storageId())))
+            m_shooterList->remove(shooter);
+    }
 }
 
-void Storage::reloadLists()
+bool Storage::reloadLists()
 {
-    if (initShooters())
-        initSessions();
+    if (initShooters() && initSessions())
+        return true;
+    if (m_readRefusedForALock)
+        reloadLater();
+    return false;
 }
 
 namespace {

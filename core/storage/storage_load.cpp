@@ -11,18 +11,23 @@
 #include "storage/sessioncontentreader.h"
 #include "storage/sqliterowreader.h"
 #include "storage/storagecodecs.h"
+#include "storage/storagefailure.h"
 #include "targets/realvalue.h"
 #include "targets/targetmanager.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -69,6 +74,41 @@ bool readRowId(const SqliteRowReader &rows, qint64 &id)
     id = rows.toLongLong(0, &ok);
     return ok && isRowId(id);
 }
+
+// One read transaction on the connection while it lives, when none is under way there: the reads
+// in it take SQLite's file lock once, and another program's lock that comes and goes cannot come
+// in between two of them.
+class ReadTransaction
+{
+public:
+    explicit ReadTransaction(const QSqlDatabase &db)
+        : m_db(db)
+    {
+        if (!SqliteRowReader::idle(db))
+            return;
+        SqliteRowReader begin(db, QStringLiteral("BEGIN;"));
+        begin.next();
+        m_begun = !begin.failed() && SqliteRowReader::inTransaction(db);
+    }
+    ~ReadTransaction()
+    {
+        if (!m_begun)
+            return;
+        SqliteRowReader end(m_db, QStringLiteral("COMMIT;"));
+        end.next();
+        // A transaction left open would refuse every write after it.
+        if (SqliteRowReader::inTransaction(m_db)) {
+            SqliteRowReader rollback(m_db, QStringLiteral("ROLLBACK;"));
+            rollback.next();
+        }
+    }
+    ReadTransaction(const ReadTransaction &) = delete;
+    ReadTransaction &operator=(const ReadTransaction &) = delete;
+
+private:
+    const QSqlDatabase m_db;
+    bool m_begun = false;
+};
 
 // Runs a statement that selects one row by its id (its one placeholder, column 0): true when the
 // row is there under that id. The reader's failed() tells a failure from no such row.
@@ -163,7 +203,8 @@ bool Storage::initShooters()
                        return shooter;
                    });
     });
-    if (!merged)
+    // Once open, a read that another process's lock refused tells nothing of the file.
+    if (!merged && (m_opening || !m_readRefusedForALock))
         set_state(errorDatabaseFailure);
     return merged;
 }
@@ -319,7 +360,7 @@ bool Storage::initSessions()
             noteWriteFailure(QSqlError(QString(), rows.errorText()));
         return read;
     });
-    if (!merged)
+    if (!merged && (m_opening || !m_readRefusedForALock))
         set_state(errorDatabaseFailure);
     return merged;
 }
@@ -496,7 +537,7 @@ bool Storage::initSession(qint64 sessionId)
     QSqlDatabase db = database();
     if (!db.isOpen())
         return false;
-    return readPatiently([&] {
+    const bool listed = readPatiently([&] {
         countStatement(selectSession);
         SqliteRowReader row(db, selectSession);
         if (!selectRowById(row, sessionId))
@@ -509,6 +550,9 @@ bool Storage::initSession(qint64 sessionId)
         m_sessionList->append(sessionFromRow(row, sessionId, context));
         return true;
     });
+    if (!listed && m_readRefusedForALock)
+        listLater(sessionId);
+    return listed;
 }
 
 bool Storage::refreshSession(Session *session)
@@ -523,7 +567,7 @@ bool Storage::refreshSession(Session *session)
         return false;
     // The session may go while a read waits for another program's lock.
     const QPointer<Session> refreshing(session);
-    return readPatiently([&] {
+    const bool refreshed = readPatiently([&] {
         if (!refreshing)
             return false;
         countStatement(selectSession);
@@ -536,6 +580,56 @@ bool Storage::refreshSession(Session *session)
         session->set_dirty(false);
         return true;
     });
+    if (!refreshed && refreshing && m_readRefusedForALock)
+        refreshLater(session);
+    return refreshed;
+}
+
+void Storage::listLater(qint64 sessionId)
+{
+    if (!m_sessionsToList.contains(sessionId))
+        m_sessionsToList.append(sessionId);
+    m_listRetry.start();
+}
+
+void Storage::refreshLater(Session *session)
+{
+    if (!m_sessionsToRefresh.contains(session))
+        m_sessionsToRefresh.append(session);
+    m_listRetry.start();
+}
+
+void Storage::reloadLater()
+{
+    m_reloadPending = true;
+    m_listRetry.start();
+}
+
+// One try for all that waits; what the same lock refuses again asks for the next try itself.
+void Storage::_retryListing()
+{
+    if (m_connectionName.isEmpty())
+        return;
+    // A try costs the window no more than a statement's wait: the lock may stay for long.
+    m_readOnce = true;
+    const auto waits = qScopeGuard([this] { m_readOnce = false; });
+    if (m_reloadPending) {
+        m_reloadPending = false;
+        if (!reloadLists())
+            return;
+        // Every row is listed now; a listed session's row is not read again by a reload.
+        m_sessionsToList.clear();
+    }
+    const QList<qint64> toList = std::exchange(m_sessionsToList, {});
+    const QList<QPointer<Session>> toRefresh = std::exchange(m_sessionsToRefresh, {});
+    for (const qint64 id : toList)
+        initSession(id);
+    // A session read meanwhile (a range shows it, say) keeps what it holds: its shots came from
+    // the row the refresh would read.
+    for (Session *session : toRefresh) {
+        if (session && session->requiresFetchMore())
+            refreshSession(session);
+    }
 }
 
 // A row that cannot be read now (no connection, a failed query) leaves the values to be read
@@ -571,6 +665,8 @@ bool Storage::sessionFetchMore(Session *session)
     const bool fetched = readPatiently([&] {
         if (!fetching)
             return false;
+        // The values and every trace in one go: each try needs the file free only once.
+        const ReadTransaction reading(database());
         // Whatever an earlier try left is dropped, so that a retry never duplicates traces.
         if (session->hasSegments() || !session->shotList()->isEmpty())
             session->_cleanup();
@@ -587,8 +683,14 @@ bool Storage::sessionFetchMore(Session *session)
         return false;
     if (!fetched) {
         session->_cleanup();
-        emit error(tr("Unable to load the session of %1 (%2).")
-                       .arg(sessionDateText(*session), sessionTargetText(*session)));
+        // Another program's lock is said as such: the session itself may be sound.
+        if (m_readRefusedForALock)
+            emit error(tr("Unable to load the session of %1 (%2): %3.")
+                           .arg(sessionDateText(*session), sessionTargetText(*session),
+                                StorageFailure::reason(SQLITE_BUSY)));
+        else
+            emit error(tr("Unable to load the session of %1 (%2).")
+                           .arg(sessionDateText(*session), sessionTargetText(*session)));
         return false;
     }
     session->set_dirty(false);

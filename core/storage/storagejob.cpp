@@ -12,6 +12,7 @@
 #include "storage/integritycheck.h"
 #include "storage/orphanrowscan.h"
 #include "storage/sessionimport.h"
+#include "storage/storagefailure.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,12 +24,14 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStorageInfo>
+#include <QThread>
 #include <QtEndian>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -373,7 +376,7 @@ bool StorageJob::startDeletion(const QList<Session *> &sessions, const QList<Sho
     setTotal(int(sessions.size() + shooters.size()));
     setDone(0);
     setKind(Kind::Deletion);
-    m_timer.start();
+    m_timer.start(0);
     return true;
 }
 
@@ -395,7 +398,7 @@ bool StorageJob::startExport(const QList<Session *> &sessions, const QUrl &url)
     m_sessionList->append(sessions);
     setTotal(int(sessions.size()));
     setKind(Kind::Export);
-    m_timer.start();
+    m_timer.start(0);
     return true;
 }
 
@@ -433,7 +436,7 @@ bool StorageJob::enqueue(const QUrl &url)
     m_importQueue.append(url);
     setTotal(m_total + 1);
     setKind(Kind::Import);
-    m_timer.start();
+    m_timer.start(0);
     return true;
 }
 
@@ -441,7 +444,7 @@ void StorageJob::setHeld(bool held)
 {
     m_held = held;
     if (!held && running())
-        m_timer.start();
+        m_timer.start(0);
 }
 
 void StorageJob::halt()
@@ -480,7 +483,7 @@ void StorageJob::tick()
         if (m_stage == Storage::JobStart)
             setStage(Storage::JobExportUpdateUi);
         if (doStage())
-            m_timer.start();
+            m_timer.start(takeDelay());
         else
             end();
         return;
@@ -491,7 +494,6 @@ void StorageJob::deletionStep()
 {
     if (!m_sessionList->isEmpty()) {
         const QPointer<Session> session = m_sessionList->at(0);
-        m_sessionList->remove(int(0));
         // A record that is gone already needs no deletion; one that stays is a failure.
         if (session && m_store.isSessionHeld(session)) {
             emit m_store.warning(
@@ -501,7 +503,14 @@ void StorageJob::deletionStep()
             const QString date = Storage::sessionDateText(*session);
             const QString target = Storage::sessionTargetText(*session);
             m_store.m_writeFailure.clear();
-            if (!m_store.deleteSession(session.data())) {
+            if (m_store.deleteSession(session.data())) {
+                lockGone();
+            } else {
+                // Another program's lock: the same session again a little later.
+                if (m_store.failedForALock() && waitForLock()) {
+                    m_timer.start(takeDelay());
+                    return;
+                }
                 setErrors(m_errors + 1);
                 if (m_store.m_writeFailure.isEmpty())
                     emit m_store.error(
@@ -511,10 +520,10 @@ void StorageJob::deletionStep()
                                            .arg(date, target, m_store.writeFailureReport()));
             }
         }
+        m_sessionList->remove(int(0));
         setDone(m_done + 1);
     } else if (!m_shooterList->isEmpty()) {
         const QPointer<Shooter> shooter = m_shooterList->at(0);
-        m_shooterList->remove(int(0));
         if (shooter && m_store.isShooterHeld(shooter)) {
             emit m_store.warning(
                 Storage::tr("Shooter %1 has a session open in a range and was not deleted.")
@@ -522,7 +531,13 @@ void StorageJob::deletionStep()
         } else if (shooter) {
             const QString name = shooter->name();
             m_store.m_writeFailure.clear();
-            if (!m_store.deleteShooter(shooter.data())) {
+            if (m_store.deleteShooter(shooter.data())) {
+                lockGone();
+            } else {
+                if (m_store.failedForALock() && waitForLock()) {
+                    m_timer.start(takeDelay());
+                    return;
+                }
                 setErrors(m_errors + 1);
                 if (m_store.m_writeFailure.isEmpty())
                     emit m_store.error(Storage::tr("Unable to delete shooter %1.").arg(name));
@@ -531,12 +546,37 @@ void StorageJob::deletionStep()
                                            .arg(name, m_store.writeFailureReport()));
             }
         }
+        m_shooterList->remove(int(0));
         setDone(m_done + 1);
     }
     if (m_sessionList->isEmpty() && m_shooterList->isEmpty())
         end();
     else
-        m_timer.start();
+        m_timer.start(takeDelay());
+}
+
+// A step refused by another program's lock is taken again after a moment, the event loop turning
+// meanwhile, for as long as the program waits for a read; false once that is spent: the step
+// fails then, as refused, and so do the job's next steps that the lock refuses, at once, until a
+// step goes through (the lock went) or the job takes up another document.
+bool StorageJob::waitForLock()
+{
+    if (!m_lockedSince.isValid())
+        m_lockedSince.start();
+    if (m_lockedSince.elapsed() >= m_store.effectiveBusyTimeout())
+        return false;
+    m_delay = Storage::lockRetryMs;
+    return true;
+}
+
+void StorageJob::lockGone()
+{
+    m_lockedSince.invalidate();
+}
+
+int StorageJob::takeDelay()
+{
+    return std::exchange(m_delay, 0);
 }
 
 void StorageJob::importStep()
@@ -560,7 +600,7 @@ void StorageJob::importStep()
         setStage(Storage::JobImportUpdateUi);
     }
     if (doStage() || !m_importQueue.isEmpty())
-        m_timer.start();
+        m_timer.start(takeDelay());
     else
         end();
 }
@@ -633,6 +673,10 @@ void StorageJob::deleteDocumentAndTempFile()
     m_sessionImport.reset();
     m_orphanScan.reset();
     m_storedSession = nullptr;
+    m_comparing = false;
+    m_rowsToStage.clear();
+    lockGone();
+    m_delay = 0;
     m_copySource.reset();
     releaseStaging();
     delete m_document.data();
@@ -1118,7 +1162,9 @@ bool StorageJob::isInUse(Session *session) const
 
 // One session of the document a tick at most, in slices: a new one is copied, a known one is
 // compared with the stored one and completes it when it is a later state of it. Sessions that
-// need no write go on in the same tick.
+// need no write go on in the same tick. Another program's lock on the store holds a step back:
+// it is taken again a moment later, for as long as the program waits for a read, and the
+// document is then refused as one that the store does not take now.
 bool StorageJob::importCopySession()
 {
     int work = SessionImport::workPerSlice;
@@ -1136,11 +1182,13 @@ bool StorageJob::importCopySession()
             }
             m_sessionImport = std::make_unique<SessionImport>(m_document, session);
             m_stagedTraces = -1;
+            m_rowsToStage.clear();
             m_storedSession =
                 isListed(session)
                     ? qobject_cast<Session *>(m_store.sessionList()->get(session->uuid()))
                     : nullptr;
-            const bool started = m_storedSession
+            m_comparing = !m_storedSession.isNull();
+            const bool started = m_comparing
                                      ? m_sessionImport->startComparison(&m_store, m_storedSession)
                                      : m_sessionImport->startCopy();
             if (!started) {
@@ -1151,12 +1199,27 @@ bool StorageJob::importCopySession()
             continue;
         }
         SessionImport &import = *m_sessionImport;
-        if (m_storedSession && m_stagedTraces < 0) {
+        if (m_comparing && m_stagedTraces < 0) {
+            // The stored session went while the comparison was under way: the document's session
+            // is taken up again, as it stands to the store now.
+            if (!m_storedSession || import.storedGone()) {
+                importAgain();
+                continue;
+            }
             if (import.relation() == SessionImport::Relation::Undecided) {
                 if (!import.compare(work)) {
                     importSessionRefused();
                     return true;
                 }
+                if (import.waitsForStore()) {
+                    if (waitForLock())
+                        return true;
+                    // A lock is no answer of the stored session's: nothing is decided.
+                    m_store.noteWriteFailure(StorageFailure::reason(SQLITE_BUSY));
+                    importFailed(ImportFailure::NotStored);
+                    return true;
+                }
+                lockGone();
                 continue;
             }
             if (!importStartCompleting())
@@ -1169,13 +1232,15 @@ bool StorageJob::importCopySession()
             if (hasLeftovers())
                 removeLeftoversInSlices();
         }
-        if (!import.copied()) {
+        if (!import.copied() || !m_rowsToStage.isEmpty()) {
             // The start of the copy may have spent the tick.
             if (work <= 0)
                 break;
-            QList<SessionContentReader::TraceRow> rows;
+            // Rows that another program's lock kept out go again, alone.
+            QList<SessionContentReader::TraceRow> &rows = m_rowsToStage;
+            const bool again = !rows.isEmpty();
             SessionContentReader::TraceRow row;
-            while (work > 0 && !import.copied()) {
+            while (!again && work > 0 && !import.copied()) {
                 if (!import.nextTrace(row, work)) {
                     importSessionRefused();
                     return true;
@@ -1185,11 +1250,15 @@ bool StorageJob::importCopySession()
             Session *theirs = import.theirs();
             if (!theirs ||
                 !m_store.stageTraces(*theirs, m_stagingId, m_stagingUuid, rows, import.copied())) {
+                if (theirs && m_store.failedForALock() && waitForLock())
+                    return true;
                 importFailed(ImportFailure::NotStored);
                 return true;
             }
+            lockGone();
             m_stagedTraces += int(rows.size());
             setSessionPart(double(m_stagedTraces) / std::max(1, import.traceCount()));
+            rows.clear();
             // The row goes in a tick of its own: it may take in the rows of many ticks.
             if (import.copied())
                 return true;
@@ -1201,6 +1270,21 @@ bool StorageJob::importCopySession()
     if (m_sessionImport)
         m_sessionImport->release();
     return true;
+}
+
+// The document's session in hand is taken up afresh, from its start.
+void StorageJob::importAgain()
+{
+    const QPointer<Session> theirs = m_sessionImport ? m_sessionImport->theirs() : nullptr;
+    m_sessionImport.reset();
+    m_storedSession = nullptr;
+    m_comparing = false;
+    m_rowsToStage.clear();
+    releaseStaging();
+    if (theirs)
+        m_sessionList->insert(0, QList<Session *>{theirs.data()});
+    else
+        setDone(m_done + 1);
 }
 
 // The stored session's relation to the document's is known: what is told, and whether the
@@ -1240,11 +1324,14 @@ bool StorageJob::importStartCompleting()
                      .arg(date, target, FileNameText::quoted(m_path)));
         }
     } else {
-        // The stored session went meanwhile.
-        ++report().conflicts;
+        // The stored session went meanwhile: the document's is taken up again, as it stands to
+        // the store now.
+        importAgain();
+        return false;
     }
     m_sessionImport.reset();
     m_storedSession = nullptr;
+    m_comparing = false;
     setDone(m_done + 1);
     return false;
 }
@@ -1256,7 +1343,7 @@ void StorageJob::importCommitSession()
     SessionImport &import = *m_sessionImport;
     Session *theirs = import.theirs();
     Session *mine = m_storedSession.data();
-    const bool completing = !m_storedSession.isNull();
+    const bool completing = m_comparing;
     if (!theirs || (completing && (!mine || isInUse(mine)))) {
         // Whatever changed meanwhile, the stored session stays as it is.
         releaseStaging();
@@ -1269,17 +1356,23 @@ void StorageJob::importCommitSession()
     if (!m_store.commitImportedSession(*theirs, m_stagingId, m_stagingUuid,
                                        completing ? mine->storageId : 0, m_stagedTraces,
                                        import.shotCount(), import.result(), sessionId)) {
+        // The same write again a moment later: the staged rows wait for it.
+        if (m_store.failedForALock() && waitForLock())
+            return;
         importFailed(ImportFailure::NotStored);
         return;
     }
+    lockGone();
     // The staged row is the practice now.
     m_stagingId = 0;
     m_stagingUuid.clear();
     m_stagedTraces = -1;
     m_sessionImport.reset();
     m_storedSession = nullptr;
+    m_comparing = false;
     if (completing) {
-        // Under the row that took the traces in; the stored state's row is a leftover.
+        // Under the row that took the traces in; the stored state's row is a leftover. The
+        // store reads the row again later when another program's lock holds it back now.
         mine->storageId = sessionId;
         m_store.refreshSession(mine);
         removeLeftoversInSlices();
@@ -1293,7 +1386,8 @@ void StorageJob::importCommitSession()
         m_importedUuids.append(theirs->uuid());
         for (int i = shootersBefore; i < shooters->count(); ++i)
             m_importedShooters.append(shooters->at(i));
-        if (!m_store.initSession(sessionId))
+        // A row that another program's lock holds back is listed later by the store.
+        if (!m_store.initSession(sessionId) && !m_store.readRefusedForALock())
             m_store.initSessions();
         ++report().added;
     }
@@ -1389,8 +1483,11 @@ void StorageJob::importFailed(ImportFailure reason, const QString &detail)
 {
     // Taking back writes again: the reason is the failure's, not the last write's.
     const QString why = reason == ImportFailure::NotStored ? m_store.writeFailure() : detail;
+    lockGone();
     m_sessionImport.reset();
     m_storedSession = nullptr;
+    m_comparing = false;
+    m_rowsToStage.clear();
     releaseStaging();
     for (const QString &uuid : qAsConst(m_importedUuids)) {
         auto *session = qobject_cast<Session *>(m_store.sessionList()->get(uuid));
@@ -1435,8 +1532,12 @@ QList<Storage::DocumentReport> StorageJob::importNow(const QStringList &paths,
     for (const QString &path : paths)
         m_store.importFile(QUrl::fromLocalFile(path));
     m_timer.stop();
-    while (running())
+    while (running()) {
         tick();
+        // A step that another program's lock held back is taken again after its pause.
+        if (m_timer.isActive() && m_timer.interval() > 0)
+            QThread::msleep(ulong(m_timer.interval()));
+    }
     m_timer.stop();
     m_reportsTaken = false;
     m_quiet = false;

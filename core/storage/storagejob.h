@@ -2,6 +2,7 @@
 
 #include "storage/storage.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QList>
 #include <QPointer>
@@ -158,6 +159,9 @@ private:
     // A document's session whose uuid is stored already: true when it completes the stored one,
     // else told as present, conflict or in use, and done with.
     bool importStartCompleting();
+    // The document's session in hand is taken up again from its start (the stored session it
+    // was compared with went meanwhile).
+    void importAgain();
     void importCommitSession();
     // The session in hand is not taken in for what it holds: it is named with the reason, and
     // the document goes on with its next session.
@@ -167,6 +171,13 @@ private:
     // sessions are taken in all the same.
     void importDamagedOutsideSessions(const QString &detail);
     void importCountRefusedDocument();
+    // A step refused by another program's lock: whether to take it again after a pause
+    // (takeDelay), or to give up, the patience of a read spent. lockGone() when a step went
+    // through.
+    bool waitForLock();
+    void lockGone();
+    // The pause before the next step: a moment after a lock, else none.
+    int takeDelay();
     static ImportFailure documentFailure(const QByteArray &header, const QString &copyPath);
     Storage::DocumentReport &report();
     // `detail`: why the training database refused a write, when it did (the last write's reason
@@ -222,6 +233,14 @@ private:
     // The document's rows that no practice holds, looked for once its practices are checked.
     std::unique_ptr<OrphanRowScan> m_orphanScan;
     QPointer<Session> m_storedSession;
+    // The session in hand is compared with the stored one (m_storedSession while it lives).
+    bool m_comparing = false;
+    // Traces read from the document that another program's lock kept from the store so far.
+    QList<SessionContentReader::TraceRow> m_rowsToStage;
+    // Since when steps have been refused by another program's lock, and the pause before the
+    // next.
+    QElapsedTimer m_lockedSince;
+    int m_delay = 0;
     int m_stagedTraces = -1;
     qint64 m_stagingId = 0;
     QString m_stagingUuid;

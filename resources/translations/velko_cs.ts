@@ -1476,6 +1476,10 @@ Změna se projeví po opětovném spuštění tréninků.</translation>
             <numerusform>%1: dalších %n tréninků nebylo importováno.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unable to load the session of %1 (%2): %3.</source>
+        <translation>Trénink z %1 (%2) nelze načíst: %3.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

@@ -1465,6 +1465,10 @@ Die Änderung gilt erst nach einem Neustart der Trainings.</translation>
             <numerusform>%1: %n weitere Trainings wurden nicht importiert.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unable to load the session of %1 (%2): %3.</source>
+        <translation>Das Training vom %1 (%2) kann nicht geladen werden: %3.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

@@ -1465,6 +1465,10 @@ Debe reiniciar los entrenamientos para aplicar el cambio.</translation>
             <numerusform>%1: %n entrenamientos más no se importaron.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unable to load the session of %1 (%2): %3.</source>
+        <translation>No se puede cargar el entrenamiento con fecha %1 (%2): %3.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

@@ -1465,6 +1465,10 @@ Redémarrez les entraînements pour appliquer le changement.</translation>
             <numerusform>%1&#x202f;: %n autres entraînements n’ont pas été importés.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unable to load the session of %1 (%2): %3.</source>
+        <translation>Impossible de charger l’entraînement (%1, %2)&#x202f;: %3.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

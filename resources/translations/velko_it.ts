@@ -1465,6 +1465,10 @@ Riavviare gli allenamenti per applicare la modifica.</translation>
             <numerusform>%1: altri %n allenamenti non sono stati importati.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unable to load the session of %1 (%2): %3.</source>
+        <translation>Impossibile caricare l’allenamento in data %1 (%2): %3.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

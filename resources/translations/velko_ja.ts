@@ -1454,6 +1454,10 @@ You need to restart practice session(s) to apply the change.</source>
             <numerusform>%1：ほかに %n 件の練習がインポートされませんでした。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unable to load the session of %1 (%2): %3.</source>
+        <translation>%1 の練習（%2）を読み込めません：%3。</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

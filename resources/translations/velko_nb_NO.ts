@@ -1465,6 +1465,10 @@ Du må starte treningene på nytt for at endringen skal tre i kraft.</translatio
             <numerusform>%1: %n treninger til ble ikke importert.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unable to load the session of %1 (%2): %3.</source>
+        <translation>Kan ikke laste inn treningen fra %1 (%2): %3.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

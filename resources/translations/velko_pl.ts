@@ -1476,6 +1476,10 @@ Zmiana zacznie działać po ponownym uruchomieniu treningów.</translation>
             <numerusform>%1: kolejnych %n treningów nie zostało zaimportowanych.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unable to load the session of %1 (%2): %3.</source>
+        <translation>Nie można wczytać treningu z %1 (%2): %3.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

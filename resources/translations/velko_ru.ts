@@ -1476,6 +1476,10 @@ You need to restart practice session(s) to apply the change.</source>
             <numerusform>%1: ещё %n тренировок не импортировано.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unable to load the session of %1 (%2): %3.</source>
+        <translation>Не удалось загрузить тренировку от %1 (%2): %3.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

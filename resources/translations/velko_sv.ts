@@ -1465,6 +1465,10 @@ Starta om träningarna för att ändringen ska gälla.</translation>
             <numerusform>%1: ytterligare %n träningar importerades inte.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unable to load the session of %1 (%2): %3.</source>
+        <translation>Det går inte att läsa in träningen från %1 (%2): %3.</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

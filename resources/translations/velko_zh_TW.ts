@@ -1454,6 +1454,10 @@ You need to restart practice session(s) to apply the change.</source>
             <numerusform>%1：另有 %n 次練習未匯入。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Unable to load the session of %1 (%2): %3.</source>
+        <translation>無法載入 %1 的練習（%2）：%3。</translation>
+    </message>
 </context>
 <context>
     <name>StorageFailure</name>

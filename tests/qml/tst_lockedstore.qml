@@ -42,6 +42,27 @@ Item {
         }
     }
 
+    // What the range's title bar says while the practice is read, and a picture of the window
+    // then.
+    Timer {
+        id: titleWatch
+        property var titles: []
+        property string picture: ""
+        interval: 20
+        repeat: true
+        onTriggered: {
+            var pane = rig.pane(0)
+            var label = pane && pane.page ? Util.findByName(pane.page, "titleLabel") : null
+            var text = label ? label.text : "(no title)"
+            if (titles.indexOf(text) < 0)
+                titles.push(text)
+            if (picture !== "") {
+                testCase.grabImage(rig.win.contentItem.parent).save(testHook.outputPath(picture))
+                picture = ""
+            }
+        }
+    }
+
     // A square in the window's corner that changes with every frame: frames are drawn while
     // the window's thread turns its event loop.
     Component {
@@ -70,6 +91,7 @@ Item {
 
         function cleanup() {
             letGo.stop()
+            titleWatch.stop()
             if (win) {
                 win.close()
                 win.destroy()
@@ -145,8 +167,9 @@ Item {
         // practice, and the user clicks "Open": with the program's own waits, the window draws
         // while the read waits for the lock; the practice opens once the lock goes (here once
         // the window has drawn five frames), or, when it does not go within the five seconds
-        // that the program waits, the user is told that it could not be loaded, as for any
-        // failed load.
+        // that the program waits, the catalogue stays and the user is told that it could not
+        // be loaded because the database is in use by another program; never a practice
+        // without its shots. Opened again once the lock has gone, it shows them all.
         function test_openUnderAnotherProgramsLock_data() {
             return [
                 { tag: "a transaction, the lock goes", how: "", letGo: 5 },
@@ -178,28 +201,47 @@ Item {
                 letGo.frames = data.letGo
                 letGo.start()
             }
+            titleWatch.titles = []
+            titleWatch.picture = "locked_store_open_waiting"
+                    + (data.letGo > 0 ? "" : "_lock_stays") + (data.how ? "_locking_mode" : "")
+                    + ".png"
+            titleWatch.start()
             rig.click(page, "openButton")
+            titleWatch.stop()
             var drawn = testHook.countFrames(win) - frames
             // A frame a second at the least, on a loaded machine under the sanitizers.
             verify(drawn >= 5, drawn + " frames drawn while the practice was read")
+            // Meanwhile the catalogue stays as it was: no practice without its shooter, date or
+            // shots.
+            compare(titleWatch.titles, ["Catalog (1)"])
 
-            page = rig.pageIs(0, "RangeView_CatalogMode_SessionViewStep")
-            compare(rig.range(0).session, practice)
             if (data.letGo > 0) {
+                page = rig.pageIs(0, "RangeView_CatalogMode_SessionViewStep")
+                compare(rig.range(0).session, practice)
                 compare(practice.requiresFetchMore, false)
                 compare(practice.shots.count, 3)
                 compare(rig.range(0).selectedShot, practice.shots.get(0))
                 compare(errorSpy.count, 0)
             } else {
+                page = rig.pageIs(0, "RangeView_CatalogMode_SelectSessionStep")
+                verify(rig.range(0).session !== practice)
                 compare(practice.shots.count, 0)
                 compare(errorSpy.count, 1)
-                verify(/^Unable to load the session of .+\.$/.test(errorSpy.signalArguments[0][0]),
-                       errorSpy.signalArguments[0][0])
+                verify(/^Unable to load the session of .+: the database is in use by another program\.$/
+                       .test(errorSpy.signalArguments[0][0]), errorSpy.signalArguments[0][0])
             }
             verify(testHook.drawFrame(win.contentItem), "the window drew a frame")
             grabImage(win.contentItem.parent).save(testHook.outputPath(
                 "locked_store_open_" + (data.letGo > 0 ? "lock_goes" : "lock_stays")
                 + (data.how ? "_locking_mode" : "") + ".png"))
+            if (data.letGo < 0) {
+                verify(testHook.holdStoreExclusively(false))
+                rig.click(page, "openButton")
+                rig.pageIs(0, "RangeView_CatalogMode_SessionViewStep")
+                compare(rig.range(0).session, practice)
+                compare(practice.shots.count, 3)
+                compare(errorSpy.count, 1)
+            }
         }
     }
 }
