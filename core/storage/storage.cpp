@@ -564,16 +564,27 @@ bool Storage::batchDue() const
     return connection && sqlite3_total_changes64(connection) - m_batchChangesBefore >= batchRows;
 }
 
-bool Storage::commitBatch()
+bool Storage::commitBatch(bool keepWhenLocked)
 {
     if (!m_batchOpen)
         return true;
     m_batchOpen = false;
     const LockWaitScope writeWait(*this, lockWaitOfOneTry());
-    QSqlQuery query(database());
+    QSqlDatabase db = database();
+    QSqlQuery query(db);
+    m_writeFailure.clear();
+    m_writeFailureDetail.clear();
     if (runPlain(query, QStringLiteral("COMMIT;")))
         return true;
-    // The import finds its rows missing at its next step, and fails for it.
+    // A commit that another program's reader refused leaves the transaction open: it may go
+    // through once the reader is done.
+    sqlite3 *connection = sqliteHandle(db);
+    if (keepWhenLocked && failedForALock() && connection && !sqlite3_get_autocommit(connection)) {
+        m_batchOpen = true;
+        return false;
+    }
+    // The import takes its session up again at its next step.
+    ++m_batchesLost;
     const QString failure = m_writeFailure;
     const QString detail = m_writeFailureDetail;
     runPlain(query, QStringLiteral("ROLLBACK;"));
@@ -587,6 +598,7 @@ void Storage::rollBackBatch()
     if (!m_batchOpen)
         return;
     m_batchOpen = false;
+    ++m_batchesLost;
     const QString failure = m_writeFailure;
     const QString detail = m_writeFailureDetail;
     QSqlQuery query(database());

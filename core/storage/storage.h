@@ -457,9 +457,14 @@ private:
     bool runBatched(const std::function<bool(QSqlDatabase &, qint64 &bytes)> &work);
     // The batch is to be committed now: it holds enough, or all that a last step takes in.
     bool batchDue() const;
-    // False when the commit failed: the batch is rolled back then.
-    bool commitBatch();
+    // False when the commit failed: the batch is rolled back then, but, with `keepWhenLocked`,
+    // for another program's lock, which leaves it open to be committed again later.
+    bool commitBatch(bool keepWhenLocked = false);
     void rollBackBatch();
+    bool batchOpen() const { return m_batchOpen; }
+    // How many batches were given up so far: an import whose batch went (another write could not
+    // commit it first) takes its session up again.
+    quint64 batchesLost() const { return m_batchesLost; }
     // The row ids (column 0) that a statement with one value selects, in result order.
     bool selectIds(QSqlDatabase &db, const QString &text, const QVariant &value,
                    QList<quint32> &ids);
@@ -675,6 +680,7 @@ private:
     // The batch (runBatched): open, what its works wrote, the connection's changes before it,
     // and whether it holds all that a last step takes in.
     bool m_batchOpen = false;
+    quint64 m_batchesLost = 0;
     qint64 m_batchBytes = 0;
     qint64 m_batchChangesBefore = 0;
     bool m_batchComplete = false;

@@ -463,9 +463,19 @@ void StorageJob::tick()
     // answered what came meanwhile (a key, a close request, a frame) before the program waits
     // for the disk.
     if (m_store.batchDue()) {
-        // Refused (a full disk): the traces staged so far are gone, and the session with them.
-        if (!m_store.commitBatch() && m_kind == Kind::Import && m_stagedTraces >= 0)
-            importFailed(ImportFailure::NotStored);
+        if (m_store.commitBatch(true)) {
+            lockGone();
+        } else if (m_store.batchOpen() && waitForLock()) {
+            // Another program reads the store: the commit goes again a moment later.
+            m_timer.start(takeDelay());
+            return;
+        } else {
+            // Refused (a full disk, a lock that stays): the traces staged so far are gone, and
+            // the session with them.
+            m_store.rollBackBatch();
+            if (m_kind == Kind::Import && m_stagedTraces >= 0)
+                importFailed(ImportFailure::NotStored);
+        }
         m_timer.start();
         return;
     }
@@ -1198,6 +1208,12 @@ bool StorageJob::importCopySession()
             work -= m_sessionImport->startWork();
             continue;
         }
+        // Another write could not commit the batch that held what was staged of this session
+        // first (another program's lock): it went, and the session is taken up again.
+        if (m_stagedTraces >= 0 && m_store.batchesLost() != m_batchesLostBefore) {
+            importAgain();
+            continue;
+        }
         SessionImport &import = *m_sessionImport;
         if (m_comparing && m_stagedTraces < 0) {
             // The stored session went while the comparison was under way: the document's session
@@ -1228,6 +1244,7 @@ bool StorageJob::importCopySession()
         }
         if (m_stagedTraces < 0) {
             m_stagedTraces = 0;
+            m_batchesLostBefore = m_store.batchesLost();
             // What an earlier import left goes meanwhile, from the event loop.
             if (hasLeftovers())
                 removeLeftoversInSlices();

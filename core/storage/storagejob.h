@@ -242,6 +242,8 @@ private:
     QElapsedTimer m_lockedSince;
     int m_delay = 0;
     int m_stagedTraces = -1;
+    // The store's count of lost batches as the session in hand began to be staged.
+    quint64 m_batchesLostBefore = 0;
     qint64 m_stagingId = 0;
     QString m_stagingUuid;
     // The document being copied, the folder of its copy, and how much of it so far.

@@ -51,6 +51,9 @@ namespace {
 // answers each line once the lock is as told:
 //   lock            take the lock and keep it
 //   lock-for <ms>   take it and let go after so long
+//   read, read-for <ms>
+//                   the same with a reader's lock, which keeps the program's writes from being
+//                   committed but not from being made
 //   pattern <h> <p> take it for <h> ms in every <p> ms, from now on
 //   unlock          let go, and end any pattern
 int otherProgram(const char *file)
@@ -67,12 +70,16 @@ int otherProgram(const char *file)
             .count();
     };
     bool locked = false;
+    bool reading = false;
     long long hold = 0;
     long long period = 0;
     long long unlockAt = -1;
     long long lockAt = -1;
     const auto take = [&] {
-        locked = sqlite3_exec(db, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr) == SQLITE_OK;
+        locked = sqlite3_exec(db,
+                              reading ? "BEGIN; SELECT COUNT(*) FROM sqlite_master;"
+                                      : "BEGIN EXCLUSIVE;",
+                              nullptr, nullptr, nullptr) == SQLITE_OK;
         return locked;
     };
     const auto letGo = [&] {
@@ -100,12 +107,14 @@ int otherProgram(const char *file)
             }
             long long a = 0;
             long long b = 0;
-            if (line == "lock") {
+            reading = line.rfind("read", 0) == 0;
+            if (line == "lock" || line == "read") {
                 letGo();
                 period = 0;
                 unlockAt = lockAt = -1;
                 answer(take() ? "locked" : "failed");
-            } else if (std::sscanf(line.c_str(), "lock-for %lld", &a) == 1) {
+            } else if (std::sscanf(line.c_str(), "lock-for %lld", &a) == 1 ||
+                       std::sscanf(line.c_str(), "read-for %lld", &a) == 1) {
                 letGo();
                 period = 0;
                 lockAt = -1;
@@ -165,6 +174,8 @@ public:
 
     bool lock() { return tell("lock", "locked"); }
     bool lockFor(int ms) { return tell(QByteArray("lock-for ") + QByteArray::number(ms), "locked"); }
+    bool read() { return tell("read", "locked"); }
+    bool readFor(int ms) { return tell(QByteArray("read-for ") + QByteArray::number(ms), "locked"); }
     bool pattern(int hold, int period)
     {
         return tell(QByteArray("pattern ") + QByteArray::number(hold) + ' ' +
@@ -283,13 +294,15 @@ const QString inUse = QStringLiteral("the database is in use by another program"
 
 // Runs `action` once, as the `nth` statement of the program's own connection to the store whose
 // text starts with `text` begins, before it takes any lock on the file (SQLite's trace of the
-// connection's statements), while it lives.
+// connection's statements), while it lives; with `after`, counting from the first statement that
+// starts so.
 class AtStatement
 {
 public:
     AtStatement(const Storage &storage, const QByteArray &text, std::function<void()> action,
-                int nth = 1)
+                int nth = 1, const QByteArray &after = QByteArray())
         : m_text(text)
+        , m_after(after)
         , m_action(std::move(action))
         , m_left(nth)
     {
@@ -316,7 +329,10 @@ private:
     {
         auto *self = static_cast<AtStatement *>(context);
         const char *sql = sqlite3_sql(static_cast<sqlite3_stmt *>(statement));
-        if (type == SQLITE_TRACE_STMT && !self->m_done && sql &&
+        if (type == SQLITE_TRACE_STMT && sql && !self->m_after.isEmpty() &&
+            QByteArray(sql).startsWith(self->m_after))
+            self->m_after.clear();
+        if (type == SQLITE_TRACE_STMT && !self->m_done && sql && self->m_after.isEmpty() &&
             QByteArray(sql).startsWith(self->m_text) && --self->m_left == 0) {
             self->m_done = true;
             self->m_action();
@@ -326,6 +342,7 @@ private:
 
     sqlite3 *m_db = nullptr;
     const QByteArray m_text;
+    QByteArray m_after;
     const std::function<void()> m_action;
     int m_left = 1;
     bool m_done = false;
@@ -398,6 +415,10 @@ class TestStorageLocks : public QObject
                 QVERIFY(other.pattern(200, 210));
             else if (lock == QLatin1String("short"))
                 QVERIFY(other.lockFor(100));
+            else if (lock == QLatin1String("short read"))
+                QVERIFY(other.readFor(100));
+            else if (lock == QLatin1String("long read"))
+                QVERIFY(other.read());
             else
                 QVERIFY(other.lock());
         };
@@ -422,6 +443,16 @@ class TestStorageLocks : public QObject
                                      if (!m_slices)
                                          m_slices = std::make_unique<AtStatement>(
                                              *storage(), QByteArrayLiteral("BEGIN"), once, 2);
+                                 }));
+        } else if (moment == QLatin1String("at its commit")) {
+            // As the aimings that the job wrote are to be committed: its first commit after it
+            // began to write them.
+            hooks.append(connect(storage()->jobSessionList(), &QAbstractItemModel::rowsRemoved,
+                                 this, [this, once] {
+                                     if (!m_slices)
+                                         m_slices = std::make_unique<AtStatement>(
+                                             *storage(), QByteArrayLiteral("COMMIT"), once, 1,
+                                             QByteArrayLiteral("SAVEPOINT"));
                                  }));
         } else if (Session *stored = listed(uuid)) {
             hooks.append(connect(stored, &Session::requiresFetchMoreChanged, this,
@@ -476,6 +507,11 @@ private Q_SLOTS:
                 << job << "long" << "at its practice";
             QTest::addRow("%s, a lock that stays, once written", job)
                 << job << "long" << "once written";
+            // Another program reads the store as the aimings written are to be committed.
+            QTest::addRow("%s, a short read at its commit", job)
+                << job << "short read" << "at its commit";
+            QTest::addRow("%s, a read that stays, at its commit", job)
+                << job << "long read" << "at its commit";
         }
     }
     void importUnderALock()
@@ -554,7 +590,7 @@ private Q_SLOTS:
             } else {
                 // A lock that comes and goes, or a short one, is no reason to give up: the
                 // program waits five seconds for it.
-                QCOMPARE(lock, QStringLiteral("long"));
+                QVERIFY2(lock.startsWith(QLatin1String("long")), qPrintable(lock));
             }
         }
         QCOMPARE(storage()->state(), Storage::opened);

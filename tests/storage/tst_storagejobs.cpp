@@ -571,6 +571,7 @@ private Q_SLOTS:
     void lastStepOfTheLargestPracticeIsBounded();
     void largeImportWaitsForTheDiskSeldom();
     void progressMovesWithTheAimings();
+    void practiceSavedDuringAnImportIsOnTheDisk_data();
     void practiceSavedDuringAnImportIsOnTheDisk();
     void leftoversGoInBoundedSlices_data();
     void leftoversGoInBoundedSlices();
@@ -4290,8 +4291,19 @@ void TestStorageJobs::progressMovesWithTheAimings()
 // A practice saved while an import writes the aimings of another into the store: the save is on
 // the disk when it returns (flushed, and read by another program), whatever of the import is
 // not yet, and the import goes on and brings its practice in whole.
+void TestStorageJobs::practiceSavedDuringAnImportIsOnTheDisk_data()
+{
+    // Another program reads the store as the practice is saved: the import's open writes cannot
+    // be committed before the save, and go; the save is refused for the lock, and written again
+    // by the store once the reader is done.
+    QTest::addColumn<bool>("read");
+    QTest::newRow("the store free") << false;
+    QTest::newRow("while another program reads the store") << true;
+}
+
 void TestStorageJobs::practiceSavedDuringAnImportIsOnTheDisk()
 {
+    QFETCH(bool, read);
     const QString mainFile = freshPath(QStringLiteral("main.dat"));
     Storage storage;
     QVERIFY(storage.createConnection(mainFile, QStringLiteral("main")));
@@ -4309,9 +4321,20 @@ void TestStorageJobs::practiceSavedDuringAnImportIsOnTheDisk()
 
     Session *practice = newSession(storage, QStringLiteral("Anna"), start + 86400000);
     addTrace(practice, start + 86400000, 300, {100, 250});
-    const qint64 flushes = threadWaits().flushes;
-    QVERIFY2(practice->write(), qPrintable(storage.writeFailure()));
-    QVERIFY(threadWaits().flushes > flushes);
+    if (read) {
+        Sql reader(mainFile);
+        QVERIFY(reader.exec(QStringLiteral("BEGIN;")));
+        QVERIFY(reader.value(QStringLiteral("SELECT COUNT(*) FROM sessions;")).isValid());
+        QVERIFY(!practice->write());
+        QVERIFY(storage.unsavedForALock());
+        QVERIFY(reader.exec(QStringLiteral("ROLLBACK;")));
+        // The import takes its practice up again, from its first aiming.
+        QTRY_VERIFY(storage.unsavedSessions().isEmpty());
+    } else {
+        const qint64 flushes = threadWaits().flushes;
+        QVERIFY2(practice->write(), qPrintable(storage.writeFailure()));
+        QVERIFY(threadWaits().flushes > flushes);
+    }
     QCOMPARE(Sql(mainFile).value(QStringLiteral("SELECT COUNT(*) FROM shots WHERE trace_id IN "
                                                 "(SELECT trace_id FROM traces WHERE session_id=?);"),
                                  {QVariant(practice->storageId)}),
