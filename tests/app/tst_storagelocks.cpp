@@ -9,6 +9,7 @@
 #include "records/trace.h"
 #include "storage/storage.h"
 #include "storage/unsavedpractices.h"
+#include "testentries.h"
 
 #include <QApplication>
 #include <QDir>
@@ -466,54 +467,26 @@ class TestStorageLocks : public QObject
         }
     }
 
-private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(m_home.isValid());
-        QVERIFY(m_files.isValid());
-        qputenv("HOME", QFile::encodeName(m_home.path()));
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("VELKO Electronics"));
-        QCoreApplication::setApplicationName(QStringLiteral("Velko Tarno"));
-        initVelkoResources();
-    }
-    void init()
-    {
-        m_taken = std::make_shared<bool>(true);
-        QSettings().clear();
-        QDir(dataFolder()).removeRecursively();
-        QDir().mkpath(dataFolder());
-    }
-    void cleanup()
-    {
-        m_slices.reset();
-        m_app.reset();
-    }
-
-    // The imports: the user's, of a new practice and of a later state of a stored one, and the
-    // restore at start of a practice that the store refused at the last quit (a later state of
-    // the stored one, in a document of the program's own).
-    void importUnderALock_data()
+    // The rows of the imports' tables: the locks at their moments.
+    static void importRows(const char *job)
     {
         QTest::addColumn<QString>("job");
         QTest::addColumn<QString>("lock");
         QTest::addColumn<QString>("moment");
-        for (const char *job :
-             {"import of a new practice", "import of a later state", "restore at start"}) {
-            QTest::addRow("%s, a lock that comes and goes", job) << job << "pattern" << "at once";
-            QTest::addRow("%s, a short lock within its practice", job)
-                << job << "short" << "within its practice";
-            QTest::addRow("%s, a lock that stays, at its practice", job)
-                << job << "long" << "at its practice";
-            QTest::addRow("%s, a lock that stays, once written", job)
-                << job << "long" << "once written";
-            // Another program reads the store as the aimings written are to be committed.
-            QTest::addRow("%s, a short read at its commit", job)
-                << job << "short read" << "at its commit";
-            QTest::addRow("%s, a read that stays, at its commit", job)
-                << job << "long read" << "at its commit";
-        }
+        QTest::addRow("%s, a lock that comes and goes", job) << job << "pattern" << "at once";
+        QTest::addRow("%s, a short lock within its practice", job)
+            << job << "short" << "within its practice";
+        QTest::addRow("%s, a lock that stays, at its practice", job)
+            << job << "long" << "at its practice";
+        QTest::addRow("%s, a lock that stays, once written", job)
+            << job << "long" << "once written";
+        // Another program reads the store as the aimings written are to be committed.
+        QTest::addRow("%s, a short read at its commit", job)
+            << job << "short read" << "at its commit";
+        QTest::addRow("%s, a read that stays, at its commit", job)
+            << job << "long read" << "at its commit";
     }
+
     void importUnderALock()
     {
         QFETCH(QString, job);
@@ -606,6 +579,42 @@ private Q_SLOTS:
         }
         QCOMPARE(storage()->state(), Storage::opened);
     }
+
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        QVERIFY(m_files.isValid());
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("VELKO Electronics"));
+        QCoreApplication::setApplicationName(QStringLiteral("Velko Tarno"));
+        initVelkoResources();
+    }
+    void init()
+    {
+        m_taken = std::make_shared<bool>(true);
+        QSettings().clear();
+        QDir(dataFolder()).removeRecursively();
+        QDir().mkpath(dataFolder());
+    }
+    void cleanup()
+    {
+        m_slices.reset();
+        m_app.reset();
+    }
+
+    // The imports: the user's, of a new practice and of a later state of a stored one, and the
+    // restore at start of a practice that the store refused at the last quit (a later state of
+    // the stored one, in a document of the program's own). Each a function of its own: ctest runs
+    // them side by side, as they mostly wait for the program's patience.
+    void importOfANewPracticeUnderALock_data() { importRows("import of a new practice"); }
+    void importOfANewPracticeUnderALock() { importUnderALock(); }
+    void importOfALaterStateUnderALock_data() { importRows("import of a later state"); }
+    void importOfALaterStateUnderALock() { importUnderALock(); }
+    void restoreAtStartUnderALock_data() { importRows("restore at start"); }
+    void restoreAtStartUnderALock() { importUnderALock(); }
 
     // The start: the store's sessions listed from the event loop, and the quick check of its file
     // (here a store whose index of practices is damaged), each as without the lock.
@@ -863,8 +872,12 @@ int main(int argc, char *argv[])
     if (argc == 3 && qstrcmp(argv[1], "--other-program") == 0)
         return otherProgram(argv[2]);
     QApplication app(argc, argv);
+    // The functions run as entries of their own, side by side (testentries.h).
+    TestEntryArguments arguments(argc, argv, TestStorageLocks::staticMetaObject);
+    if (!arguments.isValid())
+        return 1;
     TestStorageLocks test;
-    return QTest::qExec(&test, argc, argv);
+    return QTest::qExec(&test, arguments.argc(), arguments.argv());
 }
 
 #include "tst_storagelocks.moc"
