@@ -21,6 +21,7 @@
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -104,7 +105,7 @@ Storage::Storage(QObject *parent)
         const bool listed = listPacedSlice();
         // A slice that another program's lock refused is tried again a little later.
         if (m_listingRows && !m_listingHeld)
-            m_listingTimer.start(listed ? 0 : lockRetryMs);
+            m_listingTimer.start(listed ? 0 : lockRetryDelay());
     });
 
     m_listingCountsTimer.setSingleShot(true);
@@ -425,6 +426,11 @@ int Storage::lockWaitOfOneTry() const
     return m_busyTimeout >= 0 ? m_busyTimeout : lockWaitMs;
 }
 
+int Storage::lockRetryDelay()
+{
+    return lockRetryMs + int(QRandomGenerator::global()->bounded(lockRetryMs + 1));
+}
+
 bool Storage::readPatiently(const std::function<bool()> &read)
 {
     const QDeadlineTimer patience(effectiveBusyTimeout());
@@ -443,7 +449,8 @@ bool Storage::readPatiently(const std::function<bool()> &read)
         // which it might otherwise undo half-way.
         QEventLoop between;
         bool waited = false;
-        QTimer::singleShot(int(std::min<qint64>(lockRetryMs, patience.remainingTime())), &between,
+        QTimer::singleShot(int(std::min<qint64>(lockRetryDelay(), patience.remainingTime())),
+                           &between,
                            [&between, &waited] {
                                waited = true;
                                between.quit();

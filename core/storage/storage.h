@@ -296,8 +296,11 @@ public:
     // until the patience of a read is spent: false then. A read asked for while one waits so is
     // tried once. `read` starts afresh each time.
     bool readPatiently(const std::function<bool()> &read);
-    // Between two tries of a read refused by another process's lock, in milliseconds.
+    // Between two tries of a read refused by another process's lock, in milliseconds: at least
+    // lockRetryMs, and up to as much again at random (lockRetryDelay), so that the tries do not
+    // keep in step with another program that takes its lock at a steady pace, and miss every gap.
     static constexpr int lockRetryMs = 20;
+    static int lockRetryDelay();
     // Whether the last readPatiently gave up for another process's lock (its patience spent, or
     // asked for while another read waited): the read's failure is no answer of the file's.
     bool readRefusedForALock() const { return m_readRefusedForALock; }

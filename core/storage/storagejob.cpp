@@ -575,7 +575,7 @@ bool StorageJob::waitForLock()
         m_lockedSince.start();
     if (m_lockedSince.elapsed() >= m_store.effectiveBusyTimeout())
         return false;
-    m_delay = Storage::lockRetryMs;
+    m_delay = Storage::lockRetryDelay();
     return true;
 }
 

@@ -807,7 +807,7 @@ private Q_SLOTS:
         if (!stays) {
             // As without the lock; the catalogue lists what the store holds at once, whatever
             // the lock kept it from reading afterwards.
-            QCOMPARE(errors, QStringList());
+            QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
             QCOMPARE(storage()->state(), Storage::opened);
             if (job.startsWith(QLatin1String("deletion"))) {
                 QVERIFY(!listed(uuid));
