@@ -304,11 +304,12 @@ bool quitOnce(ProgramWindowWatch &watch, bool locked, int aimings, QuitFigures &
         error = QStringLiteral("the program did not start");
         return false;
     }
-    // Until the practice shoots nothing is timed.
+    // Until the practice shoots nothing is timed. Under the sanitizers on a machine busy at
+    // several times its cores the start and the calibration took more than three minutes.
     QElapsedTimer clock;
     clock.start();
     bool shooting = false;
-    while (!shooting && clock.elapsed() < 180000 && program.state() == QProcess::Running) {
+    while (!shooting && clock.elapsed() < 360000 && program.state() == QProcess::Running) {
         program.waitForReadyRead(100);
         while (program.canReadLine())
             shooting = shooting || program.readLine().trimmed() == "shooting";

@@ -4,6 +4,8 @@
 
 #include "threadwaits.h"
 
+#include <algorithm>
+
 #include <dlfcn.h>
 #include <time.h>
 #include <unistd.h>
@@ -25,9 +27,16 @@ Function next(const char *name)
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
-// Runs the C library's function, its time counted as a flush or as a sleep.
+qint64 ns(const timespec &time)
+{
+    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
+// Runs the C library's function, its time counted as a flush or as a sleep. A sleep counts as
+// long as it was asked to last at most: on a busy machine the thread waits for a processor after
+// it, which is the machine's time, not the program's.
 template <typename Call>
-auto counted(bool flush, const Call &call)
+auto counted(bool flush, const Call &call, qint64 askedNs = -1)
 {
     const qint64 start = nowNs();
     const auto result = call();
@@ -36,7 +45,7 @@ auto counted(bool flush, const Call &call)
         ++t_waits.flushes;
         t_waits.flushNs += took;
     } else {
-        t_waits.sleptNs += took;
+        t_waits.sleptNs += askedNs >= 0 ? std::min(took, askedNs) : took;
     }
     return result;
 }
@@ -65,20 +74,26 @@ int fdatasync(int fd)
 int nanosleep(const timespec *duration, timespec *left)
 {
     static const auto real = next<int (*)(const timespec *, timespec *)>("nanosleep");
-    return counted(false, [&] { return real(duration, left); });
+    return counted(false, [&] { return real(duration, left); }, duration ? ns(*duration) : -1);
 }
 
 int clock_nanosleep(clockid_t clock, int flags, const timespec *duration, timespec *left)
 {
     static const auto real =
         next<int (*)(clockid_t, int, const timespec *, timespec *)>("clock_nanosleep");
-    return counted(false, [&] { return real(clock, flags, duration, left); });
+    qint64 asked = duration ? ns(*duration) : -1;
+    if (duration && (flags & TIMER_ABSTIME)) {
+        timespec now{};
+        clock_gettime(clock, &now);
+        asked = std::max<qint64>(0, ns(*duration) - ns(now));
+    }
+    return counted(false, [&] { return real(clock, flags, duration, left); }, asked);
 }
 
 int usleep(useconds_t microseconds)
 {
     static const auto real = next<int (*)(useconds_t)>("usleep");
-    return counted(false, [&] { return real(microseconds); });
+    return counted(false, [&] { return real(microseconds); }, qint64(microseconds) * 1000);
 }
 
 } // extern "C"

@@ -7,7 +7,9 @@
 // What a thread of a test program waited for by its own calls, counted as it calls (the program's
 // own code and the libraries it uses, SQLite's and Qt's, alike): its flushes to the disk (fsync,
 // fdatasync) and the time they took, and the time it slept (nanosleep and the like: a wait for
-// another program's lock is such a sleep). A program links threadwaits.cpp to have them counted.
+// another program's lock is such a sleep), each sleep no longer than it asked for: the wait for a
+// processor once it is over is the busy machine's. A program links threadwaits.cpp to have them
+// counted.
 struct ThreadWaits
 {
     qint64 flushes = 0;

@@ -253,7 +253,9 @@ class TestUnsavedPractices : public QObject
     bool tryRestore()
     {
         m_unsaved->restore();
-        return QTest::qWaitFor([this] { return !m_unsaved->restoring(); }, 60000);
+        // A bound for a hang: under the sanitizers on a machine busy at several times its cores a
+        // restore took more than a minute.
+        return QTest::qWaitFor([this] { return !m_unsaved->restoring(); }, 300000);
     }
 
     // A session document of the user's own, of sessions the store does not hold.
