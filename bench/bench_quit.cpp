@@ -345,19 +345,22 @@ bool quitOnce(ProgramWindowWatch &watch, bool locked, int aimings, QuitFigures &
         lock = std::make_unique<OtherProgram>(
             QDir(storeFolder).filePath(QStringLiteral("storage.dat")), false, error);
     const auto unlock = [&lock] { lock.reset(); };
+    // How long a line may take: a bound for a program that stopped, which a machine busy at
+    // several times its cores stretches far beyond the shooter's pace of 3.1 s.
+    constexpr int lineLimitMs = 300000;
     const double from = watch.nowMs();
     for (int i = 0; error.isEmpty() && i < aimings; ++i) {
-        if (awaitLine("aiming", 60000) < 0)
+        if (awaitLine("aiming", lineLimitMs) < 0)
             error = QStringLiteral("the practice stopped");
     }
     double answered = -1;
     if (error.isEmpty()) {
         const double requested = watch.nowMs();
         watch.requestClose(window);
-        const double asked = awaitLine("asked", 60000);
+        const double asked = awaitLine("asked", lineLimitMs);
         f.question = asked < 0 ? -1 : asked - requested;
         // The user reads the question while the shooter aims on.
-        if (asked < 0 || awaitLine("aiming", 60000) < 0)
+        if (asked < 0 || awaitLine("aiming", lineLimitMs) < 0)
             error = QStringLiteral("no question, or the practice stopped behind it");
         else
             answered = watch.key(0xff0d /* Return */);
@@ -849,7 +852,7 @@ int main(int argc, char **argv)
                  QStringLiteral("-screen 0 1280x1024x24 -br -nolisten tcp"),
                  QCoreApplication::applicationFilePath(), measureOption,
                  QString::number(practices), QString::number(aimings)});
-    if (!child.waitForFinished(practices * 2 * 300 * 1000))
+    if (!child.waitForFinished(practices * 2 * 800 * 1000))
         child.kill();
     std::vector<double> gaps[2], questions[2], ends[2], totals[2];
     int failures = 0;
