@@ -1651,8 +1651,9 @@ void TestStorageJobs::stagedRowsChangedMeanwhile()
     const QString document =
         practiceDocument(QFileInfo(freshPath(QStringLiteral("x"))).absolutePath(), QString(), 2);
     QVERIFY(!document.isEmpty());
-    QVERIFY(addRows(document, 400, 400));
-    const int traces = 403;
+    // More than a batch holds: slices follow a commit of the staged rows.
+    QVERIFY(addRows(document, 1200, 1200));
+    const int traces = 1203;
     const QString stagedRow =
         QStringLiteral("SELECT session_id FROM sessions WHERE uuid LIKE '[%'");
 
@@ -4425,11 +4426,13 @@ void TestStorageJobs::leftoversGoInBoundedSlices()
 struct StepWork
 {
     int aimings = 0;
-    // In the step under way: the passes, and the aimings read after a pass and in all.
+    // In the step under way: the passes, the aimings read after a pass and in all, and the
+    // statements that wrote after a pass.
     int listings = 0;
     int measures = 0;
     int readAfterAPass = 0;
     int read = 0;
+    int writtenAfterAPass = 0;
     QHash<sqlite3_stmt *, int> rows;
 
     static int onStatement(unsigned type, void *data, void *statement, void *)
@@ -4441,6 +4444,10 @@ struct StepWork
             ++work->read;
             if (work->listings + work->measures > 0)
                 ++work->readAfterAPass;
+        } else if (type == SQLITE_TRACE_STMT && work->listings + work->measures > 0 &&
+                   (sql.startsWith("INSERT") || sql.startsWith("UPDATE") ||
+                    sql.startsWith("DELETE"))) {
+            ++work->writtenAfterAPass;
         } else if (type == SQLITE_TRACE_ROW) {
             ++work->rows[ran];
         } else if (type == SQLITE_TRACE_PROFILE) {
@@ -4462,6 +4469,7 @@ struct StepWork
         measures = 0;
         readAfterAPass = 0;
         read = 0;
+        writtenAfterAPass = 0;
     }
 };
 
@@ -4469,8 +4477,8 @@ struct StepWork
 // lists the order of the aimings, and the copy and the comparison with a stored state count and
 // list them again. Such passes cost about as much as a step's slice of aimings: the check's
 // measuring and its listing are steps of their own, a step that makes a pass reads no aiming after
-// it, and no step reads more than a small part of the aimings. A new practice and the later state
-// of a stored one, of 5,000 aimings.
+// it, nor writes, and no step reads more than a small part of the aimings. A new practice and
+// the later state of a stored one, of 5,000 aimings.
 void TestStorageJobs::passThroughALargePracticeEndsItsStep_data()
 {
     importKinds();
@@ -4527,6 +4535,10 @@ void TestStorageJobs::passThroughALargePracticeEndsItsStep()
                  qPrintable(QStringLiteral("step %1 read %2 aimings after a pass through all")
                                 .arg(steps)
                                 .arg(work.readAfterAPass)));
+        QVERIFY2(work.writtenAfterAPass == 0,
+                 qPrintable(QStringLiteral("step %1 wrote %2 times after a pass through all")
+                                .arg(steps)
+                                .arg(work.writtenAfterAPass)));
     }
     QVERIFY(documentDb);
     // The check's, and the copy's or the comparison's.
