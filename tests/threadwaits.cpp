@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include <dlfcn.h>
+#include <poll.h>
+#include <signal.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -35,17 +37,25 @@ qint64 ns(const timespec &time)
 // Runs the C library's function, its time counted as a flush or as a sleep. A sleep counts as
 // long as it was asked to last at most: on a busy machine the thread waits for a processor after
 // it, which is the machine's time, not the program's.
+enum class Wait { Flush, Sleep, Poll };
 template <typename Call>
-auto counted(bool flush, const Call &call, qint64 askedNs = -1)
+auto counted(Wait wait, const Call &call, qint64 askedNs = -1)
 {
     const qint64 start = nowNs();
     const auto result = call();
     const qint64 took = nowNs() - start;
-    if (flush) {
+    switch (wait) {
+    case Wait::Flush:
         ++t_waits.flushes;
         t_waits.flushNs += took;
-    } else {
+        break;
+    case Wait::Sleep:
         t_waits.sleptNs += askedNs >= 0 ? std::min(took, askedNs) : took;
+        break;
+    case Wait::Poll:
+        if (askedNs > 0)
+            t_waits.timedWaitNs += std::min(took, askedNs);
+        break;
     }
     return result;
 }
@@ -62,19 +72,19 @@ extern "C" {
 int fsync(int fd)
 {
     static const auto real = next<int (*)(int)>("fsync");
-    return counted(true, [&] { return real(fd); });
+    return counted(Wait::Flush, [&] { return real(fd); });
 }
 
 int fdatasync(int fd)
 {
     static const auto real = next<int (*)(int)>("fdatasync");
-    return counted(true, [&] { return real(fd); });
+    return counted(Wait::Flush, [&] { return real(fd); });
 }
 
 int nanosleep(const timespec *duration, timespec *left)
 {
     static const auto real = next<int (*)(const timespec *, timespec *)>("nanosleep");
-    return counted(false, [&] { return real(duration, left); }, duration ? ns(*duration) : -1);
+    return counted(Wait::Sleep, [&] { return real(duration, left); }, duration ? ns(*duration) : -1);
 }
 
 int clock_nanosleep(clockid_t clock, int flags, const timespec *duration, timespec *left)
@@ -87,13 +97,28 @@ int clock_nanosleep(clockid_t clock, int flags, const timespec *duration, timesp
         clock_gettime(clock, &now);
         asked = std::max<qint64>(0, ns(*duration) - ns(now));
     }
-    return counted(false, [&] { return real(clock, flags, duration, left); }, asked);
+    return counted(Wait::Sleep, [&] { return real(clock, flags, duration, left); }, asked);
 }
 
 int usleep(useconds_t microseconds)
 {
     static const auto real = next<int (*)(useconds_t)>("usleep");
-    return counted(false, [&] { return real(microseconds); }, qint64(microseconds) * 1000);
+    return counted(Wait::Sleep, [&] { return real(microseconds); }, qint64(microseconds) * 1000);
+}
+
+int poll(pollfd *fds, nfds_t count, int timeoutMs)
+{
+    static const auto real = next<int (*)(pollfd *, nfds_t, int)>("poll");
+    return counted(Wait::Poll, [&] { return real(fds, count, timeoutMs); },
+                   qint64(timeoutMs) * 1000000);
+}
+
+int ppoll(pollfd *fds, nfds_t count, const timespec *timeout, const sigset_t *mask)
+{
+    static const auto real =
+        next<int (*)(pollfd *, nfds_t, const timespec *, const sigset_t *)>("ppoll");
+    return counted(Wait::Poll, [&] { return real(fds, count, timeout, mask); },
+                   timeout ? ns(*timeout) : -1);
 }
 
 } // extern "C"

@@ -8,13 +8,16 @@
 // own code and the libraries it uses, SQLite's and Qt's, alike): its flushes to the disk (fsync,
 // fdatasync) and the time they took, and the time it slept (nanosleep and the like: a wait for
 // another program's lock is such a sleep), each sleep no longer than it asked for: the wait for a
-// processor once it is over is the busy machine's. A program links threadwaits.cpp to have them
-// counted.
+// processor once it is over is the busy machine's. Apart, the time its event loop waited with a
+// time-out (poll, ppoll: a timer of the program's own), each wait no longer than its time-out;
+// a wait without one waits for another thread or for input, not for the program. A program links
+// threadwaits.cpp to have them counted.
 struct ThreadWaits
 {
     qint64 flushes = 0;
     qint64 flushNs = 0;
     qint64 sleptNs = 0;
+    qint64 timedWaitNs = 0;
 };
 
 // The calling thread's, since it started.

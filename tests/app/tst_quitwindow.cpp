@@ -70,6 +70,11 @@ class TestQuitWindow : public PracticeFixture
 {
     Q_OBJECT
 
+    // The program's own time in a quit on the calling thread: LongestHold's, and the waits of its
+    // event loops for timers of its own (the frame of the notice, a try again after a lock), each
+    // no longer than asked.
+    static qint64 quitOwnTime() { return LongestHold::ownTime() + threadWaits().timedWaitNs / 1000000; }
+
     QTemporaryDir m_home;
 
     // The program's main window on the application object, drawn on the screen.
@@ -484,23 +489,19 @@ private Q_SLOTS:
 
         QSignalSpy saving(m_app.get(), &AppData::savingChanged);
         QElapsedTimer quitting;
-        qint64 waited = 0;
-        qint64 flushing = 0;
+        qint64 ownBefore = 0;
         QTimer::singleShot(0, qApp, [&] {
             quitting.start();
-            waited = waitedForProcessor();
-            flushing = threadWaits().flushNs;
+            ownBefore = quitOwnTime();
             QTest::keyClick(window, Qt::Key_Return);
         });
         QCoreApplication::exec();
-        // The program's own time: its work and its waits, not those for a processor, nor those
-        // for the disk to take the document it writes (a busy disk stretches them).
-        const qint64 took = quitting.elapsed() - (waitedForProcessor() - waited) -
-                            (threadWaits().flushNs - flushing) / 1000000;
-        qInfo("the quit took %lld ms from the answer (%lld ms with the waits for a processor and "
-              "the disk)",
-              took, quitting.elapsed());
-        // The quit's goal, from the close request; here from the answer.
+        // The program's own time: its work, its sleeps and what its event loop waited for its own
+        // timers; not its waits for a processor, for the disk to take the document it writes, nor
+        // for the threads that draw (a busy machine stretches them all).
+        const qint64 took = quitOwnTime() - ownBefore;
+        qInfo("the quit took %lld ms from the answer (%lld ms on the clock)", took,
+              quitting.elapsed());
         QVERIFY2(took < 3000, qPrintable(QString::number(took)));
         QCOMPARE(saving.count(), 2);
         QVERIFY(!m_app->saving());
