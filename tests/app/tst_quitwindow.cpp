@@ -263,11 +263,15 @@ private Q_SLOTS:
                 stage->compare_exchange_strong(armed, 1);
             },
             Qt::DirectConnection);
+        // Frames on the screen since the notice came on, for the message of a failure.
+        const auto swapped = std::make_shared<std::atomic<int>>(0);
         connect(
             window, &QQuickWindow::frameSwapped, &watching,
-            [stage] {
+            [stage, swapped] {
                 int synchronized = 1;
                 stage->compare_exchange_strong(synchronized, 2);
+                if (stage->load() >= 0)
+                    ++*swapped;
             },
             Qt::DirectConnection);
         // On the GUI thread: before the quit's writes only when the program waits for that frame.
@@ -294,7 +298,11 @@ private Q_SLOTS:
         QCoreApplication::exec();
         const qint64 took = quitting.elapsed();
         qInfo("the quit took %lld ms", took);
-        QVERIFY2(!shown.isNull(), "no frame with the notice was on the screen during the quit");
+        QVERIFY2(!shown.isNull(),
+                 qPrintable(QStringLiteral("no frame with the notice was on the screen during the "
+                                           "quit (%1 frames swapped since the notice, stage %2)")
+                                .arg(swapped->load())
+                                .arg(stage->load())));
         QVERIFY(shown.save(testOutputPath(QStringLiteral("quit_saving_window.png"))));
         QVERIFY(!app->saving());
         // SQLite's own wait of 5 s for a single write would exceed this; the quit is meant to
