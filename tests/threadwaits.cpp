@@ -34,9 +34,9 @@ qint64 ns(const timespec &time)
     return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
 }
 
-// Runs the C library's function, its time counted as a flush or as a sleep. A sleep counts as
-// long as it was asked to last at most: on a busy machine the thread waits for a processor after
-// it, which is the machine's time, not the program's.
+// Runs the C library's function, its time counted as a flush, a sleep or an event loop's wait. A
+// sleep or a wait counts as long as it was asked to last at most: on a busy machine the thread
+// waits for a processor after it, which is the machine's time, not the program's.
 enum class Wait { Flush, Sleep, Poll };
 template <typename Call>
 auto counted(Wait wait, const Call &call, qint64 askedNs = -1)
@@ -84,7 +84,8 @@ int fdatasync(int fd)
 int nanosleep(const timespec *duration, timespec *left)
 {
     static const auto real = next<int (*)(const timespec *, timespec *)>("nanosleep");
-    return counted(Wait::Sleep, [&] { return real(duration, left); }, duration ? ns(*duration) : -1);
+    return counted(
+        Wait::Sleep, [&] { return real(duration, left); }, duration ? ns(*duration) : -1);
 }
 
 int clock_nanosleep(clockid_t clock, int flags, const timespec *duration, timespec *left)
@@ -97,28 +98,30 @@ int clock_nanosleep(clockid_t clock, int flags, const timespec *duration, timesp
         clock_gettime(clock, &now);
         asked = std::max<qint64>(0, ns(*duration) - ns(now));
     }
-    return counted(Wait::Sleep, [&] { return real(clock, flags, duration, left); }, asked);
+    return counted(
+        Wait::Sleep, [&] { return real(clock, flags, duration, left); }, asked);
 }
 
 int usleep(useconds_t microseconds)
 {
     static const auto real = next<int (*)(useconds_t)>("usleep");
-    return counted(Wait::Sleep, [&] { return real(microseconds); }, qint64(microseconds) * 1000);
+    return counted(
+        Wait::Sleep, [&] { return real(microseconds); }, qint64(microseconds) * 1000);
 }
 
 int poll(pollfd *fds, nfds_t count, int timeoutMs)
 {
     static const auto real = next<int (*)(pollfd *, nfds_t, int)>("poll");
-    return counted(Wait::Poll, [&] { return real(fds, count, timeoutMs); },
-                   qint64(timeoutMs) * 1000000);
+    return counted(
+        Wait::Poll, [&] { return real(fds, count, timeoutMs); }, qint64(timeoutMs) * 1000000);
 }
 
 int ppoll(pollfd *fds, nfds_t count, const timespec *timeout, const sigset_t *mask)
 {
     static const auto real =
         next<int (*)(pollfd *, nfds_t, const timespec *, const sigset_t *)>("ppoll");
-    return counted(Wait::Poll, [&] { return real(fds, count, timeout, mask); },
-                   timeout ? ns(*timeout) : -1);
+    return counted(
+        Wait::Poll, [&] { return real(fds, count, timeout, mask); }, timeout ? ns(*timeout) : -1);
 }
 
 } // extern "C"

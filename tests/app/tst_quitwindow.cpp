@@ -73,7 +73,10 @@ class TestQuitWindow : public PracticeFixture
     // The program's own time in a quit on the calling thread: LongestHold's, and the waits of its
     // event loops for timers of its own (the frame of the notice, a try again after a lock), each
     // no longer than asked.
-    static qint64 quitOwnTime() { return LongestHold::ownTime() + threadWaits().timedWaitNs / 1000000; }
+    static qint64 quitOwnTime()
+    {
+        return LongestHold::ownTime() + threadWaits().timedWaitNs / 1000000;
+    }
 
     QTemporaryDir m_home;
 
